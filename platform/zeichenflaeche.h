@@ -1,0 +1,84 @@
+// The drawing surface: a device context in the old sense. Integer pixels, origin
+// top left, y downwards; a current position, pen, brush, alignment, background
+// mode and raster operation. Screen, recorded pictures and tests draw alike.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace kurvilo {
+
+struct Farbe {
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(Farbe, Farbe) = default;
+};
+inline constexpr Farbe Schwarz{0, 0, 0};
+inline constexpr Farbe Weiss{255, 255, 255};
+inline constexpr Farbe Hellgrau{192, 192, 192};
+inline constexpr Farbe Grau{128, 128, 128};
+
+// A solid pen; leer draws nothing (NULL_PEN).
+struct Stift {
+    int breite = 1;
+    Farbe farbe = Schwarz;
+    bool leer = false;
+    friend bool operator==(const Stift&, const Stift&) = default;
+};
+inline constexpr Stift StandardStift{};
+inline constexpr Stift WeisserStift{1, Weiss, false};  // WHITE_PEN
+
+// A solid brush; leer fills nothing (NULL_BRUSH).
+struct Pinsel {
+    Farbe farbe = Weiss;
+    bool leer = false;
+    friend bool operator==(const Pinsel&, const Pinsel&) = default;
+};
+inline constexpr Pinsel WeisserPinsel{};
+inline constexpr Pinsel HellgrauerPinsel{Hellgrau, false};  // LTGRAY_BRUSH
+inline constexpr Pinsel SchwarzerPinsel{Schwarz, false};    // BLACK_BRUSH
+inline constexpr Pinsel LeererPinsel{Weiss, true};          // NULL_BRUSH
+
+enum class Ausrichtung { LinksOben, MitteOben, RechtsOben };
+enum class Hintergrund { Deckend, Transparent };
+enum class Rasterop { Kopieren, NichtXor };  // R2_COPYPEN, R2_NOTXORPEN
+
+struct Groesse {
+    int breite = 0, hoehe = 0;
+    friend bool operator==(Groesse, Groesse) = default;
+};
+
+struct Textmasse {
+    int hoehe = 0;           // tmHeight: the line height
+    int mittlereBreite = 0;  // tmAveCharWidth
+};
+
+class Bitmap;  // a resource bitmap, see bitmap.h
+
+class Zeichenflaeche {
+public:
+    virtual ~Zeichenflaeche() = default;
+
+    virtual void MoveTo(int x, int y) = 0;
+    // Draws from the current position up to but not including (x, y).
+    virtual void LineTo(int x, int y) = 0;
+    virtual void SetPixel(int x, int y, Farbe farbe) = 0;
+    // Outline with the pen, filled with the brush; r and b excluded.
+    virtual void Rectangle(int l, int t, int r, int b) = 0;
+    // Text in code page 1252, placed by the current alignment.
+    virtual void TextOut(int x, int y, std::string_view text) = 0;
+    virtual void SetTextAlign(Ausrichtung ausrichtung) = 0;
+    virtual Groesse GetTextExtent(std::string_view text) = 0;
+    virtual Textmasse GetTextMetrics() = 0;
+    virtual int GetTextCharacterExtra() = 0;
+    virtual void SetBkMode(Hintergrund modus) = 0;
+    virtual void SetROP2(Rasterop op) = 0;
+    // Dotted rectangle that vanishes when drawn a second time; r and b excluded.
+    virtual void DrawFocusRect(int l, int t, int r, int b) = 0;
+    // Select a pen or brush; the previous one is returned, as SelectObject does.
+    virtual Stift SelectPen(const Stift& stift) = 0;
+    virtual Pinsel SelectBrush(const Pinsel& pinsel) = 0;
+    // Copies w x h pixels of the bitmap from (sx, sy) to (x, y), pixel for pixel.
+    virtual void BitBlt(int x, int y, int w, int h, const Bitmap& quelle, int sx, int sy) = 0;
+};
+
+}  // namespace kurvilo

@@ -1,0 +1,21 @@
+// The program's text form of numbers, written from exact decimal digits.
+#pragma once
+
+#include <string>
+
+namespace kurvilo {
+
+// Fixed form: optional '-', integer digits, d decimals (d <= 11), digits past the
+// 11th significant one as '0', padded left with blanks to width w.
+std::string FestForm(double v, int w, int d);
+// Scientific form of width w (w - 7 decimals, 1..10; width 0 gives one decimal).
+std::string WissForm(double v, int w);
+
+int Dezimalstellen(double v);
+std::string ZahlText(double v);  // at most 20 characters
+double RundeAufSchritt(double v, double s);
+
+inline double Min(double a, double b) { return a < b ? a : b; }
+inline double Max(double a, double b) { return a > b ? a : b; }
+
+}  // namespace kurvilo
