@@ -1,0 +1,72 @@
+// Lifecycle of the graph view: construction from the state's records, size,
+// paint.
+#include "plot/graphfenster.h"
+#include "plot/termprogramm.h"
+#include "term/auswerten.h"
+
+namespace kurvilo {
+
+namespace {
+
+class LeereFlaeche final : public Zeichenflaeche {
+public:
+    void MoveTo(int, int) override {}
+    void LineTo(int, int) override {}
+    void SetPixel(int, int, Farbe) override {}
+    void Rectangle(int, int, int, int) override {}
+    void TextOut(int, int, std::string_view) override {}
+    void SetTextAlign(Ausrichtung) override {}
+    Groesse GetTextExtent(std::string_view) override { return {}; }
+    Textmasse GetTextMetrics() override { return {}; }
+    int GetTextCharacterExtra() override { return 0; }
+    void SetBkMode(Hintergrund) override {}
+    void SetROP2(Rasterop) override {}
+    void DrawFocusRect(int, int, int, int) override {}
+    Stift SelectPen(const Stift&) override { return StandardStift; }
+    Pinsel SelectBrush(const Pinsel&) override { return WeisserPinsel; }
+    void BitBlt(int, int, int, int, const Bitmap&, int, int) override {}
+};
+
+} // namespace
+
+std::unique_ptr<Zeichenflaeche> KeineUmgebung::Fensterflaeche() {
+    return std::make_unique<LeereFlaeche>();
+}
+
+Graphfenster::Graphfenster(const Funktionsdaten& F, const Koordinaten& K, const Optionen& O,
+                           Statusausgabe& S, Abbruchabfrage& abbruch, Graphumgebung& umgebung)
+    : Terme{F.f.get(), F.f1.get(), F.f2.get()}, Funktion(F), Koord(K), Opt(O), Statusfeld(S),
+      abbruch(abbruch), umgebung(umgebung) {
+    Mausmodus = 0;
+    Werkzeug = WerkzeugWerte;
+    aWerkzeug = F.avon;
+    for (int i = 0; i < 3; ++i)
+        if (Terme[i]) programme[i] = std::make_unique<Termprogramm>(*Terme[i]);
+}
+
+Graphfenster::~Graphfenster() = default;
+
+double Graphfenster::Wert(int i, double x, double a) const {
+    ++auswertungen;
+    const Termprogramm* p = programme[i].get();
+    return p ? p->Auswerten(x, a) : undefiniert;
+}
+
+void Graphfenster::Faktoren() {
+    xProPixel = (Koord.xrechts - Koord.xlinks) / Breite;
+    PixelProY = Hoehe / (Koord.yoben - Koord.yunten);
+}
+
+void Graphfenster::GroesseGeaendert(int breite, int hoehe) {
+    Breite = breite;
+    Hoehe = hoehe;
+    Faktoren();
+}
+
+void Graphfenster::Zeichnen(Zeichenflaeche& dc, const Rechteck16& rechteck) {
+    Statusfeld.ZeigeStatus("Zeichne Koordinatensystem");
+    ZeichneKoordinatensystem(dc);
+    ZeichneKurven(dc, rechteck.links, rechteck.rechts);
+}
+
+} // namespace kurvilo

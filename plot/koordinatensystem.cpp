@@ -1,0 +1,133 @@
+// Axes with arrowheads, scale ticks with labels, and the dot grid.
+#include "plot/graphfenster.h"
+#include "plot/runden.h"
+#include "term/zahltext.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace kurvilo {
+
+using runden::Runde16;
+using runden::Sgn;
+using runden::Trunc16;
+using runden::Trunc32;
+
+namespace {
+
+// Tick and grid counts are 16-bit in the old arithmetic; a count that does
+// not fit wraps negative and then draws nothing.
+int Int16(std::int32_t v) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(v));
+}
+
+std::string Beschriftung(double v, double skal) {
+    std::string text = FestForm(v, 0, Dezimalstellen(skal));
+    if (text.size() > 16) text.resize(16);
+    return text;
+}
+
+} // namespace
+
+int RundePixel(double v) {
+    if (!(std::fabs(v) < 32767)) return 32767;
+    return Runde16(v);
+}
+
+int RundePixelBeidseitig(double v) {
+    if (v > 32767) return 32767;
+    if (v < -32767) return -32767;
+    return Runde16(v);
+}
+
+void Graphfenster::ZeichneKoordinatensystem(Zeichenflaeche& dc) {
+    ZeichneAchsen(dc);
+    ZeichneSkalen(dc);
+    ZeichneRaster(dc);
+}
+
+void Graphfenster::ZeichneAchsen(Zeichenflaeche& dc) {
+    const Koordinaten& k = Koord;
+    if (Sgn(k.yoben) == -Sgn(k.yunten)) {
+        const int r = RundePixel(std::fabs(Hoehe * k.yoben / (k.yoben - k.yunten)));
+        dc.MoveTo(0, r);
+        dc.LineTo(Breite, r);
+        if (k.xlinks < k.xrechts) {
+            dc.MoveTo(Breite - 6, r - 4);
+            dc.LineTo(Breite, r);
+            dc.LineTo(Breite - 7, r + 5);
+        } else {
+            dc.MoveTo(6, r - 4);
+            dc.LineTo(0, r);
+            dc.LineTo(7, r + 5);
+        }
+    }
+    if (Sgn(k.xlinks) == -Sgn(k.xrechts)) {
+        const int c = RundePixel(std::fabs(Breite * k.xlinks / (k.xrechts - k.xlinks)));
+        dc.MoveTo(c, 0);
+        dc.LineTo(c, Hoehe);
+        if (k.yoben > k.yunten) {
+            dc.MoveTo(c - 4, 6);
+            dc.LineTo(c, 0);
+            dc.LineTo(c + 5, 7);
+        } else {
+            dc.MoveTo(c - 4, Hoehe - 6);
+            dc.LineTo(c, Hoehe);
+            dc.LineTo(c + 5, Hoehe - 7);
+        }
+    }
+}
+
+void Graphfenster::ZeichneSkalen(Zeichenflaeche& dc) {
+    const Koordinaten& k = Koord;
+
+    const double xErste = Trunc32(Min(k.xlinks, k.xrechts) / k.xskal) * k.xskal;
+    dc.SetTextAlign(Ausrichtung::MitteOben);
+    if (Sgn(k.yoben) == -Sgn(k.yunten)) {
+        const int n = Int16(Trunc16(std::fabs(k.xlinks - k.xrechts) / k.xskal) + 1);
+        for (int i = 0; i <= n; ++i) {
+            const double v = i * k.xskal + xErste;
+            const int c = RundePixel((v - k.xlinks) / xProPixel);
+            if (c > Breite) continue;
+            const double r0 = PixelProY * k.yoben;
+            dc.MoveTo(c, RundePixel(std::fabs(r0 - 2)));
+            dc.LineTo(c, RundePixel(std::fabs(r0 + 2)));
+            if (v != 0) dc.TextOut(c, RundePixel(std::fabs(r0)) + 5, Beschriftung(v, k.xskal));
+        }
+    }
+
+    const double yErste = Trunc32(Min(k.yoben, k.yunten) / k.yskal) * k.yskal;
+    dc.SetTextAlign(Ausrichtung::RechtsOben);
+    if (Sgn(k.xlinks) == -Sgn(k.xrechts)) {
+        const int n = Int16(Trunc16(std::fabs(k.yoben - k.yunten) / k.yskal) + 1);
+        for (int i = 0; i <= n; ++i) {
+            const double v = i * k.yskal + yErste;
+            const int r = RundePixel((k.yoben - v) * PixelProY);
+            if (r > Hoehe) continue;
+            const double c0 = k.xlinks / xProPixel;
+            dc.MoveTo(RundePixel(std::fabs(c0 - 2)), r);
+            dc.LineTo(RundePixel(std::fabs(c0 + 2)), r);
+            if (v != 0) dc.TextOut(RundePixel(std::fabs(c0)) - 2, r - 8, Beschriftung(v, k.yskal));
+        }
+    }
+}
+
+void Graphfenster::ZeichneRaster(Zeichenflaeche& dc) {
+    const Koordinaten& k = Koord;
+    const double y0 = Trunc32(Min(k.yoben, k.yunten) / k.yskal) * k.yskal;
+    const double x0 = Trunc32(Min(k.xlinks, k.xrechts) / k.xskal) * k.xskal;
+    const int ny = Int16(Trunc16(std::fabs(k.yoben - k.yunten) / k.yskal) * 2 + 2);
+    const int nx = Int16(Trunc16(std::fabs(k.xlinks - k.xrechts) / k.xskal) * 2 + 2);
+    for (int j = 0; j <= ny; ++j) {
+        const double yv = j * k.yskal / 2 + y0;
+        const int r = RundePixel((k.yoben - yv) * PixelProY);
+        if (r > Hoehe) continue;
+        for (int i = 0; i <= nx; ++i) {
+            const double xv = i * k.xskal / 2 + x0;
+            const int c = RundePixel((xv - k.xlinks) / xProPixel);
+            if (c <= Breite) dc.SetPixel(c, r, Schwarz);
+        }
+    }
+}
+
+} // namespace kurvilo

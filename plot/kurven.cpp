@@ -1,0 +1,147 @@
+// Tracing f, f´ and f´´ column by column, for every member of a family.
+// Exits and entries are found by bisection so that lines end on the border,
+// and a pole between two samples is never bridged by a line.
+#include "plot/graphfenster.h"
+#include "plot/runden.h"
+#include "term/zahltext.h"
+
+#include <cmath>
+
+namespace kurvilo {
+
+using runden::Runde16;
+using runden::Trunc16;
+
+namespace {
+
+// A family is drawn for at most this many values of a, as the a list holds.
+constexpr int MaxScharglieder = 32768;
+
+} // namespace
+
+double Graphfenster::Pixelzeile(int i, double px, double a) const {
+    return (Koord.yoben - Wert(i, Koord.xlinks + px * xProPixel, a)) * PixelProY;
+}
+
+void Graphfenster::ZeichneKurven(Zeichenflaeche& dc, int links, int rechts) {
+    const bool gewaehlt[3] = {Opt.plotteF != 0, Opt.plotteF1 != 0, Opt.plotteF2 != 0};
+    const bool mitA = Terme[0] != nullptr && EnthaeltA(Terme[0]);
+    bool abgebrochen = false;
+    int k = 0;
+    do {
+        const double a = Funktion.avon + k * Funktion.astep;
+        for (int i = 0; i < 3; ++i) {
+            if (abgebrochen || !gewaehlt[i]) continue;
+            std::string text = i == 0 ? std::string("Zeichne Funktionsgraph")
+                                      : "Zeichne " + ZahlText(i) + ". Ableitung";
+            if (mitA) text += " a = " + ZahlText(a);
+            if (text.size() > 30) text.resize(30);
+            Statusfeld.ZeigeStatus(text);
+            abgebrochen = ZeichneKurve(dc, i, links, rechts, a);
+        }
+        ++k;
+    } while (!abgebrochen && Funktion.avon + k * Funktion.astep <= Funktion.abis && mitA &&
+             k < MaxScharglieder);
+    if (abgebrochen)
+        Statusfeld.ZeigeFehler("Abgebrochen!");
+    else
+        Statusfeld.ZeigeStatus("Fertig");
+}
+
+bool Graphfenster::ZeichneKurve(Zeichenflaeche& dc, int i, int links, int rechts, double a) {
+    const int s = Trunc16(Opt.Zeichengenauigkeit);
+    int x = Trunc16(links - Opt.Zeichengenauigkeit);
+    int xAlt = x;
+    double yAlt = Pixelzeile(i, xAlt, a);
+    dc.MoveTo(xAlt, RundePixel(yAlt));
+    bool abwaerts = true;
+    bool escape = false;
+    do {
+        x += s;
+        if (x > Breite) x = Breite;
+        int xNeu = x;
+        yAlt = Teilstueck(dc, i, xNeu, xAlt, yAlt, a, abwaerts);
+        xAlt = xNeu;
+        escape = abbruch.EscapeGedrueckt();
+    } while (!(x > rechts || x >= Breite || escape));
+    return escape;
+}
+
+double Graphfenster::Teilstueck(Zeichenflaeche& dc, int i, int& x, int xAlt, double yAlt, double a,
+                                bool& abwaerts) {
+    double y = Pixelzeile(i, x, a);
+    const bool innenAlt = ImBild(yAlt);
+    const bool innen = ImBild(y);
+    if (innenAlt && innen) {
+        if (!Polsuche(dc, i, xAlt, yAlt, x, y, a, abwaerts)) {
+            dc.MoveTo(xAlt, Runde16(yAlt));
+            dc.LineTo(x, Runde16(y));
+        }
+    } else if (innen) {
+        // Entering: start the next line on the border point.
+        x = Randpunkt(i, x, xAlt, a, y);
+    } else if (innenAlt) {
+        dc.MoveTo(xAlt, Runde16(yAlt));
+        double yb = 0;
+        const int xb = Randpunkt(i, xAlt, x, a, yb);
+        dc.LineTo(xb, Runde16(yb));
+        y = Hoehe + 1;
+    }
+    abwaerts = y > yAlt;
+    return y;
+}
+
+int Graphfenster::Randpunkt(int i, double xInnen, double xAussen, double a, double& y) const {
+    bool gefunden = false;
+    for (int n = 0; n < 30; ++n) {
+        const double h = (xAussen - xInnen) / 2;
+        const double ym = Pixelzeile(i, xInnen + h, a);
+        if (ImBild(ym)) {
+            xInnen += h;
+            y = ym;
+            gefunden = true;
+        } else {
+            xAussen -= h;
+        }
+    }
+    if (!gefunden) y = Pixelzeile(i, xInnen, a);
+    return Runde16(xInnen);
+}
+
+bool Graphfenster::Polsuche(Zeichenflaeche& dc, int i, double x1, double y1, double x2, double y2,
+                            double a, bool abwaerts) {
+    double xl = x1, yl = y1, xr = x2, yr = y2;
+    double h = 0;
+    int zustand = 0;
+    // The interval is exhausted long before this bound; it only guards against
+    // end rows that are not exactly the values at the ends.
+    for (int schritte = 0; zustand == 0; ++schritte) {
+        h = (xr - xl) / 2;
+        const double ym = Pixelzeile(i, xl + h, a);
+        if (!ImBild(ym)) {
+            zustand = 2;
+        } else if (schritte < 1100 &&
+                   ((abwaerts && yl > yr && ym > yl) || (!abwaerts && yl < yr && ym < yl))) {
+            xl += h;
+            yl = ym;
+        } else if (schritte < 1100 &&
+                   ((abwaerts && yl > yr && ym < yr) || (!abwaerts && yl < yr && ym > yr))) {
+            xr -= h;
+            yr = ym;
+        } else {
+            zustand = 1;
+        }
+    }
+    if (zustand != 2) return false;
+    const double m = xl + h;
+    double y = 0;
+    dc.MoveTo(Runde16(x1), Runde16(y1));
+    int c = Randpunkt(i, x1, m, a, y);
+    dc.LineTo(c, Runde16(y));
+    dc.MoveTo(Runde16(x2), Runde16(y2));
+    c = Randpunkt(i, x2, m, a, y);
+    dc.LineTo(c, Runde16(y));
+    return true;
+}
+
+} // namespace kurvilo
