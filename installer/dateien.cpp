@@ -1,0 +1,60 @@
+#include "installer/dateien.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kurvilo::installer {
+
+int Dateidienst::Oeffne(const std::string& pfad) {
+    return ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+int Dateidienst::Erzeuge(const std::string& pfad, unsigned vorbild) {
+    // Removing the name first means a link planted there cannot redirect the
+    // write, and a running copy of the program is replaced rather than
+    // overwritten. O_EXCL | O_NOFOLLOW refuses a link planted again meanwhile.
+    if (::unlink(pfad.c_str()) != 0 && errno != ENOENT) return HFILE_ERROR;
+    const mode_t rechte = (vorbild & 0755) | 0600;
+    return ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, rechte);
+}
+
+long Dateidienst::Lies(int datei, char* puffer, std::size_t anzahl) {
+    std::size_t gelesen = 0;
+    while (gelesen < anzahl) {
+        const ssize_t n = ::read(datei, puffer + gelesen, anzahl - gelesen);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return HFILE_ERROR;
+        if (n == 0) break;
+        gelesen += std::size_t(n);
+    }
+    return long(gelesen);
+}
+
+long Dateidienst::Schreibe(int datei, const char* puffer, std::size_t anzahl) {
+    std::size_t geschrieben = 0;
+    while (geschrieben < anzahl) {
+        const ssize_t n = ::write(datei, puffer + geschrieben, anzahl - geschrieben);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        geschrieben += std::size_t(n);
+    }
+    return long(geschrieben);
+}
+
+void Dateidienst::Schliesse(int datei) {
+    if (datei >= 0) ::close(datei);
+}
+
+std::int64_t Dateidienst::Laenge(int datei) {
+    struct stat st {};
+    return ::fstat(datei, &st) == 0 ? std::int64_t(st.st_size) : -1;
+}
+
+unsigned Dateidienst::Rechte(int datei) {
+    struct stat st {};
+    return ::fstat(datei, &st) == 0 ? unsigned(st.st_mode & 07777) : 0644u;
+}
+
+} // namespace kurvilo::installer

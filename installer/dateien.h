@@ -1,0 +1,34 @@
+// The file layer of the copy: _lopen, _lcreat, _lread, _lwrite, _lclose over
+// POSIX descriptors. Virtual, so that a test can make a write come up short.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace kurvilo::installer {
+
+inline constexpr int HFILE_ERROR = -1;
+
+class Dateidienst {
+public:
+    virtual ~Dateidienst() = default;
+
+    // Opens an existing file for reading.
+    virtual int Oeffne(const std::string& pfad);
+    // Creates the file afresh: whatever stands at the name (a file, a planted
+    // symbolic link) is removed first, never written through. The new file
+    // gets the run permission of `vorbild` and is writable by its owner only.
+    virtual int Erzeuge(const std::string& pfad, unsigned vorbild);
+    // Bytes transferred, or HFILE_ERROR.
+    virtual long Lies(int datei, char* puffer, std::size_t anzahl);
+    virtual long Schreibe(int datei, const char* puffer, std::size_t anzahl);
+    virtual void Schliesse(int datei);
+
+    // Size of an open file, -1 when unknown.
+    virtual std::int64_t Laenge(int datei);
+    // Permission bits of an open file.
+    virtual unsigned Rechte(int datei);
+};
+
+} // namespace kurvilo::installer

@@ -1,0 +1,320 @@
+#include "installer/installation.h"
+
+#include "installer/profil.h"
+#include "installer/programmmanager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#ifndef KURVILO_DATEI_PROGRAMM
+#define KURVILO_DATEI_PROGRAMM "kurvlo"
+#endif
+#ifndef KURVILO_DATEI_INSTALLER
+#define KURVILO_DATEI_INSTALLER "install"
+#endif
+#ifndef KURVILO_DATEI_BWCC
+#define KURVILO_DATEI_BWCC "libkurvlo_bwcc.so"
+#endif
+
+namespace kurvilo::installer {
+
+namespace {
+
+constexpr std::size_t Feldlaenge = 80; // the 81-byte buffers of the old dialog
+
+// Cuts UTF-8 text after n code points.
+std::string ErsteZeichen(std::string text, std::size_t n) {
+    std::size_t zeichen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            if (zeichen == n) return text.substr(0, i);
+            ++zeichen;
+        }
+    }
+    return text;
+}
+
+std::string Feldtext(std::string text) {
+    text = ErsteZeichen(std::move(text), Feldlaenge);
+    if (!text.empty() && text.back() == '\\') text.pop_back();
+    return text;
+}
+
+// The name part of a path without directory and extension.
+std::string NameOhneErweiterung(std::string_view pfad) {
+    const auto schraeg = pfad.find_last_of("/\\:");
+    std::string_view name = schraeg == std::string_view::npos ? pfad : pfad.substr(schraeg + 1);
+    const auto punkt = name.find_last_of('.');
+    if (punkt != std::string_view::npos) name = name.substr(0, punkt);
+    return std::string(name);
+}
+
+// Filled part of a bar of 300 units. An empty file counts as done; a file
+// grown since its size was taken does not overrun the bar. The product is
+// taken in 64 bits: in 32 bits it wraps for files above 14 MB.
+std::int64_t Fuellung(std::uint64_t kopiert, std::uint64_t groesse) {
+    if (groesse == 0) return 300;
+    return std::int64_t(std::min<std::uint64_t>(kopiert * 300 / groesse, 300));
+}
+
+class DcFreigabe {
+public:
+    explicit DcFreigabe(Installationsoberflaeche& ui) : ui_(ui), dc_(ui.HoleDC()) {}
+    ~DcFreigabe() { ui_.GibDCFrei(); }
+    Zeichenflaeche& operator*() { return dc_; }
+    Zeichenflaeche* operator->() { return &dc_; }
+
+private:
+    Installationsoberflaeche& ui_;
+    Zeichenflaeche& dc_;
+};
+
+} // namespace
+
+Dateiliste Programmdateien() {
+    return {KURVILO_DATEI_PROGRAMM, "kurvlo.hlp", KURVILO_DATEI_INSTALLER, KURVILO_DATEI_BWCC};
+}
+
+Installation::Installation(Installationsoberflaeche& oberflaeche, Ddesystem& dde, Pfaddienst& pfade,
+                           Dateidienst& dateien, Dateiliste liste)
+    : ui_(oberflaeche), dde_(dde), pfade_(pfade), dateien_(dateien), liste_(std::move(liste)),
+      fenster_(dde.Anmelden(*this)) {}
+
+Installation::~Installation() {
+    dde_.Abmelden(fenster_);
+}
+
+int Installation::X(std::int64_t einheiten) const {
+    return int(std::lround(double(einheiten) * einheitX_));
+}
+
+int Installation::Y(std::int64_t einheiten) const {
+    return int(std::lround(double(einheiten) * einheitY_));
+}
+
+void Installation::Einrichten() {
+    ui_.SetzeText(IdQuelle, pfade_.VollerPfad(""));
+    ui_.SetzeText(IdZiel, "C:\\KURVLO");
+    const Groesse client = ui_.Clientgroesse();
+    einheitX_ = client.breite / 442.0;
+    einheitY_ = client.hoehe / 462.0;
+    kopiert_ = false;
+    abbruch_ = false;
+}
+
+void Installation::Hinweis(const std::string& text) {
+    ui_.Piep();
+    ui_.Meldung(text, "", Symbol::Keins, Knoepfe::Ok);
+}
+
+void Installation::Fehlerwarnung() {
+    ui_.Piep();
+    ui_.Meldung("Kurvilo V2.8 konnte nicht richtig installiert werden", "", Symbol::Warnung,
+                Knoepfe::Ok);
+}
+
+void Installation::Installieren() {
+    kopiert_ = true;
+    ui_.FokusAufOk();
+
+    quelle_ = Feldtext(ui_.LiesText(IdQuelle));
+    if (!pfade_.Wechsle(quelle_)) {
+        Hinweis("Ungültiges Quellverzeichnis");
+        kopiert_ = false;
+        return;
+    }
+    const std::string quellort = pfade_.Aktuell();
+
+    ui_.SetzeText(IdStatus, "Suche Programmdateien");
+    gesamt_ = 0;
+    std::array<std::string, 4> quellpfad;
+    for (std::size_t i = 0; i < liste_.size(); ++i) {
+        quellpfad[i] = pfade_.Suche(liste_[i], quellort);
+        const int datei = quellpfad[i].empty() ? HFILE_ERROR : dateien_.Oeffne(quellpfad[i]);
+        const std::int64_t laenge = datei == HFILE_ERROR ? -1 : dateien_.Laenge(datei);
+        if (datei != HFILE_ERROR) dateien_.Schliesse(datei);
+        if (laenge < 0) {
+            Hinweis(quellpfad[i].empty() ? "Datei " + liste_[i] + " nicht gefunden"
+                                         : "Datei " + liste_[i] + " kann nicht gelesen werden");
+            ui_.SetzeText(IdStatus, " ");
+            kopiert_ = false;
+            return;
+        }
+        groesse_[i] = std::uint64_t(laenge);
+        gesamt_ += groesse_[i];
+    }
+
+    ziel_ = Feldtext(ui_.LiesText(IdZiel));
+    if (!pfade_.Wechsle(ziel_)) {
+        ui_.SetzeText(IdStatus, "Erstelle Zielverzeichnis");
+        if (!pfade_.Erstelle(ziel_) || !pfade_.Wechsle(ziel_)) {
+            Hinweis("Ungültiges Zielverzeichnis");
+            kopiert_ = false;
+            return;
+        }
+    }
+    const std::string zielort = pfade_.Aktuell();
+    // Creating a target file removes what stood at its name: were this the
+    // source directory, the files would be lost before they are read.
+    if (GleichesVerzeichnis(quellort, zielort)) {
+        Hinweis("Quell- und Zielverzeichnis sind gleich");
+        ui_.SetzeText(IdStatus, " ");
+        kopiert_ = false;
+        return;
+    }
+
+    ui_.AktiviereOk(false);
+    kopiertGesamt_ = 0;
+    for (std::size_t i = 0; i < liste_.size() && !abbruch_; ++i) {
+        ui_.SetzeText(IdStatus, "Kopiere Datei " + liste_[i]);
+        if (KopiereDatei(i, quellpfad[i], zielort + "/" + liste_[i]) == Kopierergebnis::Fehler) {
+            Fehlerwarnung();
+            ui_.AktiviereOk(true);
+            ui_.SetzeText(IdStatus, " ");
+            kopiert_ = false;
+            return;
+        }
+    }
+
+    if (abbruch_) {
+        ui_.Schliesse(false);
+        return;
+    }
+
+    ui_.SetzeText(IdStatus, "Einbinden im Programm-Manager");
+    pfade_.Wechsle(zielort);
+    ProgrammManagerEinbinden(pfade_.VollerPfad(liste_[0]));
+    if (abbruch_)
+        Fehlerwarnung();
+    else
+        ui_.Meldung("Kurvilo V2.8 fertig installiert", " ", Symbol::Keins, Knoepfe::Ok);
+    ui_.Schliesse(true);
+}
+
+Installation::Kopierergebnis Installation::KopiereDatei(std::size_t i, const std::string& von,
+                                                        const std::string& nach) {
+    const int quelle = dateien_.Oeffne(von);
+    if (quelle == HFILE_ERROR) {
+        Hinweis("Datei " + liste_[i] + " kann nicht gelesen werden");
+        return Kopierergebnis::Fehler;
+    }
+    const int ziel = dateien_.Erzeuge(nach, dateien_.Rechte(quelle));
+    if (ziel == HFILE_ERROR) {
+        dateien_.Schliesse(quelle);
+        Hinweis("Datei " + liste_[i] + " kann nicht erstellt werden");
+        return Kopierergebnis::Fehler;
+    }
+
+    Kopierergebnis ergebnis = Kopierergebnis::Fertig;
+    long gelesen = 0;
+    {
+        DcFreigabe dc(ui_);
+        dc->Rectangle(X(100), Y(300), X(400), Y(324));
+        dc->Rectangle(X(100 + Fuellung(kopiertGesamt_, gesamt_)), Y(350), X(400), Y(374));
+        dc->SelectBrush(SchwarzerPinsel);
+
+        std::uint64_t dateiKopiert = 0;
+        do {
+            gelesen = dateien_.Lies(quelle, puffer_.data(), puffer_.size());
+            if (gelesen < 0) {
+                ergebnis = Kopierergebnis::Fehler;
+                break;
+            }
+            if (dateien_.Schreibe(ziel, puffer_.data(), std::size_t(gelesen)) < gelesen) {
+                ergebnis = Kopierergebnis::Fehler;
+                break;
+            }
+            dateiKopiert += std::uint64_t(gelesen);
+            kopiertGesamt_ += std::uint64_t(gelesen);
+            dc->Rectangle(X(100), Y(300), X(100 + Fuellung(dateiKopiert, groesse_[i])), Y(324));
+            dc->Rectangle(X(100), Y(350), X(100 + Fuellung(kopiertGesamt_, gesamt_)), Y(374));
+            ui_.VerarbeiteNachrichten();
+        } while (gelesen == long(Puffergroesse) && !abbruch_);
+    }
+    dateien_.Schliesse(ziel);
+    dateien_.Schliesse(quelle);
+    if (ergebnis == Kopierergebnis::Fehler && gelesen < 0)
+        Hinweis("Datei " + liste_[i] + " kann nicht gelesen werden");
+    if (ergebnis == Kopierergebnis::Fertig && abbruch_) ergebnis = Kopierergebnis::Abgebrochen;
+    return ergebnis;
+}
+
+void Installation::Abbrechen() {
+    ui_.Piep();
+    abbruch_ =
+        ui_.Meldung("Wirklich abbrechen", "Frage", Symbol::Frage, Knoepfe::JaNein) == Antwort::Ja;
+    if (abbruch_) Fehlerwarnung();
+    if (!kopiert_ && abbruch_) ui_.Schliesse(false);
+}
+
+void Installation::ProgrammManagerEinbinden(const std::string& programmpfad) {
+    ddeZustand_ = WM_DDE_INITIATE;
+    const std::string anwendung =
+        NameOhneErweiterung(GetPrivateProfileString("boot", "shell", "progman", 128, "system.ini"));
+    const Atom aAnwendung = dde_.GlobalAddAtom(anwendung);
+    const Atom aThema = dde_.GlobalAddAtom("PROGMAN");
+    dde_.SendMessage(HWND_BROADCAST, WM_DDE_INITIATE, fenster_, MAKELPARAM(aAnwendung, aThema));
+    dde_.GlobalDeleteAtom(aAnwendung);
+    dde_.GlobalDeleteAtom(aThema);
+    ddeZustand_ = 0;
+
+    if (ddeServer_ == 0) {
+        ui_.Meldung("Nicht originaler Windows Programm-Manager.", "Fehler", Symbol::Warnung,
+                    Knoepfe::Ok);
+        abbruch_ = true;
+        return;
+    }
+
+    // The path goes in as one argument whatever it holds: a ")]" in a
+    // directory name must not open a command of its own.
+    const std::string befehl = "[CreateGroup(Mathe)][AddItem(" + DdeArgument(programmpfad) + ")]";
+    const Handle block = dde_.GlobalAlloc(GMEM_DDESHARE | GMEM_MOVEABLE, befehl.size() + 1);
+    if (char* text = dde_.GlobalLock(block)) {
+        std::copy(befehl.begin(), befehl.end(), text);
+        text[befehl.size()] = '\0';
+        dde_.GlobalUnlock(block);
+        if (dde_.PostMessage(ddeServer_, WM_DDE_EXECUTE, fenster_, MAKELPARAM(0, block))) {
+            ddeZustand_ = WM_DDE_EXECUTE;
+            return;
+        }
+    }
+    dde_.GlobalFree(block);
+    ui_.Meldung("Installation im Programm-Manager fehlgeschlagen", "Fehler", Symbol::Warnung,
+                Knoepfe::Ok);
+    abbruch_ = true;
+}
+
+void Installation::Nachricht(std::uint16_t msg, Handle wParam, LParam lParam) {
+    switch (msg) {
+    case WM_DDE_ACK:
+        if (ddeZustand_ == WM_DDE_INITIATE) {
+            // Only the first shell that answers is used.
+            if (ddeServer_ != 0)
+                dde_.PostMessage(wParam, WM_DDE_TERMINATE, fenster_, 0);
+            else
+                ddeServer_ = wParam;
+            dde_.GlobalDeleteAtom(LOWORD(lParam));
+            dde_.GlobalDeleteAtom(HIWORD(lParam));
+        } else if (ddeZustand_ == WM_DDE_EXECUTE) {
+            dde_.GlobalFree(HIWORD(lParam));
+            ddeZustand_ = 0;
+            ui_.FokusAufDialog();
+            // Nothing more to say: end the conversation.
+            if (ddeServer_ != 0) {
+                const Handle server = ddeServer_;
+                ddeServer_ = 0;
+                dde_.PostMessage(server, WM_DDE_TERMINATE, fenster_, 0);
+            }
+        }
+        return;
+    case WM_DDE_TERMINATE:
+        if (wParam == ddeServer_ && wParam != 0) {
+            ddeServer_ = 0;
+            if (dde_.IsWindow(wParam)) dde_.PostMessage(wParam, WM_DDE_TERMINATE, fenster_, 0);
+        }
+        return;
+    default: return;
+    }
+}
+
+} // namespace kurvilo::installer

@@ -1,0 +1,112 @@
+// The installer dialog's behaviour: set-up, the install action with its copy
+// loop and two bars, the cancel action, and the program manager step over
+// DDE. The dialog window (installdlg.h) supplies the window services through
+// Installationsoberflaeche; texts there are UTF-8.
+#pragma once
+
+#include "installer/dateien.h"
+#include "installer/dde.h"
+#include "installer/pfade.h"
+#include "platform/zeichenflaeche.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kurvilo::installer {
+
+// Control ids of the dialog "Dialog_1".
+inline constexpr int IdOk = 1;
+inline constexpr int IdAbbrechen = 2;
+inline constexpr int IdQuelle = 101;
+inline constexpr int IdZiel = 102;
+inline constexpr int IdStatus = 103;
+
+enum class Symbol { Keins, Frage, Warnung };
+enum class Knoepfe { Ok, JaNein };
+enum class Antwort { Ok, Ja, Nein };
+
+class Installationsoberflaeche {
+public:
+    virtual ~Installationsoberflaeche() = default;
+    virtual std::string LiesText(int id) = 0; // GetDlgItemText
+    virtual void SetzeText(int id, std::string_view text) = 0;
+    virtual void AktiviereOk(bool an) = 0;
+    virtual void FokusAufOk() = 0;
+    virtual void FokusAufDialog() = 0;
+    virtual void Piep() = 0; // MessageBeep(0)
+    virtual Antwort Meldung(std::string_view text, std::string_view titel, Symbol symbol,
+                            Knoepfe knoepfe) = 0;
+    virtual Groesse Clientgroesse() = 0;
+    // GetDC: a fresh context of the client area, white brush, black pen.
+    virtual Zeichenflaeche& HoleDC() = 0;
+    virtual void GibDCFrei() = 0;
+    // Takes what is pending in the queue and dispatches it.
+    virtual void VerarbeiteNachrichten() = 0;
+    // Ends the dialog with OK or as cancelled.
+    virtual void Schliesse(bool ok) = 0;
+};
+
+// The four files in copy order, with this platform's names: the main program,
+// its help file, the installer, the shared control library.
+using Dateiliste = std::array<std::string, 4>;
+Dateiliste Programmdateien();
+
+inline constexpr std::size_t Puffergroesse = 4096;
+
+class Installation final : public Ddefenster {
+public:
+    Installation(Installationsoberflaeche& oberflaeche, Ddesystem& dde, Pfaddienst& pfade,
+                 Dateidienst& dateien, Dateiliste liste = Programmdateien());
+    ~Installation() override;
+    Installation(const Installation&) = delete;
+    Installation& operator=(const Installation&) = delete;
+
+    void Einrichten();
+    void Installieren(); // button 1
+    void Abbrechen();    // button 2
+    // Leaves failure in Abbruch.
+    void ProgrammManagerEinbinden(const std::string& programmpfad);
+    // WM_DDE_ACK and WM_DDE_TERMINATE.
+    void Nachricht(std::uint16_t msg, Handle wParam, LParam lParam) override;
+
+    Handle Fenster() const { return fenster_; }
+    const std::string& Quelle() const { return quelle_; }
+    const std::string& Ziel() const { return ziel_; }
+    double EinheitX() const { return einheitX_; }
+    double EinheitY() const { return einheitY_; }
+    bool Kopiert() const { return kopiert_; }
+    bool Abbruch() const { return abbruch_; }
+    Handle DdeServer() const { return ddeServer_; }
+    std::uint16_t DdeZustand() const { return ddeZustand_; }
+
+private:
+    enum class Kopierergebnis { Fertig, Abgebrochen, Fehler };
+    Kopierergebnis KopiereDatei(std::size_t i, const std::string& von, const std::string& nach);
+    void Fehlerwarnung();
+    void Hinweis(const std::string& text); // beep and a plain message box
+    int X(std::int64_t einheiten) const;
+    int Y(std::int64_t einheiten) const;
+
+    Installationsoberflaeche& ui_;
+    Ddesystem& dde_;
+    Pfaddienst& pfade_;
+    Dateidienst& dateien_;
+    Dateiliste liste_;
+    Handle fenster_;
+
+    std::string quelle_, ziel_;
+    double einheitX_ = 1, einheitY_ = 1;
+    bool kopiert_ = false;
+    bool abbruch_ = false;
+    Handle ddeServer_ = 0;
+    std::uint16_t ddeZustand_ = 0;
+
+    std::array<std::uint64_t, 4> groesse_{};
+    std::uint64_t gesamt_ = 0;
+    std::uint64_t kopiertGesamt_ = 0;
+    std::array<char, Puffergroesse> puffer_{};
+};
+
+} // namespace kurvilo::installer

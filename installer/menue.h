@@ -1,0 +1,54 @@
+// The desktop menu as the program manager stand-in fills it, after the
+// freedesktop conventions: a group is a submenu (a .menu file merged into the
+// applications menu and a .directory entry naming it), an item is a desktop
+// entry that the group's menu includes by its file name.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kurvilo::installer {
+
+struct Menueablage {
+    std::string daten;         // $XDG_DATA_HOME
+    std::string konfiguration; // $XDG_CONFIG_HOME
+
+    static Menueablage AusUmgebung();
+
+    std::string Gruppendatei(std::string_view gruppe) const;     // the .menu file
+    std::string Verzeichnisdatei(std::string_view gruppe) const; // its .directory entry
+    std::string Eintragsdatei(std::string_view gruppe, std::string_view name) const;
+    std::string Symboldatei() const;
+};
+
+// The icon name of the entries; its picture lies in the user's hicolor theme.
+inline constexpr std::string_view Symbolname = "kurvilo-logo";
+
+// True when the text can stand in a desktop entry value: valid UTF-8 without
+// control characters other than tab, line feed and carriage return, which
+// have escapes.
+bool Darstellbar(std::string_view text);
+
+// A value of type string or localestring, escaped: backslash, line feed, tab,
+// carriage return, and a leading space.
+std::string Wert(std::string_view text);
+
+// The Exec value that runs exactly this program, whatever characters its path
+// holds: quoted when it has a reserved character, percent signs doubled, then
+// escaped as a string value.
+std::string ExecWert(std::string_view programm);
+
+// The text of the desktop entry for a program.
+std::string Desktopeintrag(std::string_view programm, std::string_view name);
+
+// Writes the group's directory entry and menu file; an existing group keeps
+// its items. False when a file cannot be written.
+bool ErstelleGruppe(const Menueablage& ablage, std::string_view gruppe);
+
+// Writes the desktop entry and the icon and adds the entry to the group's
+// menu. False when the path cannot stand in an entry or a file cannot be
+// written.
+bool FuegeEintragHinzu(const Menueablage& ablage, std::string_view gruppe,
+                       std::string_view programm, std::string_view name);
+
+} // namespace kurvilo::installer
