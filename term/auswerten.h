@@ -17,7 +17,8 @@ inline constexpr double Ln10 = 2.30258509299;
 double Auswerten(const Knoten& t, double x, double a);
 double Potenz(double b, double p);
 
-// Decimal exponent after rounding to 11 significant digits (0 for 0).
+// Decimal exponent after rounding to 11 significant digits (0 for 0), the same
+// as the exponent of the scientific number text.
 int DezimalExponent(double v);
 
-}  // namespace kurvilo
+} // namespace kurvilo

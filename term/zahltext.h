@@ -1,9 +1,19 @@
 // The program's text form of numbers, written from exact decimal digits.
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace kurvilo {
+
+// v rounded half up to 11 significant digits on its exact decimal digits:
+// value = ziffern[0].ziffern[1..10] * 10^exponent. 0 gives all '0' and exponent 0.
+struct Elfstellig {
+    bool negativ = false;
+    std::array<char, 11> ziffern{};
+    int exponent = 0;
+};
+Elfstellig RundeElfstellig(double v);
 
 // Fixed form: optional '-', integer digits, d decimals (d <= 11), digits past the
 // 11th significant one as '0', padded left with blanks to width w.
@@ -12,10 +22,14 @@ std::string FestForm(double v, int w, int d);
 std::string WissForm(double v, int w);
 
 int Dezimalstellen(double v);
-std::string ZahlText(double v);  // at most 20 characters
+std::string ZahlText(double v); // at most 20 characters
 double RundeAufSchritt(double v, double s);
 
-inline double Min(double a, double b) { return a < b ? a : b; }
-inline double Max(double a, double b) { return a > b ? a : b; }
+inline double Min(double a, double b) {
+    return a < b ? a : b;
+}
+inline double Max(double a, double b) {
+    return a > b ? a : b;
+}
 
-}  // namespace kurvilo
+} // namespace kurvilo

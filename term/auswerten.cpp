@@ -1,0 +1,233 @@
+#include "auswerten.h"
+
+#include "zahltext.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace kurvilo {
+namespace {
+
+constexpr double U = undefiniert;
+// exp(57) is about 5.7E24, still below the undefined value.
+constexpr double Exponentialgrenze = 57;
+
+double Sign(double x) {
+    return x > 0 ? 1 : x < 0 ? -1 : 0;
+}
+double Abs(double x) {
+    return std::fabs(x);
+}
+double Lb(double x) {
+    return x <= 0 ? U : std::log(x) / Ln2;
+}
+double Lg(double x) {
+    return x <= 0 ? U : std::log(x) / Ln10;
+}
+double Ln(double x) {
+    return x <= 0 ? U : std::log(x);
+}
+double Sin(double x) {
+    return std::sin(x);
+}
+double Cos(double x) {
+    return std::cos(x);
+}
+double Tan(double x) {
+    const double c = std::cos(x);
+    return c == 0 ? U : std::sin(x) / c;
+}
+double Cot(double x) {
+    const double s = std::sin(x);
+    return s == 0 ? U : std::cos(x) / s;
+}
+double Arcsin(double x) {
+    const double b = std::fabs(x);
+    if (b > 1) return U;
+    if (b == 1) return x * PiHalbe;
+    return std::atan(x / std::sqrt(1 - x * x));
+}
+double Arccos(double x) {
+    return std::fabs(x) > 1 ? U : PiHalbe - Arcsin(x);
+}
+double Arctan(double x) {
+    return std::atan(x);
+}
+double Arccot(double x) {
+    return PiHalbe - std::atan(x);
+}
+double Sinh(double x) {
+    if (std::fabs(x) >= Exponentialgrenze) return U;
+    const double e = std::exp(x);
+    return (e - 1 / e) * 0.5;
+}
+double Cosh(double x) {
+    if (std::fabs(x) >= Exponentialgrenze) return U;
+    const double e = std::exp(x);
+    return (e + 1 / e) * 0.5;
+}
+double Tanh(double x) {
+    if (std::fabs(2 * x) < Exponentialgrenze) return 1 - 2 / (std::exp(2 * x) + 1);
+    return Sign(x);
+}
+double Coth(double x) {
+    if (std::fabs(x) >= Exponentialgrenze) return Sign(x);
+    const double s = Sinh(x);
+    return s == 0 ? U : Cosh(x) / s;
+}
+double Arcsinh(double x) {
+    // Odd function: for negative x, sqrt(x^2 + 1) + x would cancel to 0.
+    if (x < 0) return -Arcsinh(-x);
+    if (x <= 3E12) return std::log(std::sqrt(x * x + 1) + x);
+    return std::log(2 * x);
+}
+double Arccosh(double x) {
+    return x < 1 ? U : std::log(x + std::sqrt(x * x - 1));
+}
+double Arctanh(double x) {
+    return std::fabs(x) >= 1 ? U : 0.5 * std::log((1 + x) / (1 - x));
+}
+double Arccoth(double x) {
+    return std::fabs(x) <= 1 ? U : 0.5 * std::log((x + 1) / (x - 1));
+}
+double Sqrt(double x) {
+    return x < 0 ? U : std::sqrt(x);
+}
+
+// Smallest double whose 11-digit rounding has decimal exponent k, for k from
+// -324 (every positive double) to 308. Built from the number text itself so
+// that both always agree, also right at the rounding boundaries.
+constexpr int KleinsterExponent = -324;
+constexpr int GroessterExponent = 308;
+using Grenztabelle = std::array<double, GroessterExponent - KleinsterExponent + 1>;
+
+Grenztabelle BaueGrenzen() {
+    Grenztabelle g{};
+    g[0] = std::numeric_limits<double>::denorm_min();
+    for (int k = KleinsterExponent + 1; k <= GroessterExponent; ++k) {
+        const std::string text = "9.99999999995e" + std::to_string(k - 1);
+        double c = 0;
+        std::from_chars(text.data(), text.data() + text.size(), c);
+        const double oben = std::numeric_limits<double>::infinity();
+        while (RundeElfstellig(c).exponent < k)
+            c = std::nextafter(c, oben);
+        while (RundeElfstellig(std::nextafter(c, 0.0)).exponent >= k)
+            c = std::nextafter(c, 0.0);
+        g[k - KleinsterExponent] = c;
+    }
+    return g;
+}
+
+// Whole-number power: n factors L, n = R truncated (0 factors give 1).
+double GanzPotenz(double l, double r) {
+    // Below 0.9 in magnitude the exponent is negative, and a tiny result is computed.
+    if (!(std::fabs(l) < 0.9)) {
+        const int e1 = DezimalExponent(l);
+        if (e1 >= 0 && (e1 + 1) * r >= 23) return U;
+    }
+    const double n = std::trunc(r);
+    if (n <= 0) return 1;
+    // A whole exponent above 6 arises only from a long run of zeros after '^'
+    // ('x^0000000000123'); it must not become a loop of that many steps.
+    if (n > 64) return std::pow(l, n);
+    double p = 1;
+    for (int i = 0; i < static_cast<int>(n); ++i)
+        p *= l;
+    return p;
+}
+
+} // namespace
+
+const std::array<Funktionseintrag, AnzahlFunktionen> Funktionstabelle{{
+    {"ABS", 'A', Abs},         {"LB", 'B', Lb},           {"LG", 'C', Lg},
+    {"LN", 'D', Ln},           {"SIN", 'E', Sin},         {"COS", 'F', Cos},
+    {"TAN", 'G', Tan},         {"COT", 'H', Cot},         {"ARCSIN", 'I', Arcsin},
+    {"ARCCOS", 'J', Arccos},   {"ARCTAN", 'K', Arctan},   {"ARCCOT", 'L', Arccot},
+    {"SINH", 'M', Sinh},       {"COSH", 'N', Cosh},       {"TANH", 'O', Tanh},
+    {"COTH", 'P', Coth},       {"ARCSINH", 'Q', Arcsinh}, {"ARCCOSH", 'R', Arccosh},
+    {"ARCTANH", 'S', Arctanh}, {"ARCCOTH", 'T', Arccoth}, {"SQRT", 'U', Sqrt},
+    {"SIGN", 'V', Sign},
+}};
+
+int DezimalExponent(double v) {
+    if (v == 0 || std::isnan(v)) return 0;
+    const double b = std::fabs(v);
+    if (std::isinf(b)) return 9999;
+    static const Grenztabelle grenzen = BaueGrenzen();
+    int binaer = 0;
+    std::frexp(b, &binaer);
+    // log10(b) lies in [(binaer - 1) * log10(2), binaer * log10(2)).
+    int k = static_cast<int>(std::floor((binaer - 1) * 0.30102999566398120));
+    if (k < KleinsterExponent) k = KleinsterExponent;
+    if (k > GroessterExponent) k = GroessterExponent;
+    while (k < GroessterExponent && b >= grenzen[k + 1 - KleinsterExponent])
+        ++k;
+    while (k > KleinsterExponent && b < grenzen[k - KleinsterExponent])
+        --k;
+    return k;
+}
+
+double Potenz(double b, double p) {
+    if (b == 0) return p == 0 ? U : 0;
+    const double t = p * std::log(std::fabs(b));
+    // Only the huge side is undefined; a tiny power is computed.
+    if (!(t < Exponentialgrenze)) return U;
+    if (b > 0) return std::exp(t);
+    if (std::trunc(p) != p) return U;
+    const double r = std::exp(t);
+    return std::fmod(p, 2) != 0 && r != 0 ? -r : r;
+}
+
+double Auswerten(const Knoten& t, double x, double a) {
+    switch (t.Art) {
+    case Knotenart::Zahl:
+    case Knotenart::E:
+    case Knotenart::Pi: return t.Wert;
+    case Knotenart::X: return x;
+    case Knotenart::A: return a;
+    case Knotenart::Funktion: {
+        const double arg = Auswerten(*t.Links, x, a);
+        return arg >= U ? U : Eintrag(t.Code).Auswertung(arg);
+    }
+    case Knotenart::Plus:
+    case Knotenart::Minus:
+    case Knotenart::Mal:
+    case Knotenart::Durch:
+    case Knotenart::Hoch:
+    case Knotenart::GanzHoch: break;
+    }
+
+    const double l = Auswerten(*t.Links, x, a);
+    const double r = Auswerten(*t.Rechts, x, a);
+    if (l >= U || r >= U) return U;
+    switch (t.Art) {
+    case Knotenart::Plus: return l + r;
+    case Knotenart::Minus: return l - r;
+    case Knotenart::Mal: {
+        // Below 1E20 the exponents sum to at most 21, so they need not be computed.
+        const double p = l * r;
+        if (std::fabs(p) < 1E20) return p;
+        return DezimalExponent(l) + DezimalExponent(r) >= 23 ? U : p;
+    }
+    case Knotenart::Durch: {
+        if (r == 0) return U;
+        const double q = l / r;
+        if (std::fabs(q) < 1E20) return q;
+        return DezimalExponent(l) - DezimalExponent(r) >= 23 ? U : q;
+    }
+    case Knotenart::Hoch: return Potenz(l, r);
+    case Knotenart::GanzHoch: return GanzPotenz(l, r);
+    case Knotenart::Zahl:
+    case Knotenart::X:
+    case Knotenart::A:
+    case Knotenart::E:
+    case Knotenart::Pi:
+    case Knotenart::Funktion: break;
+    }
+    return U;
+}
+
+} // namespace kurvilo
