@@ -1,0 +1,90 @@
+#include "wertetabelle.h"
+
+#include "term/auswerten.h"
+#include "term/zahltext.h"
+
+#include <cmath>
+
+namespace kurvilo {
+namespace {
+
+std::string Gekuerzt(std::string text, std::size_t laenge) {
+    if (text.size() > laenge) text.resize(laenge);
+    return text;
+}
+
+} // namespace
+
+Wertetabelle::Wertetabelle(const Funktionsdaten& daten, const Koordinaten& koord, double a)
+    : daten_(daten), koord_(koord),
+      schrittweite_(koord.xlinks < koord.xrechts ? koord.xskal / 10 : -koord.xskal / 10), a_(a),
+      praefix_(Gekuerzt(
+          "Funktionswerte [" + ZahlText(koord.xlinks) + ", " + ZahlText(koord.xrechts) + "]", 50)) {
+    SetzeA(a);
+}
+
+void Wertetabelle::SetzeA(double a) {
+    a_ = a;
+    if (daten_.f && EnthaeltA(daten_.f.get())) suffix_ = Gekuerzt("; a= " + ZahlText(a), 15);
+    ueberschrift_ = praefix_ + suffix_;
+}
+
+int Wertetabelle::Scrollbereich(int clienthoehe, int zeilenhoehe) const {
+    if (zeilenhoehe <= 0 || schrittweite_ == 0) return 0;
+    const double v = static_cast<double>(clienthoehe) / zeilenhoehe;
+    const double zeilen = (koord_.xrechts - koord_.xlinks) / schrittweite_ - v;
+    // A range beyond int would be a window of billions of rows; the dialogs
+    // keep the table to a few hundred.
+    if (!(zeilen < 1E9)) return 1000000000;
+    const int bereich = static_cast<int>(std::trunc(zeilen)) + 2;
+    return bereich < 0 ? 0 : bereich;
+}
+
+double Wertetabelle::RundesX(int zeile, double accx) const {
+    return RundeAufSchritt(zeile * schrittweite_ + koord_.xlinks, accx);
+}
+
+std::string Wertetabelle::Zelle(int j, double x, double accy) const {
+    const GeteilterTerm& term = j == 1 ? daten_.f : j == 2 ? daten_.f1 : daten_.f2;
+    if (!term) return {};
+    const double v = Auswerten(*term, x, a_);
+    if (v == undefiniert) return std::string(NichtDefiniert);
+    return ZahlText(RundeAufSchritt(v, accy));
+}
+
+bool Wertetabelle::Zeichne(Zeichenflaeche& flaeche, const Bereich& bereich, Groesse client,
+                           int position, int zeilenhoehe) const {
+    if (zeilenhoehe > 0 && client.breite > 0 && client.hoehe > 0) {
+        const int colw = client.breite / 4;
+        const double x0 = position * schrittweite_ + koord_.xlinks;
+        const double accx = (koord_.xrechts - koord_.xlinks) / client.breite;
+        const double accy = (koord_.yoben - koord_.yunten) / client.hoehe;
+        for (int i = bereich.oben / zeilenhoehe; i <= bereich.unten / zeilenhoehe; ++i) {
+            const double x = RundeAufSchritt(i * schrittweite_ + x0, accx);
+            if (x * schrittweite_ > koord_.xrechts * schrittweite_) break;
+            const int y = i * zeilenhoehe;
+            if (bereich.links < colw) flaeche.TextOut(0, y, ZahlText(x));
+            for (int j = 1; j <= 3; ++j) {
+                if ((j + 1) * colw >= bereich.links && j * colw <= bereich.rechts) {
+                    const std::string text = Zelle(j, x, accy);
+                    if (!text.empty()) flaeche.TextOut(j * colw, y, text);
+                }
+            }
+        }
+    }
+    return bereich == Bereich{0, 0, client.breite, client.hoehe};
+}
+
+bool Wertetabelle::Zeile(int zeile, Groesse client, Tabellenzeile& texte) const {
+    if (client.breite <= 0 || client.hoehe <= 0) return false;
+    const double accx = (koord_.xrechts - koord_.xlinks) / client.breite;
+    const double accy = (koord_.yoben - koord_.yunten) / client.hoehe;
+    const double x = RundesX(zeile, accx);
+    if (x * schrittweite_ > koord_.xrechts * schrittweite_) return false;
+    texte[0] = ZahlText(x);
+    for (int j = 1; j <= 3; ++j)
+        texte[j] = Zelle(j, x, accy);
+    return true;
+}
+
+} // namespace kurvilo
