@@ -1,0 +1,67 @@
+// Reading the arguments of kurvlo-cli subcommands: options, terms and constant
+// values. Every reader prints its German message itself and returns the exit
+// code, so that a subcommand only passes it on:
+//     if (const int rc = LiesTerm(aufruf.Position(0), f)) return rc;
+#pragma once
+
+#include "befehl.h"
+#include "term/knoten.h"
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kurvilo::cli {
+
+inline constexpr int ExitAbgelehnt = 1; // the term itself was rejected
+inline constexpr int ExitFehler = 2;    // bad call: unknown option, missing argument, bad value
+
+struct Optionsangabe {
+    std::string_view name; // with its dashes: "--roh"
+    bool mitWert = false;  // "--koord WERT" or "--koord=WERT"
+};
+
+// Splits the arguments into options and positional ones. Only '--name' is an
+// option and '--' ends them; a single leading '-' makes no option, so '-x' and
+// '-2' stay terms.
+class Aufruf {
+public:
+    Aufruf(const Argumente& argumente, std::string_view verwendung,
+           std::initializer_list<Optionsangabe> optionen = {});
+
+    // 0, or ExitFehler after a message when an option was unknown or lacked its
+    // value, or the number of positional arguments is outside [mindestens, hoechstens].
+    int Pruefe(std::size_t mindestens, std::size_t hoechstens) const;
+
+    bool Hat(std::string_view option) const;
+    // The last value given for an option that takes one.
+    std::optional<std::string> Wert(std::string_view option) const;
+    const std::vector<std::string>& Positionen() const { return positionen_; }
+    const std::string& Position(std::size_t i) const { return positionen_.at(i); }
+
+private:
+    std::string verwendung_;
+    std::vector<std::string> positionen_;
+    std::vector<std::pair<std::string, std::string>> optionen_;
+    std::string fehler_;
+};
+
+// The term text of an argument in code page 1252 (at most 255 characters).
+int LiesTermtext(std::string_view utf8, std::string& text);
+// All three passes; "Funktionsterm fehlerhaft" and ExitAbgelehnt when rejected.
+int LiesTerm(std::string_view utf8, Term& term);
+// A value read as a numeric field reads it: a constant term of at most 63
+// characters, evaluated at x = 0, a = 0. 'wofuer' names it in messages ("X").
+// A term in x or a, a rejected one and an undefined value are errors.
+int LiesKonstante(std::string_view utf8, std::string_view wofuer, double& wert);
+
+// One line on standard output, converted from code page 1252 to UTF-8.
+void GibAus(std::string_view text);
+// The value with 17 significant digits, for scripts that need every bit.
+std::string Roh(double v);
+// ZahlText, or "n.def." for the undefined value.
+std::string WertText(double v);
+
+} // namespace kurvilo::cli
