@@ -1,4 +1,5 @@
 // kurvlo-cli tabelle: the value table's rows, as the table window draws them.
+#include "argumente.h"
 #include "befehl.h"
 
 #include "table/wertetabelle.h"
@@ -14,14 +15,6 @@
 
 namespace kurvilo::cli {
 namespace {
-
-// Values are constant terms, as in the dialogs' numeric fields.
-bool LiesKonstante(const std::string& text, double& wert) {
-    const double v = Konstante(Utf8NachCp1252(text));
-    if (v == undefiniert) return false;
-    wert = v;
-    return true;
-}
 
 bool LiesGanzzahl(const std::string& text, int& wert) {
     const char* ende = text.data() + text.size();
@@ -67,12 +60,10 @@ int Tabelle(const Argumente& args) {
             if (rest < 6) return Fehler("--koord braucht sechs Zahlen: XL XR YO YU XS YS");
             double* ziel[] = {&k.xlinks, &k.xrechts, &k.yoben, &k.yunten, &k.xskal, &k.yskal};
             for (double* z : ziel)
-                if (!LiesKonstante(args[++n], *z))
-                    return Fehler("undefinierte Konstante: '" + args[n] + "'");
+                if (const int rc = LiesKonstante(args[++n], "--koord", *z)) return rc;
         } else if (arg == "--a") {
             if (rest < 1) return Fehler("--a braucht eine Zahl");
-            if (!LiesKonstante(args[++n], a))
-                return Fehler("undefinierte Konstante: '" + args[n] + "'");
+            if (const int rc = LiesKonstante(args[++n], "--a", a)) return rc;
         } else if (arg == "--groesse") {
             if (rest < 2 || !LiesGanzzahl(args[n + 1], groesse.breite) ||
                 !LiesGanzzahl(args[n + 2], groesse.hoehe) || groesse.breite < 1 ||
@@ -91,15 +82,12 @@ int Tabelle(const Argumente& args) {
             "Aufruf: kurvlo-cli tabelle TERM [--koord XL XR YO YU XS YS] [--a A] [--groesse B H]");
     if (const std::string f = KoordinatenFehler(k); !f.empty()) return Fehler(f);
 
-    std::string text = Utf8NachCp1252(term);
-    if (text.size() > MaxTermLaenge) return Fehler("Funktionsterm zu lang");
-    Term f = ParseTerm(text);
-    if (!f) return Fehler("Funktionsterm fehlerhaft");
+    Term f;
+    if (const int rc = LiesTerm(term, f)) return rc;
     Term f1 = Ableiten(*f);
     Term f2 = f1 ? Ableiten(*f1) : nullptr;
     if (!f1 || !f2)
         std::cerr << (f1 ? "2." : "1.") << "Ableitung zu umfangreich, nicht berechnet\n";
-    daten.termtext = text;
     daten.f = std::move(f);
     daten.f1 = std::move(f1);
     daten.f2 = std::move(f2);

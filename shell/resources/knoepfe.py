@@ -1,0 +1,240 @@
+#!/usr/bin/env python3
+"""Draws the button bar's pictures and the program icon as XPM files.
+
+Each button has an up picture (name ending in 1) and a down picture (ending
+in 2), 40 x 40 pixels in the 16 colours of the old VGA palette; the bar shows
+their upper left 39 x 39 pixels. Run it again after changing a picture:
+    python3 shell/resources/knoepfe.py
+"""
+import math
+import os
+
+# The 16 VGA colours, one XPM character each.
+FARBEN = {
+    '0': '#000000', '1': '#800000', '2': '#008000', '3': '#808000',
+    '4': '#000080', '5': '#800080', '6': '#008080', '7': '#C0C0C0',
+    '8': '#808080', '9': '#FF0000', 'A': '#00FF00', 'B': '#FFFF00',
+    'C': '#0000FF', 'D': '#FF00FF', 'E': '#00FFFF', 'F': '#FFFFFF',
+}
+SCHWARZ, DUNKELROT, DUNKELGRUEN, OLIV, MARINE, LILA, PETROL, HELLGRAU = '01234567'
+GRAU, ROT, GRUEN, GELB, BLAU, MAGENTA, CYAN, WEISS = '89ABCDEF'
+
+# A 5 x 7 pixel font for the few characters the pictures need.
+SCHRIFT = {
+    'f': ["..##.", ".#...", ".#...", "####.", ".#...", ".#...", ".#..."],
+    'x': [".....", ".....", "#...#", ".#.#.", "..#..", ".#.#.", "#...#"],
+    'y': [".....", "#...#", "#...#", ".#.#.", "..#..", ".#...", "#...."],
+    '(': ["...#.", "..#..", ".#...", ".#...", ".#...", "..#..", "...#."],
+    ')': [".#...", "..#..", "...#.", "...#.", "...#.", "..#..", ".#..."],
+    '?': [".###.", "#...#", "....#", "..##.", "..#..", ".....", "..#.."],
+    '|': ["..#..", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."],
+    'a': [".....", ".....", ".###.", "....#", ".####", "#...#", ".####"],
+    '=': [".....", ".....", "#####", ".....", "#####", ".....", "....."],
+}
+
+
+class Bild:
+    def __init__(self, breite, hoehe, grund=HELLGRAU):
+        self.b, self.h = breite, hoehe
+        self.p = [[grund] * breite for _ in range(hoehe)]
+
+    def punkt(self, x, y, f):
+        x, y = int(round(x)), int(round(y))
+        if 0 <= x < self.b and 0 <= y < self.h:
+            self.p[y][x] = f
+
+    def linie(self, x1, y1, x2, y2, f):
+        n = int(max(abs(x2 - x1), abs(y2 - y1))) or 1
+        for i in range(n + 1):
+            self.punkt(x1 + (x2 - x1) * i / n, y1 + (y2 - y1) * i / n, f)
+
+    def rechteck(self, l, o, r, u, f):
+        for y in range(o, u + 1):
+            for x in range(l, r + 1):
+                self.punkt(x, y, f)
+
+    def rahmen(self, l, o, r, u, f):
+        self.linie(l, o, r, o, f)
+        self.linie(l, u, r, u, f)
+        self.linie(l, o, l, u, f)
+        self.linie(r, o, r, u, f)
+
+    def text(self, x, y, text, f, gross=1):
+        for zeichen in text:
+            for zy, zeile in enumerate(SCHRIFT[zeichen]):
+                for zx, c in enumerate(zeile):
+                    if c == '#':
+                        self.rechteck(x + zx * gross, y + zy * gross,
+                                      x + zx * gross + gross - 1, y + zy * gross + gross - 1, f)
+            x += 6 * gross
+
+    def kurve(self, fn, x0, x1, f, dicke=1):
+        alt = None
+        for i in range(int((x1 - x0) * 4) + 1):
+            x = x0 + i / 4
+            y = fn(x)
+            if alt:
+                self.linie(alt[0], alt[1], x, y, f)
+                if dicke > 1:
+                    self.linie(alt[0], alt[1] + 1, x, y + 1, f)
+            alt = (x, y)
+
+    def verschoben(self, dx, dy, grund=HELLGRAU):
+        neu = Bild(self.b, self.h, grund)
+        for y in range(self.h):
+            for x in range(self.b):
+                if 0 <= x - dx < self.b and 0 <= y - dy < self.h:
+                    neu.p[y][x] = self.p[y - dy][x - dx]
+        return neu
+
+    def xpm(self, name):
+        zeilen = ['/* XPM */', 'static const char *%s[] = {' % name,
+                  '"%d %d %d 1",' % (self.b, self.h, len(FARBEN))]
+        zeilen += ['"%s c %s",' % (k, v) for k, v in FARBEN.items()]
+        zeilen += ['"%s"%s' % (''.join(z), ',' if i < self.h - 1 else '')
+                   for i, z in enumerate(self.p)]
+        zeilen.append('};')
+        return '\n'.join(zeilen) + '\n'
+
+
+def knopf(motiv, gedrueckt):
+    """A 40 x 40 button: the picture on grey inside a bevel; the visible part
+    is 39 x 39, so the last row and column are never shown."""
+    innen = Bild(40, 40)
+    motiv(innen)
+    if gedrueckt:
+        innen = innen.verschoben(1, 1)
+    b = innen
+    # Black outline of the visible 39 x 39 square.
+    b.rahmen(0, 0, 38, 38, SCHWARZ)
+    hell, dunkel = (GRAU, HELLGRAU) if gedrueckt else (WEISS, GRAU)
+    for i in (1, 2) if not gedrueckt else (1,):
+        b.linie(i, i, 37 - i + 1, i, hell)
+        b.linie(i, i, i, 37 - i + 1, hell)
+        if not gedrueckt:
+            b.linie(i, 37 - i + 1, 37 - i + 1, 37 - i + 1, dunkel)
+            b.linie(37 - i + 1, i, 37 - i + 1, 37 - i + 1, dunkel)
+    b.linie(0, 39, 39, 39, SCHWARZ)
+    b.linie(39, 0, 39, 39, SCHWARZ)
+    return b
+
+
+def achsen(b, ox=19, oy=21, farbe=SCHWARZ):
+    b.linie(6, oy, 33, oy, farbe)
+    b.linie(ox, 6, ox, 33, farbe)
+    b.linie(31, oy - 2, 33, oy, farbe)
+    b.linie(31, oy + 2, 33, oy, farbe)
+    b.linie(ox - 2, 8, ox, 6, farbe)
+    b.linie(ox + 2, 8, ox, 6, farbe)
+
+
+def sinus(x):
+    return 21 - 8 * math.sin((x - 19) / 4.0)
+
+
+def fx(b):
+    b.text(6, 15, 'f', MARINE)
+    b.text(12, 15, '(', SCHWARZ)
+    b.text(17, 15, 'x', ROT)
+    b.text(23, 15, ')', SCHWARZ)
+    b.linie(6, 26, 32, 26, GRAU)
+
+
+def koord(b):
+    for v in range(9, 33, 6):
+        b.linie(v, 7, v, 33, PETROL)
+        b.linie(6, v, 33, v, PETROL)
+    achsen(b, 21, 21)
+
+
+def plot(b):
+    achsen(b)
+    b.kurve(sinus, 6, 33, BLAU, 2)
+
+
+def disk(b):
+    achsen(b)
+    b.kurve(sinus, 6, 33, BLAU)
+    for x in (19 - 4 * math.pi, 19, 19 + 4 * math.pi):
+        b.rechteck(int(x) - 1, 20, int(x) + 1, 22, ROT)
+    for x in (19 - 2 * math.pi, 19 + 2 * math.pi):
+        y = sinus(x)
+        b.rechteck(int(x) - 1, int(y) - 1, int(x) + 1, int(y) + 1, DUNKELGRUEN)
+
+
+def tab(b):
+    b.rechteck(6, 7, 32, 32, WEISS)
+    b.rahmen(6, 7, 32, 32, SCHWARZ)
+    b.rechteck(7, 8, 31, 12, PETROL)
+    for y in (13, 19, 25):
+        b.linie(6, y, 32, y, GRAU)
+    b.linie(15, 7, 15, 32, SCHWARZ)
+    b.linie(24, 7, 24, 32, GRAU)
+    for y in (15, 21, 27):
+        b.linie(9, y + 1, 12, y + 1, MARINE)
+        b.linie(17, y + 1, 22, y + 1, ROT)
+        b.linie(26, y + 1, 30, y + 1, ROT)
+
+
+def funkhelp(b):
+    b.rechteck(10, 8, 29, 31, GELB)
+    b.rahmen(10, 8, 29, 31, SCHWARZ)
+    b.text(13, 10, '?', MARINE, 2)
+
+
+def xy(b):
+    achsen(b)
+    b.kurve(sinus, 6, 33, BLAU)
+    x = 25
+    y = int(round(sinus(x)))
+    for i in range(8, 33, 2):
+        b.punkt(x, i, ROT)
+        b.punkt(i, y, ROT)
+    b.rechteck(x - 1, y - 1, x + 1, y + 1, ROT)
+
+
+def tan(b):
+    achsen(b)
+    parabel = lambda x: 9 + (x - 22) ** 2 / 14.0
+    b.kurve(parabel, 7, 33, BLAU)
+    # Tangent at x = 13: slope 2 (13 - 22) / 14 pixels per pixel.
+    m = 2 * (13 - 22) / 14.0
+    b.linie(7, parabel(13) + m * (7 - 13), 24, parabel(13) + m * (24 - 13), ROT)
+    b.rechteck(12, int(parabel(13)) - 1, 14, int(parabel(13)) + 1, SCHWARZ)
+
+
+def integral(b):
+    achsen(b)
+    for x in range(11, 28):
+        y = sinus(x)
+        if y < 21:
+            b.linie(x, y, x, 20, GELB)
+        else:
+            b.linie(x, 22, x, y, GELB)
+    b.kurve(sinus, 6, 33, BLAU)
+
+
+def logo():
+    b = Bild(32, 32, WEISS)
+    b.rahmen(0, 0, 31, 31, MARINE)
+    b.rahmen(1, 1, 30, 30, MARINE)
+    b.linie(4, 17, 28, 17, SCHWARZ)
+    b.linie(9, 4, 9, 28, SCHWARZ)
+    b.kurve(lambda x: 17 - 11 * math.sin((x - 9) / 3.0) * math.exp(-(x - 9) / 16.0), 4, 28, ROT, 2)
+    b.kurve(lambda x: 17 - (x - 9) ** 2 / 30.0 + 5, 4, 28, BLAU)
+    return b
+
+
+MOTIVE = {
+    'btfx': fx, 'btkoord': koord, 'btplot': plot, 'btdisk': disk, 'bttab': tab,
+    'btfunkhelp': funkhelp, 'btxy': xy, 'bttan': tan, 'btint': integral,
+}
+
+if __name__ == '__main__':
+    ziel = os.path.dirname(os.path.abspath(__file__))
+    for name, motiv in MOTIVE.items():
+        for n, gedrueckt in (('1', False), ('2', True)):
+            with open(os.path.join(ziel, name + n + '.xpm'), 'w') as d:
+                d.write(knopf(motiv, gedrueckt).xpm(name + n))
+    with open(os.path.join(ziel, 'logo.xpm'), 'w') as d:
+        d.write(logo().xpm('logo'))
