@@ -1,10 +1,635 @@
+// The simplifier: local rewrite rules on the node in a slot. Vereinfache
+// expects simplified children; every rule that rewrites a slot simplifies it
+// again, which is the only repetition.
 #include "ableitung.h"
+#include "auswerten.h"
+#include "parser.h"
+#include "vereinfache_intern.h"
+#include "zahltext.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace kurvilo {
 
-// Interim: the simplifier and the derivative arrive with their own change.
-void Vereinfache(Term&) {}
-void Ordne(Term&) {}
-Term Ableiten(const Knoten&) { return nullptr; }
+Arbeitsstand arbeit;
 
-}  // namespace kurvilo
+namespace {
+
+using enum Knotenart;
+
+bool IstZahl(const Knoten* k) {
+    return k && k->Art == Zahl;
+}
+bool IstZahl(const Knoten* k, double wert) {
+    return IstZahl(k) && k->Wert == wert;
+}
+bool IstZahl(const Term& k) {
+    return IstZahl(k.get());
+}
+bool IstZahl(const Term& k, double wert) {
+    return IstZahl(k.get(), wert);
+}
+
+bool HatGanzenWert(double v) {
+    return std::isfinite(v) && std::trunc(v) == v;
+}
+
+Term Paar(Knotenart art, Term links, Term rechts) {
+    Term k = NeuerKnoten(art);
+    k->Links = std::move(links);
+    k->Rechts = std::move(rechts);
+    return k;
+}
+
+// The slots of the maximal subtrees below s whose tag is not art, left to
+// right; s itself when its root has another tag.
+void SammleGlieder(Term& s, Knotenart art, std::vector<Term*>& glieder) {
+    Schritt schritt;
+    if (!schritt) return;
+    if (s && s->Art == art) {
+        SammleGlieder(s->Links, art, glieder);
+        SammleGlieder(s->Rechts, art, glieder);
+    } else {
+        glieder.push_back(&s);
+    }
+}
+
+// Negates the right operand of a subtraction: its number factor when it has
+// one, otherwise as (-1)*operand.
+void Negiere(Term& s) {
+    if (Knoten* c = Zahlfaktor(s.get())) {
+        if (c->Wert != 0) c->Wert = -c->Wert;
+    } else {
+        s = Paar(Mal, NeueZahl(-1), std::move(s));
+    }
+}
+
+void NormiereVorzeichenIn(Term& s, bool rechtsVonMinus) {
+    Schritt schritt;
+    if (!schritt || !s) return;
+    if (s->Art == GanzHoch) s->Art = Hoch;
+    NormiereVorzeichenIn(s->Links, false);
+    const bool minus = s->Art == Minus;
+    NormiereVorzeichenIn(s->Rechts, minus);
+    if (minus) s->Art = Plus;
+    if (rechtsVonMinus) Negiere(s);
+}
+
+// --- Gleichartig ---------------------------------------------------------------
+
+// No node carries this tag: the mark at the start of a comparison.
+constexpr auto keinOperator = static_cast<Knotenart>(0);
+
+struct Vergleich {
+    bool zahlen; // numbers compared by value
+    // The coefficients of the two terms: with numbers not compared, only they
+    // may differ.
+    const Knoten* koeffizient1;
+    const Knoten* koeffizient2;
+};
+
+bool Atome(const Knoten* a, const Knoten* b, Knotenart op, const Vergleich& v);
+
+bool Vorkommen(const Knoten* a, const Knoten* b, Knotenart op, const Vergleich& v) {
+    Schritt schritt;
+    if (!schritt || !a || !b) return false;
+    if (b->Art == op)
+        return Vorkommen(a, b->Links.get(), op, v) || Vorkommen(a, b->Rechts.get(), op, v);
+    if (a->Art != b->Art) return false;
+    // Function arguments, bases and exponents are compared as terms of their
+    // own: with numbers and a fresh mark, so that ln(x) does not count as part
+    // of ln(2*x) inside a product.
+    const Vergleich mitZahlen{true, nullptr, nullptr};
+    switch (a->Art) {
+    case Zahl:
+        if (a->Wert == b->Wert) return true;
+        return !v.zahlen && ((a == v.koeffizient1 && b == v.koeffizient2) ||
+                             (a == v.koeffizient2 && b == v.koeffizient1));
+    case Funktion:
+        return a->Code == b->Code && Atome(a->Links.get(), b->Links.get(), keinOperator, mitZahlen);
+    case Hoch:
+        return Atome(a->Links.get(), b->Links.get(), keinOperator, mitZahlen) &&
+               Atome(a->Rechts.get(), b->Rechts.get(), keinOperator, mitZahlen);
+    case X:
+    case A:
+    case E:
+    case Pi:
+    case Plus:
+    case Minus:
+    case Mal:
+    case Durch:
+    case GanzHoch: return true;
+    }
+    return false;
+}
+
+bool Atome(const Knoten* a, const Knoten* b, Knotenart op, const Vergleich& v) {
+    Schritt schritt;
+    if (!schritt || !a) return false;
+    if (a->Art == Mal || a->Art == Plus || a->Art == Durch)
+        return Atome(a->Links.get(), b, a->Art, v) && Atome(a->Rechts.get(), b, a->Art, v);
+    return Vorkommen(a, b, op, v);
+}
+
+// The leaves reached below the sum, product and quotient nodes.
+long AnzahlAtome(const Knoten* t) {
+    Schritt schritt;
+    if (!schritt || !t) return 0;
+    if (t->Art == Mal || t->Art == Plus || t->Art == Durch)
+        return AnzahlAtome(t->Links.get()) + AnzahlAtome(t->Rechts.get());
+    return 1;
+}
+
+// --- VerschmelzeFaktoren -------------------------------------------------------
+
+struct Faktor {
+    Term* slot;
+    Term* basis;    // the factor itself when it is no power
+    Term* exponent; // nullptr when it is no power
+};
+
+} // namespace
+
+// --- Entry ---------------------------------------------------------------------
+
+void Vereinfache(Term& s) {
+    if (!arbeit.aktiv) {
+        Arbeitsgrenze grenze;
+        Vereinfache(s);
+        return;
+    }
+    Schritt schritt;
+    if (!schritt || !s) return;
+    const Knotenart art = s->Art;
+    const bool rechtsNeu = art == Minus || art == Hoch || art == GanzHoch;
+    NormiereVorzeichen(s);
+    if (rechtsNeu && s) Vereinfache(s->Rechts);
+    Nullregeln(s);
+    if (!s) return;
+    switch (s->Art) {
+    case Plus: VereinfacheSumme(s); break;
+    case Mal:
+    case Durch: VereinfacheProdukt(s); break;
+    case Hoch: VereinfachePotenz(s); break;
+    case Funktion: VereinfacheFunktion(s); break;
+    case Zahl:
+    case X:
+    case A:
+    case E:
+    case Pi:
+    case Minus:
+    case GanzHoch: break;
+    }
+    Nullregeln(s);
+}
+
+Term VereinfachteKopie(const Knoten& t) {
+    Arbeitsgrenze grenze;
+    Term kopie = KopiereTerm(&t, true);
+    if (grenze.Erschoepft()) return nullptr;
+    return kopie;
+}
+
+// --- Whole-tree passes -----------------------------------------------------------
+
+void NormiereVorzeichen(Term& s) {
+    NormiereVorzeichenIn(s, false);
+}
+
+void Bereinige(Term& s) {
+    Schritt schritt;
+    if (!schritt || !s) return;
+    switch (s->Art) {
+    case Zahl:
+    case A:
+    case E:
+    case X:
+    case Pi: return;
+    case Plus:
+    case Minus:
+    case Mal:
+    case Durch:
+    case Hoch:
+    case GanzHoch:
+    case Funktion: break;
+    }
+    Bereinige(s->Links);
+    Bereinige(s->Rechts);
+    if (s->Art == Funktion) return;
+    if (!s->Links || !s->Rechts) {
+        Term rest = s->Links ? std::move(s->Links) : std::move(s->Rechts);
+        s = std::move(rest);
+        return;
+    }
+    if (s->Art != Hoch) return;
+    if (IstZahl(s->Rechts) && (s->Rechts->Wert == 0 || s->Rechts->Wert == 1)) {
+        if (s->Rechts->Wert == 0)
+            s = NeueZahl(1);
+        else
+            s = std::move(s->Links);
+        return;
+    }
+    if (IstZahl(s->Links, 1) || IstZahl(s->Links, 0)) s = std::move(s->Links);
+}
+
+void Nullregeln(Term& s) {
+    Bereinige(s);
+    if (!s) return;
+    const Knotenart art = s->Art;
+    if (((art == Mal || art == Durch || art == Hoch) && IstZahl(s->Links, 0)) ||
+        (art == Mal && IstZahl(s->Rechts, 0))) {
+        s = NeueZahl(0);
+    } else if (art == Plus && IstZahl(s->Links, 0)) {
+        s = std::move(s->Rechts);
+    } else if (art == Plus && IstZahl(s->Rechts, 0)) {
+        s = std::move(s->Links);
+    }
+}
+
+void EntferneEinsen(Term& s, bool imProdukt) {
+    Schritt schritt;
+    if (!schritt || !s) return;
+    const bool mal = s->Art == Mal;
+    EntferneEinsen(s->Links, mal);
+    EntferneEinsen(s->Rechts, mal);
+    if (imProdukt && IstZahl(s, 1)) {
+        s.reset();
+        return;
+    }
+    if (s->Art == Hoch && s->Links && IstZahl(s->Rechts, 0.5)) {
+        static const char wurzel = FunktionsCode("SQRT");
+        s->Art = Funktion;
+        s->Code = wurzel;
+        s->Wert = 0;
+        s->Rechts.reset();
+    }
+}
+
+// --- Sums ------------------------------------------------------------------------
+
+void VereinfacheSumme(Term& s) {
+    if (!s->Links || !s->Rechts) return;
+    Knoten& l = *s->Links;
+    Knoten& r = *s->Rechts;
+    if (l.Art == Durch && r.Art == Durch && GleicherTerm(l.Rechts.get(), r.Rechts.get())) {
+        Term zaehler = Paar(Plus, std::move(l.Links), std::move(r.Links));
+        Term nenner = std::move(r.Rechts);
+        s = Paar(Durch, std::move(zaehler), std::move(nenner));
+    }
+    FasseZusammen(s);
+}
+
+void FasseZusammen(Term& s) {
+    std::vector<Term*> glieder;
+    SammleGlieder(s, Plus, glieder);
+    for (Term* p : glieder) {
+        for (Term* q : glieder) {
+            Schritt schritt;
+            if (!schritt) return;
+            if (!*p || !*q) continue;
+            MitFaktor(*p);
+            MitFaktor(*q);
+            if (Gleichartig(*p, *q, false)) {
+                Knoten* cp = Zahlfaktor(p->get());
+                Knoten* cq = Zahlfaktor(q->get());
+                if (!cp || !cq) return;
+                const double summe = cq->Wert + cp->Wert;
+                cp->Wert = summe;
+                q->reset();
+                if (summe == 0) *p = NeueZahl(0);
+            } else {
+                EntferneEinsen(*p, false);
+                EntferneEinsen(*q, false);
+            }
+        }
+    }
+}
+
+void MitFaktor(Term& s) {
+    Nullregeln(s);
+    if (s && !Zahlfaktor(s.get())) s = Paar(Mal, NeueZahl(1), std::move(s));
+}
+
+bool Gleichartig(const Term& s1, const Term& s2, bool zahlenVergleichen) {
+    if (!s1 || !s2 || s1.get() == s2.get()) return false;
+    // Like terms are built of the same number of atoms: without this test
+    // sqrt(x) would be alike to sqrt(x)*sqrt(x).
+    if (AnzahlAtome(s1.get()) != AnzahlAtome(s2.get())) return false;
+    const Vergleich v{zahlenVergleichen, Zahlfaktor(s1.get()), Zahlfaktor(s2.get())};
+    return Atome(s1.get(), s2.get(), keinOperator, v) && Atome(s2.get(), s1.get(), keinOperator, v);
+}
+
+bool GleicherTerm(const Knoten* t1, const Knoten* t2) {
+    Schritt schritt;
+    if (!schritt) return false;
+    if (!t1 || !t2) return !t1 && !t2;
+    if (t1->Art != t2->Art) return false;
+    if (t1->Art == Zahl) return t1->Wert == t2->Wert;
+    if (t1->Art == Funktion && t1->Code != t2->Code) return false;
+    return GleicherTerm(t1->Links.get(), t2->Links.get()) &&
+           GleicherTerm(t1->Rechts.get(), t2->Rechts.get());
+}
+
+// --- Products and quotients ----------------------------------------------------------
+
+void VereinfacheProdukt(Term& s) {
+    if (!s->Links || !s->Rechts) return;
+    if (s->Art == Durch) {
+        Knoten* c1 = Zahlfaktor(s->Links.get());
+        Knoten* c2 = Zahlfaktor(s->Rechts.get());
+        if (IstGanz(c1) && IstGanz(c2)) {
+            // Coefficients beyond the 32-bit range are left as they are.
+            constexpr double grenze = std::numeric_limits<std::int32_t>::max();
+            if (std::fabs(c1->Wert) <= grenze && std::fabs(c2->Wert) <= grenze) {
+                const auto z1 = static_cast<std::int32_t>(c1->Wert);
+                const auto z2 = static_cast<std::int32_t>(c2->Wert);
+                const std::int32_t g = ggT(z1, z2);
+                if (g != 0) {
+                    c1->Wert = z1 / g;
+                    c2->Wert = z2 / g;
+                }
+            }
+        }
+        Knoten& u = *s->Links;
+        Knoten& v = *s->Rechts;
+        if (u.Art == Durch && v.Art == Durch) {
+            // (a/b)/(c/d) -> (a*d)/(c*b)
+            std::swap(u.Rechts, v.Rechts);
+            u.Art = Mal;
+            v.Art = Mal;
+            Vereinfache(s->Links);
+            Vereinfache(s->Rechts);
+            Vereinfache(s);
+        } else if (u.Art == Durch) {
+            // (a/b)/v -> a/(b*v)
+            Term a = std::move(u.Links);
+            Term b = std::move(u.Rechts);
+            Term nenner = std::move(s->Rechts);
+            s->Links = std::move(a);
+            s->Rechts = Paar(Mal, std::move(b), std::move(nenner));
+            Vereinfache(s->Rechts);
+            Vereinfache(s);
+        } else if (v.Art == Durch) {
+            // u/(c/d) -> (u*d)/c
+            Term c = std::move(v.Links);
+            Term d = std::move(v.Rechts);
+            Term zaehler = std::move(s->Links);
+            s->Rechts = std::move(c);
+            s->Links = Paar(Mal, std::move(zaehler), std::move(d));
+            Vereinfache(s->Links);
+            Vereinfache(s);
+        }
+        return;
+    }
+    if (s->Rechts->Art == Plus) TauscheKinder(s);
+    if (s->Links->Art == Plus) {
+        Verteile(s);
+        Vereinfache(s);
+        return;
+    }
+    if (s->Rechts->Art == Durch) TauscheKinder(s);
+    if (s->Links->Art == Durch) {
+        // (a/b)*v -> (a*v)/b
+        Knoten& q = *s->Links;
+        Term b = std::move(q.Rechts);
+        q.Rechts = std::move(s->Rechts);
+        q.Art = Mal;
+        s->Art = Durch;
+        s->Rechts = std::move(b);
+        Vereinfache(s->Links);
+        Vereinfache(s);
+        return;
+    }
+    if (VerschmelzeFaktoren(s)) Vereinfache(s);
+}
+
+bool VerschmelzeFaktoren(Term& s) {
+    std::vector<Term*> slots;
+    SammleGlieder(s, Mal, slots);
+    std::vector<Faktor> faktoren;
+    faktoren.reserve(slots.size());
+    for (Term* slot : slots) {
+        if (!*slot) continue;
+        Knoten& k = **slot;
+        if (k.Art == Hoch && k.Links && k.Rechts)
+            faktoren.push_back({slot, &k.Links, &k.Rechts});
+        else
+            faktoren.push_back({slot, slot, nullptr});
+    }
+    for (std::size_t i = 0; i < faktoren.size(); ++i) {
+        for (std::size_t j = 0; j < faktoren.size(); ++j) {
+            Schritt schritt;
+            if (!schritt) return false;
+            if (i == j) continue;
+            const Faktor& f1 = faktoren[i];
+            const Faktor& f2 = faktoren[j];
+            if (!f1.exponent && !f2.exponent && IstZahl(*f1.slot) && IstZahl(*f2.slot)) {
+                const double produkt = (*f1.slot)->Wert * (*f2.slot)->Wert;
+                (*f1.slot)->Wert = produkt == 0 ? 0.0 : produkt;
+                f2.slot->reset();
+                return true;
+            }
+            if (!Gleichartig(*f1.basis, *f2.basis, true)) continue;
+            Term e1 = f1.exponent ? std::move(*f1.exponent) : NeueZahl(1);
+            Term e2 = f2.exponent ? std::move(*f2.exponent) : NeueZahl(1);
+            Term summe = Paar(Plus, std::move(e1), std::move(e2));
+            Vereinfache(summe);
+            if (!f1.exponent && !f2.exponent) {
+                // x*x: the square stands where the first x stood
+                *f1.slot = Paar(Hoch, std::move(*f1.slot), std::move(summe));
+                f2.slot->reset();
+            } else if (!f1.exponent) {
+                *f2.exponent = std::move(summe);
+                f1.slot->reset();
+            } else {
+                // The second power loses base and exponent and collapses in Bereinige.
+                *f1.exponent = std::move(summe);
+                f2.basis->reset();
+                if (f2.exponent) f2.exponent->reset();
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+// --- Powers ----------------------------------------------------------------------------
+
+void VereinfachePotenz(Term& s) {
+    if (!s->Links || !s->Rechts) return;
+    Knoten& u = *s->Links;
+    const Knoten& v = *s->Rechts;
+    const bool ganzerExponent = IstZahl(&v) && HatGanzenWert(v.Wert);
+    switch (u.Art) {
+    case Mal:
+    case Durch: {
+        const Knoten* c = Zahlfaktor(&u);
+        if (ganzerExponent || !c || c->Wert > 0) {
+            Verteile(s);
+            Vereinfache(s);
+        }
+        return;
+    }
+    case Plus:
+        if (KleinerExponent(&v)) {
+            Term kette = Produktkette(u, static_cast<int>(v.Wert));
+            s = std::move(kette);
+            Vereinfache(s);
+        }
+        return;
+    case Zahl:
+        if (IstZahl(&v)) {
+            const double r = Glaette(Potenz(u.Wert, v.Wert));
+            if (0.0001 < std::fabs(r) && std::fabs(r) < 10000) s = NeueZahl(r);
+        }
+        return;
+    case Hoch: {
+        const Knoten* b = u.Links.get();
+        const Knoten* e = u.Rechts.get();
+        if (!b || !e) return;
+        // (b^e)^v equals b^(v*e) for a whole v, a positive base, or an inner
+        // exponent that is no even whole number; (x^2)^0.5 is |x|, not x.
+        const bool gleichwertig =
+            ganzerExponent || (IstZahl(b) && b->Wert > 0) || b->Art == E || b->Art == Pi ||
+            (IstZahl(e) && !(HatGanzenWert(e->Wert) && std::fmod(e->Wert, 2) == 0));
+        if (!gleichwertig) return;
+        Term exponent = std::move(s->Rechts);
+        Term basis = std::move(u.Links);
+        u.Art = Mal;
+        u.Links = std::move(exponent);
+        s->Rechts = std::move(s->Links);
+        s->Links = std::move(basis);
+        Vereinfache(s);
+        return;
+    }
+    case X:
+    case A:
+    case E:
+    case Pi:
+    case Minus:
+    case GanzHoch:
+    case Funktion: return;
+    }
+}
+
+void Verteile(Term& s) {
+    Knoten& wurzel = *s;
+    const Knotenart op = wurzel.Art;
+    Term links = std::move(wurzel.Links);
+    Term q = std::move(wurzel.Rechts);
+    const Knotenart innen = links->Art;
+    Term r2 = std::move(links->Rechts);
+    links->Art = op;
+    links->Rechts = KopiereTerm(q.get(), true);
+    wurzel.Art = innen;
+    wurzel.Links = std::move(links);
+    Vereinfache(wurzel.Links);
+    wurzel.Rechts = Paar(op, std::move(r2), std::move(q));
+    Vereinfache(wurzel.Rechts);
+}
+
+Term Produktkette(const Knoten& t, int n) {
+    Schritt schritt;
+    if (!schritt) return NeueZahl(1);
+    if (n <= 0) return NeueZahl(1);
+    if (n == 1) return KopiereTerm(&t, true);
+    Term links = Produktkette(t, n / 2 + n % 2);
+    Term rechts = Produktkette(t, n / 2);
+    return Paar(Mal, std::move(links), std::move(rechts));
+}
+
+// --- Functions ---------------------------------------------------------------------------
+
+void VereinfacheFunktion(Term& s) {
+    Knoten& f = *s;
+    if (!f.Links) return;
+    if (IstFunktion(&f, "SQRT")) {
+        f.Art = Hoch;
+        f.Code = 0;
+        f.Rechts = NeueZahl(0.5);
+        Vereinfache(s);
+        return;
+    }
+    if (!IstFunktion(&f, "LN")) return;
+    Knoten& u = *f.Links;
+    if (u.Art == E) {
+        s = NeueZahl(1);
+    } else if ((u.Art == Mal || u.Art == Durch) && EnthaeltE(&u)) {
+        // ln(u1*u2) -> ln(u1) + ln(u2), ln(u1/u2) -> ln(u1) - ln(u2). The parts
+        // are simplified only after the cut, or they would split again.
+        const Knotenart op = u.Art == Mal ? Plus : Minus;
+        Term zweiter = KopiereTerm(&f, false);
+        f.Links->Rechts.reset();
+        zweiter->Links->Links.reset();
+        s = Paar(op, std::move(s), std::move(zweiter));
+        Vereinfache(s->Links);
+        Vereinfache(s->Rechts);
+        Vereinfache(s);
+    } else if (IstZahl(&u, 1)) {
+        s = NeueZahl(0);
+    } else if (u.Art == Hoch) {
+        // ln(b^v) -> ln(b)*v
+        Term exponent = std::move(u.Rechts);
+        Term basis = std::move(u.Links);
+        f.Links = std::move(basis);
+        s = Paar(Mal, std::move(s), std::move(exponent));
+        Vereinfache(s);
+    }
+}
+
+void TauscheKinder(Term& s) {
+    std::swap(s->Links, s->Rechts);
+}
+
+// --- Numbers -------------------------------------------------------------------------------
+
+double Glaette(double r) {
+    // The scientific form has two exponent digits; beyond them there is no
+    // noise of that kind to remove.
+    const double betrag = std::fabs(r);
+    if (!std::isfinite(r) || betrag >= 1E99 || (betrag != 0 && betrag < 1E-99)) return r;
+    const std::string text = WissForm(r, 17);
+    if (text.size() < 8) return r;
+    const std::string exponent = text.substr(text.size() - 3);
+    std::string mantisse = text.substr(0, text.size() - 4);
+    if (mantisse.back() != '0') mantisse.pop_back();
+    if (!mantisse.ends_with("000")) return r;
+    const Zahlgelesen gelesen = LiesZahl(mantisse + "E" + exponent);
+    return gelesen.ok ? gelesen.wert : r;
+}
+
+std::int32_t ggT(std::int32_t a, std::int32_t b) {
+    if (a <= 0 || b <= 0) return 0;
+    while (b != 0) {
+        const std::int32_t rest = a % b;
+        a = b;
+        b = rest;
+    }
+    return a;
+}
+
+bool IstGanz(Knoten* c) {
+    if (!c) return false;
+    c->Wert = Glaette(c->Wert);
+    return HatGanzenWert(c->Wert);
+}
+
+bool KleinerExponent(const Knoten* t) {
+    return IstZahl(t) && t->Wert >= 0 && t->Wert < 5 && HatGanzenWert(t->Wert);
+}
+
+bool IstFunktion(const Knoten* t, std::string_view name) {
+    return t && t->Art == Funktion && t->Code == FunktionsCode(name);
+}
+
+bool EnthaeltE(const Knoten* t) {
+    Schritt schritt;
+    if (!schritt || !t) return false;
+    return t->Art == E || EnthaeltE(t->Links.get()) || EnthaeltE(t->Rechts.get());
+}
+
+} // namespace kurvilo

@@ -1,0 +1,222 @@
+// Symbolic differentiation: the classical rules, node by node, each new node
+// simplified once its children are in place. The derivatives of the elementary
+// functions are formula texts in x, parsed when they are needed.
+#include "ableitung.h"
+#include "parser.h"
+#include "vereinfache_intern.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+namespace kurvilo {
+namespace {
+
+using enum Knotenart;
+
+// By function code; SIGN has no text, its derivative factor is the number 0.
+constexpr std::array<const char*, AnzahlFunktionen> Ableitungstabelle = {
+    "sign(x)",        // ABS
+    "1/(x*ln(2))",    // LB
+    "1/(x*ln(10))",   // LG
+    "1/x",            // LN
+    "cos(x)",         // SIN
+    "-sin(x)",        // COS
+    "1/cos(x)^2",     // TAN
+    "-1/sin(x)^2",    // COT
+    "1/sqrt(1-x^2)",  // ARCSIN
+    "-1/sqrt(1-x^2)", // ARCCOS
+    "1/(1+x^2)",      // ARCTAN
+    "-1/(1+x^2)",     // ARCCOT
+    "cosh(x)",        // SINH
+    "sinh(x)",        // COSH
+    "1/cosh(x)^2",    // TANH
+    "-1/sinh(x)^2",   // COTH
+    "1/sqrt(x^2+1)",  // ARCSINH
+    "1/sqrt(x^2-1)",  // ARCCOSH
+    "1/(1-x^2)",      // ARCTANH
+    "1/(1-x^2)",      // ARCCOTH
+    "0.5/sqrt(x)",    // SQRT
+    nullptr,          // SIGN
+};
+
+Term Paar(Knotenart art, Term links, Term rechts) {
+    Term k = NeuerKnoten(art);
+    k->Links = std::move(links);
+    k->Rechts = std::move(rechts);
+    return k;
+}
+
+Term Kopie(const Knoten* t) {
+    return KopiereTerm(t, true);
+}
+
+bool IstSumme(const Knoten* t) {
+    return t && (t->Art == Plus || t->Art == Minus);
+}
+bool IstPotenz(const Knoten* t) {
+    return t && (t->Art == Hoch || t->Art == GanzHoch);
+}
+bool IstNull(const Term& t) {
+    return t && t->Art == Zahl && t->Wert == 0;
+}
+
+// Post-order: every x becomes a simplified copy of t, every other node is
+// simplified after its children.
+void SetzeEin(Term& s, const Knoten& t) {
+    Schritt schritt;
+    if (!schritt || !s) return;
+    if (s->Art == X) {
+        s = Kopie(&t);
+        return;
+    }
+    SetzeEin(s->Links, t);
+    SetzeEin(s->Rechts, t);
+    Vereinfache(s);
+}
+
+Term Quotient(const Knoten& t) {
+    const Knoten& u = *t.Links;
+    const Knoten& v = *t.Rechts;
+    const bool potenzEinerSumme = IstPotenz(&v) && IstSumme(v.Links.get());
+    if (!IstSumme(&v) && !potenzEinerSumme) {
+        // u/v as u * v^(-1)
+        Term zaehler = Kopie(&u);
+        Term kehrwert = Einsetzen("x^(-1)", v);
+        Term q = Paar(Mal, std::move(zaehler), std::move(kehrwert));
+        Vereinfache(q);
+        return Ableitung(*q);
+    }
+    if (potenzEinerSumme && v.Rechts->Art == Zahl) {
+        // u/w^c: the common factor w^(c-1) cancelled, (u´*w - w´*c*u) / w^(c+1)
+        Term links = Produktglied(u, v, 1);
+        Term rechts = Produktglied(v, u, 2);
+        Term zaehler = Paar(Minus, std::move(links), std::move(rechts));
+        Vereinfache(zaehler);
+        Term nenner = KopiereTerm(&v, false);
+        nenner->Rechts = Einsetzen("x+1", *v.Rechts);
+        return Paar(Durch, std::move(zaehler), std::move(nenner));
+    }
+    Term links = Produktglied(u, v, 0);
+    Term rechts = Produktglied(v, u, 0);
+    Term zaehler = Paar(Minus, std::move(links), std::move(rechts));
+    Vereinfache(zaehler);
+    Term nenner = Paar(Hoch, Kopie(&v), NeueZahl(2));
+    return Paar(Durch, std::move(zaehler), std::move(nenner));
+}
+
+// (u^v)´ = v´*ln(u)*u^v + u´*v*u^(v-1)
+Term Potenzregel(const Knoten& t) {
+    const Knoten& u = *t.Links;
+    const Knoten& v = *t.Rechts;
+    Term dv = Ableitung(v);
+    Term lnu = Einsetzen("ln(x)", u);
+    Term faktor = Paar(Mal, std::move(dv), std::move(lnu));
+    Vereinfache(faktor);
+    Term links;
+    if (IstNull(faktor)) {
+        // The zero factor rule removes the whole left term; u^v need not be built.
+        links = std::move(faktor);
+    } else {
+        Term basis = Kopie(&u);
+        Term exponent = Kopie(&v);
+        Term potenz = Paar(Hoch, std::move(basis), std::move(exponent));
+        Vereinfache(potenz);
+        links = Paar(Mal, std::move(faktor), std::move(potenz));
+        Vereinfache(links);
+    }
+    Term du = Ableitung(u);
+    Term rechts;
+    if (IstNull(du)) {
+        rechts = std::move(du);
+    } else {
+        Term exponent = Kopie(&v);
+        Term faktor2 = Paar(Mal, std::move(du), std::move(exponent));
+        Vereinfache(faktor2);
+        Term basis = Kopie(&u);
+        Term kleiner = Einsetzen("x-1", v);
+        Term potenz = Paar(Hoch, std::move(basis), std::move(kleiner));
+        Vereinfache(potenz);
+        rechts = Paar(Mal, std::move(faktor2), std::move(potenz));
+        Vereinfache(rechts);
+    }
+    return Paar(Plus, std::move(links), std::move(rechts));
+}
+
+} // namespace
+
+Term Einsetzen(std::string_view text, const Knoten& t) {
+    if (Erschoepft()) return NeueZahl(0);
+    // The texts are fixed and valid; the check only brings them into canonical form.
+    std::string arbeitstext(text);
+    PruefeTerm(arbeitstext);
+    NormiereTerm(arbeitstext);
+    Term wurzel = NeuerKnoten(Zahl);
+    BaueTerm(*wurzel, arbeitstext);
+    SetzeEin(wurzel, t);
+    Vereinfache(wurzel);
+    return wurzel;
+}
+
+Term Produktglied(const Knoten& a, const Knoten& b, int variante) {
+    Schritt schritt;
+    if (!schritt) return NeueZahl(0);
+    Term links =
+        variante == 2 && IstPotenz(&a) ? Produktglied(*a.Links, *a.Rechts, 2) : Ableitung(a);
+    // A factor 0 makes the whole term 0 in the zero rules; the copy is not needed.
+    if (IstNull(links)) return links;
+    Term rechts = variante == 1 && IstPotenz(&b) ? Kopie(b.Links.get()) : Kopie(&b);
+    Term glied = Paar(Mal, std::move(links), std::move(rechts));
+    Vereinfache(glied);
+    return glied;
+}
+
+Term Ableitung(const Knoten& t) {
+    Schritt schritt;
+    if (!schritt) return NeueZahl(0);
+    Term d;
+    switch (t.Art) {
+    case Zahl:
+    case E:
+    case A:
+    case Pi: d = NeueZahl(0); break;
+    case X: d = NeueZahl(1); break;
+    case Plus:
+    case Minus: {
+        Term du = Ableitung(*t.Links);
+        Term dv = Ableitung(*t.Rechts);
+        d = Paar(t.Art, std::move(du), std::move(dv));
+        break;
+    }
+    case Mal: {
+        Term links = Produktglied(*t.Links, *t.Rechts, 0);
+        Term rechts = Produktglied(*t.Rechts, *t.Links, 0);
+        d = Paar(Plus, std::move(links), std::move(rechts));
+        break;
+    }
+    case Durch: d = Quotient(t); break;
+    case Hoch:
+    case GanzHoch: d = Potenzregel(t); break;
+    case Funktion: {
+        Term du = Ableitung(*t.Links);
+        const char* text = Ableitungstabelle[t.Code - 'A'];
+        Term faktor = text && !IstNull(du) ? Einsetzen(text, *t.Links) : NeueZahl(0);
+        d = Paar(Mal, std::move(du), std::move(faktor));
+        break;
+    }
+    }
+    Vereinfache(d);
+    return d;
+}
+
+Term Ableiten(const Knoten& f) {
+    Arbeitsgrenze grenze;
+    Term t = Ableitung(f);
+    if (!grenze.Erschoepft()) Ordne(t, true);
+    if (!grenze.Erschoepft()) EntferneEinsen(t, false);
+    if (!grenze.Erschoepft()) Nullregeln(t);
+    if (grenze.Erschoepft()) return nullptr;
+    return t;
+}
+
+} // namespace kurvilo

@@ -1,0 +1,157 @@
+// Display order: number factors first, sums as left chains falling in the
+// degree of x, negative terms as subtractions, negative powers of x as quotients.
+#include "ableitung.h"
+#include "vereinfache_intern.h"
+
+#include <cmath>
+#include <utility>
+
+namespace kurvilo {
+namespace {
+
+using enum Knotenart;
+
+// The sum skeleton holds its terms directly, so the walk stays on the
+// skeleton's nodes.
+Term AbtrennenAusSumme(Term& s, const Knoten* t) {
+    Schritt schritt;
+    if (!schritt || !s) return nullptr;
+    if (s.get() == t) return std::move(s);
+    if (s->Art != Plus) return nullptr;
+    if (Term gefunden = AbtrennenAusSumme(s->Links, t)) return gefunden;
+    return AbtrennenAusSumme(s->Rechts, t);
+}
+
+} // namespace
+
+void Ordne(Term& s, bool oben) {
+    if (!arbeit.aktiv) {
+        Arbeitsgrenze grenze;
+        Ordne(s, oben);
+        return;
+    }
+    Schritt schritt;
+    if (!schritt || !s) return;
+    KoeffizientNachVorn(s.get(), Zahlfaktor(s.get()));
+    if (oben) {
+        Term kette = SortiereSumme(s);
+        s = std::move(kette); // releases the emptied skeleton
+        if (!s) return;
+    }
+    switch (s->Art) {
+    case Durch:
+    case Hoch:
+        Ordne(s->Links, true);
+        Ordne(s->Rechts, true);
+        break;
+    case Funktion: Ordne(s->Links, true); break;
+    case Zahl:
+    case X:
+    case A:
+    case E:
+    case Pi:
+    case Plus:
+    case Minus:
+    case Mal:
+    case GanzHoch:
+        Ordne(s->Links, false);
+        Ordne(s->Rechts, false);
+        break;
+    }
+}
+
+void KoeffizientNachVorn(Knoten* t, Knoten* c) {
+    if (!t || !c) return;
+    Knoten* w = t;
+    while ((w->Art == Mal || w->Art == Durch) && w->Links)
+        w = w->Links.get();
+    if (w == c) return;
+    std::swap(w->Art, c->Art);
+    std::swap(w->Links, c->Links);
+    std::swap(w->Rechts, c->Rechts);
+    std::swap(w->Wert, c->Wert);
+    std::swap(w->Code, c->Code);
+}
+
+Term SortiereSumme(Term& s) {
+    Schritt schritt;
+    if (!schritt) return nullptr;
+    Term* niedrigstes = NiedrigstesGlied(s);
+    if (!niedrigstes) return nullptr;
+    Term t = Abtrennen(s, niedrigstes->get());
+    if (!t) return nullptr;
+    Knoten* c = Zahlfaktor(t.get());
+    Term rest = SortiereSumme(s);
+    Knotenart op = Plus;
+    if (c && c->Wert < 0) {
+        c->Wert = -c->Wert;
+        op = Minus;
+    }
+    if (!rest) {
+        if (op == Plus) return t;
+        rest = NeueZahl(0);
+    }
+    Term kette = NeuerKnoten(op);
+    kette->Links = std::move(rest);
+    kette->Rechts = std::move(t);
+    return kette;
+}
+
+Term* NiedrigstesGlied(Term& s) {
+    Schritt schritt;
+    if (!schritt || !s) return nullptr;
+    Grad(s); // rewrites negative powers of x in products
+    if (!s) return nullptr;
+    if (s->Art != Plus) return &s;
+    Term* l = NiedrigstesGlied(s->Links);
+    Term* r = NiedrigstesGlied(s->Rechts);
+    if (!l) return r;
+    if (!r) return l;
+    // On equal degrees the later term counts as lower, so such terms keep their order.
+    const double gradL = Grad(*l);
+    const double gradR = Grad(*r);
+    return gradL >= gradR ? r : l;
+}
+
+double Grad(Term& s) {
+    Schritt schritt;
+    if (!schritt || !s) return 0;
+    switch (s->Art) {
+    case Mal: {
+        const double d1 = Grad(s->Links);
+        const double d2 = Grad(s->Rechts);
+        // x^(-n) becomes 1/x^n; the simplifier then makes c*(1/x^n) into c/x^n.
+        if (d1 < 0 && s->Links) {
+            Term neu = Einsetzen("1/x^(-1)", *s->Links);
+            s->Links = std::move(neu);
+        }
+        if (d2 < 0 && s->Rechts) {
+            Term neu = Einsetzen("1/x^(-1)", *s->Rechts);
+            s->Rechts = std::move(neu);
+        }
+        if (d1 < 0 || d2 < 0) Vereinfache(s);
+        return std::fabs(d1) + std::fabs(d2);
+    }
+    case X: return 1;
+    case Hoch:
+        if (s->Links && s->Links->Art == X && s->Rechts && s->Rechts->Art == Zahl)
+            return s->Rechts->Wert;
+        return 0;
+    case Zahl:
+    case A:
+    case E:
+    case Pi:
+    case Plus:
+    case Minus:
+    case Durch:
+    case GanzHoch:
+    case Funktion: return 0;
+    }
+    return 0;
+}
+
+Term Abtrennen(Term& s, const Knoten* t) {
+    return AbtrennenAusSumme(s, t);
+}
+
+} // namespace kurvilo

@@ -1,0 +1,113 @@
+// The rule groups and helpers of the simplifier, the derivative and the display
+// order, and the work bound they share. Internal to the term engine and its tests.
+#pragma once
+
+#include "knoten.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace kurvilo {
+
+// --- Work bound --------------------------------------------------------------
+// The rules have no limit of their own, and a derivative that copies subtrees
+// can grow a short term to millions of nodes. Inside an Arbeitsgrenze every
+// recursive step costs one unit, and a step past the budget or deeper than
+// MaxTiefe marks the work as exhausted; from then on every rule returns at once,
+// leaving valid trees behind, and the caller discards the result.
+// The term engine runs on one thread, so one record serves all.
+struct Arbeitsstand {
+    bool aktiv = false;
+    bool erschoepft = false;
+    long rest = 0;
+    int tiefe = 0;
+};
+extern Arbeitsstand arbeit;
+
+// Units for one derivative or one simplified copy: about half a second of work.
+inline constexpr long StandardArbeit = 40'000'000;
+// Nested steps of the rules; keeps the stack well below its limit, also with
+// the sanitizers' larger frames.
+inline constexpr int MaxTiefe = 6000;
+
+class Arbeitsgrenze {
+public:
+    explicit Arbeitsgrenze(long einheiten = StandardArbeit) : vorher_(arbeit) {
+        arbeit.aktiv = true;
+        arbeit.erschoepft = false;
+        arbeit.rest = einheiten;
+    }
+    ~Arbeitsgrenze() {
+        const int tiefe = arbeit.tiefe;
+        arbeit = vorher_;
+        arbeit.tiefe = tiefe;
+    }
+    Arbeitsgrenze(const Arbeitsgrenze&) = delete;
+    Arbeitsgrenze& operator=(const Arbeitsgrenze&) = delete;
+
+    bool Erschoepft() const { return arbeit.erschoepft; }
+    long Verbraucht(long einheiten = StandardArbeit) const { return einheiten - arbeit.rest; }
+
+private:
+    Arbeitsstand vorher_;
+};
+
+inline bool Erschoepft() {
+    return arbeit.erschoepft;
+}
+
+// One step of a recursive rule: costs a unit and one level of depth while it lives.
+class Schritt {
+public:
+    Schritt() {
+        ++arbeit.tiefe;
+        if (arbeit.aktiv && (--arbeit.rest < 0 || arbeit.tiefe > MaxTiefe))
+            arbeit.erschoepft = true;
+    }
+    ~Schritt() { --arbeit.tiefe; }
+    Schritt(const Schritt&) = delete;
+    Schritt& operator=(const Schritt&) = delete;
+    explicit operator bool() const { return !arbeit.erschoepft; }
+};
+
+// --- Simplifier --------------------------------------------------------------
+void NormiereVorzeichen(Term& s);
+void Bereinige(Term& s);
+void Nullregeln(Term& s);
+void EntferneEinsen(Term& s, bool imProdukt);
+void VereinfacheSumme(Term& s);
+void FasseZusammen(Term& s);
+void MitFaktor(Term& s);
+bool Gleichartig(const Term& s1, const Term& s2, bool zahlenVergleichen);
+bool GleicherTerm(const Knoten* t1, const Knoten* t2);
+void VereinfacheProdukt(Term& s);
+bool VerschmelzeFaktoren(Term& s);
+void VereinfachePotenz(Term& s);
+void Verteile(Term& s);
+Term Produktkette(const Knoten& t, int n);
+void VereinfacheFunktion(Term& s);
+void TauscheKinder(Term& s);
+double Glaette(double r);
+std::int32_t ggT(std::int32_t a, std::int32_t b);
+bool IstGanz(Knoten* c);
+bool KleinerExponent(const Knoten* t);
+bool IstFunktion(const Knoten* t, std::string_view name);
+bool EnthaeltE(const Knoten* t);
+
+// --- Derivative --------------------------------------------------------------
+// The term of a formula text in x with copies of t in place of x.
+Term Einsetzen(std::string_view text, const Knoten& t);
+// One term of the product rule; variante 0, 1 or 2.
+Term Produktglied(const Knoten& a, const Knoten& b, int variante);
+// The raw derivative, simplified while it is built.
+Term Ableitung(const Knoten& t);
+
+// --- Display order -----------------------------------------------------------
+void KoeffizientNachVorn(Knoten* t, Knoten* c);
+Term SortiereSumme(Term& s);
+// The slot of the term of the lowest degree, or nullptr.
+Term* NiedrigstesGlied(Term& s);
+double Grad(Term& s);
+Term Abtrennen(Term& s, const Knoten* t);
+
+} // namespace kurvilo
