@@ -1,0 +1,67 @@
+#include "bericht.h"
+
+#include "term/zahltext.h"
+
+#include <algorithm>
+
+namespace kurvilo {
+namespace {
+
+constexpr std::size_t MaxKopfLaenge = 80;
+
+void Kuerze(std::string& text) {
+    if (text.size() > MaxKopfLaenge) text.resize(MaxKopfLaenge);
+}
+
+} // namespace
+
+std::string Berichtskopf(const Knoten* f, const Koordinaten& k, double a) {
+    std::string kopf = "Funktionsdiskussion von f(x) im Bereich ] " +
+                       ZahlText(Min(k.xlinks, k.xrechts)) + " ; " +
+                       ZahlText(Max(k.xlinks, k.xrechts)) + " [";
+    Kuerze(kopf);
+    if (f && EnthaeltA(f)) {
+        kopf += " ; a = " + ZahlText(a);
+        Kuerze(kopf);
+    }
+    return kopf;
+}
+
+Bericht BaueBericht(const Funktionsdaten& daten, const Koordinaten& k, int p, double a,
+                    Statusausgabe& status, Abbruchabfrage& abbruch) {
+    Bericht b;
+    b.zeilen[0] = Berichtskopf(daten.f.get(), k, a);
+    b.zeilen[2] = "Nullstellen | f(x)=0";
+    b.zeilen[7] = "Extrema | f\xB4(x)=0 , f\xB4\xB4(x)<>0";
+    b.zeilen[12] = "Wendestellen | f\xB4\xB4(x)=0 , f\xB4\xB4\xB4(x)<>0";
+    const Diskussionsergebnis e =
+        Diskutiere({daten.f.get(), daten.f1.get(), daten.f2.get()}, k, p, a, status, abbruch);
+    for (int i = 0; i < 3; ++i) {
+        b.breite = std::max(b.breite, static_cast<int>(e.L[i].size()));
+        b.zeilen[4 + 5 * i] = e.L[i];
+    }
+    b.abgebrochen = e.abgebrochen;
+    return b;
+}
+
+Berichtsbereich Scrollbereich(const Bericht& b, int breite, int hoehe, const Textmasse& masse) {
+    Berichtsbereich r;
+    if (masse.mittlereBreite > 0) r.horizontal = (b.breite - breite / masse.mittlereBreite) / 10;
+    if (masse.hoehe > 0) r.vertikal = Berichtszeilen - hoehe / masse.hoehe;
+    return r;
+}
+
+void ZeichneBericht(Zeichenflaeche& flaeche, const Bericht& b, const Textmasse& masse, int spalte,
+                    int zeile, int oben, int unten) {
+    const int lh = masse.hoehe;
+    if (lh <= 0) return;
+    const int dx = spalte * 10 * masse.mittlereBreite;
+    const int dy = zeile * lh;
+    flaeche.SetTextAlign(Ausrichtung::LinksOben);
+    for (int z = oben / lh + zeile; z <= unten / lh + zeile; ++z) {
+        if (z < 0 || z >= Berichtszeilen || !b.zeilen[z]) continue;
+        flaeche.TextOut(-dx, z * lh - dy, *b.zeilen[z]);
+    }
+}
+
+} // namespace kurvilo

@@ -1,0 +1,42 @@
+// The discussion report: 15 lines of headings and the three result lines of
+// the search, and how the report window draws and scrolls them.
+#pragma once
+
+#include "discussion/suche.h"
+#include "platform/zeichenflaeche.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace kurvilo {
+
+inline constexpr int Berichtszeilen = 15;
+
+struct Bericht {
+    std::array<std::optional<std::string>, Berichtszeilen>
+        zeilen;     // code page 1252; empty slots stay empty
+    int breite = 0; // the widest result line in characters; headings do not count
+    bool abgebrochen = false;
+};
+
+// Line 0: the x range in ascending order and, for a family, the current a.
+std::string Berichtskopf(const Knoten* f, const Koordinaten& k, double a);
+
+Bericht BaueBericht(const Funktionsdaten& daten, const Koordinaten& k, int p, double a,
+                    Statusausgabe& status, Abbruchabfrage& abbruch);
+
+// Scroll ranges of the report window in its units (ten average character widths
+// across, one line down); zero or less means nothing to scroll.
+struct Berichtsbereich {
+    int horizontal = 0;
+    int vertikal = 0;
+};
+Berichtsbereich Scrollbereich(const Bericht& b, int breite, int hoehe, const Textmasse& masse);
+
+// Draws the lines that meet the rows oben..unten (window pixels) with the
+// window scrolled by (spalte, zeile) units.
+void ZeichneBericht(Zeichenflaeche& flaeche, const Bericht& b, const Textmasse& masse, int spalte,
+                    int zeile, int oben, int unten);
+
+} // namespace kurvilo

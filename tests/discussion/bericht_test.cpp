@@ -1,0 +1,167 @@
+#include "discussion/bericht.h"
+
+#include "hilfen.h"
+
+namespace kurvilo {
+namespace {
+
+using test::Funktion;
+
+Bericht Baue(const Funktionsdaten& d, const Koordinaten& k, double a, int p = 1) {
+    test::Statusprotokoll status;
+    KeinAbbruch nie;
+    return BaueBericht(d, k, p, a, status, nie);
+}
+
+TEST(Berichtskopf, RangeInAscendingOrderAndTheFamilyParameter) {
+    struct Fall {
+        const char* name;
+        const char* f;
+        double xl, xr, a;
+        std::string kopf;
+    };
+    const std::string anfang = "Funktionsdiskussion von f(x) im Bereich ] ";
+    const Fall faelle[] = {
+        {"default range", "sin(x)", -10, 10, 0, anfang + "-10 ; 10 ["},
+        {"reversed range", "x^2", 5, -5, 0, anfang + "-5 ; 5 ["},
+        {"family", "a*x^2", -10, 10, -0.75, anfang + "-10 ; 10 [ ; a = -0.75"},
+        {"family, first value", "a*x^2", -10, 10, -2, anfang + "-10 ; 10 [ ; a = -2"},
+        // 42 + 20 + 3 + 19 + 2 = 86 characters: cut to 80, and the a part is cut away.
+        {"long numbers", "a*x", -1E18, 1E18, 1,
+         (anfang + "-1000000000000000000 ; 1000000000000000000 [").substr(0, 80)},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Koordinaten k;
+        k.xlinks = fall.xl;
+        k.xrechts = fall.xr;
+        const auto f = test::T(fall.f);
+        const std::string kopf = Berichtskopf(f.get(), k, fall.a);
+        EXPECT_EQ(kopf, fall.kopf);
+    }
+}
+
+TEST(BaueBericht, FifteenLinesWithHeadingsAndResults) {
+    const Bericht b = Baue(Funktion("x^2-1", "2*x", "2"), {}, 0);
+    const char* erwartet[Berichtszeilen] = {
+        "Funktionsdiskussion von f(x) im Bereich ] -10 ; 10 [",
+        nullptr,
+        "Nullstellen | f(x)=0",
+        nullptr,
+        " N(-1|0) N(1|0) ",
+        nullptr,
+        nullptr,
+        "Extrema | f\xB4(x)=0 , f\xB4\xB4(x)<>0",
+        nullptr,
+        " T(0|-1) ",
+        nullptr,
+        nullptr,
+        "Wendestellen | f\xB4\xB4(x)=0 , f\xB4\xB4\xB4(x)<>0",
+        nullptr,
+        " ",
+    };
+    for (int z = 0; z < Berichtszeilen; ++z) {
+        SCOPED_TRACE(z);
+        if (erwartet[z]) {
+            ASSERT_TRUE(b.zeilen[z]);
+            EXPECT_EQ(*b.zeilen[z], erwartet[z]);
+        } else {
+            EXPECT_FALSE(b.zeilen[z]);
+        }
+    }
+    EXPECT_EQ(b.breite, 16); // the zeros; the longer headings do not count
+}
+
+TEST(BaueBericht, TheFamilyParameterReachesHeadingAndSearch) {
+    const Funktionsdaten d = Funktion("a*x^2-1", "2*a*x", "2*a");
+    const Bericht unten = Baue(d, {}, -2);
+    EXPECT_EQ(*unten.zeilen[0], "Funktionsdiskussion von f(x) im Bereich ] -10 ; 10 [ ; a = -2");
+    EXPECT_EQ(*unten.zeilen[4], " ");
+    EXPECT_EQ(*unten.zeilen[9], " H(0|-1) ");
+    const Bericht oben = Baue(d, {}, 4);
+    EXPECT_EQ(*oben.zeilen[0], "Funktionsdiskussion von f(x) im Bereich ] -10 ; 10 [ ; a = 4");
+    EXPECT_EQ(*oben.zeilen[4], " N(-0.5|0) N(0.5|0) ");
+    EXPECT_EQ(*oben.zeilen[9], " T(0|-1) ");
+}
+
+TEST(Scrollbereich, TenCharactersAcrossAndOneLineDown) {
+    Bericht b;
+    b.breite = 243;
+    const Textmasse masse{16, 8};
+    struct Fall {
+        const char* name;
+        int w, h;
+        int horizontal, vertikal;
+    };
+    const Fall faelle[] = {
+        {"narrow and low", 200, 80, (243 - 25) / 10, 15 - 5},
+        {"wide enough", 243 * 8, 80, 0, 10},
+        {"wider than the line", 400 * 8, 15 * 16, (243 - 400) / 10, 0},
+        {"higher than the report", 200, 400, 21, -10},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const Berichtsbereich r = Scrollbereich(b, fall.w, fall.h, masse);
+        EXPECT_EQ(r.horizontal, fall.horizontal);
+        EXPECT_EQ(r.vertikal, fall.vertikal);
+    }
+}
+
+// Records TextOut calls; every character 8 x 16 pixels.
+struct Textprotokoll final : Zeichenflaeche {
+    struct Text {
+        int x, y;
+        std::string s;
+        friend bool operator==(const Text&, const Text&) = default;
+    };
+    std::vector<Text> texte;
+    void MoveTo(int, int) override {}
+    void LineTo(int, int) override {}
+    void SetPixel(int, int, Farbe) override {}
+    void Rectangle(int, int, int, int) override {}
+    void TextOut(int x, int y, std::string_view s) override {
+        texte.push_back({x, y, std::string(s)});
+    }
+    void SetTextAlign(Ausrichtung) override {}
+    Groesse GetTextExtent(std::string_view s) override { return {8 * int(s.size()), 16}; }
+    Textmasse GetTextMetrics() override { return {16, 8}; }
+    int GetTextCharacterExtra() override { return 0; }
+    void SetBkMode(Hintergrund) override {}
+    void SetROP2(Rasterop) override {}
+    void DrawFocusRect(int, int, int, int) override {}
+    Stift SelectPen(const Stift& s) override { return s; }
+    Pinsel SelectBrush(const Pinsel& p) override { return p; }
+    void BitBlt(int, int, int, int, const Bitmap&, int, int) override {}
+};
+
+TEST(ZeichneBericht, OnlyTheLinesInTheAreaToPaintAtTheirScrolledPlace) {
+    const Bericht b = Baue(Funktion("x^2-1", "2*x", "2"), {}, 0);
+    const Textmasse masse{16, 8};
+    using Text = Textprotokoll::Text;
+    {
+        SCOPED_TRACE("whole window, not scrolled");
+        Textprotokoll t;
+        ZeichneBericht(t, b, masse, 0, 0, 0, 15 * 16 - 1);
+        ASSERT_EQ(t.texte.size(), 7u);
+        EXPECT_EQ(t.texte[0], (Text{0, 0, *b.zeilen[0]}));
+        EXPECT_EQ(t.texte[2], (Text{0, 4 * 16, " N(-1|0) N(1|0) "}));
+        EXPECT_EQ(t.texte[6], (Text{0, 14 * 16, " "}));
+    }
+    {
+        SCOPED_TRACE("rows 40..70 of a window scrolled by 1 unit across and 2 lines down");
+        Textprotokoll t;
+        ZeichneBericht(t, b, masse, 1, 2, 40, 70);
+        // Window rows 40..70 are lines 2..4 of the window, lines 4..6 of the report.
+        ASSERT_EQ(t.texte.size(), 1u);
+        EXPECT_EQ(t.texte[0], (Text{-80, 4 * 16 - 32, " N(-1|0) N(1|0) "}));
+    }
+    {
+        SCOPED_TRACE("below the last line");
+        Textprotokoll t;
+        ZeichneBericht(t, b, masse, 0, 10, 100, 300);
+        EXPECT_TRUE(t.texte.empty());
+    }
+}
+
+} // namespace
+} // namespace kurvilo

@@ -1,0 +1,340 @@
+#include "discussion/suche.h"
+
+#include "hilfen.h"
+
+#include <cmath>
+#include <numbers>
+#include <sstream>
+
+namespace kurvilo {
+namespace {
+
+using test::Funktion;
+using test::Statusprotokoll;
+
+constexpr double Pi = std::numbers::pi;
+
+struct Lauf {
+    Diskussionsergebnis e;
+    Statusprotokoll status;
+};
+
+Lauf Suche(const Funktionsdaten& d, Koordinaten k = {}, int p = 1, double a = 0) {
+    Lauf lauf;
+    KeinAbbruch nie;
+    lauf.e = Diskutiere({d.f.get(), d.f1.get(), d.f2.get()}, k, p, a, lauf.status, nie);
+    return lauf;
+}
+
+struct Eintrag {
+    char art;
+    double x;
+    double y;
+};
+
+// Splits a result line such as ' N(-1|0) T(0|-1) ' into its entries.
+std::vector<Eintrag> Eintraege(const std::string& zeile) {
+    std::vector<Eintrag> liste;
+    std::istringstream ein(zeile);
+    std::string wort;
+    while (ein >> wort) {
+        Eintrag e{};
+        char klammer, strich;
+        std::istringstream w(wort);
+        w >> e.art >> klammer >> e.x >> strich >> e.y;
+        EXPECT_EQ(klammer, '(') << wort;
+        EXPECT_EQ(strich, '|') << wort;
+        liste.push_back(e);
+    }
+    return liste;
+}
+
+// x* is rounded to three decimals (the step 20/1024 asks for them) after the
+// halvings have narrowed the change of sign to far less than that. y is f at
+// the reported x*, rounded to three decimals too.
+constexpr double XGenau = 0.0006;
+constexpr double YGenau = 0.0005 + 1E-9;
+
+using Reell = double (*)(double);
+
+void PruefeEintraege(const std::string& zeile, const std::vector<Eintrag>& erwartet, Reell f) {
+    SCOPED_TRACE("line '" + zeile + "'");
+    const auto ist = Eintraege(zeile);
+    ASSERT_EQ(ist.size(), erwartet.size());
+    for (std::size_t n = 0; n < ist.size(); ++n) {
+        SCOPED_TRACE("entry " + std::to_string(n));
+        EXPECT_EQ(ist[n].art, erwartet[n].art);
+        EXPECT_NEAR(ist[n].x, erwartet[n].x, XGenau);
+        EXPECT_NEAR(ist[n].y, f(ist[n].x), YGenau);
+        EXPECT_NEAR(ist[n].y, erwartet[n].y, 0.01);
+    }
+}
+
+// The entries of a line without the blanks around them: a scan from the right
+// adds in front, so its line ends rather than begins with the blank.
+std::vector<std::string> Woerter(const std::string& zeile) {
+    std::vector<std::string> w;
+    std::istringstream ein(zeile);
+    for (std::string s; ein >> s;)
+        w.push_back(s);
+    return w;
+}
+
+struct Fall {
+    const char* name;
+    const char *f, *f1, *f2;
+    const char *nullstellen, *extrema, *wendestellen;
+};
+
+TEST(Diskutiere, ResultLinesOfKnownFunctions) {
+    const Fall faelle[] = {
+        {"parabola with two zeros", "x^2-1", "2*x", "2", " N(-1|0) N(1|0) ", " T(0|-1) ", " "},
+        {"minimum on the axis is a double zero", "x^2", "2*x", "2", " N(0|0) ", " T(0|0) ", " "},
+        {"no zero at the pole", "1/x", "-1/x^2", "2/x^3", " ", " ", " "},
+        {"flat minimum counts as T", "x^4", "4*x^3", "12*x^2", " N(0|0) ", " T(0|0) ", " "},
+        // f´ and f´´ touch zero on the grid point 0 without changing sign there.
+        {"saddle is no extremum", "x^3", "3*x^2", "6*x", " N(0|0) ", " ", " W(0|0) "},
+        {"falling saddle", "-x^3", "-3*x^2", "-6*x", " N(0|0) ", " ", " W(0|0) "},
+        {"maximum on the axis", "-x^2", "-2*x", "-2", " N(0|0) ", " H(0|0) ", " "},
+        {"cubic", "x^3-3*x", "3*x^2-3", "6*x", " N(-1.732|0) N(0|0) N(1.732|0) ",
+         " H(-1|2) T(1|-2) ", " W(0|0) "},
+        {"quartic with maximum on the axis", "x^4-2*x^2", "4*x^3-4*x", "12*x^2-4",
+         " N(-1.414|0) N(0|0) N(1.414|0) ", " T(-1|-1) H(0|0) T(1|-1) ",
+         " W(-0.577|-0.555) W(0.577|-0.555) "},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const Lauf lauf = Suche(Funktion(fall.f, fall.f1, fall.f2));
+        EXPECT_EQ(lauf.e.L[0], fall.nullstellen);
+        EXPECT_EQ(lauf.e.L[1], fall.extrema);
+        EXPECT_EQ(lauf.e.L[2], fall.wendestellen);
+        EXPECT_FALSE(lauf.e.abgebrochen);
+    }
+}
+
+TEST(Diskutiere, PositionsAgreeWithKnownValues) {
+    const double w3 = std::sqrt(3.0);
+    struct Positionen {
+        const char* name;
+        const char *f, *f1, *f2;
+        Reell wert;
+        std::vector<Eintrag> nullstellen, extrema, wendestellen;
+    };
+    const Positionen faelle[] = {
+        {"sine",
+         "sin(x)",
+         "cos(x)",
+         "-sin(x)",
+         [](double x) { return std::sin(x); },
+         {{'N', -3 * Pi, 0},
+          {'N', -2 * Pi, 0},
+          {'N', -Pi, 0},
+          {'N', 0, 0},
+          {'N', Pi, 0},
+          {'N', 2 * Pi, 0},
+          {'N', 3 * Pi, 0}},
+         {{'T', -2.5 * Pi, -1},
+          {'H', -1.5 * Pi, 1},
+          {'T', -0.5 * Pi, -1},
+          {'H', 0.5 * Pi, 1},
+          {'T', 1.5 * Pi, -1},
+          {'H', 2.5 * Pi, 1}},
+         {{'W', -3 * Pi, 0},
+          {'W', -2 * Pi, 0},
+          {'W', -Pi, 0},
+          {'W', 0, 0},
+          {'W', Pi, 0},
+          {'W', 2 * Pi, 0},
+          {'W', 3 * Pi, 0}}},
+        {"cubic",
+         "x^3-3*x",
+         "3*x^2-3",
+         "6*x",
+         [](double x) { return x * x * x - 3 * x; },
+         {{'N', -w3, 0}, {'N', 0, 0}, {'N', w3, 0}},
+         {{'H', -1, 2}, {'T', 1, -2}},
+         {{'W', 0, 0}}},
+        {"shifted cubic",
+         "(x-0.3)^3",
+         "3*(x-0.3)^2",
+         "6*(x-0.3)",
+         [](double x) { return std::pow(x - 0.3, 3); },
+         {{'N', 0.3, 0}},
+         {},
+         {{'W', 0.3, 0}}},
+        {"quartic",
+         "x^4-2*x^2",
+         "4*x^3-4*x",
+         "12*x^2-4",
+         [](double x) { return x * x * x * x - 2 * x * x; },
+         {{'N', -std::sqrt(2.0), 0}, {'N', 0, 0}, {'N', std::sqrt(2.0), 0}},
+         {{'T', -1, -1}, {'H', 0, 0}, {'T', 1, -1}},
+         {{'W', -1 / w3, -5.0 / 9}, {'W', 1 / w3, -5.0 / 9}}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        for (int p : {1, 6}) {
+            SCOPED_TRACE("p = " + std::to_string(p));
+            const Lauf lauf = Suche(Funktion(fall.f, fall.f1, fall.f2), {}, p);
+            PruefeEintraege(lauf.e.L[0], fall.nullstellen, [](double) { return 0.0; });
+            PruefeEintraege(lauf.e.L[1], fall.extrema, fall.wert);
+            PruefeEintraege(lauf.e.L[2], fall.wendestellen, fall.wert);
+        }
+    }
+}
+
+TEST(Diskutiere, ReversedRangeListsInAscendingOrder) {
+    const char* terme[][3] = {
+        {"sin(x)", "cos(x)", "-sin(x)"},
+        {"x^3-3*x", "3*x^2-3", "6*x"},
+        {"x^2-1", "2*x", "2"},
+    };
+    Koordinaten umgekehrt;
+    umgekehrt.xlinks = 10;
+    umgekehrt.xrechts = -10;
+    for (const auto& t : terme) {
+        SCOPED_TRACE(t[0]);
+        const Funktionsdaten d = Funktion(t[0], t[1], t[2]);
+        for (int p : {1, 6}) {
+            const Lauf vor = Suche(d, {}, p);
+            const Lauf rueck = Suche(d, umgekehrt, p);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(Woerter(rueck.e.L[i]), Woerter(vor.e.L[i]));
+        }
+    }
+}
+
+TEST(Diskutiere, UndefinedValueAndMissingDerivatives) {
+    // f is undefined where f´ changes sign: the entry shows 'y' for the value,
+    // and no double zero follows from it.
+    Funktionsdaten d = Funktion("1/x", "x", "1");
+    EXPECT_EQ(Suche(d).e.L[1], " T(0|y) ");
+    EXPECT_EQ(Suche(d).e.L[0], " ");
+
+    // Without f´´ the kind of an extremum is undetermined.
+    d = Funktion("x^2-1", "2*x", "2");
+    d.f2 = nullptr;
+    Lauf lauf = Suche(d);
+    EXPECT_EQ(lauf.e.L[1], " E(0|-1) ");
+    EXPECT_EQ(lauf.e.L[2], " ");
+
+    // Without f´ there are no extrema, and so no double zeros.
+    d = Funktion("x^2", "2*x", "2");
+    d.f1 = nullptr;
+    lauf = Suche(d);
+    EXPECT_EQ(lauf.e.L[0], " ");
+    EXPECT_EQ(lauf.e.L[1], " ");
+}
+
+TEST(Diskutiere, ProgressEveryTwentySteps) {
+    const Funktionsdaten d = Funktion("sin(x)", "cos(x)", "-sin(x)");
+    struct Schritte {
+        int p;
+        std::size_t meldungen; // the first step and every 20th of 1024/p steps
+    };
+    for (const Schritte s : {Schritte{1, 52}, Schritte{6, 9}}) {
+        SCOPED_TRACE(s.p);
+        const Lauf lauf = Suche(d, {}, s.p);
+        ASSERT_EQ(lauf.status.zeilen.size(), s.meldungen + 1);
+        EXPECT_EQ(lauf.status.zeilen[0].text, "Diskutiere Funktion: x = -10");
+        for (std::size_t n = 0; n < s.meldungen; ++n)
+            EXPECT_EQ(lauf.status.zeilen[n].text.rfind("Diskutiere Funktion: x = ", 0), 0u);
+        EXPECT_EQ(lauf.status.zeilen.back().text, "Fertig");
+        EXPECT_FALSE(lauf.status.zeilen.back().fehler);
+    }
+    const Lauf lauf = Suche(d);
+    // -10 + 20 * 20/1024 = -9.609375, rounded to the three decimals of the step.
+    EXPECT_EQ(lauf.status.zeilen[1].text, "Diskutiere Funktion: x = -9.609");
+}
+
+TEST(Diskutiere, EscapeEndsTheScanAfterTheCurrentStep) {
+    const Funktionsdaten d = Funktion("sin(x)", "cos(x)", "-sin(x)");
+    // Three polls a step; the 899th is the second of step 300, at x = -4.16.
+    test::EscapeNach escape(899);
+    Statusprotokoll status;
+    const auto e = Diskutiere({d.f.get(), d.f1.get(), d.f2.get()}, {}, 1, 0, status, escape);
+    EXPECT_TRUE(e.abgebrochen);
+    EXPECT_EQ(escape.abfragen, 900);
+    EXPECT_EQ(e.L[0], " N(-9.425|0) N(-6.283|0) ");
+    EXPECT_EQ(e.L[1], " T(-7.854|-1) H(-4.712|1) ");
+    ASSERT_FALSE(status.zeilen.empty());
+    EXPECT_EQ(status.zeilen.back().text, "Abgebrochen!");
+    EXPECT_TRUE(status.zeilen.back().fehler);
+}
+
+TEST(Diskutiere, FullLinesEndWithDotsAndStopTheSearch) {
+    // 64 zeros, extrema and inflection points in the range: every line fills
+    // up after about twenty entries.
+    const Funktionsdaten d = Funktion("sin(10*x)/100", "cos(10*x)/10", "-sin(10*x)");
+    const Lauf lauf = Suche(d);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const std::string& l = lauf.e.L[i];
+        ASSERT_GE(l.size(), 3u);
+        EXPECT_EQ(l.substr(l.size() - 3), "...");
+        EXPECT_LE(l.size(), MaxZeilenLaenge + 3);
+        EXPECT_GT(l.size() + 12, MaxZeilenLaenge) << "the line was cut too early";
+        const auto liste = Eintraege(l.substr(0, l.size() - 3));
+        ASSERT_FALSE(liste.empty());
+        for (std::size_t n = 1; n < liste.size(); ++n)
+            EXPECT_LT(liste[n - 1].x, liste[n].x);
+    }
+    EXPECT_NEAR(Eintraege(lauf.e.L[0].substr(0, lauf.e.L[0].size() - 3)).front().x, -31 * Pi / 10,
+                XGenau);
+    // With all three lines full the scan ends long before the right end.
+    ASSERT_GE(lauf.status.zeilen.size(), 2u);
+    const std::string letzte = lauf.status.zeilen[lauf.status.zeilen.size() - 2].text;
+    const double x = std::stod(letzte.substr(letzte.find('=') + 1));
+    EXPECT_LT(x, 0);
+
+    // A reversed scan keeps the left-most entries and puts "..." in front.
+    Koordinaten umgekehrt;
+    umgekehrt.xlinks = 10;
+    umgekehrt.xrechts = -10;
+    const Lauf rueck = Suche(d, umgekehrt);
+    EXPECT_EQ(rueck.e.L[0].substr(0, 3), "...");
+    EXPECT_EQ(Suche(Funktion("x^2-1", "2*x", "2"), umgekehrt).e.L[0], "N(-1|0) N(1|0)  ");
+    EXPECT_NEAR(Eintraege(rueck.e.L[0].substr(3)).back().x, 31 * Pi / 10, XGenau);
+}
+
+TEST(Diskutiere, DegenerateRangesEndAtOnce) {
+    const Funktionsdaten d = Funktion("x^2-1", "2*x", "2");
+    Koordinaten leer;
+    leer.xrechts = leer.xlinks;
+    EXPECT_EQ(Suche(d, leer).e.L[0], " ");
+    Koordinaten flach;
+    flach.yoben = flach.yunten;
+    EXPECT_EQ(Suche(d, flach).e.L[0], " ");
+    // A precision outside 1..20 is brought into it rather than stalling the scan.
+    EXPECT_EQ(Suche(d, {}, 0).e.L[0], " N(-1|0) N(1|0) ");
+}
+
+TEST(Hinzufuegen, EntriesDuplicatesAndTheLimit) {
+    const std::string lang = " " + std::string(230, 'x');
+    struct Fall {
+        const char* name;
+        std::string zeile;
+        const char* eintrag;
+        bool amEnde;
+        std::string danach;
+        bool voll;
+    };
+    const Fall faelle[] = {
+        {"at the end", " N(1|0) ", "N(2|0) ", true, " N(1|0) N(2|0) ", false},
+        {"in front", " N(2|0) ", "N(1|0) ", false, "N(1|0)  N(2|0) ", false},
+        {"duplicate", " N(-1|0) N(1|0) ", "N(1|0) ", true, " N(-1|0) N(1|0) ", false},
+        {"fits exactly", lang, "N(1|0) 12", true, lang + "N(1|0) 12", false},
+        {"one too many", lang, "N(1|0) 123", true, lang + "...", true},
+        {"full in front", lang, "N(1|0) 123", false, "..." + lang, true},
+        {"full but already there", lang + "N(1|0) ", "N(1|0) ", true, lang + "N(1|0) ", true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        std::string zeile = fall.zeile;
+        EXPECT_EQ(Hinzufuegen(zeile, fall.eintrag, fall.amEnde), fall.voll);
+        EXPECT_EQ(zeile, fall.danach);
+    }
+}
+
+} // namespace
+} // namespace kurvilo
