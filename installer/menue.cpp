@@ -2,9 +2,11 @@
 
 #include "installer/profil.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QSaveFile>
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -108,7 +110,7 @@ std::string Menueablage::Eintragsdatei(std::string_view gruppe, std::string_view
 }
 
 std::string Menueablage::Symboldatei() const {
-    return daten + "/icons/hicolor/scalable/apps/" + std::string(Symbolname) + ".svg";
+    return daten + "/icons/hicolor/32x32/apps/" + std::string(Symbolname) + ".png";
 }
 
 bool Darstellbar(std::string_view text) {
@@ -152,7 +154,7 @@ std::string ExecWert(std::string_view programm) {
 std::string Desktopeintrag(std::string_view programm, std::string_view name) {
     return "[Desktop Entry]\n"
            "Type=Application\n"
-           "Version=1.5\n"
+           "Version=1.4\n"
            "Name=" +
            Wert(name) +
            "\n"
@@ -170,7 +172,7 @@ bool ErstelleGruppe(const Menueablage& ablage, std::string_view gruppe) {
     if (gruppe.empty() || !Darstellbar(gruppe)) return false;
     const std::string verzeichnis = "[Desktop Entry]\n"
                                     "Type=Directory\n"
-                                    "Version=1.5\n"
+                                    "Version=1.4\n"
                                     "Name=" +
                                     Wert(gruppe) +
                                     "\n"
@@ -184,8 +186,10 @@ bool FuegeEintragHinzu(const Menueablage& ablage, std::string_view gruppe,
     if (programm.empty() || name.empty() || !Darstellbar(programm) || !Darstellbar(name))
         return false;
     const std::string datei = ablage.Eintragsdatei(gruppe, name);
-    QFile symbol(":/installer/logo.svg");
-    if (!symbol.open(QIODevice::ReadOnly) || !Schreibe(ablage.Symboldatei(), symbol.readAll()))
+    QByteArray png;
+    QBuffer puffer(&png);
+    if (!QImage(":/installer/logo.xpm").save(&puffer, "PNG") ||
+        !Schreibe(ablage.Symboldatei(), png))
         return false;
     if (!Schreibe(datei, QByteArray::fromStdString(Desktopeintrag(programm, name)))) return false;
     QStringList eintraege = Eintraege(ablage.Gruppendatei(gruppe));
