@@ -9,8 +9,8 @@ namespace kurvilo {
 class Statusausgabe {
 public:
     virtual ~Statusausgabe() = default;
-    virtual void ZeigeStatus(std::string_view text) = 0;  // code page 1252
-    virtual void ZeigeFehler(std::string_view text) = 0;  // with the warning beep
+    virtual void ZeigeStatus(std::string_view text) = 0; // code page 1252
+    virtual void ZeigeFehler(std::string_view text) = 0; // with the warning beep
 };
 
 class Abbruchabfrage {
@@ -27,4 +27,4 @@ public:
     bool EscapeGedrueckt() override { return false; }
 };
 
-}  // namespace kurvilo
+} // namespace kurvilo

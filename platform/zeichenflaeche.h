@@ -25,7 +25,7 @@ struct Stift {
     friend bool operator==(const Stift&, const Stift&) = default;
 };
 inline constexpr Stift StandardStift{};
-inline constexpr Stift WeisserStift{1, Weiss, false};  // WHITE_PEN
+inline constexpr Stift WeisserStift{1, Weiss, false}; // WHITE_PEN
 
 // A solid brush; leer fills nothing (NULL_BRUSH).
 struct Pinsel {
@@ -34,13 +34,13 @@ struct Pinsel {
     friend bool operator==(const Pinsel&, const Pinsel&) = default;
 };
 inline constexpr Pinsel WeisserPinsel{};
-inline constexpr Pinsel HellgrauerPinsel{Hellgrau, false};  // LTGRAY_BRUSH
-inline constexpr Pinsel SchwarzerPinsel{Schwarz, false};    // BLACK_BRUSH
-inline constexpr Pinsel LeererPinsel{Weiss, true};          // NULL_BRUSH
+inline constexpr Pinsel HellgrauerPinsel{Hellgrau, false}; // LTGRAY_BRUSH
+inline constexpr Pinsel SchwarzerPinsel{Schwarz, false};   // BLACK_BRUSH
+inline constexpr Pinsel LeererPinsel{Weiss, true};         // NULL_BRUSH
 
 enum class Ausrichtung { LinksOben, MitteOben, RechtsOben };
 enum class Hintergrund { Deckend, Transparent };
-enum class Rasterop { Kopieren, NichtXor };  // R2_COPYPEN, R2_NOTXORPEN
+enum class Rasterop { Kopieren, NichtXor }; // R2_COPYPEN, R2_NOTXORPEN
 
 struct Groesse {
     int breite = 0, hoehe = 0;
@@ -48,11 +48,11 @@ struct Groesse {
 };
 
 struct Textmasse {
-    int hoehe = 0;           // tmHeight: the line height
-    int mittlereBreite = 0;  // tmAveCharWidth
+    int hoehe = 0;          // tmHeight: the line height
+    int mittlereBreite = 0; // tmAveCharWidth
 };
 
-class Bitmap;  // a resource bitmap, see bitmap.h
+class Bitmap; // a resource bitmap, see bitmap.h
 
 class Zeichenflaeche {
 public:
@@ -81,4 +81,4 @@ public:
     virtual void BitBlt(int x, int y, int w, int h, const Bitmap& quelle, int sx, int sy) = 0;
 };
 
-}  // namespace kurvilo
+} // namespace kurvilo
