@@ -1,0 +1,62 @@
+// The value table view: a heading, four column heads and the scrolling
+// Tabellenansicht, which draws the rows through Wertetabelle.
+#pragma once
+
+#include "table/wertetabelle.h"
+
+#include <QAbstractScrollArea>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QLabel;
+
+namespace kurvilo {
+
+class Tabellenansicht final : public QAbstractScrollArea {
+public:
+    // ganzGezeichnet runs after a paint of the whole client area.
+    Tabellenansicht(QWidget* eltern, Wertetabelle& tabelle, std::function<void()> ganzGezeichnet);
+
+    int Zeilenhoehe() const { return zeilenhoehe_; }
+    int Position() const;
+    void Neuzeichnen();
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void SetzeBereich();
+
+    Wertetabelle& tabelle_;
+    std::function<void()> ganzGezeichnet_;
+    int zeilenhoehe_;
+};
+
+class Tabellenfenster final : public QWidget {
+public:
+    // The records are copies; their trees are shared with the state. The main
+    // window learns through ganzGezeichnet that the whole table was drawn.
+    Tabellenfenster(QWidget* eltern, const Funktionsdaten& daten, const Koordinaten& koord,
+                    double a, std::function<void()> ganzGezeichnet);
+
+    void SetzeA(double a);
+
+    const Wertetabelle& Tabelle() const { return tabelle_; }
+    Tabellenansicht& Ansicht() const { return *ansicht_; }
+    // Label 100 the heading, 101 .. 104 the column heads.
+    QLabel& Label(int nummer) const { return *labels_.at(nummer - 100); }
+
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override;
+
+private:
+    Wertetabelle tabelle_;
+    int zeilenhoehe_;
+    std::array<QLabel*, 5> labels_{};
+    Tabellenansicht* ansicht_ = nullptr;
+};
+
+} // namespace kurvilo
