@@ -257,6 +257,8 @@ std::string Aufzeichnung::AlsText() const {
     o << Kennung << '\n';
     o << "abbildung " << (abbildung_ == Abbildung::Anisotrop ? "anisotrop" : "pixel") << '\n';
     o << "ausdehnung " << ausdehnung_.breite << ' ' << ausdehnung_.hoehe << '\n';
+    if (hundertstelmm_ != Groesse{})
+        o << "hundertstelmm " << hundertstelmm_.breite << ' ' << hundertstelmm_.hoehe << '\n';
     if (schrift_.IstFest())
         o << "schrift " << schrift_.festeBreite << ' ' << schrift_.festeHoehe << '\n';
     for (const Satz& s : saetze_) {
@@ -334,6 +336,9 @@ std::optional<Aufzeichnung> Aufzeichnung::AusText(std::string_view text) {
         } else if (art == "ausdehnung") {
             const int w = f.Zahl(0), h = f.Zahl(0);
             a.ausdehnung_ = {w, h};
+        } else if (art == "hundertstelmm") {
+            const int w = f.Zahl(0, 1000000), h = f.Zahl(0, 1000000);
+            a.hundertstelmm_ = {w, h};
         } else if (art == "schrift") {
             const int w = f.Zahl(1, 1000), h = f.Zahl(1, 1000);
             a.schrift_ = Schrift::Fest(w, h);

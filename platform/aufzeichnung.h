@@ -102,6 +102,10 @@ public:
     void SetWindowExt(int breite, int hoehe) { ausdehnung_ = {breite, hoehe}; }
     Abbildung MapMode() const { return abbildung_; }
     Groesse WindowExt() const { return ausdehnung_; }
+    // The physical size in hundredths of a millimetre, as a copied picture carries
+    // it; zero until set.
+    void SetzeHundertstelmm(Groesse groesse) { hundertstelmm_ = groesse; }
+    Groesse Hundertstelmm() const { return hundertstelmm_; }
     const Schrift& Font() const { return schrift_; }
 
     void MoveTo(int x, int y) override;
@@ -150,6 +154,7 @@ private:
     Schrift schrift_;
     Abbildung abbildung_ = Abbildung::Pixel;
     Groesse ausdehnung_{};
+    Groesse hundertstelmm_{};
     std::vector<Satz> saetze_;
     Punkt position_{};
     Stift stift_ = StandardStift;

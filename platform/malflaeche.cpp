@@ -55,7 +55,7 @@ void Malflaeche::LineTo(int x, int y) {
     if (!stift_.leer && (x != x_ || y != y_)) {
         Mischung(op_ == Rasterop::NichtXor);
         const int b = std::max(stift_.breite, 1);
-        if (b == 1 && Raster()) {
+        if (b == 1 && Raster() && maler_->transform().type() <= QTransform::TxTranslate) {
             // Qt's own thin lines drop whichever end comes last in its order, not
             // the end point; stepping the pixels here keeps the start and leaves
             // out (x, y) in either direction.

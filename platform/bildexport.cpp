@@ -1,0 +1,88 @@
+#include "platform/bildexport.h"
+
+#include "platform/malflaeche.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgGenerator>
+#include <algorithm>
+
+namespace kurvilo {
+
+namespace {
+
+constexpr double MmJePixel = 25.4 / 96.0;
+
+QString Mm(double wert) {
+    return QString::number(wert, 'f', 3) + QStringLiteral("mm");
+}
+
+} // namespace
+
+std::string AlsSvg(const Aufzeichnung& bild, double breiteMm, double hoeheMm) {
+    const Groesse ext = bild.WindowExt();
+    const int w = std::max(ext.breite, 1), h = std::max(ext.hoehe, 1);
+    if (breiteMm <= 0 || hoeheMm <= 0) {
+        const Groesse phys = bild.Hundertstelmm();
+        if (phys.breite > 0 && phys.hoehe > 0) {
+            breiteMm = phys.breite / 100.0;
+            hoeheMm = phys.hoehe / 100.0;
+        } else {
+            breiteMm = w * MmJePixel;
+            hoeheMm = h * MmJePixel;
+        }
+    }
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&puffer);
+    svg.setSize(QSize(w, h));
+    svg.setViewBox(QRect(0, 0, w, h));
+    svg.setTitle(QStringLiteral("Kurvilo"));
+    {
+        QPainter maler(&svg);
+        Malflaeche flaeche(maler, bild.Font());
+        bild.Abspielen(flaeche);
+    }
+    // The generator derives one size from one resolution; the picture's two
+    // sides scale independently, so its size is written here.
+    QString text = QString::fromUtf8(daten);
+    const qsizetype start = text.indexOf(QStringLiteral("<svg"));
+    const qsizetype ende = start < 0 ? -1 : text.indexOf(QLatin1Char('>'), start);
+    if (ende > start) {
+        QString kopf = text.mid(start, ende - start);
+        kopf.replace(QRegularExpression(QStringLiteral("\\swidth=\"[^\"]*\"")),
+                     QStringLiteral(" width=\"") + Mm(breiteMm) + QLatin1Char('"'));
+        kopf.replace(QRegularExpression(QStringLiteral("\\sheight=\"[^\"]*\"")),
+                     QStringLiteral(" height=\"") + Mm(hoeheMm) + QLatin1Char('"'));
+        text.replace(start, ende - start, kopf);
+    }
+    return text.toStdString();
+}
+
+QImage AlsBild(const Aufzeichnung& bild, Groesse pixel) {
+    const Groesse ext = bild.WindowExt();
+    if (ext.breite <= 0 || ext.hoehe <= 0) return {};
+    if (pixel.breite <= 0 || pixel.hoehe <= 0) pixel = ext;
+    QImage ergebnis(pixel.breite, pixel.hoehe, QImage::Format_RGB32);
+    ergebnis.fill(Qt::white);
+    QPainter maler(&ergebnis);
+    maler.scale(double(pixel.breite) / ext.breite, double(pixel.hoehe) / ext.hoehe);
+    Malflaeche flaeche(maler, bild.Font());
+    bild.Abspielen(flaeche);
+    return ergebnis;
+}
+
+std::string AlsPng(const Aufzeichnung& bild, Groesse pixel) {
+    const QImage ergebnis = AlsBild(bild, pixel);
+    if (ergebnis.isNull()) return {};
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    if (!ergebnis.save(&puffer, "PNG")) return {};
+    return daten.toStdString();
+}
+
+} // namespace kurvilo

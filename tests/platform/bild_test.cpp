@@ -1,0 +1,131 @@
+// Exported pictures and the clipboard: what the records say arrives in every form.
+#include "platform/bildexport.h"
+#include "platform/bildschirm.h"
+#include "platform/zwischenablage.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <gtest/gtest.h>
+
+namespace kurvilo {
+namespace {
+
+// A small graph-like picture: axes, a filled box, a thick curve, single pixels.
+Aufzeichnung Beispielbild() {
+    Aufzeichnung a(Schrift::Fest());
+    a.SetMapMode(Abbildung::Anisotrop);
+    a.SetWindowExt(200, 100);
+    a.MoveTo(0, 50);
+    a.LineTo(200, 50);
+    a.MoveTo(100, 0);
+    a.LineTo(100, 100);
+    a.SelectBrush(SchwarzerPinsel);
+    a.Rectangle(10, 10, 40, 30);
+    a.SelectPen(Stift{3, Schwarz, false});
+    a.MoveTo(120, 90);
+    a.LineTo(190, 20);
+    a.SetPixel(5, 95, Schwarz);
+    return a;
+}
+
+int Abweichungen(const QImage& a, const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += qGray(a.pixel(x, y)) / 128 != qGray(b.pixel(x, y)) / 128;
+    return n;
+}
+
+TEST(Bildexport, SvgHatDieVerlangteGroesseUndZeichnetDieSaetze) {
+    const Aufzeichnung bild = Beispielbild();
+    const std::string svg = AlsSvg(bild, 52.5, 26.25);
+    EXPECT_NE(svg.find("width=\"52.500mm\""), std::string::npos) << svg.substr(0, 400);
+    EXPECT_NE(svg.find("height=\"26.250mm\""), std::string::npos);
+    EXPECT_NE(svg.find("viewBox=\"0 0 200 100\""), std::string::npos);
+
+    QSvgRenderer leser(QByteArray::fromStdString(svg));
+    ASSERT_TRUE(leser.isValid());
+    QImage zurueck(200, 100, QImage::Format_RGB32);
+    zurueck.fill(Qt::white);
+    {
+        QPainter maler(&zurueck);
+        leser.render(&maler);
+    }
+    const QImage direkt = AlsBild(bild);
+    ASSERT_EQ(direkt.size(), zurueck.size());
+    // Vector and raster paths may differ in a few edge pixels, never in shapes.
+    EXPECT_LT(Abweichungen(direkt, zurueck), 20);
+    EXPECT_EQ(qGray(zurueck.pixel(25, 20)), 0);   // inside the box
+    EXPECT_EQ(qGray(zurueck.pixel(60, 20)), 255); // beside it
+}
+
+TEST(Bildexport, SvgNimmtOhneAngabeDieHundertstelmm) {
+    Aufzeichnung bild = Beispielbild();
+    bild.SetzeHundertstelmm({12345, 6789});
+    const std::string svg = AlsSvg(bild);
+    EXPECT_NE(svg.find("width=\"123.450mm\""), std::string::npos);
+    EXPECT_NE(svg.find("height=\"67.890mm\""), std::string::npos);
+}
+
+TEST(Bildexport, PngIstDasAbgespielteBild) {
+    const Aufzeichnung bild = Beispielbild();
+    const std::string png = AlsPng(bild);
+    const QImage gelesen = QImage::fromData(QByteArray::fromStdString(png), "PNG");
+    ASSERT_FALSE(gelesen.isNull());
+    EXPECT_EQ(gelesen.convertToFormat(QImage::Format_RGB32), AlsBild(bild));
+    EXPECT_EQ(qGray(gelesen.pixel(5, 95)), 0);
+    EXPECT_EQ(qGray(gelesen.pixel(199, 50)), 0);
+
+    const QImage doppelt = AlsBild(bild, {400, 200});
+    EXPECT_EQ(doppelt.size(), QSize(400, 200));
+    EXPECT_EQ(qGray(doppelt.pixel(50, 40)), 0);
+    EXPECT_TRUE(AlsPng(Aufzeichnung()).empty());
+}
+
+TEST(Zwischenablage, HaeltAlleDreiFormenMitDerPhysischenGroesse) {
+    ASSERT_TRUE(InZwischenablage(Beispielbild(), {5000, 2500}));
+    const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(daten, nullptr);
+    for (const char* form : {MimeSvg, MimePng, MimeBild}) {
+        SCOPED_TRACE(form);
+        EXPECT_TRUE(daten->hasFormat(QString::fromLatin1(form)));
+    }
+    const std::string svg = daten->data(QString::fromLatin1(MimeSvg)).toStdString();
+    EXPECT_NE(svg.find("width=\"50.000mm\""), std::string::npos);
+    EXPECT_NE(svg.find("height=\"25.000mm\""), std::string::npos);
+    const QImage png = QImage::fromData(daten->data(QString::fromLatin1(MimePng)), "PNG");
+    EXPECT_EQ(png.size(), QSize(200, 100));
+
+    const auto eigen = AusZwischenablage();
+    ASSERT_TRUE(eigen);
+    EXPECT_EQ(eigen->Hundertstelmm(), (Groesse{5000, 2500}));
+    EXPECT_EQ(eigen->MapMode(), Abbildung::Anisotrop);
+    EXPECT_EQ(eigen->WindowExt(), (Groesse{200, 100}));
+    EXPECT_EQ(eigen->Linien().size(), 3u);
+}
+
+TEST(Zwischenablage, LaesstSieUnberuehrtWennEtwasFehlt) {
+    QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+    EXPECT_FALSE(InZwischenablage(Beispielbild(), {0, 2500}));
+    EXPECT_FALSE(InZwischenablage(Aufzeichnung(), {100, 100})); // no extent, no picture
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
+    EXPECT_FALSE(AusZwischenablage());
+}
+
+TEST(Bildschirm, MasseUndHundertstelmm) {
+    const Bildschirmmasse s = Bildschirm();
+    EXPECT_GT(s.breitePx, 0);
+    EXPECT_GT(s.breiteMm, 0);
+    EXPECT_GT(s.hoeheMm, 0);
+    const Bildschirmmasse fest{320, 240, 1280, 960};
+    EXPECT_EQ(InHundertstelmm({400, 300}, fest), (Groesse{10000, 7500}));
+    EXPECT_EQ(InHundertstelmm({1, 1}, fest), (Groesse{25, 25}));
+    EXPECT_EQ(InHundertstelmm({400, 300}, Bildschirmmasse{}), (Groesse{0, 0}));
+}
+
+} // namespace
+} // namespace kurvilo
