@@ -1,10 +1,138 @@
 #include "plot/termprogramm.h"
 #include "term/auswerten.h"
 
+#include <algorithm>
+
 namespace kurvilo {
 
+namespace {
+
+bool Unkritisch(double v) {
+    const double b = v < 0 ? -v : v;
+    return b == 0 || (b >= 1E-10 && b <= 1E10);
+}
+
+} // namespace
+
+Termprogramm::Termprogramm(const Knoten& t) {
+    Register(Abhaengigkeit::MitX); // RegX
+    Register(Abhaengigkeit::NurA); // RegA
+    ergebnis = Uebersetze(t);
+    bekannt.clear();
+}
+
+int Termprogramm::Register(Abhaengigkeit abh, double wert) {
+    abhaengigkeit.push_back(abh);
+    reg.push_back(wert);
+    return static_cast<int>(reg.size()) - 1;
+}
+
+inline double Termprogramm::Rechne(const Befehl& b, const double* r) {
+    const double l = r[b.links];
+    switch (b.op) {
+    case Op::Funktion: return l >= undefiniert ? undefiniert : b.funktion(l);
+    case Op::Plus:
+    case Op::Minus:
+    case Op::Hoch: {
+        const double rr = r[b.rechts];
+        if (l >= undefiniert || rr >= undefiniert) return undefiniert;
+        return b.op == Op::Plus ? l + rr : b.op == Op::Minus ? l - rr : Potenz(l, rr);
+    }
+    case Op::Mal:
+    case Op::Durch: {
+        // Factors of magnitude 1E-10..1E10 (or 0) have decimal exponents of at
+        // most 10, far from the range limit: the plain product or quotient.
+        const double rr = r[b.rechts];
+        if (Unkritisch(l) && Unkritisch(rr)) {
+            if (b.op == Op::Mal) return l * rr;
+            if (rr != 0) return l / rr;
+        }
+        b.baum->Links->Wert = l;
+        b.baum->Rechts->Wert = rr;
+        return kurvilo::Auswerten(*b.baum, 0, 0);
+    }
+    case Op::Baum:
+        // The range rules near the limits are the evaluator's: let it compute.
+        b.baum->Links->Wert = l;
+        b.baum->Rechts->Wert = r[b.rechts];
+        return kurvilo::Auswerten(*b.baum, 0, 0);
+    }
+    return undefiniert;
+}
+
+int Termprogramm::Uebersetze(const Knoten& t) {
+    Schluessel s{t.Art, t.Code, -1, -1, 0};
+    Befehl b{Op::Baum, 0, 0, 0};
+    switch (t.Art) {
+    case Knotenart::Zahl:
+    case Knotenart::E:
+    case Knotenart::Pi: s.wert = t.Wert; break;
+    case Knotenart::X: return RegX;
+    case Knotenart::A: return RegA;
+    case Knotenart::Funktion:
+        s.links = Uebersetze(*t.Links);
+        b = {Op::Funktion, 0, s.links, 0, Eintrag(t.Code).Auswertung};
+        break;
+    case Knotenart::Plus:
+    case Knotenart::Minus:
+    case Knotenart::Hoch:
+    case Knotenart::Mal:
+    case Knotenart::Durch:
+    case Knotenart::GanzHoch:
+        s.links = Uebersetze(*t.Links);
+        s.rechts = Uebersetze(*t.Rechts);
+        b = {t.Art == Knotenart::Plus    ? Op::Plus
+             : t.Art == Knotenart::Minus ? Op::Minus
+             : t.Art == Knotenart::Hoch  ? Op::Hoch
+             : t.Art == Knotenart::Mal   ? Op::Mal
+             : t.Art == Knotenart::Durch ? Op::Durch
+                                         : Op::Baum,
+             0, s.links, s.rechts};
+        break;
+    }
+    // Equal subtrees have equal keys, since their children have equal registers.
+    const auto it =
+        std::find_if(bekannt.begin(), bekannt.end(), [&](const auto& e) { return e.first == s; });
+    if (it != bekannt.end()) return it->second;
+
+    int r = 0;
+    if (s.links < 0) {
+        r = Register(Abhaengigkeit::Konstant, t.Wert);
+    } else {
+        Abhaengigkeit abh = abhaengigkeit[s.links];
+        if (s.rechts >= 0) abh = std::max(abh, abhaengigkeit[s.rechts]);
+        if (b.op == Op::Mal || b.op == Op::Durch || b.op == Op::Baum) {
+            Term knoten = NeuerKnoten(t.Art);
+            knoten->Links = NeueZahl(0);
+            knoten->Rechts = NeueZahl(0);
+            b.baum = knoten.get();
+            baeume.push_back(std::move(knoten));
+        }
+        r = Register(abh);
+        b.ziel = r;
+        switch (abh) {
+        case Abhaengigkeit::Konstant: reg[r] = Rechne(b, reg.data()); break;
+        case Abhaengigkeit::NurA: aTeil.push_back(b); break;
+        case Abhaengigkeit::MitX: xTeil.push_back(b); break;
+        }
+    }
+    bekannt.emplace_back(s, r);
+    return r;
+}
+
 double Termprogramm::Auswerten(double x, double a) const {
-    return kurvilo::Auswerten(*baum, x, a);
+    double* r = reg.data();
+    if (!aGueltig || a != letztesA) {
+        r[RegA] = a;
+        for (const Befehl& b : aTeil)
+            r[b.ziel] = Rechne(b, r);
+        letztesA = a;
+        aGueltig = a == a;
+    }
+    r[RegX] = x;
+    for (const Befehl& b : xTeil)
+        r[b.ziel] = Rechne(b, r);
+    return r[ergebnis];
 }
 
 } // namespace kurvilo

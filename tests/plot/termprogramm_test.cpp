@@ -1,0 +1,59 @@
+#include "hilfen.h"
+#include "plot/termprogramm.h"
+#include "term/ableitung.h"
+#include "term/auswerten.h"
+
+#include <bit>
+#include <cmath>
+
+namespace kurvilo::test {
+namespace {
+
+// The compiled form must give exactly the evaluator's results, bit for bit,
+// including every undefined value and the range rules of * / and whole powers.
+TEST(Termprogramm, GleichAuswerten) {
+    const char* terme[] = {
+        "a*sin(x)/x + x^2/(a+3)",
+        "sin(x)*sin(x) + cos(x)/sin(x) - tan(x)",
+        "x^6*1E15",          // whole power and product beyond the range
+        "(x*1E11)*(a*1E11)", // products of two exponents near 22
+        "1/(x-a)",
+        "x^0.5 + (-x)^(3) + 0^(x-1)",
+        "ln(x) + sqrt(x) + lg(abs(x)) + arcsin(x/10) + arccosh(x)",
+        "sinh(x*10) + tanh(a*x) + coth(x) + arcsinh(x*1E12)",
+        "1E25*x + 2",
+        "e^x - pi*a",
+        "sign(x)*arccot(x)^2 + arctanh(x/20) + arccoth(x)",
+        "3*4 + 2^a",                               // parts without x
+        "(x*1E-8)*(x*1E-8)*1E-8 + 1E-12/(x*1E11)", // tiny products and quotients
+    };
+    const double xs[] = {0, -0, 1, -1, 0.5, 2.75, -3.14159265359, 1E-12, 1E12, 1E24, -7.5, 10};
+    const double as[] = {-2, -0.75, 0, 0.5, 1E11, -3};
+    for (const char* text : terme) {
+        SCOPED_TRACE(text);
+        GeteilterTerm f = T(text);
+        ASSERT_TRUE(f);
+        std::vector<GeteilterTerm> baeume = {f};
+        if (Term f1 = Ableiten(*f)) baeume.push_back(GeteilterTerm(std::move(f1)));
+        for (const auto& baum : baeume) {
+            const Termprogramm p(*baum);
+            // a changes between calls and repeats, as it does between family members.
+            for (double a : as)
+                for (double x : xs) {
+                    const double soll = Auswerten(*baum, x, a);
+                    const double ist = p.Auswerten(x, a);
+                    EXPECT_EQ(std::bit_cast<std::uint64_t>(ist), std::bit_cast<std::uint64_t>(soll))
+                        << "x = " << x << ", a = " << a << ": " << ist << " vs " << soll;
+                }
+        }
+    }
+}
+
+TEST(Termprogramm, GleicheTeilbaeumeEinmal) {
+    // sin(x) appears three times, x^2 twice; a+3 needs no x.
+    const Termprogramm p(*T("sin(x)*x^2 + sin(x)/x^2 + sin(x)*(a+3)"));
+    EXPECT_EQ(p.LaengeX(), 7u); // sin, ^2, *, /, +, *, +
+}
+
+} // namespace
+} // namespace kurvilo::test
