@@ -1,0 +1,187 @@
+#include "buttonzeile.h"
+
+#include "bilder.h"
+#include "leisten.h"
+#include "platform/malflaeche.h"
+#include "platform/text.h"
+#include "programmzustand.h"
+
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace kurvilo {
+namespace {
+
+constexpr int Knopfgroesse = 39;
+
+struct Knopfangabe {
+    int nummer;
+    const char* bild;
+    int x;
+    const char* hinweis; // code page 1252
+    int befehl;
+};
+
+constexpr Knopfangabe Druckknoepfe[] = {
+    {101, "btfx", 0, "Funktionseingabe", 101},  {102, "btkoord", 39, "Koordinateneingabe", 102},
+    {103, "btplot", 78, "Funktionsgraph", 201}, {104, "btdisk", 117, "Funktionsdiskussion", 202},
+    {110, "bttab", 156, "Wertetabelle", 203},   {105, "btfunkhelp", 195, "Hilfe zu Kurvilo", 903},
+};
+
+constexpr Knopfangabe Werkzeugknoepfe[] = {
+    {107, "btxy", 371, "Funktionswerte", 0},
+    {108, "bttan", 410, "Tangente an Graphen", 0},
+    {109, "btint", 449,
+     "Fl\xE4"
+     "che zwischen Nullstellen",
+     0},
+};
+
+bool IstWerkzeug(int nummer) {
+    return nummer >= 107 && nummer <= 109;
+}
+
+} // namespace
+
+Knopf::Knopf(Buttonzeile& zeile, int nummer, Knopfart art, std::string_view bildname, int x,
+             std::string_view hinweis)
+    : QWidget(&zeile), zeile_(zeile), nummer_(nummer), art_(art), hinweis_(hinweis),
+      oben_(LadeBild(std::string(bildname) + "1")), unten_(LadeBild(std::string(bildname) + "2")) {
+    setGeometry(x, -1, Knopfgroesse, Knopfgroesse);
+    setObjectName(QString::fromLatin1(bildname.data(), bildname.size()));
+    show();
+}
+
+void Knopf::SetzeGedrueckt(bool gedrueckt) {
+    if (gedrueckt == gedrueckt_) return;
+    gedrueckt_ = gedrueckt;
+    if (gedrueckt_)
+        zeile_.Status().ZeigeStatus(hinweis_);
+    else if (!IstWerkzeug(nummer_))
+        zeile_.Status().ZeigeStatus(Produkttitel);
+    repaint();
+}
+
+void Knopf::paintEvent(QPaintEvent*) {
+    QPainter maler(this);
+    Malflaeche flaeche(maler);
+    flaeche.BitBlt(0, 0, Knopfgroesse, Knopfgroesse, gedrueckt_ ? unten_ : oben_, 0, 0);
+}
+
+void Knopf::mousePressEvent(QMouseEvent* ereignis) {
+    if (ereignis->button() != Qt::LeftButton) return;
+    SetzeGedrueckt(true);
+    switch (art_) {
+    case Knopfart::Druck:
+        // Qt holds the mouse for this button until the release; the button
+        // looks pressed exactly while the pointer is over it.
+        verfolgt_ = true;
+        break;
+    case Knopfart::Werkzeug: zeile_.KnopfBefehl(nummer_); break;
+    }
+}
+
+void Knopf::mouseMoveEvent(QMouseEvent* ereignis) {
+    if (verfolgt_) SetzeGedrueckt(rect().contains(ereignis->position().toPoint()));
+}
+
+void Knopf::mouseReleaseEvent(QMouseEvent* ereignis) {
+    if (!verfolgt_ || ereignis->button() != Qt::LeftButton) return;
+    verfolgt_ = false;
+    const bool innen = rect().contains(ereignis->position().toPoint());
+    SetzeGedrueckt(false);
+    if (innen) zeile_.KnopfBefehl(nummer_);
+}
+
+Buttonzeile::Buttonzeile(QWidget* eltern, Statusausgabe& status, Befehlsziel ziel)
+    : QWidget(eltern), status_(status), ziel_(std::move(ziel)) {
+    setObjectName("Buttonzeile");
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(Hellgrau.r, Hellgrau.g, Hellgrau.b));
+    setPalette(p);
+    for (std::size_t i = 0; i < knoepfe_.size(); ++i) {
+        const Knopfangabe& k = Druckknoepfe[i];
+        knoepfe_[i] = new Knopf(*this, k.nummer, Knopfart::Druck, k.bild, k.x, k.hinweis);
+    }
+    aListe_ = new QComboBox(this);
+    aListe_->setObjectName("ABox");
+    aListe_->setEditable(false);
+    aListe_->move(249, 10);
+    aListe_->resize(117, aListe_->sizeHint().height());
+    aListe_->setEnabled(false);
+    connect(aListe_, &QComboBox::activated, this, [this] { ziel_(1, 0); });
+}
+
+void Buttonzeile::paintEvent(QPaintEvent*) {
+    QPainter maler(this);
+    Malflaeche flaeche(maler);
+    ZeichneButtonzeile(flaeche);
+}
+
+void Buttonzeile::PlotwerkzeugeEin() {
+    werkzeug_ = 107;
+    for (std::size_t i = 0; i < werkzeuge_.size(); ++i) {
+        if (werkzeuge_[i]) continue;
+        const Knopfangabe& k = Werkzeugknoepfe[i];
+        werkzeuge_[i] = new Knopf(*this, k.nummer, Knopfart::Werkzeug, k.bild, k.x, k.hinweis);
+    }
+    werkzeuge_[0]->SetzeGedrueckt(true);
+}
+
+void Buttonzeile::PlotwerkzeugeAus() {
+    werkzeug_ = 107;
+    for (Knopf*& k : werkzeuge_) {
+        delete k;
+        k = nullptr;
+    }
+}
+
+Knopf* Buttonzeile::KnopfMit(int nummer) const {
+    for (Knopf* k : knoepfe_)
+        if (k->Nummer() == nummer) return k;
+    for (Knopf* k : werkzeuge_)
+        if (k && k->Nummer() == nummer) return k;
+    return nullptr;
+}
+
+void Buttonzeile::KnopfBefehl(int nummer) {
+    for (const Knopfangabe& k : Druckknoepfe) {
+        if (k.nummer == nummer) {
+            ziel_(k.befehl, 0);
+            return;
+        }
+    }
+    if (werkzeug_ != nummer) {
+        if (Knopf* alt = IstWerkzeug(werkzeug_) ? KnopfMit(werkzeug_) : nullptr)
+            alt->SetzeGedrueckt(false);
+    } else if (nummer == 109) {
+        ziel_(401, 0);
+    }
+    ziel_(0, nummer);
+    werkzeug_ = nummer;
+}
+
+void Buttonzeile::LeereAListe() {
+    aListe_->clear();
+}
+
+void Buttonzeile::FuegeAHinzu(std::string_view text) {
+    aListe_->addItem(AusCp1252(text));
+}
+
+void Buttonzeile::AktiviereAListe(bool aktiv) {
+    aListe_->setEnabled(aktiv);
+}
+
+void Buttonzeile::WaehleA(int index) {
+    aListe_->setCurrentIndex(index);
+}
+
+std::string Buttonzeile::GewaehltesA() const {
+    if (aListe_->currentIndex() < 0) return {};
+    return NachCp1252(aListe_->currentText());
+}
+
+} // namespace kurvilo

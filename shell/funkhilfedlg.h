@@ -1,0 +1,55 @@
+// The function overview "FUNKHELPDLG": every name the term syntax knows, with
+// its meaning.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace kurvilo {
+
+struct Funktionshilfe {
+    std::string_view name;      // UTF-8, as listed
+    std::string_view bedeutung; // a single blank for the headings
+};
+
+inline constexpr std::array<Funktionshilfe, 37> Funktionsuebersicht{{
+    {"Parameter:", " "},
+    {"x", "Funktionsparameter"},
+    {"a", "Scharparameter"},
+    {"Konstanten:", " "},
+    {"e", "Euler´sche Zahl e=2,71828..."},
+    {"pi", "Kreiskonstante pi=3.14159..."},
+    {"triviale Rechenoperationen:", " "},
+    {"+", "Addition"},
+    {"-", "Subtraktion"},
+    {"*", "Multiplikation"},
+    {"/", "Division"},
+    {"^", "Potenz"},
+    {"Funktionen:", " "},
+    {"sign(x)", "Vorzeichen von x"},
+    {"abs(x)", "Betrag von x"},
+    {"sqrt(x)", "(Quadrat-)Wurzel aus x"},
+    {"logaritmische Funktionen:", " "},
+    {"lg(x)", "10er Logaritmus von x"},
+    {"lb(x)", "2er Logaritmus von x"},
+    {"ln(x)", "natürlicher Logaritmus von x"},
+    {"trigenometrische Funktionen:", " "},
+    {"sin(x)", "Sinus von x"},
+    {"cos(x)", "Cosinus von x"},
+    {"tan(x)", "Tangens von x"},
+    {"cot(x)", "Cotangens von x"},
+    {"arcsin(x)", "Arcussinus von x"},
+    {"arccos(x)", "Arcuscosinus von x"},
+    {"arctan(x)", "Arcustangens von x"},
+    {"arccot(x)", "Arcuscotangens von x"},
+    {"sinh(x)", "Hyperbelsinus von x"},
+    {"cosh(x)", "Hyperbelcosinus von x"},
+    {"tanh(x)", "Hyperbeltangens von x"},
+    {"coth(x)", "Hyperbelcotangens von x"},
+    {"arcsinh(x)", "Hyperbelarcussinus von x"},
+    {"arccosh(x)", "Hyperbelarcuscosinus von x"},
+    {"arctanh(x)", "Hyperbelarcustangens von x"},
+    {"arccoth(x)", "Hyperbelarcuscotangens von x"},
+}};
+
+} // namespace kurvilo

@@ -1,0 +1,382 @@
+#include "hauptfenster.h"
+
+#include "bilder.h"
+#include "platform/aufzeichnung.h"
+#include "platform/text.h"
+#include "table/tabellenfenster.h"
+#include "term/ableitung.h"
+#include "term/parser.h"
+#include "term/zahltext.h"
+#include "ueberdlg.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QWindow>
+#include <cctype>
+
+namespace kurvilo {
+namespace {
+
+// The null message (number 0) that the value table posts after a full paint.
+const QEvent::Type Nullnachricht = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+struct Menueeintrag {
+    int nummer; // 0: a separator
+    const char* text;
+    const char* hinweis; // code page 1252
+};
+
+struct Popup {
+    const char* text;
+    std::vector<Menueeintrag> punkte;
+};
+
+const Popup Menue[] = {
+    {"&Eingabe",
+     {{101, "&Funktion", "Funktionseingabe"}, {102, "&Koordinaten", "Koordinateneingabe"}}},
+    {"&Funktions-",
+     {{201, "&Graph", "Funktionsgraph zeichnen"},
+      {202, "&Diskussion", "Funktion diskutieren"},
+      {203, "&Wertetabelle", "Wertetabelle"}}},
+    {"&Kopieren",
+     {{301, "&Graph", "Graph -> Zwischenablage"},
+      {0, nullptr, nullptr},
+      {302, "Term &f(x)", "Funktionsterm -> Zwischenablage"},
+      {303, "Term f\xB4(&x)", "Term 1.Ableitung -> Zwischenablage"},
+      {304, "&Term f\xB4\xB4(x)", "Term 2.Ableitung -> Zwischenablage"}}},
+    {"&Hilfe",
+     {{903, "&Inhalt", "Inhalt der Kurvilo Hilfe"},
+      {901, "&Funktionen", "Hilfe zu Funktionen"},
+      {0, nullptr, nullptr},
+      {902,
+       "&\xDC"
+       "ber",
+       "\xDC"
+       "ber Kurvilo"}}},
+};
+
+const char* Hinweis(int nummer) {
+    for (const Popup& p : Menue)
+        for (const Menueeintrag& e : p.punkte)
+            if (e.nummer == nummer && e.nummer != 0) return e.hinweis;
+    return nullptr;
+}
+
+} // namespace
+
+// The client area below the menu: status line, bar and view are placed here.
+class Hauptfenster::Klientbereich final : public QWidget {
+public:
+    explicit Klientbereich(Hauptfenster& fenster) : QWidget(&fenster), fenster_(fenster) {}
+
+protected:
+    void resizeEvent(QResizeEvent*) override { fenster_.Anordnen(); }
+
+private:
+    Hauptfenster& fenster_;
+};
+
+Hauptfenster::Hauptfenster() : statuszeile_(new Statuszeile(nullptr)), zustand_(*statuszeile_) {
+    setWindowTitle(AusCp1252(Produkttitel));
+    setWindowIcon(Programmsymbol());
+    setMinimumSize(500, 310);
+    klient_ = new Klientbereich(*this);
+    setCentralWidget(klient_);
+    statuszeile_->setParent(klient_);
+    statuszeile_->show();
+    leiste_ = new Buttonzeile(klient_, *statuszeile_,
+                              [this](int nummer, int parameter) { Befehl(nummer, parameter); });
+    BaueMenue();
+    resize(640, 480);
+    qApp->installEventFilter(this);
+}
+
+Hauptfenster::~Hauptfenster() {
+    qApp->removeEventFilter(this);
+    // The view goes before the status line it writes to.
+    delete ansicht_;
+}
+
+void Hauptfenster::BaueMenue() {
+    for (const Popup& p : Menue) {
+        QMenu* popup = menuBar()->addMenu(AusCp1252(p.text));
+        for (const Menueeintrag& e : p.punkte) {
+            if (e.nummer == 0) {
+                popup->addSeparator();
+                continue;
+            }
+            QAction* punkt = popup->addAction(AusCp1252(e.text));
+            punkt->setData(e.nummer);
+            const int nummer = e.nummer;
+            connect(punkt, &QAction::triggered, this, [this, nummer] { Befehl(nummer, 0); });
+            menuepunkte_[nummer] = punkt;
+        }
+        connect(popup, &QMenu::hovered, this, &Hauptfenster::Menuehinweis);
+        connect(popup, &QMenu::aboutToHide, this,
+                [this] { statuszeile_->ZeigeStatus(Produkttitel); });
+    }
+    connect(menuBar(), &QMenuBar::hovered, this, &Hauptfenster::Menuehinweis);
+    for (int nummer : {301, 302, 303, 304})
+        menuepunkte_[nummer]->setEnabled(false);
+}
+
+void Hauptfenster::Menuehinweis(QAction* punkt) {
+    const char* hinweis = punkt ? Hinweis(punkt->data().toInt()) : nullptr;
+    statuszeile_->ZeigeStatus(hinweis ? std::string_view(hinweis) : Produkttitel);
+}
+
+QAction* Hauptfenster::Menuepunkt(int nummer) const {
+    const auto it = menuepunkte_.find(nummer);
+    return it == menuepunkte_.end() ? nullptr : it->second;
+}
+
+void Hauptfenster::Anordnen() {
+    const int w = klient_->width();
+    const int h = klient_->height();
+    statuszeile_->setGeometry(0, h - 20, w, 20);
+    leiste_->setGeometry(-1, -1, w + 2, 40);
+    if (ansicht_) ansicht_->setGeometry(0, 40, w, h - 60);
+}
+
+void Hauptfenster::Befehl(int nummer, int parameter) {
+    if (nummer == 0) {
+        if (modus_ == Modus::Graph) Werkzeugwahl(parameter & 0xFFFF);
+        return;
+    }
+    if (nummer == 1) {
+        NeuesA();
+        return;
+    }
+    if ((parameter & 0xFFFF) != 0) return;
+    switch (nummer) {
+    case 101: Funktionseingabe(); break;
+    case 102: Koordinateneingabe(); break;
+    case 201: Funktionsgraph(); break;
+    case 202: Funktionsdiskussion(); break;
+    case 203: Wertetabelle(); break;
+    case 301: KopiereBild(3); break;
+    case 302: KopiereBild(0); break;
+    case 303: KopiereBild(1); break;
+    case 304: KopiereBild(2); break;
+    case 401: Integral(); break;
+    case 901: Funktionsuebersicht(); break;
+    case 902: Ueber(); break;
+    case 903: OeffneHilfe(); break;
+    }
+}
+
+void Hauptfenster::Werkzeugwahl(int) {
+    // The graph view takes the tool here once it is wired in.
+}
+
+void Hauptfenster::NeuesA() {
+    switch (modus_) {
+    case Modus::Keine: break;
+    case Modus::Graph: break;
+    case Modus::Diskussion: statuszeile_->ZeigeStatus("Diskutiere Funktion"); break;
+    case Modus::Tabelle:
+        statuszeile_->ZeigeStatus("Berechne Wertetabelle");
+        tabelle_->SetzeA(AktuellesA());
+        break;
+    }
+}
+
+void Hauptfenster::Funktionseingabe() {
+    statuszeile_->ZeigeStatus("Die Funktionseingabe ist noch nicht verf\xFC"
+                              "gbar");
+}
+
+void Hauptfenster::Koordinateneingabe() {
+    statuszeile_->ZeigeStatus("Die Koordinateneingabe ist noch nicht verf\xFC"
+                              "gbar");
+}
+
+void Hauptfenster::Funktionsgraph() {
+    statuszeile_->ZeigeStatus("Der Funktionsgraph ist noch nicht verf\xFC"
+                              "gbar");
+}
+
+void Hauptfenster::Funktionsdiskussion() {
+    statuszeile_->ZeigeStatus("Die Funktionsdiskussion ist noch nicht verf\xFC"
+                              "gbar");
+}
+
+void Hauptfenster::Wertetabelle() {
+    OeffneAnsicht(Modus::Tabelle);
+}
+
+void Hauptfenster::Integral() {
+    // The integral dialog and the graph's area come with the graph view.
+}
+
+void Hauptfenster::Funktionsuebersicht() {
+    statuszeile_->ZeigeStatus("Die Funktions\xFC"
+                              "bersicht ist noch nicht verf\xFC"
+                              "gbar");
+}
+
+void Hauptfenster::OeffneAnsicht(Modus modus) {
+    BerechneAbleitungen();
+    if (modus_ == Modus::Graph) leiste_->PlotwerkzeugeAus();
+    if (modus_ != Modus::Keine) {
+        delete ansicht_;
+        ansicht_ = nullptr;
+        tabelle_ = nullptr;
+    }
+    modus_ = modus;
+    for (int nummer : {301, 302, 303, 304})
+        menuepunkte_[nummer]->setEnabled(false);
+    switch (modus) {
+    case Modus::Keine: break;
+    case Modus::Graph:
+        leiste_->PlotwerkzeugeEin();
+        ansicht_ = OeffneGraph();
+        menuepunkte_[301]->setEnabled(true);
+        break;
+    case Modus::Diskussion:
+        ansicht_ = OeffneDiskussion();
+        for (int nummer : {302, 303, 304})
+            menuepunkte_[nummer]->setEnabled(true);
+        break;
+    case Modus::Tabelle: ansicht_ = OeffneTabelle(); break;
+    }
+    const Funktionsdaten& d = zustand_.funktionsdaten;
+    ableitungsHinweis_.clear();
+    if (!d.f1)
+        ableitungsHinweis_ = "Ableitung zu umfangreich: f\xB4 und f\xB4\xB4 nicht berechnet";
+    else if (!d.f2)
+        ableitungsHinweis_ = "Ableitung zu umfangreich: f\xB4\xB4 nicht berechnet";
+    if (ansicht_) {
+        ansicht_->setGeometry(0, 0, klient_->width(), klient_->height());
+        ansicht_->show();
+        Anordnen();
+    }
+}
+
+QWidget* Hauptfenster::OeffneGraph() {
+    return nullptr;
+}
+
+QWidget* Hauptfenster::OeffneDiskussion() {
+    return nullptr;
+}
+
+QWidget* Hauptfenster::OeffneTabelle() {
+    tabelle_ = new Tabellenfenster(klient_, zustand_.funktionsdaten, zustand_.koordinaten,
+                                   AktuellesA(), [this] { PosteNullnachricht(); });
+    return tabelle_;
+}
+
+void Hauptfenster::BerechneAbleitungen() {
+    if (!zustand_.AbleitungenVeraltet) return;
+    Funktionsdaten& d = zustand_.funktionsdaten;
+    statuszeile_->ZeigeStatus("Berechne Ableitungen");
+    // Views that still draw with the old derivatives hold their own share.
+    d.f1.reset();
+    d.f2.reset();
+    if (d.f) d.f1 = Ableiten(*d.f);
+    if (d.f1) d.f2 = Ableiten(*d.f1);
+    FuelleAListe();
+    if (!d.f1)
+        statuszeile_->ZeigeFehler("Ableitung zu umfangreich: f\xB4 und f\xB4\xB4 nicht berechnet");
+    else if (!d.f2)
+        statuszeile_->ZeigeFehler("Ableitung zu umfangreich: f\xB4\xB4 nicht berechnet");
+    else
+        statuszeile_->ZeigeStatus("Fertig");
+    zustand_.AbleitungenVeraltet = false;
+}
+
+void Hauptfenster::FuelleAListe() {
+    const Funktionsdaten& d = zustand_.funktionsdaten;
+    leiste_->LeereAListe();
+    if (!d.f || !EnthaeltA(d.f.get())) {
+        leiste_->FuegeAHinzu("kein \xB4"
+                             "a\xB4");
+        leiste_->AktiviereAListe(false);
+    } else {
+        leiste_->AktiviereAListe(true);
+        for (int i = 0;; ++i) {
+            const double v = i * d.astep + d.avon;
+            leiste_->FuegeAHinzu(ZahlText(v));
+            if (i == 32767 || d.abis - d.astep < v) break;
+        }
+    }
+    if (leiste_->AListe().currentIndex() < 0) leiste_->WaehleA(0);
+}
+
+double Hauptfenster::AktuellesA() const {
+    // The whole entry is read: cutting a long number text short would change
+    // its value, not only its precision.
+    std::string text = leiste_->GewaehltesA();
+    text.erase(0, text.find_first_not_of(' '));
+    const Zahlgelesen z = LiesZahl(text);
+    return z.ok ? z.wert : 0;
+}
+
+std::optional<Aufzeichnung> Hauptfenster::Graphbild() {
+    return std::nullopt;
+}
+
+std::optional<Aufzeichnung> Hauptfenster::Formelbild(int, Groesse&) {
+    return std::nullopt;
+}
+
+void Hauptfenster::KopiereBild(int art) {
+    Groesse groesse{klient_->width(), klient_->height()};
+    std::optional<Aufzeichnung> bild = art == 3 ? Graphbild() : Formelbild(art, groesse);
+    if (!bild) return;
+    // The clipboard takes the picture with its size in hundredths of a millimetre.
+    (void)groesse;
+}
+
+void Hauptfenster::OeffneHilfe() {}
+
+void Hauptfenster::Ueber() {
+    ZeigeUeberdialog(*this, *statuszeile_);
+}
+
+void Hauptfenster::PosteNullnachricht() {
+    QCoreApplication::postEvent(this, new QEvent(Nullnachricht));
+}
+
+bool Hauptfenster::event(QEvent* ereignis) {
+    if (ereignis->type() == Nullnachricht) {
+        statuszeile_->ZeigeStatus(ableitungsHinweis_.empty() ? std::string_view(Produkttitel)
+                                                             : ableitungsHinweis_);
+        return true;
+    }
+    return QMainWindow::event(ereignis);
+}
+
+void Hauptfenster::changeEvent(QEvent* ereignis) {
+    QMainWindow::changeEvent(ereignis);
+    if (ereignis->type() == QEvent::ActivationChange && isActiveWindow() &&
+        !QApplication::activeModalWidget())
+        statuszeile_->ZeigeStatus(Produkttitel);
+}
+
+bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
+    // Every key event reaches its window once before any widget sees it. Like
+    // GetKeyState, the F1 state is tracked across keys, so another key pressed
+    // while F1 is held opens the help again.
+    const auto art = ereignis->type();
+    if ((art == QEvent::KeyPress || art == QEvent::KeyRelease) && objekt->isWindowType()) {
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        if (taste->key() == Qt::Key_F1) f1Gedrueckt_ = art == QEvent::KeyPress;
+        if (art == QEvent::KeyPress && f1Gedrueckt_ && !QApplication::activeModalWidget())
+            OeffneHilfe();
+    } else if (art == QEvent::ApplicationDeactivate) {
+        f1Gedrueckt_ = false;
+    }
+    return QMainWindow::eventFilter(objekt, ereignis);
+}
+
+void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
+    // HELP_QUIT: a help window this program opened goes with it.
+    ereignis->accept();
+}
+
+} // namespace kurvilo

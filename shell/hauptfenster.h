@@ -1,0 +1,102 @@
+// The main window: menu, button bar, status line and at most one view. It
+// owns the program state, dispatches every command and computes the
+// derivatives when a view opens after the function changed.
+#pragma once
+
+#include "buttonzeile.h"
+#include "programmzustand.h"
+#include "statuszeile.h"
+
+#include <QMainWindow>
+#include <map>
+#include <optional>
+
+class QAction;
+class QMenu;
+
+namespace kurvilo {
+
+class Aufzeichnung;
+class Tabellenfenster;
+
+// Which view is open; Keine only before the first one.
+enum class Modus { Keine = 0, Graph = 1, Diskussion = 2, Tabelle = 3 };
+
+inline constexpr char Hilfedatei[] = "kurvlo.hlp";
+inline constexpr char Hilfestichwort[] = "Inhalt";
+
+class Hauptfenster final : public QMainWindow {
+public:
+    Hauptfenster();
+    ~Hauptfenster() override;
+
+    Programmzustand& Zustand() { return zustand_; }
+    Statuszeile& Status() const { return *statuszeile_; }
+    Buttonzeile& Leiste() const { return *leiste_; }
+    Modus AktuellerModus() const { return modus_; }
+    QWidget* Ansicht() const { return ansicht_; }
+    QAction* Menuepunkt(int nummer) const;
+
+    // A command from the menu (parameter 0) or the button bar.
+    void Befehl(int nummer, int parameter);
+
+    void OeffneAnsicht(Modus modus);
+    void BerechneAbleitungen();
+    void FuelleAListe();
+    double AktuellesA() const;
+    // art 3 the graph, 0, 1, 2 the term picture of f, f´, f´´.
+    void KopiereBild(int art);
+
+    // The help at the keyword "Inhalt"; F1 anywhere outside a modal dialog.
+    void OeffneHilfe();
+    // The About dialog, modal.
+    void Ueber();
+
+protected:
+    bool event(QEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    class Klientbereich;
+
+    // One member per command.
+    void Werkzeugwahl(int werkzeug); // 0
+    void NeuesA();                   // 1
+    void Funktionseingabe();         // 101
+    void Koordinateneingabe();       // 102
+    void Funktionsgraph();           // 201
+    void Funktionsdiskussion();      // 202
+    void Wertetabelle();             // 203
+    void Integral();                 // 401
+    void Funktionsuebersicht();      // 901
+
+    // One member per view: makes it as a child of the client area.
+    QWidget* OeffneGraph();
+    QWidget* OeffneDiskussion();
+    QWidget* OeffneTabelle();
+    // The pictures of the open view for the clipboard; none while it has none.
+    std::optional<Aufzeichnung> Graphbild();
+    std::optional<Aufzeichnung> Formelbild(int art, Groesse& groesse);
+
+    void BaueMenue();
+    void Menuehinweis(QAction* punkt);
+    void Anordnen();
+    void PosteNullnachricht();
+
+    Statuszeile* statuszeile_ = nullptr; // made first: the state refers to it
+    Programmzustand zustand_;
+    Klientbereich* klient_ = nullptr;
+    Buttonzeile* leiste_ = nullptr;
+    Modus modus_ = Modus::Keine;
+    QWidget* ansicht_ = nullptr;
+    Tabellenfenster* tabelle_ = nullptr;
+    std::map<int, QAction*> menuepunkte_;
+    // Why the open view lacks a derivative; shown instead of the title when
+    // the view reports that it has drawn everything.
+    std::string ableitungsHinweis_;
+    bool f1Gedrueckt_ = false;
+};
+
+} // namespace kurvilo
