@@ -69,4 +69,12 @@ void Graphfenster::Zeichnen(Zeichenflaeche& dc, const Rechteck16& rechteck) {
     ZeichneKurven(dc, rechteck.links, rechteck.rechts);
 }
 
+Aufzeichnung Graphfenster::Bild(const Schrift& schrift) {
+    Aufzeichnung m(schrift);
+    m.SetMapMode(Abbildung::Anisotrop);
+    m.SetWindowExt(Breite, Hoehe);
+    Zeichnen(m, {0, 0, Breite, Hoehe});
+    return m;
+}
+
 } // namespace kurvilo

@@ -3,6 +3,7 @@
 // the term engine; Graphansicht connects it to a Qt widget.
 #pragma once
 
+#include "platform/aufzeichnung.h"
 #include "platform/dienste.h"
 #include "platform/zeichenflaeche.h"
 #include "term/knoten.h"
@@ -82,6 +83,10 @@ public:
     // Paints the coordinate system over the whole client and the curves in the
     // columns links..rechts of the paint rectangle.
     void Zeichnen(Zeichenflaeche& dc, const Rechteck16& rechteck);
+
+    // The graph as a recorded picture of the whole client: the same paint, with
+    // the client size as extent. Escape ends it early with the curves so far.
+    Aufzeichnung Bild(const Schrift& schrift = Schrift::System());
 
     void ZeichneKoordinatensystem(Zeichenflaeche& dc);
     void ZeichneAchsen(Zeichenflaeche& dc);

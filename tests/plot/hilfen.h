@@ -3,6 +3,7 @@
 // environment that records pointer moves and the figures drawn outside a paint.
 #pragma once
 
+#include "platform/aufzeichnung.h"
 #include "platform/dienste.h"
 #include "platform/zeichenflaeche.h"
 #include "plot/graphfenster.h"
@@ -83,6 +84,26 @@ private:
     int px = 0, py = 0;
     Ausrichtung ausrichtung = Ausrichtung::LinksOben;
     Rasterop op = Rasterop::Kopieren;
+};
+
+// The records of a paint, read from the recording surface.
+inline Protokoll Lies(const Aufzeichnung& a) {
+    Protokoll p;
+    for (const auto& l : a.Linien())
+        p.strecken.push_back({l.von.x, l.von.y, l.bis.x, l.bis.y, l.op});
+    for (const auto& px : a.Pixel())
+        p.punkte.emplace_back(px.x, px.y);
+    for (const auto& t : a.Texte())
+        p.texte.push_back({t.x, t.y, t.text, t.ausrichtung});
+    for (const auto& f : a.Fokusrechtecke())
+        p.fokus.push_back({f.l, f.t, f.r, f.b});
+    return p;
+}
+
+// A recording with the fixed-metric font, so that positions do not depend on fonts.
+struct Aufnahme {
+    Aufzeichnung dc{Schrift::Fest()};
+    Protokoll protokoll() const { return Lies(dc); }
 };
 
 struct Statusprotokoll final : Statusausgabe {

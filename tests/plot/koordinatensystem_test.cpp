@@ -35,9 +35,9 @@ TEST(Koordinatensystem, StandardAuf400x300) {
     auto& g = s.Oeffne();
     EXPECT_DOUBLE_EQ(g.xProPixel, 0.05);
     EXPECT_DOUBLE_EQ(g.PixelProY, 15);
-    Spion dc;
-    g.ZeichneKoordinatensystem(dc);
-    const Protokoll& p = dc.protokoll();
+    Aufnahme r;
+    g.ZeichneKoordinatensystem(r.dc);
+    const Protokoll p = r.protokoll();
 
     // Axes with their asymmetric arrowheads.
     for (Strecke s :
@@ -90,9 +90,9 @@ TEST(Koordinatensystem, AchsenNurWennNullEchtInnen) {
         Aufbau s("x");
         s.K = f.k;
         auto& g = s.Oeffne();
-        Spion dc;
-        g.ZeichneKoordinatensystem(dc);
-        const Protokoll& p = dc.protokoll();
+        Aufnahme r;
+        g.ZeichneKoordinatensystem(r.dc);
+        const Protokoll p = r.protokoll();
         const auto waagrecht = std::count_if(p.strecken.begin(), p.strecken.end(), [](auto s) {
             return s.x1 == 0 && s.x2 == 400 && s.y1 == s.y2;
         });
@@ -110,9 +110,9 @@ TEST(Koordinatensystem, AchsenNurWennNullEchtInnen) {
 TEST(Koordinatensystem, DezimalenFolgenDemTeilstrichabstand) {
     Aufbau s("x");
     s.K = {-3, 3, 10, -10, 0.5, 2};
-    Spion dc;
-    s.Oeffne().ZeichneSkalen(dc);
-    const auto t = Texte(dc.protokoll(), Ausrichtung::MitteOben);
+    Aufnahme r;
+    s.Oeffne().ZeichneSkalen(r.dc);
+    const auto t = Texte(r.protokoll(), Ausrichtung::MitteOben);
     EXPECT_NE(std::find(t.begin(), t.end(), "-1.5"), t.end());
     EXPECT_NE(std::find(t.begin(), t.end(), "2.0"), t.end());
     EXPECT_EQ(std::find(t.begin(), t.end(), "0.0"), t.end());
@@ -122,9 +122,9 @@ TEST(Koordinatensystem, DezimalenFolgenDemTeilstrichabstand) {
 TEST(Koordinatensystem, UmgekehrteBereicheDrehenDiePfeile) {
     Aufbau s("x");
     s.K = {10, -10, -10, 10, 2, 2};
-    Spion dc;
-    s.Oeffne().ZeichneAchsen(dc);
-    const Protokoll& p = dc.protokoll();
+    Aufnahme r;
+    s.Oeffne().ZeichneAchsen(r.dc);
+    const Protokoll p = r.protokoll();
     for (Strecke st : {Strecke{6, 146, 0, 150}, Strecke{0, 150, 7, 155},
                        Strecke{196, 294, 200, 300}, Strecke{200, 300, 205, 293}})
         EXPECT_TRUE(Hat(p, st)) << st;

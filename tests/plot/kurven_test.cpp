@@ -6,9 +6,9 @@ namespace kurvilo::test {
 namespace {
 
 std::vector<Strecke> Kurven(Aufbau& s, int links = 0, int rechts = 400) {
-    Spion dc;
-    s.g->ZeichneKurven(dc, links, rechts);
-    return dc.protokoll().strecken;
+    Aufnahme r;
+    s.g->ZeichneKurven(r.dc, links, rechts);
+    return r.protokoll().strecken;
 }
 
 TEST(Kurven, AbtastungAlleSechsSpaltenBisZumRand) {
@@ -151,8 +151,8 @@ TEST(Kurven, EscapeBeimZweitenGlied) {
     s.F.f2 = T("-a^2*sin(a*x)");
     EscapeBeiText escape(s.status, "Zeichne Funktionsgraph a = -0.");
     s.Oeffne(400, 300, &escape);
-    Spion dc;
-    s.g->Zeichnen(dc, {0, 0, 400, 300});
+    Aufnahme r;
+    s.g->Zeichnen(r.dc, {0, 0, 400, 300});
     const std::vector<std::string> erwartet = {
         "Zeichne Koordinatensystem",      "Zeichne Funktionsgraph a = -2",
         "Zeichne 1. Ableitung a = -2",    "Zeichne 2. Ableitung a = -2",
