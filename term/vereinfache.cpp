@@ -16,6 +16,7 @@
 namespace kurvilo {
 
 Arbeitsstand arbeit;
+bool FasseZusammenWortgetreu = false;
 
 namespace {
 
@@ -152,6 +153,144 @@ struct Faktor {
     Term* exponent; // nullptr when it is no power
 };
 
+// --- FasseZusammen ----------------------------------------------------------------
+// Every pair of terms passes MitFaktor and, when not alike, EntferneEinsen, so a
+// sum of n terms walks each term 4n times. After the first walks most terms
+// are a fixed point of both passes apart from the factor 1 that MitFaktor puts
+// in front; such a core is noted, and the passes over it are done without the
+// walks, with the same trees as a result.
+
+struct Glied {
+    Term* slot;
+    const Knoten* kern = nullptr; // the fixed core, nullptr while unknown
+    bool kernMitKoeffizient = false;
+    long kernAtome = 0;
+};
+
+// Whether Bereinige and EntferneEinsen would leave the subtree unchanged.
+bool FixpunktIn(const Knoten* k, bool imProdukt) {
+    Schritt schritt;
+    if (!schritt || !k) return false;
+    switch (k->Art) {
+    case Zahl: return !(imProdukt && k->Wert == 1);
+    case X:
+    case A:
+    case E:
+    case Pi: return true;
+    case Funktion: return k->Links && !k->Rechts && FixpunktIn(k->Links.get(), false);
+    case Hoch: {
+        if (!k->Links || !k->Rechts) return false;
+        const Knoten& b = *k->Links;
+        const Knoten& e = *k->Rechts;
+        if (e.Art == Zahl && (e.Wert == 0 || e.Wert == 1 || e.Wert == 0.5)) return false;
+        if (b.Art == Zahl && (b.Wert == 0 || b.Wert == 1)) return false;
+        return FixpunktIn(&b, false) && FixpunktIn(&e, false);
+    }
+    case Plus:
+    case Mal:
+    case Durch: {
+        if (!k->Links || !k->Rechts) return false;
+        const bool mal = k->Art == Mal;
+        return FixpunktIn(k->Links.get(), mal) && FixpunktIn(k->Rechts.get(), mal);
+    }
+    case Minus:
+    case GanzHoch: return false;
+    }
+    return false;
+}
+
+bool IstFixerKern(const Knoten* t) {
+    if (!t || t->Art == Zahl || t->Art == Plus) return false;
+    const bool nullLinks = IstZahl(t->Links.get(), 0);
+    const bool nullRechts = IstZahl(t->Rechts.get(), 0);
+    // the zero rules at the root
+    if ((t->Art == Mal || t->Art == Durch || t->Art == Hoch) && nullLinks) return false;
+    if (t->Art == Mal && nullRechts) return false;
+    return FixpunktIn(t, true);
+}
+
+void BestimmeKern(Glied& g) {
+    g.kern = nullptr;
+    Knoten* c = g.slot->get();
+    if (!c) return;
+    Knoten* t = c;
+    if (c->Art == Mal && c->Rechts && (!c->Links || IstZahl(c->Links.get(), 1)))
+        t = c->Rechts.get();
+    if (!IstFixerKern(t)) return;
+    g.kern = t;
+    g.kernMitKoeffizient = Zahlfaktor(t) != nullptr;
+    g.kernAtome = AnzahlAtome(t);
+}
+
+enum class Form { Unbekannt, Kern, MitEins, OhneEins };
+
+Form FormVon(const Glied& g) {
+    const Knoten* c = g.slot->get();
+    if (!g.kern || !c || FasseZusammenWortgetreu) return Form::Unbekannt;
+    if (c == g.kern) return Form::Kern;
+    if (c->Art == Mal && c->Rechts.get() == g.kern) {
+        if (!c->Links) return Form::OhneEins;
+        if (IstZahl(c->Links.get(), 1)) return Form::MitEins;
+    }
+    return Form::Unbekannt;
+}
+
+void MitFaktor(Glied& g) {
+    switch (FormVon(g)) {
+    case Form::Kern:
+        if (!g.kernMitKoeffizient) *g.slot = Paar(Mal, NeueZahl(1), std::move(*g.slot));
+        return;
+    case Form::MitEins: return;
+    case Form::OhneEins: {
+        // Bereinige lets the core take the place of the emptied product.
+        Term kern = std::move((*g.slot)->Rechts);
+        *g.slot = std::move(kern);
+        if (!g.kernMitKoeffizient) *g.slot = Paar(Mal, NeueZahl(1), std::move(*g.slot));
+        return;
+    }
+    case Form::Unbekannt:
+        MitFaktor(*g.slot);
+        BestimmeKern(g);
+        return;
+    }
+}
+
+void EntferneEinsen(Glied& g) {
+    switch (FormVon(g)) {
+    case Form::Kern:
+    case Form::OhneEins: return;
+    case Form::MitEins: (*g.slot)->Links.reset(); return;
+    case Form::Unbekannt:
+        EntferneEinsen(*g.slot, false);
+        BestimmeKern(g);
+        return;
+    }
+}
+
+long Atomzahl(const Glied& g) {
+    switch (FormVon(g)) {
+    case Form::Kern:
+    case Form::OhneEins: return g.kernAtome;
+    case Form::MitEins: return g.kernAtome + 1;
+    case Form::Unbekannt: break;
+    }
+    return AnzahlAtome(g.slot->get());
+}
+
+bool GleichartigMitAtomen(const Term& s1, const Term& s2, bool zahlenVergleichen, long atome1,
+                          long atome2) {
+    // Like terms are built of the same number of atoms: without this test
+    // sqrt(x) would be alike to sqrt(x)*sqrt(x).
+    if (atome1 != atome2) return false;
+    const Vergleich v{zahlenVergleichen, Zahlfaktor(s1.get()), Zahlfaktor(s2.get())};
+    return Atome(s1.get(), s2.get(), keinOperator, v) && Atome(s2.get(), s1.get(), keinOperator, v);
+}
+
+bool Gleichartig(const Glied& p, const Glied& q) {
+    if (!*p.slot || !*q.slot || p.slot->get() == q.slot->get()) return false;
+    return GleichartigMitAtomen(*p.slot, *q.slot, false, Atomzahl(p), Atomzahl(q));
+}
+
 } // namespace
 
 // --- Entry ---------------------------------------------------------------------
@@ -284,26 +423,31 @@ void VereinfacheSumme(Term& s) {
 }
 
 void FasseZusammen(Term& s) {
-    std::vector<Term*> glieder;
-    SammleGlieder(s, Plus, glieder);
-    for (Term* p : glieder) {
-        for (Term* q : glieder) {
+    std::vector<Term*> slots;
+    SammleGlieder(s, Plus, slots);
+    std::vector<Glied> glieder;
+    glieder.reserve(slots.size());
+    for (Term* slot : slots)
+        glieder.push_back({slot});
+    for (Glied& p : glieder) {
+        for (Glied& q : glieder) {
             Schritt schritt;
             if (!schritt) return;
-            if (!*p || !*q) continue;
-            MitFaktor(*p);
-            MitFaktor(*q);
-            if (Gleichartig(*p, *q, false)) {
-                Knoten* cp = Zahlfaktor(p->get());
-                Knoten* cq = Zahlfaktor(q->get());
+            if (!*p.slot || !*q.slot) continue;
+            MitFaktor(p);
+            MitFaktor(q);
+            if (Gleichartig(p, q)) {
+                Knoten* cp = Zahlfaktor(p.slot->get());
+                Knoten* cq = Zahlfaktor(q.slot->get());
                 if (!cp || !cq) return;
                 const double summe = cq->Wert + cp->Wert;
                 cp->Wert = summe;
-                q->reset();
-                if (summe == 0) *p = NeueZahl(0);
+                q.slot->reset();
+                if (summe == 0) *p.slot = NeueZahl(0);
+                p.kern = nullptr; // a coefficient 1 would now go in EntferneEinsen
             } else {
-                EntferneEinsen(*p, false);
-                EntferneEinsen(*q, false);
+                EntferneEinsen(p);
+                EntferneEinsen(q);
             }
         }
     }
@@ -316,11 +460,8 @@ void MitFaktor(Term& s) {
 
 bool Gleichartig(const Term& s1, const Term& s2, bool zahlenVergleichen) {
     if (!s1 || !s2 || s1.get() == s2.get()) return false;
-    // Like terms are built of the same number of atoms: without this test
-    // sqrt(x) would be alike to sqrt(x)*sqrt(x).
-    if (AnzahlAtome(s1.get()) != AnzahlAtome(s2.get())) return false;
-    const Vergleich v{zahlenVergleichen, Zahlfaktor(s1.get()), Zahlfaktor(s2.get())};
-    return Atome(s1.get(), s2.get(), keinOperator, v) && Atome(s2.get(), s1.get(), keinOperator, v);
+    return GleichartigMitAtomen(s1, s2, zahlenVergleichen, AnzahlAtome(s1.get()),
+                                AnzahlAtome(s2.get()));
 }
 
 bool GleicherTerm(const Knoten* t1, const Knoten* t2) {

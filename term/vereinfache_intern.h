@@ -71,6 +71,10 @@ public:
 };
 
 // --- Simplifier --------------------------------------------------------------
+// FasseZusammen skips the walks over terms it knows to be unchanged by them;
+// true makes it walk every time, for tests that compare both.
+extern bool FasseZusammenWortgetreu;
+
 void NormiereVorzeichen(Term& s);
 void Bereinige(Term& s);
 void Nullregeln(Term& s);

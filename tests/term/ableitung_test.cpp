@@ -175,5 +175,25 @@ TEST(Ableiten, Arbeitsgrenze) {
     EXPECT_EQ(InfixText(Ableiten(*Parse("x^3-2*x")).get()), "(3*(x^2))-2");
 }
 
+// Deeper trees than any typed term: the rules stop at their depth limit
+// instead of running off the stack.
+TEST(Ableiten, TiefeGrenze) {
+    Term kette = NeuerKnoten(Knotenart::X);
+    for (int i = 0; i < 20000; ++i) {
+        Term summe = NeuerKnoten(Knotenart::Minus);
+        summe->Links = std::move(kette);
+        summe->Rechts = NeuerKnoten(Knotenart::X);
+        kette = std::move(summe);
+    }
+    EXPECT_EQ(Ableiten(*kette), nullptr);
+    Vereinfache(kette);
+    ASSERT_TRUE(kette);
+    // Taken apart from the top, so that the test's own clean-up stays flat.
+    while (kette) {
+        Term rest = std::move(kette->Links);
+        kette = std::move(rest);
+    }
+}
+
 } // namespace
 } // namespace kurvilo
