@@ -226,7 +226,7 @@ TEST_F(Installationstest, FehlschlaegeKehrenZumLeerlaufZurueck) {
          " ",
          true},
         {"Ziel ist Quelle anders geschrieben",
-         [](auto& t, auto& q, auto& z) { z = t.heim_ + "/./quelle/../quelle"; },
+         [](auto& t, auto&, auto& z) { z = t.heim_ + "/./quelle/../quelle"; },
          {"Quell- und Zielverzeichnis sind gleich"},
          " ",
          true},

@@ -1,0 +1,66 @@
+// The dialog "Dialog_1", the installer's only window: the controls of its
+// template, the two bars drawn over the white rectangles, and the window
+// services the install logic (installation.h) asks for.
+#pragma once
+
+#include "installer/installation.h"
+#include "platform/malflaeche.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QImage>
+
+#include <map>
+#include <memory>
+#include <optional>
+
+class QLineEdit;
+class QPushButton;
+
+namespace kurvilo::installer {
+
+class Installationsdialog : public QDialog, public Installationsoberflaeche {
+public:
+    Installationsdialog(Ddesystem& dde, Pfaddienst& pfade, Dateidienst& dateien,
+                        QWidget* eltern = nullptr);
+    ~Installationsdialog() override;
+
+    Installation& Logik() { return *logik_; }
+    QPushButton* Knopf(int id) const;
+    QLineEdit* Feld(int id) const;
+    // The bars as drawn so far, over the client area.
+    const QImage& Balkenbild() const { return balken_; }
+
+    // Installationsoberflaeche
+    std::string LiesText(int id) override;
+    void SetzeText(int id, std::string_view text) override;
+    void AktiviereOk(bool an) override;
+    void FokusAufOk() override;
+    void FokusAufDialog() override;
+    void Piep() override;
+    Antwort Meldung(std::string_view text, std::string_view titel, Symbol symbol,
+                    Knoepfe knoepfe) override;
+    Groesse Clientgroesse() override;
+    Zeichenflaeche& HoleDC() override;
+    void GibDCFrei() override;
+    void VerarbeiteNachrichten() override;
+    void Schliesse(bool ok) override;
+
+protected:
+    // Escape and the window's close box are the cancel button, as in the old
+    // dialogs: they ask before anything ends.
+    void reject() override;
+
+private:
+    class Balkenschicht;
+
+    std::map<int, QLineEdit*> felder_;
+    std::map<int, QPushButton*> knoepfe_;
+    QImage balken_;
+    Balkenschicht* schicht_ = nullptr;
+    std::optional<Malflaeche> dc_;
+    QElapsedTimer seitMalen_;
+    std::unique_ptr<Installation> logik_;
+};
+
+} // namespace kurvilo::installer

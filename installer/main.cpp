@@ -1,0 +1,26 @@
+// install: copies Kurvilo into a directory and adds it to the program group
+// "Mathe" of the desktop menu. Reads no arguments.
+#include "installer/installdlg.h"
+#include "installer/menue.h"
+#include "installer/profil.h"
+#include "installer/programmmanager.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setWindowIcon(QIcon(":/installer/logo.xpm"));
+
+    using namespace kurvilo::installer;
+    Ddesystem dde;
+    // The desktop's program manager, under the name the old one answered to.
+    Programmmanager programmManager(dde, Menueablage::AusUmgebung());
+    Pfaddienst pfade(LaufwerkeAusProfil());
+    Dateidienst dateien;
+    Installationsdialog dialog(dde, pfade, dateien);
+    dialog.exec();
+    // An execute posted just before the dialog closed is still carried out.
+    QCoreApplication::processEvents();
+    return 0;
+}
