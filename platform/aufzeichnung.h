@@ -16,11 +16,6 @@
 
 namespace kurvilo {
 
-struct Punkt {
-    int x = 0, y = 0;
-    friend bool operator==(Punkt, Punkt) = default;
-};
-
 enum class Abbildung { Pixel, Anisotrop }; // MM_TEXT, MM_ANISOTROPIC
 
 namespace satz {

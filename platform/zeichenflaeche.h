@@ -47,6 +47,11 @@ struct Groesse {
     friend bool operator==(Groesse, Groesse) = default;
 };
 
+struct Punkt {
+    int x = 0, y = 0;
+    friend bool operator==(Punkt, Punkt) = default;
+};
+
 struct Textmasse {
     int hoehe = 0;          // tmHeight: the line height
     int mittlereBreite = 0; // tmAveCharWidth

@@ -1,0 +1,230 @@
+// Window services under the offscreen platform: the poll of long work, the
+// pointer, the window image, message boxes and the help viewer.
+#include "platform/fensterbild.h"
+#include "platform/hilfe.h"
+#include "platform/langearbeit.h"
+#include "platform/meldung.h"
+#include "platform/zeiger.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace kurvilo {
+namespace {
+
+void Klick(QWidget& w) {
+    const QPointF innen(w.width() / 2.0, w.height() / 2.0);
+    const QPointF global = w.mapToGlobal(innen);
+    QCoreApplication::postEvent(&w,
+                                new QMouseEvent(QEvent::MouseButtonPress, innen, global,
+                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(&w, new QMouseEvent(QEvent::MouseButtonRelease, innen, global,
+                                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+}
+
+void Taste(QWidget& w, int taste) {
+    QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, taste, Qt::NoModifier));
+    QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyRelease, taste, Qt::NoModifier));
+}
+
+// Polls as a tracing loop does, a few milliseconds of work between the steps.
+bool PolleEineWeile(Abbruchabfrage& abbruch) {
+    bool escape = false;
+    for (int i = 0; i < 10; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        escape = abbruch.EscapeGedrueckt() || escape;
+    }
+    return escape;
+}
+
+struct Knopffenster : testing::Test {
+    void SetUp() override {
+        knopf.resize(80, 30);
+        knopf.show();
+        QObject::connect(&knopf, &QPushButton::clicked, [this] { ++klicks; });
+        QCoreApplication::processEvents();
+    }
+    QPushButton knopf{QStringLiteral("Knopf")};
+    int klicks = 0;
+};
+
+TEST_F(Knopffenster, LangeArbeitMeldetEscapeUndSchlucktDenKlick) {
+    {
+        LangeArbeit arbeit;
+        EXPECT_TRUE(LangeArbeit::Laeuft());
+        Klick(knopf);
+        EXPECT_FALSE(PolleEineWeile(arbeit));
+        Taste(knopf, Qt::Key_Escape);
+        EXPECT_TRUE(PolleEineWeile(arbeit));
+        EXPECT_FALSE(PolleEineWeile(arbeit)); // reported once, then cleared
+        Klick(knopf);                         // still waiting when the work ends
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(klicks, 0);
+    EXPECT_FALSE(LangeArbeit::Laeuft());
+
+    Klick(knopf);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(klicks, 1);
+}
+
+TEST_F(Knopffenster, ZustellendeArbeitLaesstDieKnoepfeArbeiten) {
+    LangeArbeit arbeit(LangeArbeit::Eingaben::Zustellen);
+    Klick(knopf);
+    Taste(knopf, Qt::Key_Escape);
+    EXPECT_TRUE(PolleEineWeile(arbeit));
+    EXPECT_EQ(klicks, 1);
+}
+
+TEST(Zeiger, BegrenztAufDenClientbereichUndGibtFrei) {
+    struct Fenster : QWidget {
+        void mouseMoveEvent(QMouseEvent* e) override { zuletzt = e->position().toPoint(); }
+        QPoint zuletzt{-1, -1};
+    } fenster;
+    fenster.setGeometry(100, 100, 200, 150);
+    fenster.show();
+    QCoreApplication::processEvents();
+
+    SetzeZeiger(FensterZuBildschirm(fenster, {10, 20}));
+    EXPECT_EQ(BildschirmZuFenster(fenster, ZeigerPosition()), (Punkt{10, 20}));
+
+    BegrenzeZeiger(fenster);
+    EXPECT_EQ(ZeigerBegrenztAuf(), &fenster);
+    struct Fall {
+        const char* name;
+        QPoint nach, erwartet;
+    };
+    for (const Fall& fall :
+         {Fall{"innen", {50, 60}, {50, 60}}, Fall{"rechts_unten_hinaus", {350, 400}, {199, 149}},
+          Fall{"links_oben_hinaus", {-30, -5}, {0, 0}}}) {
+        SCOPED_TRACE(fall.name);
+        QMouseEvent bewegung(QEvent::MouseMove, QPointF(fall.nach),
+                             QPointF(fenster.mapToGlobal(fall.nach)), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+        QCoreApplication::sendEvent(&fenster, &bewegung);
+        EXPECT_EQ(fenster.zuletzt, fall.erwartet);
+        if (fall.nach != fall.erwartet)
+            EXPECT_EQ(BildschirmZuFenster(fenster, ZeigerPosition()),
+                      (Punkt{fall.erwartet.x(), fall.erwartet.y()}));
+    }
+    ZeigerFreigeben();
+    EXPECT_EQ(ZeigerBegrenztAuf(), nullptr);
+    QMouseEvent frei(QEvent::MouseMove, QPointF(300, 300),
+                     QPointF(fenster.mapToGlobal(QPoint(300, 300))), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&fenster, &frei);
+    EXPECT_EQ(fenster.zuletzt, QPoint(300, 300));
+}
+
+TEST(Fensterbild, HoleDcZeichntInsBildUndBleibtBeimVergroessern) {
+    QWidget fenster;
+    fenster.resize(40, 30);
+    Fensterbild bild(fenster, Schrift::Fest());
+    {
+        auto dc = bild.HoleDC();
+        dc->SetROP2(Rasterop::NichtXor);
+        dc->MoveTo(0, 5);
+        dc->LineTo(40, 5);
+    }
+    EXPECT_EQ(bild.Bild().pixel(39, 5), qRgb(0, 0, 0));
+    fenster.resize(60, 50);
+    bild.Anpassen();
+    EXPECT_EQ(bild.Bild().size(), QSize(60, 50));
+    EXPECT_EQ(bild.Bild().pixel(39, 5), qRgb(0, 0, 0));
+    EXPECT_EQ(bild.Bild().pixel(50, 5), qRgb(255, 255, 255));
+    {
+        auto dc = bild.HoleDC(); // a fresh context: copy mode again
+        dc->MoveTo(0, 5);
+        dc->LineTo(40, 5);
+    }
+    EXPECT_EQ(bild.Bild().pixel(10, 5), qRgb(0, 0, 0));
+}
+
+// Presses the button with the given text of the modal box once it shows.
+void DrueckeImDialog(const QString& text) {
+    QTimer::singleShot(0, [text] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+                for (QAbstractButton* k : box->buttons())
+                    if (k->text() == text) k->click();
+    });
+}
+
+TEST(Meldung, JaNeinGibtDieAntwortUndOkBestaetigt) {
+    QtMeldungen meldungen;
+    struct Fall {
+        const char* knopf;
+        Knoepfe knoepfe;
+        Antwort antwort;
+    };
+    for (const Fall& fall :
+         {Fall{"&Ja", Knoepfe::JaNein, Antwort::Ja}, Fall{"&Nein", Knoepfe::JaNein, Antwort::Nein},
+          Fall{"OK", Knoepfe::Ok, Antwort::Ok}}) {
+        SCOPED_TRACE(fall.knopf);
+        DrueckeImDialog(QString::fromLatin1(fall.knopf));
+        EXPECT_EQ(meldungen.Zeige("Wirklich abbrechen", "Frage", Symbol::Frage, fall.knoepfe),
+                  fall.antwort);
+    }
+}
+
+class Hilfefenster : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ordner.isValid());
+        QFile datei(ordner.filePath(QStringLiteral("kurvlo.html")));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        QByteArray html = "<html><body><h1><a name=\"Inhalt\">Inhalt</a></h1>";
+        for (int i = 0; i < 200; ++i)
+            html += "<p>Zeile</p>";
+        html += "<h2><a name=\"Funktions\xc3\xbc"
+                "bersicht\">Funktions\xc3\xbc"
+                "bersicht</a></h2>";
+        for (int i = 0; i < 200; ++i)
+            html += "<p>Zeile</p>";
+        html += "</body></html>";
+        datei.write(html);
+    }
+    QTemporaryDir ordner;
+};
+
+TEST_F(Hilfefenster, OeffnetAmSchluesselwortUndSchliesst) {
+    Hilfe hilfe(ordner.filePath(QStringLiteral("kurvlo.html")));
+    EXPECT_FALSE(hilfe.Offen());
+    hilfe.Schliesse(); // nothing open: nothing happens
+
+    ASSERT_TRUE(hilfe.Zeige("Funktions\xfc"
+                            "bersicht"));
+    ASSERT_TRUE(hilfe.Offen());
+    QTextBrowser* fenster = hilfe.Fenster();
+    ASSERT_NE(fenster, nullptr);
+    const int weitUnten = fenster->verticalScrollBar()->value();
+    EXPECT_GT(weitUnten, 1000);
+
+    ASSERT_TRUE(hilfe.Zeige("Inhalt"));
+    EXPECT_EQ(hilfe.Fenster(), fenster);                  // the same window, brought forward
+    EXPECT_LT(fenster->verticalScrollBar()->value(), 50); // the heading's margin above
+
+    hilfe.Schliesse();
+    EXPECT_FALSE(hilfe.Offen());
+    EXPECT_EQ(hilfe.Fenster(), nullptr);
+}
+
+TEST_F(Hilfefenster, OhneDateiKeinFenster) {
+    Hilfe hilfe(ordner.filePath(QStringLiteral("fehlt.html")));
+    EXPECT_FALSE(hilfe.Zeige("Inhalt"));
+    EXPECT_FALSE(hilfe.Offen());
+}
+
+} // namespace
+} // namespace kurvilo
