@@ -1,0 +1,72 @@
+// The graph view's window: a Qt widget that keeps the plot's picture in an
+// image, draws into it through Graphfenster, and hands mouse events to it.
+// Tangent and zoom rectangle are drawn into the same image by inversion.
+#pragma once
+
+#include "plot/graphfenster.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace kurvilo {
+
+class LangeArbeit;
+
+class Graphansicht final : public QWidget, private Graphumgebung {
+public:
+    // Init: the records are copies; the trees inside are shared with the state.
+    Graphansicht(QWidget* eltern, const Funktionsdaten& F, const Koordinaten& K, const Optionen& O,
+                 Statusausgabe& S);
+    ~Graphansicht() override;
+
+    void SetzeA(double a) { g_.SetzeA(a); }
+    void SetzeWerkzeug(int id) { g_.SetzeWerkzeug(id); }
+    void Flaeche(double A, double B) { g_.Flaeche(A, B); }
+    // The graph for the clipboard, traced afresh over the whole client.
+    Aufzeichnung Bild();
+
+    Graphfenster& Rechnung() { return g_; }
+    const QImage& Bildpuffer() const { return bild_; }
+    // True until the picture in the image is complete for the current records.
+    bool Veraltet() const { return veraltet_ || zeichnet_; }
+
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override;
+    void paintEvent(QPaintEvent* ereignis) override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    void mouseMoveEvent(QMouseEvent* ereignis) override;
+
+private:
+    // The Escape poll of the running paint; between paints nothing is cancelled.
+    class Abbruch final : public Abbruchabfrage {
+    public:
+        explicit Abbruch(QWidget& fenster) : fenster_(fenster) {}
+        bool EscapeGedrueckt() override;
+        LangeArbeit* arbeit = nullptr;
+
+    private:
+        QWidget& fenster_;
+        unsigned abfragen_ = 0;
+    };
+
+    std::unique_ptr<Zeichenflaeche> Fensterflaeche() override;
+    void ZeigerFangen() override;
+    void ZeigerFreigeben() override;
+    void ZeigerSetzen(int x, int y) override;
+    void AllesNeuZeichnen() override;
+    void AusstehendesZeichnen() override;
+
+    void Vormerken();
+    void ZeichneBild();
+    void Groesse(int breite, int hoehe);
+
+    Abbruch abbruch_;
+    Graphfenster g_;
+    QImage bild_;
+    bool veraltet_ = true;
+    bool zeichnet_ = false;
+    bool vorgemerkt_ = false;
+};
+
+} // namespace kurvilo

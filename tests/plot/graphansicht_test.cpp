@@ -1,0 +1,85 @@
+#include "hilfen.h"
+#include "plot/graphansicht.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+
+namespace kurvilo::test {
+namespace {
+
+struct Ansicht {
+    Statusprotokoll status;
+    Graphansicht fenster;
+    Ansicht(const std::string& f, const std::string& f1)
+        : fenster(nullptr, Daten(f, f1), Koordinaten{}, Optionen{}, status) {
+        fenster.resize(400, 300);
+        fenster.show();
+        Warte();
+    }
+    static Funktionsdaten Daten(const std::string& f, const std::string& f1) {
+        Funktionsdaten d;
+        d.f = T(f);
+        d.f1 = T(f1);
+        return d;
+    }
+    void Warte() {
+        QElapsedTimer uhr;
+        uhr.start();
+        do
+            QApplication::processEvents();
+        while (fenster.Veraltet() && uhr.elapsed() < 5000);
+    }
+    void Maus(QEvent::Type art, Qt::MouseButton taste, QPoint p) {
+        const Qt::MouseButtons gehalten = art == QEvent::MouseButtonRelease ? Qt::NoButton : taste;
+        QMouseEvent e(art, QPointF(p), QPointF(fenster.mapToGlobal(p)), taste, gehalten,
+                      Qt::NoModifier);
+        QApplication::sendEvent(&fenster, &e);
+    }
+};
+
+bool Schwarz(const QImage& bild, int x, int y) {
+    return qGray(bild.pixel(x, y)) < 64;
+}
+
+TEST(Graphansicht, ZeichnetBeimZeigenBisFertig) {
+    Ansicht a("sin(x)", "cos(x)");
+    ASSERT_FALSE(a.fenster.Veraltet());
+    EXPECT_EQ(a.status.letzte(), "Fertig");
+    const QImage& bild = a.fenster.Bildpuffer();
+    EXPECT_TRUE(Schwarz(bild, 100, 150)); // x axis
+    EXPECT_TRUE(Schwarz(bild, 200, 100)); // y axis
+    EXPECT_TRUE(Schwarz(bild, 231, 135)); // sin(pi/2) = 1
+    EXPECT_FALSE(Schwarz(bild, 300, 50));
+}
+
+TEST(Graphansicht, TangenteVerschwindetBeimLoslassen) {
+    Ansicht a("x^2", "2*x");
+    a.fenster.SetzeWerkzeug(WerkzeugTangente);
+    const QImage vorher = a.fenster.Bildpuffer().copy();
+    a.Maus(QEvent::MouseButtonPress, Qt::LeftButton, {220, 10});
+    EXPECT_EQ(a.status.letzte(), "Tangente ( x = 1 ) : y = 2 * x  - 1");
+    EXPECT_NE(a.fenster.Bildpuffer(), vorher);
+    // Inverted: white turns black, and the grid dot at x = 3, y = 5 turns white.
+    EXPECT_TRUE(Schwarz(a.fenster.Bildpuffer(), 277, 50));
+    EXPECT_FALSE(Schwarz(a.fenster.Bildpuffer(), 260, 75));
+    a.Maus(QEvent::MouseButtonRelease, Qt::LeftButton, {220, 10});
+    EXPECT_EQ(a.fenster.Bildpuffer(), vorher);
+    EXPECT_EQ(a.status.letzte(), "Kurvilo V2.8");
+}
+
+TEST(Graphansicht, ZoomZeichntNeu) {
+    Ansicht a("sin(x)", "cos(x)");
+    a.Maus(QEvent::MouseButtonPress, Qt::RightButton, {100, 100});
+    a.Maus(QEvent::MouseMove, Qt::RightButton, {300, 200});
+    a.Maus(QEvent::MouseButtonRelease, Qt::RightButton, {300, 200});
+    EXPECT_TRUE(a.fenster.Veraltet());
+    a.Warte();
+    EXPECT_DOUBLE_EQ(a.fenster.Rechnung().Koord.xlinks, -5);
+    EXPECT_DOUBLE_EQ(a.fenster.Rechnung().Koord.xrechts, 5);
+    EXPECT_EQ(a.status.letzte(), "Fertig");
+    EXPECT_TRUE(Schwarz(a.fenster.Bildpuffer(), 200, 50)); // the y axis in the middle again
+}
+
+} // namespace
+} // namespace kurvilo::test
