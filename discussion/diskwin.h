@@ -1,0 +1,91 @@
+// The discussion view: the typeset f, f´ and f´´ in three bands and, in the
+// fourth, the scrolling report of the search. The report is built lazily, the
+// first time its window is sized or painted after creation or a new a.
+#pragma once
+
+#include "discussion/bericht.h"
+#include "formula/formelansicht.h"
+#include "platform/schrift.h"
+
+#include <QAbstractScrollArea>
+#include <QFrame>
+
+#include <array>
+#include <optional>
+
+namespace kurvilo {
+
+// "Disktext": the report window, scrolled in steps of ten characters across
+// and one line down.
+class Disktext final : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    Disktext(QWidget* parent, const Funktionsdaten& daten, const Koordinaten& koord, int p,
+             double a, Statusausgabe& status, Abbruchabfrage& abbruch,
+             Schrift schrift = Schrift::System());
+
+    // Drops the report; it is built again at once with the new a.
+    void SetzeA(double a);
+
+    double A() const { return a_; }
+    bool BerichtFertig() const { return fertig_; }
+    const Bericht& Inhalt() const { return bericht_; }
+    const Textmasse& Masse() const { return masse_; }
+    // The ranges of the scroller in its units (0 or less: no scrolling).
+    Berichtsbereich Bereich() const;
+    // Scroll positions: columns of ten characters, lines.
+    int Spalte() const;
+    int Zeile() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void BaueBerichtWennNoetig();
+    void SetzeBereiche();
+
+    Funktionsdaten daten_;
+    Koordinaten koord_;
+    int p_;
+    double a_;
+    Statusausgabe& status_;
+    Abbruchabfrage& abbruch_;
+    Schrift schrift_;
+    Textmasse masse_;
+    Bericht bericht_;
+    bool fertig_ = false;
+    bool rechnet_ = false; // the search polls the input queue: paints must not start it again
+    bool geplant_ = false;
+};
+
+// "Diskwin": the discussion view in the main window's view area.
+class Diskwin final : public QFrame {
+    Q_OBJECT
+
+public:
+    Diskwin(QWidget* parent, const Funktionsdaten& daten, const Koordinaten& koord,
+            const Optionen& optionen, Statusausgabe& status, Abbruchabfrage& abbruch,
+            Schrift schrift = Schrift::System());
+
+    void SetzeA(double a) { text_->SetzeA(a); }
+
+    // The picture of f, f´ or f´´ (i = 0, 1, 2) with its extent in screen pixels;
+    // any other i has none.
+    std::optional<Formelbild> Bild(int i) const;
+
+    Formelansicht& Formel(int i) const { return *formeln_.at(i); }
+    Disktext& Text() const { return *text_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    Funktionsdaten daten_; // keeps the trees the formula views show alive
+    std::array<Formelansicht*, 3> formeln_{};
+    Disktext* text_ = nullptr;
+};
+
+} // namespace kurvilo

@@ -1,0 +1,173 @@
+#include "discussion/diskwin.h"
+
+#include "hilfen.h"
+
+#include <QApplication>
+#include <QScrollBar>
+
+#include <functional>
+
+namespace kurvilo {
+namespace {
+
+using test::Funktion;
+
+// Calls a check at every status text, so a test can look at the view while
+// its search runs.
+struct Beobachter final : Statusausgabe {
+    std::vector<std::string> texte;
+    std::function<void()> beiText;
+    void ZeigeStatus(std::string_view text) override {
+        texte.emplace_back(text);
+        if (beiText) beiText();
+    }
+    void ZeigeFehler(std::string_view text) override { ZeigeStatus(text); }
+};
+
+struct DiskwinTest : ::testing::Test {
+    Beobachter status;
+    KeinAbbruch nie;
+    Koordinaten koord;
+    Optionen optionen;
+
+    std::unique_ptr<Diskwin> Zeige(const Funktionsdaten& d, int w = 640, int h = 400,
+                                   Abbruchabfrage* abbruch = nullptr) {
+        auto fenster = std::make_unique<Diskwin>(nullptr, d, koord, optionen, status,
+                                                 abbruch ? *abbruch : nie, Schrift::Fest(8, 16));
+        fenster->resize(w, h);
+        fenster->show();
+        QApplication::processEvents();
+        return fenster;
+    }
+};
+
+TEST_F(DiskwinTest, FourBandsOfEqualHeight) {
+    auto fenster = Zeige(Funktion("x^2-1", "2*x", "2"), 642, 402);
+    // Inside the one-pixel border: 640 x 400, bands of 100 pixels overlapping by one.
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        QWidget* kind = k < 3 ? static_cast<QWidget*>(&fenster->Formel(k)) : &fenster->Text();
+        EXPECT_EQ(kind->geometry(), QRect(1, 1 + 100 * k, 640, 101));
+    }
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(fenster->Formel(i).Ableitungsgrad(), i);
+    EXPECT_EQ(fenster->windowTitle(), "Diskwin");
+    EXPECT_EQ(fenster->Text().windowTitle(), "Disktext");
+}
+
+TEST_F(DiskwinTest, ReportIsBuiltWhenTheWindowIsFirstSized) {
+    auto fenster = std::make_unique<Diskwin>(nullptr, Funktion("x^2-1", "2*x", "2"), koord,
+                                             optionen, status, nie, Schrift::Fest(8, 16));
+    EXPECT_FALSE(fenster->Text().BerichtFertig());
+    EXPECT_TRUE(status.texte.empty());
+    fenster->resize(640, 400);
+    fenster->show();
+    QApplication::processEvents();
+    const Disktext& text = fenster->Text();
+    ASSERT_TRUE(text.BerichtFertig());
+    EXPECT_EQ(*text.Inhalt().zeilen[0], "Funktionsdiskussion von f(x) im Bereich ] -10 ; 10 [");
+    // The options' precision 6 steps by 6/1024 of the range.
+    EXPECT_EQ(*text.Inhalt().zeilen[4], " N(-1|0) N(1|0) ");
+    EXPECT_EQ(*text.Inhalt().zeilen[9], " T(0|-1) ");
+    ASSERT_FALSE(status.texte.empty());
+    EXPECT_EQ(status.texte.front(), "Diskutiere Funktion: x = -10");
+    EXPECT_EQ(status.texte.back(), "Fertig");
+    // Resizing and painting again do not search again.
+    const std::size_t n = status.texte.size();
+    fenster->resize(500, 300);
+    fenster->Text().viewport()->repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(status.texte.size(), n);
+}
+
+TEST_F(DiskwinTest, NewFamilyParameterRebuildsTheReport) {
+    Funktionsdaten d = Funktion("a*x^2-1", "2*a*x", "2*a");
+    auto fenster = Zeige(d);
+    Disktext& text = fenster->Text();
+    EXPECT_EQ(text.A(), d.avon);
+    EXPECT_EQ(*text.Inhalt().zeilen[0],
+              "Funktionsdiskussion von f(x) im Bereich ] -10 ; 10 [ ; a = -2");
+    EXPECT_EQ(*text.Inhalt().zeilen[9], " H(0|-1) ");
+
+    bool alteZeilenGesehen = false;
+    status.beiText = [&] {
+        for (const auto& z : text.Inhalt().zeilen)
+            alteZeilenGesehen |= z.has_value();
+        alteZeilenGesehen |= text.BerichtFertig();
+    };
+    status.texte.clear();
+    fenster->SetzeA(0.25);
+    status.beiText = nullptr;
+    EXPECT_FALSE(alteZeilenGesehen) << "the old report showed while the new one was searched";
+    ASSERT_TRUE(text.BerichtFertig());
+    EXPECT_EQ(status.texte.front(), "Diskutiere Funktion: x = -10");
+    EXPECT_EQ(*text.Inhalt().zeilen[0],
+              "Funktionsdiskussion von f(x) im Bereich ] -10 ; 10 [ ; a = 0.25");
+    EXPECT_EQ(*text.Inhalt().zeilen[4], " N(-2|0) N(2|0) ");
+    EXPECT_EQ(*text.Inhalt().zeilen[9], " T(0|-1) ");
+}
+
+TEST_F(DiskwinTest, ScrollsAcrossInStepsOfTenCharacters) {
+    // The zeros of sin(10x) fill a line of 243 characters.
+    const Funktionsdaten d = Funktion("sin(10*x)/100", "cos(10*x)/10", "-sin(10*x)");
+    optionen.Zeichengenauigkeit = 1;
+    auto fenster = Zeige(d, 402, 1202);
+    Disktext& text = fenster->Text();
+    ASSERT_TRUE(text.BerichtFertig());
+    const int breite = text.Inhalt().breite;
+    EXPECT_GT(breite, 240);
+    const int w = text.viewport()->width();
+    EXPECT_EQ(text.Bereich().horizontal, (breite - w / 8) / 10);
+    EXPECT_EQ(text.horizontalScrollBar()->maximum(), (breite - w / 8) / 10);
+    // 300 pixels hold all 15 lines of 16: nothing to scroll down.
+    EXPECT_LE(text.Bereich().vertikal, 0);
+    EXPECT_EQ(text.verticalScrollBar()->maximum(), 0);
+
+    text.horizontalScrollBar()->setValue(3);
+    EXPECT_EQ(text.Spalte(), 3);
+    const QImage bild = text.viewport()->grab().toImage();
+    EXPECT_FALSE(bild.isNull());
+
+    // A low window scrolls down by lines.
+    fenster->resize(402, 82);
+    QApplication::processEvents();
+    EXPECT_EQ(text.verticalScrollBar()->maximum(), 15 - text.viewport()->height() / 16);
+}
+
+TEST_F(DiskwinTest, EscapeKeepsWhatWasFoundAndIsNotSearchedAgain) {
+    const Funktionsdaten d = Funktion("sin(x)", "cos(x)", "-sin(x)");
+    optionen.Zeichengenauigkeit = 1;
+    test::EscapeNach escape(899); // during step 300 of 1024, at x = -4.16
+    auto fenster = Zeige(d, 640, 400, &escape);
+    Disktext& text = fenster->Text();
+    ASSERT_TRUE(text.BerichtFertig());
+    EXPECT_EQ(*text.Inhalt().zeilen[4], " N(-9.425|0) N(-6.283|0) ");
+    EXPECT_EQ(status.texte.back(), "Abgebrochen!");
+    const int abfragen = escape.abfragen;
+    text.viewport()->repaint();
+    fenster->resize(600, 380);
+    QApplication::processEvents();
+    EXPECT_EQ(escape.abfragen, abfragen);
+    EXPECT_EQ(status.texte.back(), "Abgebrochen!");
+}
+
+TEST_F(DiskwinTest, PicturesOfTheThreeFormulas) {
+    auto fenster = Zeige(Funktion("x^3-3*x", "3*x^2-3", "6*x"));
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const auto bild = fenster->Bild(i);
+        ASSERT_TRUE(bild);
+        const Formelmasse& m = fenster->Formel(i).Masse();
+        EXPECT_EQ(bild->ausdehnung, (Groesse{m.Gesamtbreite, m.Gesamthoehe}));
+        EXPECT_EQ(bild->bild.WindowExt(), bild->ausdehnung);
+        EXPECT_FALSE(bild->bild.Texte().empty());
+    }
+    // The label tells the three apart: f´´ is wider than f´, which is wider than f.
+    EXPECT_LT(fenster->Bild(0)->bild.Texte().front().text.size(),
+              fenster->Bild(2)->bild.Texte().front().text.size());
+    EXPECT_FALSE(fenster->Bild(3));
+    EXPECT_FALSE(fenster->Bild(-1));
+}
+
+} // namespace
+} // namespace kurvilo
