@@ -1,0 +1,73 @@
+// kurvlo-cli graph: the picture file and the refused calls.
+#include "lauf.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace kurvilo::test {
+namespace {
+
+std::string Inhalt(const std::filesystem::path& datei) {
+    std::ifstream ein(datei, std::ios::binary);
+    std::stringstream s;
+    s << ein.rdbuf();
+    return s.str();
+}
+
+TEST(CliGraph, SchreibtSvgUndPng) {
+    const auto ordner = std::filesystem::temp_directory_path();
+    const auto svg = ordner / "kurvilo_graph_test.svg";
+    const auto png = ordner / "kurvilo_graph_test.png";
+    const Lauf a = StarteCli({"graph", "sin(a*x)", "--bild", svg.string(), "--a-bereich", "-2", "2",
+                              "1.25", "--groesse", "400", "300"});
+    EXPECT_EQ(a.exitCode, 0) << a.fehler;
+    EXPECT_NE(
+        a.fehler.find("Zeichne Funktionsgraph a = 0.5\nZeichne Funktionsgraph a = 1.7\nFertig"),
+        std::string::npos)
+        << a.fehler;
+    const std::string text = Inhalt(svg);
+    EXPECT_NE(text.find("viewBox=\"0 0 400 300\""), std::string::npos);
+    EXPECT_NE(text.find(">-10<"), std::string::npos); // the first x label
+
+    const Lauf b = StarteCli({"graph", "x^2", "--bild", png.string(), "--optionen", "0", "1", "1",
+                              "2", "--koord", "-5", "5", "10", "-2", "1", "1"});
+    EXPECT_EQ(b.exitCode, 0) << b.fehler;
+    EXPECT_EQ(Inhalt(png).substr(1, 3), "PNG");
+    std::filesystem::remove(svg);
+    std::filesystem::remove(png);
+}
+
+TEST(CliGraph, Fehler) {
+    const CliFall faelle[] = {
+        {"ohne Bild", {"graph", "x"}, 2, "", "Aufruf: kurvlo-cli graph"},
+        {"falsche Endung", {"graph", "x", "--bild", "a.gif"}, 2, "", ".svg oder .png"},
+        {"keine Kurve",
+         {"graph", "x", "--bild", "a.svg", "--optionen", "0", "0", "0", "6"},
+         2,
+         "",
+         "muß angeklicked sein"},
+        {"Genauigkeit 21",
+         {"graph", "x", "--bild", "a.svg", "--optionen", "1", "0", "0", "21"},
+         2,
+         "",
+         "Genauigkeit muß Ganzzahl zwischen 1 und 20 sein"},
+        {"Schritt 0",
+         {"graph", "a*x", "--bild", "a.svg", "--a-bereich", "0", "1", "0"},
+         2,
+         "",
+         "´a´step muß größer Null sein"},
+        {"zu viele Striche",
+         {"graph", "x", "--bild", "a.svg", "--koord", "-10", "10", "10", "-10", "0.1", "2"},
+         2,
+         "",
+         "max. 40 Skalenstriche"},
+        {"Term fehlerhaft", {"graph", "x+", "--bild", "a.svg"}, 1, "", "Funktionsterm fehlerhaft"},
+    };
+    PruefeFaelle(faelle);
+}
+
+} // namespace
+} // namespace kurvilo::test
