@@ -2,8 +2,15 @@
 // its meaning.
 #pragma once
 
+#include "platform/dienste.h"
+
+#include <QDialog>
+
 #include <array>
 #include <string_view>
+
+class QLineEdit;
+class QListWidget;
 
 namespace kurvilo {
 
@@ -51,5 +58,26 @@ inline constexpr std::array<Funktionshilfe, 37> Funktionsuebersicht{{
     {"arctanh(x)", "Hyperbelarcustangens von x"},
     {"arccoth(x)", "Hyperbelarcuscotangens von x"},
 }};
+
+// The list of names and the meaning of the selected one. Modal from the help
+// menu, modeless from the function dialog.
+class Funktionsuebersichtsdialog final : public QDialog {
+public:
+    Funktionsuebersichtsdialog(QWidget& eltern, Statusausgabe& status);
+
+    QListWidget& Liste() const { return *liste_; }
+    QLineEdit& Bedeutung() const { return *bedeutung_; }
+
+protected:
+    void changeEvent(QEvent* ereignis) override;
+
+private:
+    Statusausgabe& status_;
+    QListWidget* liste_;
+    QLineEdit* bedeutung_;
+};
+
+// Command 901: modal.
+void ZeigeFunktionsuebersicht(QWidget& eltern, Statusausgabe& status);
 
 } // namespace kurvilo

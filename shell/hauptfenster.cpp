@@ -1,8 +1,13 @@
 #include "hauptfenster.h"
 
 #include "bilder.h"
+#include "funkhilfedlg.h"
+#include "funktionsdlg.h"
+#include "koordinatendlg.h"
 #include "platform/aufzeichnung.h"
+#include "platform/bildschirm.h"
 #include "platform/text.h"
+#include "platform/zwischenablage.h"
 #include "table/tabellenfenster.h"
 #include "term/ableitung.h"
 #include "term/parser.h"
@@ -79,7 +84,9 @@ private:
     Hauptfenster& fenster_;
 };
 
-Hauptfenster::Hauptfenster() : statuszeile_(new Statuszeile(nullptr)), zustand_(*statuszeile_) {
+Hauptfenster::Hauptfenster()
+    : statuszeile_(new Statuszeile(nullptr)), zustand_(*statuszeile_),
+      hilfe_(DateiNebenProgramm(Hilfedatei)) {
     setWindowTitle(AusCp1252(Produkttitel));
     setWindowIcon(Programmsymbol());
     setMinimumSize(500, 310);
@@ -185,13 +192,11 @@ void Hauptfenster::NeuesA() {
 }
 
 void Hauptfenster::Funktionseingabe() {
-    statuszeile_->ZeigeStatus("Die Funktionseingabe ist noch nicht verf\xFC"
-                              "gbar");
+    ZeigeFunktionsdialog(*this, zustand_);
 }
 
 void Hauptfenster::Koordinateneingabe() {
-    statuszeile_->ZeigeStatus("Die Koordinateneingabe ist noch nicht verf\xFC"
-                              "gbar");
+    ZeigeKoordinatendialog(*this, zustand_);
 }
 
 void Hauptfenster::Funktionsgraph() {
@@ -213,9 +218,7 @@ void Hauptfenster::Integral() {
 }
 
 void Hauptfenster::Funktionsuebersicht() {
-    statuszeile_->ZeigeStatus("Die Funktions\xFC"
-                              "bersicht ist noch nicht verf\xFC"
-                              "gbar");
+    ZeigeFunktionsuebersicht(*this, *statuszeile_);
 }
 
 void Hauptfenster::OeffneAnsicht(Modus modus) {
@@ -328,11 +331,11 @@ void Hauptfenster::KopiereBild(int art) {
     Groesse groesse{klient_->width(), klient_->height()};
     std::optional<Aufzeichnung> bild = art == 3 ? Graphbild() : Formelbild(art, groesse);
     if (!bild) return;
-    // The clipboard takes the picture with its size in hundredths of a millimetre.
-    (void)groesse;
+    // The clipboard owns the picture; if it cannot be had, nothing is left behind.
+    InZwischenablage(std::move(*bild), InHundertstelmm(groesse, Bildschirm()));
 }
 
-void Hauptfenster::OeffneHilfe() {}
+void Hauptfenster::OeffneHilfe() { hilfe_.Zeige(Hilfestichwort); }
 
 void Hauptfenster::Ueber() {
     ZeigeUeberdialog(*this, *statuszeile_);
@@ -376,6 +379,7 @@ bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
 
 void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
     // HELP_QUIT: a help window this program opened goes with it.
+    hilfe_.Schliesse();
     ereignis->accept();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "formula/formelsatz.h"
+#include "platform/aufzeichnung.h"
 #include "term/knoten.h"
 
 #include <ostream>
@@ -56,56 +57,28 @@ struct Linie {
 
 namespace kurvilo::test {
 
+// The fixed-metric font of the recordings.
 inline constexpr int W = 8;  // every character
 inline constexpr int H = 16; // line height
 
-class Aufzeichnung final : public Zeichenflaeche {
-public:
+inline Aufzeichnung NeueAufzeichnung() {
+    return Aufzeichnung(Schrift::Fest(W, H));
+}
+inline void Leere(Aufzeichnung& a) {
+    a = NeueAufzeichnung();
+}
+
+inline std::vector<Text> Texte(const Aufzeichnung& a) {
     std::vector<Text> texte;
+    for (const Textsatz& t : a.Texte())
+        texte.push_back({t.x, t.y, t.text});
+    return texte;
+}
+inline std::vector<Linie> Linien(const Aufzeichnung& a) {
     std::vector<Linie> linien;
-    Stift stift;
-    int px = 0, py = 0;
-
-    void Leere() {
-        texte.clear();
-        linien.clear();
-    }
-    void MoveTo(int x, int y) override {
-        px = x;
-        py = y;
-    }
-    void LineTo(int x, int y) override {
-        linien.push_back({px, py, x, y, stift.breite});
-        px = x;
-        py = y;
-    }
-    void SetPixel(int, int, Farbe) override {}
-    void Rectangle(int, int, int, int) override {}
-    void TextOut(int x, int y, std::string_view s) override {
-        texte.push_back({x, y, std::string(s)});
-    }
-    void SetTextAlign(Ausrichtung) override {}
-    Groesse GetTextExtent(std::string_view s) override {
-        return {W * static_cast<int>(s.size()), H};
-    }
-    Textmasse GetTextMetrics() override { return {H, W}; }
-    int GetTextCharacterExtra() override { return 0; }
-    void SetBkMode(Hintergrund) override {}
-    void SetROP2(Rasterop) override {}
-    void DrawFocusRect(int, int, int, int) override {}
-    Stift SelectPen(const Stift& s) override { return std::exchange(stift, s); }
-    Pinsel SelectBrush(const Pinsel& p) override { return p; }
-    void BitBlt(int, int, int, int, const Bitmap&, int, int) override {}
-};
-
-inline const std::vector<Text>& Texte(const Aufzeichnung& a) {
-    return a.texte;
-}
-inline const std::vector<Linie>& Linien(const Aufzeichnung& a) {
-    return a.linien;
-}
-inline Stift AktuellerStift(const Aufzeichnung& a) {
-    return a.stift;
+    for (const Liniensatz& l : a.Linien())
+        linien.push_back({l.von.x, l.von.y, l.bis.x, l.bis.y, l.stift.breite});
+    return linien;
 }
 inline Formelsatz NeuerSatz(Aufzeichnung& a) {
     Formelsatz s;

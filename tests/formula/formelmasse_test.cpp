@@ -28,7 +28,7 @@ Term Turm(int n) {
 }
 
 TEST(Formelmasse, AusZeilenUndBreiten) {
-    Aufzeichnung mess;
+    Aufzeichnung mess = NeueAufzeichnung();
     struct Fall {
         const char* name;
         Term term;
@@ -132,32 +132,33 @@ TEST(Formelansicht, PlatzierungNachFenstergroesse) {
 }
 
 TEST(Formelansicht, ZentrierungAufGanzeZeilenGekuerzt) {
-    Aufzeichnung flaeche;
+    Aufzeichnung flaeche = NeueAufzeichnung();
     const Term t = Turm(1);
     const Formelmasse m = MissFormel(t.get(), 0, flaeche);
     const Bildlauf b = Anfangsbildlauf(m, 324, 82);
     ZeichneAnsicht(t.get(), 0, m, b, 324, 82, 0, 324, flaeche);
     // y0 = H + (82 - 3H) / 2 = 33 for H = 16: the baseline line is line 2.
     const int x0 = (324 - 10 - m.Gesamtbreite) / 2;
-    EXPECT_EQ(flaeche.texte.front(), (Text{x0, 2 * H, "f(x)= "}));
-    EXPECT_EQ(flaeche.texte.back(), (Text{x0 + 7 * W, 3 * H, "x"}));
+    EXPECT_EQ(Texte(flaeche).front(), (Text{x0, 2 * H, "f(x)= "}));
+    EXPECT_EQ(Texte(flaeche).back(), (Text{x0 + 7 * W, 3 * H, "x"}));
 }
 
 TEST(Formelansicht, GerolltZeichnetNurDieSichtbarenSpalten) {
-    Aufzeichnung flaeche;
+    Aufzeichnung flaeche = NeueAufzeichnung();
     const Term t = Summe(60); // 237 characters, far wider than the view
     const Formelmasse m = MissFormel(t.get(), 0, flaeche);
     Bildlauf b = Anfangsbildlauf(m, 324, 82);
     ASSERT_GT(b.xBereich, 3);
     b.xPos = 3;
     ZeichneAnsicht(t.get(), 0, m, b, 324, 82, 0, 324, flaeche);
-    ASSERT_FALSE(flaeche.texte.empty());
-    for (const Text& text : flaeche.texte) {
+    const std::vector<Text> texte = Texte(flaeche);
+    ASSERT_FALSE(texte.empty());
+    for (const Text& text : texte) {
         SCOPED_TRACE(text.s);
         EXPECT_GE(text.x + W * static_cast<int>(text.s.size()), 240);
         EXPECT_LE(text.x, 240 + 324);
     }
-    EXPECT_LE(flaeche.texte.size(), 2u * (324 / (4 * W) + 2));
+    EXPECT_LE(texte.size(), 2u * (324 / (4 * W) + 2));
 }
 
 } // namespace

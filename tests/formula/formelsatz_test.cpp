@@ -100,7 +100,7 @@ struct SatzFall {
 
 class Satz : public ::testing::Test {
 protected:
-    Aufzeichnung flaeche;
+    Aufzeichnung flaeche = NeueAufzeichnung();
     Formelsatz satz = NeuerSatz(flaeche);
 };
 
@@ -237,7 +237,7 @@ TEST_F(Satz, ZeichnetAufDemZeilenraster) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        flaeche.Leere();
+        Leere(flaeche);
         const Term t = f.baue();
         EXPECT_EQ(satz.ZeichneTerm(t.get(), 0, L, false), f.ende);
         EXPECT_EQ(satz.Breite(t.get()), f.ende);
@@ -274,7 +274,7 @@ TEST_F(Satz, WurzelzeichenEineZeileHochMitBreitemStift) {
                                          {10, u - H, 13, u - H, 2},
                                          {15 + W, (L)*H + H / 2, 15 + 3 * W, L * H + H / 2, 1}};
     EXPECT_EQ(Linien(flaeche), erwartet);
-    EXPECT_EQ(AktuellerStift(flaeche), StandardStift);
+    EXPECT_EQ(flaeche.Pen(), StandardStift);
 }
 
 TEST_F(Satz, FormelMitNamenAufGanzerZeile) {
@@ -284,7 +284,7 @@ TEST_F(Satz, FormelMitNamenAufGanzerZeile) {
     };
     for (const Fall f : {Fall{0, "f(x)= "}, Fall{1, "f\xB4(x)= "}, Fall{2, "f\xB4\xB4(x)= "}}) {
         SCOPED_TRACE(f.grad);
-        flaeche.Leere();
+        Leere(flaeche);
         satz.Ableitungsgrad = f.grad;
         const Term t = Var(Knotenart::X);
         satz.ZeichneFormel(t.get(), 4, 3 * H + H - 1); // y is cut down to its line

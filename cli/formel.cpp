@@ -1,0 +1,82 @@
+// kurvlo-cli formel: the typeset picture of a term or of one of its
+// derivatives, as the program copies it, written as SVG or PNG.
+#include "argumente.h"
+
+#include "formula/formelbild.h"
+#include "platform/bildexport.h"
+#include "term/ableitung.h"
+
+#include <QGuiApplication>
+
+#include <fstream>
+#include <memory>
+
+namespace kurvilo::cli {
+namespace {
+
+constexpr std::string_view FormelAufruf = "formel TERM [--grad 0|1|2] --bild DATEI";
+
+enum class Format { Svg, Png };
+
+bool EndetAuf(std::string_view text, std::string_view ende) {
+    if (text.size() < ende.size()) return false;
+    for (std::size_t i = 0; i < ende.size(); ++i) {
+        const char c = text[text.size() - ende.size() + i];
+        if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != ende[i]) return false;
+    }
+    return true;
+}
+
+// Texts are measured and drawn with the application's font; without a display
+// the offscreen platform supplies one.
+std::unique_ptr<QGuiApplication> Anwendung() {
+    if (QCoreApplication::instance()) return nullptr;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "kurvlo-cli";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+const Befehl formel{
+    "formel", FormelAufruf, [](const Argumente& argumente) {
+        const Aufruf aufruf(argumente, FormelAufruf, {{"--grad", true}, {"--bild", true}});
+        if (const int rc = aufruf.Pruefe(1, 1)) return rc;
+        const std::optional<std::string> datei = aufruf.Wert("--bild");
+        if (!datei || datei->empty()) return Fehler("--bild DATEI fehlt");
+        Format format;
+        if (EndetAuf(*datei, ".svg"))
+            format = Format::Svg;
+        else if (EndetAuf(*datei, ".png"))
+            format = Format::Png;
+        else
+            return Fehler("Bilddatei muss auf .svg oder .png enden: " + *datei);
+        int grad = 0;
+        if (const auto g = aufruf.Wert("--grad")) {
+            if (*g != "0" && *g != "1" && *g != "2")
+                return Fehler("--grad muss 0, 1 oder 2 sein: " + *g);
+            grad = *g->data() - '0';
+        }
+
+        Term terme[3];
+        if (const int rc = LiesTerm(aufruf.Position(0), terme[0])) return rc;
+        for (int i = 1; i <= grad; ++i) {
+            terme[i] = Ableiten(*terme[i - 1]);
+            if (!terme[i]) {
+                Fehler("Ableitung zu umfangreich");
+                return ExitAbgelehnt;
+            }
+        }
+
+        const auto anwendung = Anwendung();
+        const Formelbild bild = ZeichneFormelbild(terme[grad].get(), grad, Schrift::System());
+        const std::string daten = format == Format::Svg ? AlsSvg(bild.bild) : AlsPng(bild.bild);
+        std::ofstream aus(*datei, std::ios::binary);
+        aus.write(daten.data(), static_cast<std::streamsize>(daten.size()));
+        aus.close();
+        if (daten.empty() || !aus) return Fehler("kann " + *datei + " nicht schreiben");
+        return 0;
+    }};
+
+} // namespace
+} // namespace kurvilo::cli

@@ -1,0 +1,121 @@
+// The formula picture and the Qt view around the placement.
+#include "formula/formelansicht.h"
+#include "formula/formelbild.h"
+
+#include "aufzeichnung.h"
+
+#include <QApplication>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+namespace kurvilo {
+namespace {
+
+using namespace test;
+
+// sqrt(1/x) + x^2: lines, pens, brackets and a raised exponent.
+Term Beispiel() {
+    return Op(Knotenart::Plus, Fn("SQRT", Op(Knotenart::Durch, Zahl(1), Var(Knotenart::X))),
+              Op(Knotenart::GanzHoch, Var(Knotenart::X), Zahl(2)));
+}
+
+TEST(Formelbild, WieAufDemSchirmEinPixelNachRechts) {
+    const Term t = Beispiel();
+    for (const Term* term : {&t, static_cast<const Term*>(nullptr)}) {
+        const Knoten* k = term ? term->get() : nullptr;
+        SCOPED_TRACE(k ? "sqrt(1/x) + x^2" : "leer");
+        Aufzeichnung schirm = NeueAufzeichnung();
+        const Formelmasse m = MissFormel(k, 1, schirm);
+        Formelsatz satz = NeuerSatz(schirm);
+        satz.Ableitungsgrad = 1;
+        satz.ZeichneFormel(k, 0, m.Grundlinie);
+
+        const Formelbild bild = ZeichneFormelbild(k, 1, Schrift::Fest(W, H));
+        EXPECT_EQ(bild.ausdehnung, (Groesse{m.Gesamtbreite, m.Gesamthoehe}));
+        EXPECT_EQ(bild.bild.WindowExt(), bild.ausdehnung);
+        EXPECT_EQ(bild.bild.MapMode(), Abbildung::Anisotrop);
+
+        std::vector<Text> texte = Texte(schirm);
+        for (Text& text : texte)
+            ++text.x;
+        EXPECT_EQ(Texte(bild.bild), texte);
+        std::vector<Linie> linien = Linien(schirm);
+        for (Linie& l : linien)
+            ++l.x1, ++l.x2;
+        EXPECT_EQ(Linien(bild.bild), linien);
+        // Everything lies inside the extent.
+        for (const Text& text : Texte(bild.bild)) {
+            EXPECT_GE(text.y, 0);
+            EXPECT_LE(text.y + H, bild.ausdehnung.hoehe);
+            EXPECT_LE(text.x + W * static_cast<int>(text.s.size()), bild.ausdehnung.breite + 1);
+        }
+    }
+}
+
+// x + x + ... with n summands.
+Term Summe(int n) {
+    Term t = Var(Knotenart::X);
+    for (int i = 1; i < n; ++i)
+        t = Op(Knotenart::Plus, std::move(t), Var(Knotenart::X));
+    return t;
+}
+
+// ((x/2)/2)/...: the numerators pile up above the baseline line.
+Term Turm(int n) {
+    Term t = Var(Knotenart::X);
+    for (int i = 0; i < n; ++i)
+        t = Op(Knotenart::Durch, std::move(t), Zahl(2));
+    return t;
+}
+
+TEST(FormelansichtFenster, RichtetSichNachTermUndGroesse) {
+    const Term schmal = Var(Knotenart::X);
+    const Term breit = Summe(80);
+    const Term hoch = Turm(12);
+    Formelansicht ansicht(nullptr, schmal.get(), 0);
+    ansicht.resize(324, 82);
+    ansicht.show();
+    QApplication::processEvents();
+
+    struct Fall {
+        const char* name;
+        const Knoten* term;
+        bool waagrecht, senkrecht; // scroll bars in use
+    };
+    const Fall faelle[] = {
+        {"schmal", schmal.get(), false, false},
+        {"breit", breit.get(), true, false},
+        {"hoch", hoch.get(), false, true},
+        {"leer", nullptr, false, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ansicht.SetzeTerm(f.term);
+        QApplication::processEvents();
+        EXPECT_EQ(ansicht.Term(), f.term);
+        const QWidget* vp = ansicht.viewport();
+        const Bildlauf soll = Anfangsbildlauf(ansicht.Masse(), vp->width(), vp->height());
+        const Bildlauf ist = ansicht.Lauf();
+        EXPECT_EQ(ansicht.horizontalScrollBar()->maximum() > 0, f.waagrecht);
+        EXPECT_EQ(ansicht.verticalScrollBar()->maximum() > 0, f.senkrecht);
+        EXPECT_EQ(ist.xPos, 0);
+        EXPECT_EQ(ist.yPos, soll.yPos);
+        if (f.senkrecht) EXPECT_GT(ist.yPos, 0); // the baseline line towards the middle
+        const Formelbild bild = ansicht.Bild();
+        EXPECT_EQ(bild.ausdehnung,
+                  (Groesse{ansicht.Masse().Gesamtbreite, ansicht.Masse().Gesamthoehe}));
+        EXPECT_FALSE(ansicht.grab().isNull());
+    }
+}
+
+TEST(FormelansichtFenster, ZeigtDieStricheDesGrades) {
+    Formelansicht ansicht(nullptr, nullptr, 2);
+    EXPECT_EQ(ansicht.Ableitungsgrad(), 2);
+    const Formelbild bild = ansicht.Bild();
+    ASSERT_EQ(bild.bild.Texte().size(), 1u);
+    EXPECT_EQ(bild.bild.Texte()[0].text, "f\xB4\xB4(x)= ");
+}
+
+} // namespace
+} // namespace kurvilo
