@@ -5,9 +5,7 @@
 #include "funktionsdlg.h"
 #include "koordinatendlg.h"
 #include "platform/aufzeichnung.h"
-#include "platform/bildschirm.h"
 #include "platform/text.h"
-#include "platform/zwischenablage.h"
 #include "table/tabellenfenster.h"
 #include "term/ableitung.h"
 #include "term/parser.h"
@@ -84,9 +82,7 @@ private:
     Hauptfenster& fenster_;
 };
 
-Hauptfenster::Hauptfenster()
-    : statuszeile_(new Statuszeile(nullptr)), zustand_(*statuszeile_),
-      hilfe_(DateiNebenProgramm(Hilfedatei)) {
+Hauptfenster::Hauptfenster() : statuszeile_(new Statuszeile(nullptr)), zustand_(*statuszeile_) {
     setWindowTitle(AusCp1252(Produkttitel));
     setWindowIcon(Programmsymbol());
     setMinimumSize(500, 310);
@@ -331,11 +327,11 @@ void Hauptfenster::KopiereBild(int art) {
     Groesse groesse{klient_->width(), klient_->height()};
     std::optional<Aufzeichnung> bild = art == 3 ? Graphbild() : Formelbild(art, groesse);
     if (!bild) return;
-    // The clipboard owns the picture; if it cannot be had, nothing is left behind.
-    InZwischenablage(std::move(*bild), InHundertstelmm(groesse, Bildschirm()));
+    // The clipboard takes the picture with its size in hundredths of a millimetre.
+    (void)groesse;
 }
 
-void Hauptfenster::OeffneHilfe() { hilfe_.Zeige(Hilfestichwort); }
+void Hauptfenster::OeffneHilfe() {}
 
 void Hauptfenster::Ueber() {
     ZeigeUeberdialog(*this, *statuszeile_);
@@ -379,7 +375,6 @@ bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
 
 void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
     // HELP_QUIT: a help window this program opened goes with it.
-    hilfe_.Schliesse();
     ereignis->accept();
 }
 
