@@ -7,6 +7,7 @@
 #include "installer/dateien.h"
 #include "installer/dde.h"
 #include "installer/pfade.h"
+#include "platform/meldung.h"
 #include "platform/zeichenflaeche.h"
 
 #include <array>
@@ -22,10 +23,6 @@ inline constexpr int IdAbbrechen = 2;
 inline constexpr int IdQuelle = 101;
 inline constexpr int IdZiel = 102;
 inline constexpr int IdStatus = 103;
-
-enum class Symbol { Keins, Frage, Warnung };
-enum class Knoepfe { Ok, JaNein };
-enum class Antwort { Ok, Ja, Nein };
 
 class Installationsoberflaeche {
 public:

@@ -1,10 +1,11 @@
 #include "installer/installdlg.h"
 
+#include "term/zeichensatz.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
@@ -74,8 +75,8 @@ private:
 };
 
 Installationsdialog::Installationsdialog(Ddesystem& dde, Pfaddienst& pfade, Dateidienst& dateien,
-                                         QWidget* eltern)
-    : QDialog(eltern) {
+                                         Meldungsdienst& meldungen, QWidget* eltern)
+    : QDialog(eltern), meldungen_(meldungen) {
     setWindowTitle("Kurvilo V2.8 Installation");
     setObjectName("Dialog_1");
 
@@ -185,32 +186,12 @@ void Installationsdialog::FokusAufDialog() {
 }
 
 void Installationsdialog::Piep() {
-    QApplication::beep();
+    meldungen_.Warnton();
 }
 
 Antwort Installationsdialog::Meldung(std::string_view text, std::string_view titel, Symbol symbol,
                                      Knoepfe knoepfe) {
-    QMessageBox box(this);
-    box.setText(Q(text));
-    box.setWindowTitle(Q(titel));
-    switch (symbol) {
-    case Symbol::Keins: box.setIcon(QMessageBox::NoIcon); break;
-    case Symbol::Frage: box.setIcon(QMessageBox::Question); break;
-    case Symbol::Warnung: box.setIcon(QMessageBox::Warning); break;
-    }
-    switch (knoepfe) {
-    case Knoepfe::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case Knoepfe::JaNein:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.button(QMessageBox::Yes)->setText("Ja");
-        box.button(QMessageBox::No)->setText("Nein");
-        break;
-    }
-    switch (box.exec()) {
-    case QMessageBox::Yes: return Antwort::Ja;
-    case QMessageBox::No: return Antwort::Nein;
-    default: return Antwort::Ok;
-    }
+    return meldungen_.Zeige(Utf8NachCp1252(text), Utf8NachCp1252(titel), symbol, knoepfe);
 }
 
 Groesse Installationsdialog::Clientgroesse() {

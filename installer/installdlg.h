@@ -22,7 +22,7 @@ namespace kurvilo::installer {
 class Installationsdialog : public QDialog, public Installationsoberflaeche {
 public:
     Installationsdialog(Ddesystem& dde, Pfaddienst& pfade, Dateidienst& dateien,
-                        QWidget* eltern = nullptr);
+                        Meldungsdienst& meldungen, QWidget* eltern = nullptr);
     ~Installationsdialog() override;
 
     Installation& Logik() { return *logik_; }
@@ -54,6 +54,7 @@ protected:
 private:
     class Balkenschicht;
 
+    Meldungsdienst& meldungen_;
     std::map<int, QLineEdit*> felder_;
     std::map<int, QPushButton*> knoepfe_;
     QImage balken_;

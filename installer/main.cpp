@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     Programmmanager programmManager(dde, Menueablage::AusUmgebung());
     Pfaddienst pfade(LaufwerkeAusProfil());
     Dateidienst dateien;
-    Installationsdialog dialog(dde, pfade, dateien);
+    kurvilo::QtMeldungen meldungen;
+    Installationsdialog dialog(dde, pfade, dateien, meldungen);
     dialog.exec();
     // An execute posted just before the dialog closed is still carried out.
     QCoreApplication::processEvents();

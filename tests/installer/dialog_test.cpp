@@ -6,6 +6,7 @@
 #include "installer/menue.h"
 #include "installer/profil.h"
 #include "installer/programmmanager.h"
+#include "term/zeichensatz.h"
 
 #include <QLineEdit>
 #include <QProcess>
@@ -18,24 +19,34 @@
 namespace kurvilo::installer::test {
 namespace {
 
-// The dialog with its message boxes answered here.
-class Testdialog final : public Installationsdialog {
+// Message boxes answered here; their texts kept in UTF-8.
+class Testmeldungen final : public Meldungsdienst {
 public:
-    using Installationsdialog::Installationsdialog;
     std::vector<Meldungseintrag> meldungen;
     Antwort antwort = Antwort::Ja;
+    int piepse = 0;
 
-    Antwort Meldung(std::string_view text, std::string_view titel, Symbol symbol,
-                    Knoepfe knoepfe) override {
-        meldungen.push_back({std::string(text), std::string(titel), symbol, knoepfe});
+    Antwort Zeige(std::string_view text, std::string_view titel, Symbol symbol,
+                  Knoepfe knoepfe) override {
+        meldungen.push_back({Cp1252NachUtf8(text), Cp1252NachUtf8(titel), symbol, knoepfe});
         return knoepfe == Knoepfe::Ok ? Antwort::Ok : antwort;
     }
+    void Warnton() override { ++piepse; }
+};
+
+class Testdialog final : public Installationsdialog {
+public:
+    Testdialog(Ddesystem& dde, Pfaddienst& pfade, Dateidienst& dateien, Testmeldungen& m)
+        : Installationsdialog(dde, pfade, dateien, m), boxen_(m) {}
     std::vector<std::string> Texte() const {
         std::vector<std::string> t;
-        for (const auto& m : meldungen)
+        for (const auto& m : boxen_.meldungen)
             t.push_back(m.text);
         return t;
     }
+
+private:
+    Testmeldungen& boxen_;
 };
 
 class Dialogtest : public Heimtest {
@@ -44,7 +55,7 @@ public:
         Heimtest::SetUp();
         pfade_ = std::make_unique<Pfaddienst>(LaufwerkeAusProfil());
         server_ = std::make_unique<Programmmanager>(dde_, Menueablage::AusUmgebung());
-        dialog_ = std::make_unique<Testdialog>(dde_, *pfade_, dateien_);
+        dialog_ = std::make_unique<Testdialog>(dde_, *pfade_, dateien_, meldungen_);
         dialog_->show();
     }
     void TearDown() override {
@@ -60,6 +71,7 @@ public:
 
     Ddesystem dde_;
     Dateidienst dateien_;
+    Testmeldungen meldungen_;
     std::unique_ptr<Pfaddienst> pfade_;
     std::unique_ptr<Programmmanager> server_;
     std::unique_ptr<Testdialog> dialog_;
@@ -95,11 +107,11 @@ TEST_F(Dialogtest, Einrichtung) {
 }
 
 TEST_F(Dialogtest, EscapeFragtVordemSchliessen) {
-    dialog_->antwort = Antwort::Nein;
+    meldungen_.antwort = Antwort::Nein;
     QTest::keyClick(dialog_.get(), Qt::Key_Escape);
     EXPECT_EQ(dialog_->Texte(), std::vector<std::string>{"Wirklich abbrechen"});
     EXPECT_TRUE(dialog_->isVisible());
-    dialog_->antwort = Antwort::Ja;
+    meldungen_.antwort = Antwort::Ja;
     dialog_->close();
     EXPECT_FALSE(dialog_->isVisible());
     EXPECT_EQ(dialog_->result(), QDialog::Rejected);
@@ -109,7 +121,8 @@ TEST_F(Dialogtest, FehlschlagLaesstDenDialogOffen) {
     dialog_->Feld(IdQuelle)->setText(QString::fromStdString(heim_ + "/gibtsnicht\\"));
     dialog_->Knopf(IdOk)->click();
     EXPECT_EQ(dialog_->Texte(), std::vector<std::string>{"Ungültiges Quellverzeichnis"});
-    EXPECT_EQ(dialog_->meldungen[0].titel, "");
+    EXPECT_EQ(meldungen_.meldungen[0].titel, "");
+    EXPECT_EQ(meldungen_.piepse, 1);
     EXPECT_TRUE(dialog_->isVisible());
     EXPECT_TRUE(dialog_->Knopf(IdOk)->isEnabled());
 }
