@@ -1,10 +1,10 @@
 #include "diskwin.h"
 
+#include "platform/langearbeit.h"
 #include "platform/malflaeche.h"
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -13,7 +13,7 @@
 namespace kurvilo {
 
 Disktext::Disktext(QWidget* parent, const Funktionsdaten& daten, const Koordinaten& koord, int p,
-                   double a, Statusausgabe& status, Abbruchabfrage& abbruch, Schrift schrift)
+                   double a, Statusausgabe& status, Abbruchabfrage* abbruch, Schrift schrift)
     : QAbstractScrollArea(parent), daten_(daten), koord_(koord), p_(p), a_(a), status_(status),
       abbruch_(abbruch), schrift_(std::move(schrift)), masse_(Schriftmasse(schrift_)) {
     setWindowTitle("Disktext");
@@ -31,8 +31,7 @@ void Disktext::SetzeA(double a) {
     a_ = a;
     fertig_ = false;
     bericht_ = Bericht{};
-    viewport()->update();
-    BaueBerichtWennNoetig();
+    Vormerken();
 }
 
 Berichtsbereich Disktext::Bereich() const {
@@ -46,10 +45,39 @@ int Disktext::Zeile() const {
     return verticalScrollBar()->value();
 }
 
+// The search lets the event loop run while it polls for Escape, so it never
+// runs inside an event handler of this window but from the event loop itself.
+void Disktext::Vormerken() {
+    viewport()->update();
+    if (fertig_ || geplant_) return;
+    geplant_ = true;
+    QTimer::singleShot(0, this, [this] {
+        geplant_ = false;
+        BaueBerichtWennNoetig();
+    });
+}
+
 void Disktext::BaueBerichtWennNoetig() {
     if (fertig_ || rechnet_) return;
+    if (LangeArbeit::Laeuft()) {
+        // Other long work is polling the queue; build once it is over.
+        if (!geplant_) {
+            geplant_ = true;
+            QTimer::singleShot(20, this, [this] {
+                geplant_ = false;
+                BaueBerichtWennNoetig();
+            });
+        }
+        return;
+    }
     rechnet_ = true;
-    Bericht neu = BaueBericht(daten_, koord_, p_, a_, status_, abbruch_);
+    Bericht neu;
+    if (abbruch_) {
+        neu = BaueBericht(daten_, koord_, p_, a_, status_, *abbruch_);
+    } else {
+        LangeArbeit arbeit;
+        neu = BaueBericht(daten_, koord_, p_, a_, status_, arbeit);
+    }
     rechnet_ = false;
     // A cancelled search keeps what it found and is not run again until a changes.
     bericht_ = std::move(neu);
@@ -73,8 +101,8 @@ void Disktext::SetzeBereiche() {
 
 void Disktext::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    BaueBerichtWennNoetig();
     SetzeBereiche();
+    Vormerken();
 }
 
 void Disktext::scrollContentsBy(int, int) {
@@ -83,15 +111,8 @@ void Disktext::scrollContentsBy(int, int) {
 
 void Disktext::paintEvent(QPaintEvent* event) {
     if (!fertig_) {
-        // Painting must not run the search itself (it polls the input queue);
-        // it runs right after this paint and paints again.
-        if (!rechnet_ && !geplant_) {
-            geplant_ = true;
-            QTimer::singleShot(0, this, [this] {
-                geplant_ = false;
-                BaueBerichtWennNoetig();
-            });
-        }
+        // Nothing of an old report is shown while the new one is searched.
+        if (!rechnet_) Vormerken();
         return;
     }
     QPainter maler(viewport());
@@ -101,7 +122,7 @@ void Disktext::paintEvent(QPaintEvent* event) {
 }
 
 Diskwin::Diskwin(QWidget* parent, const Funktionsdaten& daten, const Koordinaten& koord,
-                 const Optionen& optionen, Statusausgabe& status, Abbruchabfrage& abbruch,
+                 const Optionen& optionen, Statusausgabe& status, Abbruchabfrage* abbruch,
                  Schrift schrift)
     : QFrame(parent), daten_(daten) {
     setWindowTitle("Diskwin");

@@ -21,11 +21,14 @@ class Disktext final : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
+    // Without abbruch the search polls the platform's long-work service, which
+    // swallows other input while it runs.
     Disktext(QWidget* parent, const Funktionsdaten& daten, const Koordinaten& koord, int p,
-             double a, Statusausgabe& status, Abbruchabfrage& abbruch,
+             double a, Statusausgabe& status, Abbruchabfrage* abbruch = nullptr,
              Schrift schrift = Schrift::System());
 
-    // Drops the report; it is built again at once with the new a.
+    // Drops the report; it is built again with the new a as soon as the event
+    // loop runs, before anything else is drawn.
     void SetzeA(double a);
 
     double A() const { return a_; }
@@ -44,6 +47,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    void Vormerken();
     void BaueBerichtWennNoetig();
     void SetzeBereiche();
 
@@ -52,7 +56,7 @@ private:
     int p_;
     double a_;
     Statusausgabe& status_;
-    Abbruchabfrage& abbruch_;
+    Abbruchabfrage* abbruch_;
     Schrift schrift_;
     Textmasse masse_;
     Bericht bericht_;
@@ -67,7 +71,7 @@ class Diskwin final : public QFrame {
 
 public:
     Diskwin(QWidget* parent, const Funktionsdaten& daten, const Koordinaten& koord,
-            const Optionen& optionen, Statusausgabe& status, Abbruchabfrage& abbruch,
+            const Optionen& optionen, Statusausgabe& status, Abbruchabfrage* abbruch = nullptr,
             Schrift schrift = Schrift::System());
 
     void SetzeA(double a) { text_->SetzeA(a); }

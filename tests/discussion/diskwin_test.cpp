@@ -1,6 +1,7 @@
 #include "discussion/diskwin.h"
 
 #include "hilfen.h"
+#include "platform/langearbeit.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -33,11 +34,17 @@ struct DiskwinTest : ::testing::Test {
     std::unique_ptr<Diskwin> Zeige(const Funktionsdaten& d, int w = 640, int h = 400,
                                    Abbruchabfrage* abbruch = nullptr) {
         auto fenster = std::make_unique<Diskwin>(nullptr, d, koord, optionen, status,
-                                                 abbruch ? *abbruch : nie, Schrift::Fest(8, 16));
+                                                 abbruch ? abbruch : &nie, Schrift::Fest(8, 16));
         fenster->resize(w, h);
         fenster->show();
-        QApplication::processEvents();
+        Warte();
         return fenster;
+    }
+
+    // Lets the event loop run the pending build.
+    static void Warte() {
+        for (int n = 0; n < 5; ++n)
+            QApplication::processEvents();
     }
 };
 
@@ -57,12 +64,12 @@ TEST_F(DiskwinTest, FourBandsOfEqualHeight) {
 
 TEST_F(DiskwinTest, ReportIsBuiltWhenTheWindowIsFirstSized) {
     auto fenster = std::make_unique<Diskwin>(nullptr, Funktion("x^2-1", "2*x", "2"), koord,
-                                             optionen, status, nie, Schrift::Fest(8, 16));
+                                             optionen, status, &nie, Schrift::Fest(8, 16));
     EXPECT_FALSE(fenster->Text().BerichtFertig());
     EXPECT_TRUE(status.texte.empty());
     fenster->resize(640, 400);
     fenster->show();
-    QApplication::processEvents();
+    Warte();
     const Disktext& text = fenster->Text();
     ASSERT_TRUE(text.BerichtFertig());
     EXPECT_EQ(*text.Inhalt().zeilen[0], "Funktionsdiskussion von f(x) im Bereich ] -10 ; 10 [");
@@ -76,8 +83,23 @@ TEST_F(DiskwinTest, ReportIsBuiltWhenTheWindowIsFirstSized) {
     const std::size_t n = status.texte.size();
     fenster->resize(500, 300);
     fenster->Text().viewport()->repaint();
-    QApplication::processEvents();
+    Warte();
     EXPECT_EQ(status.texte.size(), n);
+}
+
+TEST_F(DiskwinTest, WithoutAPollOfItsOwnTheSearchRunsAsLongWork) {
+    bool langeArbeit = true;
+    status.beiText = [&] { langeArbeit &= LangeArbeit::Laeuft(); };
+    auto fenster = std::make_unique<Diskwin>(nullptr, Funktion("x^2-1", "2*x", "2"), koord,
+                                             optionen, status, nullptr, Schrift::Fest(8, 16));
+    fenster->resize(640, 400);
+    fenster->show();
+    Warte();
+    status.beiText = nullptr;
+    ASSERT_TRUE(fenster->Text().BerichtFertig());
+    EXPECT_EQ(*fenster->Text().Inhalt().zeilen[4], " N(-1|0) N(1|0) ");
+    EXPECT_TRUE(langeArbeit) << "input was not swallowed during the search";
+    EXPECT_FALSE(LangeArbeit::Laeuft());
 }
 
 TEST_F(DiskwinTest, NewFamilyParameterRebuildsTheReport) {
@@ -97,6 +119,9 @@ TEST_F(DiskwinTest, NewFamilyParameterRebuildsTheReport) {
     };
     status.texte.clear();
     fenster->SetzeA(0.25);
+    EXPECT_FALSE(text.BerichtFertig());
+    EXPECT_FALSE(text.Inhalt().zeilen[0]);
+    Warte();
     status.beiText = nullptr;
     EXPECT_FALSE(alteZeilenGesehen) << "the old report showed while the new one was searched";
     ASSERT_TRUE(text.BerichtFertig());
@@ -130,7 +155,7 @@ TEST_F(DiskwinTest, ScrollsAcrossInStepsOfTenCharacters) {
 
     // A low window scrolls down by lines.
     fenster->resize(402, 82);
-    QApplication::processEvents();
+    Warte();
     EXPECT_EQ(text.verticalScrollBar()->maximum(), 15 - text.viewport()->height() / 16);
 }
 
@@ -146,7 +171,7 @@ TEST_F(DiskwinTest, EscapeKeepsWhatWasFoundAndIsNotSearchedAgain) {
     const int abfragen = escape.abfragen;
     text.viewport()->repaint();
     fenster->resize(600, 380);
-    QApplication::processEvents();
+    Warte();
     EXPECT_EQ(escape.abfragen, abfragen);
     EXPECT_EQ(status.texte.back(), "Abgebrochen!");
 }
