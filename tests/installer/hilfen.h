@@ -1,8 +1,9 @@
-// Test helpers of the installer: a temporary home per test, a dialog stand-in
-// whose message boxes the test answers, and a recording of the bars.
+// Test helpers of the installer: a temporary home per test, and a dialog
+// stand-in whose message boxes the test answers and whose context records.
 #pragma once
 
 #include "installer/installation.h"
+#include "platform/aufzeichnung.h"
 
 #include <gtest/gtest.h>
 
@@ -49,36 +50,13 @@ struct Meldungseintrag {
     Knoepfe knoepfe;
 };
 
+// A rectangle of the recording, with whether the black brush filled it.
 struct Rechteck {
     int l, t, r, b;
     bool schwarz;
     friend bool operator==(const Rechteck&, const Rechteck&) = default;
 };
-
-// Records the rectangles with the colour of the brush they were filled with.
-class Balkenaufzeichnung final : public Zeichenflaeche {
-public:
-    std::vector<Rechteck> rechtecke;
-    Pinsel pinsel = WeisserPinsel;
-
-    void MoveTo(int, int) override {}
-    void LineTo(int, int) override {}
-    void SetPixel(int, int, Farbe) override {}
-    void Rectangle(int l, int t, int r, int b) override {
-        rechtecke.push_back({l, t, r, b, pinsel == SchwarzerPinsel});
-    }
-    void TextOut(int, int, std::string_view) override {}
-    void SetTextAlign(Ausrichtung) override {}
-    Groesse GetTextExtent(std::string_view) override { return {}; }
-    Textmasse GetTextMetrics() override { return {}; }
-    int GetTextCharacterExtra() override { return 0; }
-    void SetBkMode(Hintergrund) override {}
-    void SetROP2(Rasterop) override {}
-    void DrawFocusRect(int, int, int, int) override {}
-    Stift SelectPen(const Stift& s) override { return s; }
-    Pinsel SelectBrush(const Pinsel& p) override { return std::exchange(pinsel, p); }
-    void BitBlt(int, int, int, int, const Bitmap&, int, int) override {}
-};
+std::vector<Rechteck> Rechtecke(const Aufzeichnung& aufzeichnung);
 
 class Testoberflaeche final : public Installationsoberflaeche {
 public:
@@ -89,7 +67,7 @@ public:
     std::deque<Antwort> antworten; // for Yes/No boxes; Ja when empty
     std::optional<bool> geschlossen;
     Groesse client{442, 462};
-    Balkenaufzeichnung dc;
+    Aufzeichnung dc{Schrift::Fest()};
     int offeneDcs = 0;
     std::function<void()> beiNachrichten; // runs inside the copy loop's queue poll
 
@@ -117,8 +95,9 @@ public:
     }
     Groesse Clientgroesse() override { return client; }
     Zeichenflaeche& HoleDC() override {
+        // GetDC: every context starts with the white brush.
         ++offeneDcs;
-        dc.pinsel = WeisserPinsel;
+        dc.SelectBrush(WeisserPinsel);
         return dc;
     }
     void GibDCFrei() override { --offeneDcs; }

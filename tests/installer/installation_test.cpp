@@ -339,7 +339,7 @@ TEST_F(Installationstest, BalkenInLayouteinheiten) {
         datei(300),
         gesamt(300),
     };
-    EXPECT_EQ(ui_.dc.rechtecke, erwartet);
+    EXPECT_EQ(Rechtecke(ui_.dc), erwartet);
 }
 
 TEST_F(Installationstest, GrosseDateiFuelltDenBalkenStetig) {
@@ -349,7 +349,8 @@ TEST_F(Installationstest, GrosseDateiFuelltDenBalkenStetig) {
     bool stetig = true;
     ui_.beiNachrichten = [&] {
         if (ui_.felder[IdStatus] != "Kopiere Datei " + Programmdateien()[0]) return;
-        const Rechteck& r = ui_.dc.rechtecke[ui_.dc.rechtecke.size() - 2];
+        const auto& saetze = ui_.dc.Saetze();
+        const auto r = std::get<satz::Rectangle>(saetze[saetze.size() - 2]);
         stetig = stetig && r.r >= vorher && r.r <= 400;
         vorher = r.r;
     };
@@ -406,13 +407,13 @@ TEST_F(Installationstest, ErneutNachFehlschlagBeginntVonVorn) {
     Installiere(quelle_, ziel_);
     ASSERT_EQ(ui_.Texte(), std::vector<std::string>{Warnung});
     dateien_.kurzFuer.clear();
-    ui_.dc.rechtecke.clear();
+    ui_.dc = Aufzeichnung(Schrift::Fest());
     Installiere(quelle_, ziel_);
     EXPECT_EQ(ui_.Texte(), (std::vector<std::string>{Warnung, Fertig}));
     // The total bar starts empty again and ends full.
-    ASSERT_GE(ui_.dc.rechtecke.size(), 2u);
-    EXPECT_EQ(ui_.dc.rechtecke[1], (Rechteck{100, 350, 400, 374, false}));
-    EXPECT_EQ(ui_.dc.rechtecke.back(), (Rechteck{100, 350, 400, 374, true}));
+    ASSERT_GE(Rechtecke(ui_.dc).size(), 2u);
+    EXPECT_EQ(Rechtecke(ui_.dc)[1], (Rechteck{100, 350, 400, 374, false}));
+    EXPECT_EQ(Rechtecke(ui_.dc).back(), (Rechteck{100, 350, 400, 374, true}));
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_EQ(LiesDatei(Zieldatei(i)), Muster(Testgroessen[i], char('a' + i)));
 }

@@ -71,6 +71,13 @@ void FuelleQuelle(const std::string& verzeichnis) {
                       i == 0 || i == 2 ? 0755 : 0644);
 }
 
+std::vector<Rechteck> Rechtecke(const Aufzeichnung& aufzeichnung) {
+    std::vector<Rechteck> r;
+    for (const Rechtecksatz& s : aufzeichnung.Rechtecke())
+        r.push_back({s.l, s.t, s.r, s.b, s.pinsel == SchwarzerPinsel});
+    return r;
+}
+
 void Zustellen() {
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
