@@ -36,13 +36,16 @@ double Sin(double x) {
 double Cos(double x) {
     return std::cos(x);
 }
+// sin and cos of one argument: the compiler computes both in one sincos call.
 double Tan(double x) {
-    const double c = std::cos(x);
-    return c == 0 ? U : std::sin(x) / c;
+    const double sinus = std::sin(x);
+    const double cosinus = std::cos(x);
+    return cosinus == 0 ? U : sinus / cosinus;
 }
 double Cot(double x) {
-    const double s = std::sin(x);
-    return s == 0 ? U : std::cos(x) / s;
+    const double sinus = std::sin(x);
+    const double cosinus = std::cos(x);
+    return sinus == 0 ? U : cosinus / sinus;
 }
 double Arcsin(double x) {
     const double b = std::fabs(x);
@@ -123,18 +126,30 @@ Grenztabelle BaueGrenzen() {
 
 // Whole-number power: n factors L, n = R truncated (0 factors give 1).
 double GanzPotenz(double l, double r) {
-    // Below 0.9 in magnitude the exponent is negative, and a tiny result is computed.
-    if (!(std::fabs(l) < 0.9)) {
+    // Below 1000 in magnitude the exponent is at most 3, so (e1 + 1) * R < 23 for
+    // every R below 5.75; below 0.9 it is negative and a tiny result is computed.
+    const double betrag = std::fabs(l);
+    if (!((betrag < 1000 && r < 5.75) || betrag < 0.9)) {
         const int e1 = DezimalExponent(l);
         if (e1 >= 0 && (e1 + 1) * r >= 23) return U;
     }
-    const double n = std::trunc(r);
-    if (n <= 0) return 1;
+    if (!(r >= 1)) return 1; // no factors
     // A whole exponent above 6 arises only from a long run of zeros after '^'
     // ('x^0000000000123'); it must not become a loop of that many steps.
-    if (n > 64) return std::pow(l, n);
-    double p = 1;
-    for (int i = 0; i < static_cast<int>(n); ++i)
+    if (r >= 65) return std::pow(l, std::trunc(r));
+    // Multiplied up from the left, as 1 * l * l * ... would be.
+    const int n = static_cast<int>(r);
+    switch (n) {
+    case 1: return l;
+    case 2: return l * l;
+    case 3: return l * l * l;
+    case 4: return l * l * l * l;
+    case 5: return l * l * l * l * l;
+    case 6: return l * l * l * l * l * l;
+    default: break; // the long exponents above
+    }
+    double p = l;
+    for (int i = n; i > 1; --i)
         p *= l;
     return p;
 }
@@ -181,7 +196,48 @@ double Potenz(double b, double p) {
     return std::fmod(p, 2) != 0 && r != 0 ? -r : r;
 }
 
-double Auswerten(const Knoten& t, double x, double a) {
+namespace {
+
+// The table's evaluators called directly: a jump on the code letter instead of
+// a call through the table, and the short ones inline.
+inline double Elementar(char code, double x) {
+    switch (code) {
+    case 'A': return Abs(x);
+    case 'B': return Lb(x);
+    case 'C': return Lg(x);
+    case 'D': return Ln(x);
+    case 'E': return Sin(x);
+    case 'F': return Cos(x);
+    case 'G': return Tan(x);
+    case 'H': return Cot(x);
+    case 'I': return Arcsin(x);
+    case 'J': return Arccos(x);
+    case 'K': return Arctan(x);
+    case 'L': return Arccot(x);
+    case 'M': return Sinh(x);
+    case 'N': return Cosh(x);
+    case 'O': return Tanh(x);
+    case 'P': return Coth(x);
+    case 'Q': return Arcsinh(x);
+    case 'R': return Arccosh(x);
+    case 'S': return Arctanh(x);
+    case 'T': return Arccoth(x);
+    case 'U': return Sqrt(x);
+    case 'V': return Sign(x);
+    }
+    return U; // no such code in a tree built by the term engine
+}
+
+double Wert(const Knoten& t, double x, double a);
+
+// Leaves are half of every tree; taking them here saves a call each. Only
+// leaves lack a left child.
+inline double Kind(const Knoten& k, double x, double a) {
+    if (!k.Links) return k.Art == Knotenart::X ? x : k.Art == Knotenart::A ? a : k.Wert;
+    return Wert(k, x, a);
+}
+
+double Wert(const Knoten& t, double x, double a) {
     switch (t.Art) {
     case Knotenart::Zahl:
     case Knotenart::E:
@@ -189,45 +245,70 @@ double Auswerten(const Knoten& t, double x, double a) {
     case Knotenart::X: return x;
     case Knotenart::A: return a;
     case Knotenart::Funktion: {
-        const double arg = Auswerten(*t.Links, x, a);
-        return arg >= U ? U : Eintrag(t.Code).Auswertung(arg);
+        const double arg = Kind(*t.Links, x, a);
+        if (arg >= U) [[unlikely]]
+            return U;
+        return Elementar(t.Code, arg);
     }
-    case Knotenart::Plus:
-    case Knotenart::Minus:
-    case Knotenart::Mal:
-    case Knotenart::Durch:
-    case Knotenart::Hoch:
-    case Knotenart::GanzHoch: break;
+    case Knotenart::Plus: {
+        const double l = Kind(*t.Links, x, a);
+        const double r = Kind(*t.Rechts, x, a);
+        if (l >= U || r >= U) [[unlikely]]
+            return U;
+        return l + r;
     }
-
-    const double l = Auswerten(*t.Links, x, a);
-    const double r = Auswerten(*t.Rechts, x, a);
-    if (l >= U || r >= U) return U;
-    switch (t.Art) {
-    case Knotenart::Plus: return l + r;
-    case Knotenart::Minus: return l - r;
+    case Knotenart::Minus: {
+        const double l = Kind(*t.Links, x, a);
+        const double r = Kind(*t.Rechts, x, a);
+        if (l >= U || r >= U) [[unlikely]]
+            return U;
+        return l - r;
+    }
     case Knotenart::Mal: {
+        const double l = Kind(*t.Links, x, a);
+        const double r = Kind(*t.Rechts, x, a);
+        if (l >= U || r >= U) [[unlikely]]
+            return U;
         // Below 1E20 the exponents sum to at most 21, so they need not be computed.
         const double p = l * r;
-        if (std::fabs(p) < 1E20) return p;
+        if (std::fabs(p) < 1E20) [[likely]]
+            return p;
         return DezimalExponent(l) + DezimalExponent(r) >= 23 ? U : p;
     }
     case Knotenart::Durch: {
-        if (r == 0) return U;
+        const double l = Kind(*t.Links, x, a);
+        const double r = Kind(*t.Rechts, x, a);
+        if (l >= U || r >= U || r == 0) [[unlikely]]
+            return U;
         const double q = l / r;
-        if (std::fabs(q) < 1E20) return q;
+        if (std::fabs(q) < 1E20) [[likely]]
+            return q;
         return DezimalExponent(l) - DezimalExponent(r) >= 23 ? U : q;
     }
-    case Knotenart::Hoch: return Potenz(l, r);
-    case Knotenart::GanzHoch: return GanzPotenz(l, r);
-    case Knotenart::Zahl:
-    case Knotenart::X:
-    case Knotenart::A:
-    case Knotenart::E:
-    case Knotenart::Pi:
-    case Knotenart::Funktion: break;
+    case Knotenart::Hoch: {
+        const double l = Kind(*t.Links, x, a);
+        const double r = Kind(*t.Rechts, x, a);
+        if (l >= U || r >= U) [[unlikely]]
+            return U;
+        return Potenz(l, r);
+    }
+    case Knotenart::GanzHoch: {
+        const double l = Kind(*t.Links, x, a);
+        const double r = Kind(*t.Rechts, x, a);
+        if (l >= U || r >= U) [[unlikely]]
+            return U;
+        return GanzPotenz(l, r);
+    }
     }
     return U;
+}
+
+} // namespace
+
+// Internal recursion: the compiler then knows every call in the descent and need
+// not assume the exported function could be replaced.
+double Auswerten(const Knoten& t, double x, double a) {
+    return Wert(t, x, a);
 }
 
 } // namespace kurvilo
