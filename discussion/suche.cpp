@@ -26,6 +26,7 @@ struct Suche {
     const Diskussionsterme& F;
     double a;
     double dx, dy, h, tol;
+    double von, bis; // the x range in ascending order
     Diskussionsergebnis ergebnis;
     std::array<bool, 3> voll{};
 
@@ -43,10 +44,14 @@ struct Suche {
                 vl = w;
             }
         }
-        if (!(std::fabs(vl) < tol)) return false;
+        if (!(std::fabs(vl) < tol) || !ImBereich(xl)) return false;
         gefunden = RundeAufSchritt(xl, dx);
         return true;
     }
+
+    // The first interval begins one step before the range: what lies there
+    // belongs to no range the report names.
+    bool ImBereich(double x) const { return x >= von && x <= bis; }
 
     void Eintragen(int i, double xs) {
         const double y = i == 0 ? 0.0 : Wert(0, xs);
@@ -91,7 +96,7 @@ int Suchgenauigkeit(double zeichengenauigkeit) {
 
 Diskussionsergebnis Diskutiere(const Diskussionsterme& F, const Koordinaten& k, int p, double a,
                                Statusausgabe& status, Abbruchabfrage& abbruch) {
-    Suche s{F, a, 0, 0, 0, 0, {}, {}};
+    Suche s{F, a, 0, 0, 0, 0, Min(k.xlinks, k.xrechts), Max(k.xlinks, k.xrechts), {}, {}};
     s.dx = (k.xrechts - k.xlinks) / 1024;
     s.dy = (k.yoben - k.yunten) / 1024;
     s.h = Suchgenauigkeit(p) * s.dx;
@@ -105,9 +110,10 @@ Diskussionsergebnis Diskutiere(const Diskussionsterme& F, const Koordinaten& k, 
     for (int i = 0; i < 3; ++i)
         s.voll[i] = F[i] == nullptr;
 
-    // A scan point that hits an exact zero is judged by the values around the
-    // run of zeros: a touch (x^2 at 0) is no change of sign, a crossing (x^3
-    // at 0) is a point found at the start of the run.
+    // A scan point where f is exactly 0 is a zero of f. For f´ and f´´ such a
+    // point is judged by the values around the run of zeros: a touch (3x^2 of
+    // x^3 at 0) is no change of sign, a crossing is a point found at the start
+    // of the run.
     std::array<double, 3> v{};
     std::array<bool, 3> inNullen{};
     std::array<bool, 3> vorNullenPositiv{};
@@ -121,7 +127,6 @@ Diskussionsergebnis Diskutiere(const Diskussionsterme& F, const Koordinaten& k, 
     }
 
     int zaehler = Statustakt - 1;
-    const bool vorwaerts = s.h > 0;
     for (;;) {
         x += s.h;
         if (++zaehler == Statustakt) {
@@ -138,10 +143,12 @@ Diskussionsergebnis Diskutiere(const Diskussionsterme& F, const Koordinaten& k, 
                     vorNullenPositiv[i] = Positiv(v[i]);
                     vorNullenBekannt[i] = true;
                     nullstart[i] = x;
+                    if (i == 0 && s.ImBereich(x)) s.Eintragen(0, RundeAufSchritt(x, s.dx));
                 }
             } else if (inNullen[i]) {
                 inNullen[i] = false;
-                if (vorNullenBekannt[i] && vorNullenPositiv[i] != Positiv(w))
+                if (i > 0 && vorNullenBekannt[i] && vorNullenPositiv[i] != Positiv(w) &&
+                    s.ImBereich(nullstart[i]))
                     s.Eintragen(i, RundeAufSchritt(nullstart[i], s.dx));
             } else {
                 double gefunden = 0;
@@ -153,7 +160,10 @@ Diskussionsergebnis Diskutiere(const Diskussionsterme& F, const Koordinaten& k, 
         }
         if (s.ergebnis.abgebrochen) break;
         if (s.voll[0] && s.voll[1] && s.voll[2]) break;
-        if (vorwaerts ? x >= k.xrechts - s.h : x <= k.xrechts - s.h) break;
+        // The last interval reaches xrechts, so that a point just before it is
+        // not lost; the tolerance keeps rounding from adding a step past it.
+        const double rest = (k.xrechts - x) / s.h;
+        if (rest < 1E-9) break;
     }
     if (s.ergebnis.abgebrochen)
         status.ZeigeFehler("Abgebrochen!");

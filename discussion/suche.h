@@ -25,8 +25,9 @@ struct Diskussionsergebnis {
 // and a missing f´´ leaves every extremum of undetermined kind.
 using Diskussionsterme = std::array<const Knoten*, 3>;
 
-// The scan step is p/1024 of the x range (p whole, 1..20). Progress goes to
-// status every 20 steps; each function checked polls abbruch once.
+// The scan step is p/1024 of the x range (p whole, 1..20); the scan runs from
+// one step before xlinks to xrechts and reports only points inside the range.
+// Progress goes to status every 20 steps; each function checked polls abbruch once.
 Diskussionsergebnis Diskutiere(const Diskussionsterme& F, const Koordinaten& k, int p, double a,
                                Statusausgabe& status, Abbruchabfrage& abbruch);
 

@@ -204,6 +204,45 @@ TEST(Diskutiere, ReversedRangeListsInAscendingOrder) {
     }
 }
 
+TEST(Diskutiere, OnlyPointsOfTheRangeFromEndToEnd) {
+    Koordinaten umgekehrt;
+    umgekehrt.xlinks = 10;
+    umgekehrt.xrechts = -10;
+    struct Fall {
+        const char* name;
+        const char *f, *f1, *f2;
+        const char* nullstellen;
+    };
+    const Fall faelle[] = {
+        // The first interval starts one step before -10; a zero found there
+        // lies outside the range.
+        {"zero before the range", "x+10.01", "1", "0", " "},
+        {"zero after the range", "x-10.01", "1", "0", " "},
+        {"zeros on both ends", "x^2/100-1", "x/50", "1/50", " N(-10|0) N(10|0) "},
+        {"zero in the last step", "x-9.99", "1", "0", " N(9.99|0) "},
+        {"zero in the first step", "x+9.99", "1", "0", " N(-9.99|0) "},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const Funktionsdaten d = Funktion(fall.f, fall.f1, fall.f2);
+        for (int p : {1, 6, 20}) {
+            SCOPED_TRACE(p);
+            const Lauf vor = Suche(d, {}, p);
+            const Lauf rueck = Suche(d, umgekehrt, p);
+            for (const Lauf* lauf : {&vor, &rueck}) {
+                for (int i = 0; i < 3; ++i) {
+                    for (const Eintrag& e : Eintraege(lauf->e.L[i])) {
+                        EXPECT_GE(e.x, -10);
+                        EXPECT_LE(e.x, 10);
+                    }
+                }
+            }
+            EXPECT_EQ(vor.e.L[0], fall.nullstellen);
+            EXPECT_EQ(Woerter(rueck.e.L[0]), Woerter(vor.e.L[0]));
+        }
+    }
+}
+
 TEST(Diskutiere, UndefinedValueAndMissingDerivatives) {
     // f is undefined where f´ changes sign: the entry shows 'y' for the value,
     // and no double zero follows from it.
@@ -218,11 +257,12 @@ TEST(Diskutiere, UndefinedValueAndMissingDerivatives) {
     EXPECT_EQ(lauf.e.L[1], " E(0|-1) ");
     EXPECT_EQ(lauf.e.L[2], " ");
 
-    // Without f´ there are no extrema, and so no double zeros.
+    // Without f´ there are no extrema; the touching zero of x^2 is still found
+    // where the scan hits it exactly.
     d = Funktion("x^2", "2*x", "2");
     d.f1 = nullptr;
     lauf = Suche(d);
-    EXPECT_EQ(lauf.e.L[0], " ");
+    EXPECT_EQ(lauf.e.L[0], " N(0|0) ");
     EXPECT_EQ(lauf.e.L[1], " ");
 }
 
