@@ -123,7 +123,8 @@ Funktionsdialog::Funktionsdialog(QWidget& eltern, Programmzustand& zustand)
 
     connect(termfeld_, &QComboBox::editTextChanged, this, &Funktionsdialog::Neuparse);
     connect(termfeld_, &QComboBox::textActivated, this, &Funktionsdialog::Neuparse);
-    termfeld_->lineEdit()->installEventFilter(this);
+    // The combo box takes the focus and hands it on to its edit part.
+    termfeld_->installEventFilter(this);
     connect(ok, &QPushButton::clicked, this, &Funktionsdialog::Ok);
     connect(hilfe, &QPushButton::clicked, this, &Funktionsdialog::Hilfe);
     connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
@@ -139,6 +140,10 @@ QLineEdit& Funktionsdialog::Feld(int i) const {
     return *edits_.at(static_cast<std::size_t>(i));
 }
 
+Funktionsuebersichtsdialog* Funktionsdialog::Uebersicht() const {
+    return uebersicht_;
+}
+
 void Funktionsdialog::Neuparse() {
     std::string text = NachCp1252(termfeld_->currentText()).substr(0, MaxTermLaenge);
     termfeld_->hidePopup();
@@ -151,7 +156,7 @@ void Funktionsdialog::Neuparse() {
 
 bool Funktionsdialog::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (ereignis->type() == QEvent::FocusIn) {
-        if (objekt == termfeld_->lineEdit()) zustand_.statuszeile.ZeigeStatus("Funktionseingabe");
+        if (objekt == termfeld_) zustand_.statuszeile.ZeigeStatus("Funktionseingabe");
         for (int i = 0; i < 3; ++i)
             if (objekt == edits_[i]) zustand_.statuszeile.ZeigeStatus(Feldhinweise[i]);
     }

@@ -42,7 +42,7 @@ public:
     const Knoten* Baum() const { return eigener_ ? eigener_.get() : geliehen_.get(); }
     bool Geliehen() const { return !eigener_; }
     // The overview opened with "Hilfe", while it is open.
-    Funktionsuebersichtsdialog* Uebersicht() const { return uebersicht_; }
+    Funktionsuebersichtsdialog* Uebersicht() const;
 
     void Ok();
     void Hilfe();
