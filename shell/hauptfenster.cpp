@@ -5,7 +5,9 @@
 #include "funktionsdlg.h"
 #include "koordinatendlg.h"
 #include "platform/aufzeichnung.h"
+#include "platform/bildschirm.h"
 #include "platform/text.h"
+#include "platform/zwischenablage.h"
 #include "table/tabellenfenster.h"
 #include "term/ableitung.h"
 #include "term/parser.h"
@@ -82,7 +84,9 @@ private:
     Hauptfenster& fenster_;
 };
 
-Hauptfenster::Hauptfenster() : statuszeile_(new Statuszeile(nullptr)), zustand_(*statuszeile_) {
+Hauptfenster::Hauptfenster()
+    : statuszeile_(new Statuszeile(nullptr)), zustand_(*statuszeile_),
+      hilfe_(DateiNebenProgramm(Hilfedatei)) {
     setWindowTitle(AusCp1252(Produkttitel));
     setWindowIcon(Programmsymbol());
     setMinimumSize(500, 310);
@@ -327,11 +331,13 @@ void Hauptfenster::KopiereBild(int art) {
     Groesse groesse{klient_->width(), klient_->height()};
     std::optional<Aufzeichnung> bild = art == 3 ? Graphbild() : Formelbild(art, groesse);
     if (!bild) return;
-    // The clipboard takes the picture with its size in hundredths of a millimetre.
-    (void)groesse;
+    // The clipboard owns the picture; if it cannot be had, nothing is left behind.
+    InZwischenablage(std::move(*bild), InHundertstelmm(groesse, Bildschirm()));
 }
 
-void Hauptfenster::OeffneHilfe() {}
+void Hauptfenster::OeffneHilfe() {
+    hilfe_.Zeige(Hilfestichwort);
+}
 
 void Hauptfenster::Ueber() {
     ZeigeUeberdialog(*this, *statuszeile_);
@@ -375,6 +381,7 @@ bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
 
 void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
     // HELP_QUIT: a help window this program opened goes with it.
+    hilfe_.Schliesse();
     ereignis->accept();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "buttonzeile.h"
+#include "platform/hilfe.h"
 #include "programmzustand.h"
 #include "statuszeile.h"
 
@@ -33,6 +34,7 @@ public:
     Programmzustand& Zustand() { return zustand_; }
     Statuszeile& Status() const { return *statuszeile_; }
     Buttonzeile& Leiste() const { return *leiste_; }
+    Hilfe& Hilfefenster() { return hilfe_; }
     Modus AktuellerModus() const { return modus_; }
     QWidget* Ansicht() const { return ansicht_; }
     QAction* Menuepunkt(int nummer) const;
@@ -87,6 +89,7 @@ private:
 
     Statuszeile* statuszeile_ = nullptr; // made first: the state refers to it
     Programmzustand zustand_;
+    Hilfe hilfe_;
     Klientbereich* klient_ = nullptr;
     Buttonzeile* leiste_ = nullptr;
     Modus modus_ = Modus::Keine;

@@ -14,6 +14,7 @@ Statuszeile::Statuszeile(QWidget* eltern) : QWidget(eltern), piep_([] { QApplica
 
 void Statuszeile::ZeigeStatus(std::string_view text) {
     text_ = std::string(text.substr(0, MaxStatuslaenge));
+    if (mitschrift_) mitschrift_(text_);
     repaint();
     // A hidden line draws nothing; the beep is due all the same.
     if (alarm_) Piepe();

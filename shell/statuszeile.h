@@ -22,6 +22,10 @@ public:
     const std::string& Text() const { return text_; }
     // The warning beep; tests count it.
     void SetzePiep(std::function<void()> piep) { piep_ = std::move(piep); }
+    // Sees every text shown, in order; for tests.
+    void SetzeMitschrift(std::function<void(const std::string&)> mitschrift) {
+        mitschrift_ = std::move(mitschrift);
+    }
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
@@ -32,6 +36,7 @@ private:
     std::string text_ = " ";
     bool alarm_ = false;
     std::function<void()> piep_;
+    std::function<void(const std::string&)> mitschrift_;
 };
 
 } // namespace kurvilo

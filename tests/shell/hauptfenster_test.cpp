@@ -1,0 +1,328 @@
+#include "shell/hauptfenster.h"
+
+#include "platform/hilfe.h"
+#include "table/tabellenfenster.h"
+#include "term/parser.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kurvilo {
+namespace {
+
+std::vector<std::string> Eintraege(const QComboBox& box) {
+    std::vector<std::string> e;
+    for (int i = 0; i < box.count(); ++i)
+        e.push_back(box.itemText(i).toStdString());
+    return e;
+}
+
+class Fenster : public ::testing::Test {
+protected:
+    Fenster() {
+        fenster = std::make_unique<Hauptfenster>();
+        fenster->Status().SetzeMitschrift([this](const std::string& t) { texte.push_back(t); });
+        fenster->Status().SetzePiep([this] { ++piepser; });
+        fenster->show();
+        QApplication::processEvents();
+    }
+
+    void Funktion(const char* text) {
+        Funktionsdaten& d = fenster->Zustand().funktionsdaten;
+        d.termtext = text;
+        d.f = ParseTerm(text);
+        fenster->Zustand().AbleitungenVeraltet = true;
+    }
+    bool Grau(int nummer) const { return !fenster->Menuepunkt(nummer)->isEnabled(); }
+
+    std::unique_ptr<Hauptfenster> fenster;
+    std::vector<std::string> texte;
+    int piepser = 0;
+};
+
+TEST_F(Fenster, StartsWithAboutDialogThenTheTitle) {
+    std::string titel, statusImDialog;
+    QTimer::singleShot(0, [&] {
+        QWidget* dlg = QApplication::activeModalWidget();
+        ASSERT_TRUE(dlg);
+        titel = dlg->windowTitle().toStdString();
+        statusImDialog = fenster->Status().Text();
+        static_cast<QDialog*>(dlg)->accept();
+    });
+    fenster->Ueber();
+    EXPECT_EQ(titel, "\xC3\x9C"
+                     "ber");
+    EXPECT_EQ(statusImDialog, "\xDC"
+                              "ber Kurvilo");
+    fenster->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(fenster->Status().Text(), "Kurvilo V2.8");
+    EXPECT_EQ(fenster->windowTitle().toStdString(), "Kurvilo V2.8");
+
+    EXPECT_EQ(fenster->AktuellerModus(), Modus::Keine);
+    EXPECT_EQ(fenster->Leiste().AListe().count(), 0);
+    EXPECT_FALSE(fenster->Leiste().AListe().isEnabled());
+    for (int n : {301, 302, 303, 304})
+        EXPECT_TRUE(Grau(n)) << n;
+    for (int n : {101, 102, 201, 202, 203, 901, 902, 903})
+        EXPECT_FALSE(Grau(n)) << n;
+    EXPECT_TRUE(fenster->Zustand().AbleitungenVeraltet);
+    EXPECT_FALSE(fenster->Zustand().funktionsdaten.f1);
+}
+
+TEST_F(Fenster, MenuHasTheTabledItems) {
+    std::vector<std::string> texte;
+    for (QAction* popup : fenster->menuBar()->actions()) {
+        texte.push_back(popup->text().toStdString());
+        for (QAction* punkt : popup->menu()->actions())
+            texte.push_back(punkt->isSeparator() ? "-"
+                                                 : punkt->text().toStdString() + " " +
+                                                       punkt->data().toString().toStdString());
+    }
+    const std::vector<std::string> erwartet = {"&Eingabe",
+                                               "&Funktion 101",
+                                               "&Koordinaten 102",
+                                               "&Funktions-",
+                                               "&Graph 201",
+                                               "&Diskussion 202",
+                                               "&Wertetabelle 203",
+                                               "&Kopieren",
+                                               "&Graph 301",
+                                               "-",
+                                               "Term &f(x) 302",
+                                               "Term f\xC2\xB4(&x) 303",
+                                               "&Term f\xC2\xB4\xC2\xB4(x) 304",
+                                               "&Hilfe",
+                                               "&Inhalt 903",
+                                               "&Funktionen 901",
+                                               "-",
+                                               "&\xC3\x9C"
+                                               "ber 902"};
+    EXPECT_EQ(texte, erwartet);
+}
+
+TEST_F(Fenster, TableWithTheDefaults) {
+    texte.clear();
+    fenster->Befehl(203, 0);
+    ASSERT_GE(texte.size(), 2u);
+    EXPECT_EQ(texte[0], "Berechne Ableitungen");
+    EXPECT_EQ(texte[1], "Fertig");
+    EXPECT_EQ(fenster->AktuellerModus(), Modus::Tabelle);
+    EXPECT_EQ(Eintraege(fenster->Leiste().AListe()), std::vector<std::string>{"kein \xC2\xB4"
+                                                                              "a\xC2\xB4"});
+    EXPECT_FALSE(fenster->Leiste().AListe().isEnabled());
+    auto* tabelle = dynamic_cast<Tabellenfenster*>(fenster->Ansicht());
+    ASSERT_TRUE(tabelle);
+    EXPECT_EQ(tabelle->Tabelle().A(), 0);
+    EXPECT_EQ(tabelle->Label(100).text().toStdString(), "Funktionswerte [-10, 10]");
+    EXPECT_EQ(tabelle->Label(103).text().toStdString(), "1.Ableitung f\xC2\xB4(x)");
+    EXPECT_FALSE(fenster->Zustand().AbleitungenVeraltet);
+    ASSERT_TRUE(fenster->Zustand().funktionsdaten.f1);
+
+    // Placed below the bar, above the status line.
+    const QWidget& klient = *fenster->centralWidget();
+    EXPECT_EQ(tabelle->geometry(), QRect(0, 40, klient.width(), klient.height() - 60));
+    EXPECT_EQ(fenster->Status().geometry(), QRect(0, klient.height() - 20, klient.width(), 20));
+    EXPECT_EQ(fenster->Leiste().geometry(), QRect(-1, -1, klient.width() + 2, 40));
+
+    // A full paint of the rows gives the title back.
+    tabelle->Ansicht().viewport()->repaint();
+    QApplication::processEvents();
+    EXPECT_EQ(fenster->Status().Text(), "Kurvilo V2.8");
+    // A partial one does not (paints still due from the opening are done first).
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    fenster->Status().ZeigeStatus("Berechne Wertetabelle");
+    tabelle->Ansicht().viewport()->repaint(0, 0, 20, 20);
+    QApplication::processEvents();
+    EXPECT_EQ(fenster->Status().Text(), "Berechne Wertetabelle");
+
+    // Opened again without a new function: the derivatives stay.
+    const GeteilterTerm f1 = fenster->Zustand().funktionsdaten.f1;
+    texte.clear();
+    fenster->Befehl(203, 0);
+    EXPECT_EQ(fenster->Zustand().funktionsdaten.f1, f1);
+    EXPECT_TRUE(std::find(texte.begin(), texte.end(), "Berechne Ableitungen") == texte.end());
+}
+
+TEST_F(Fenster, AListOfAFamily) {
+    struct Fall {
+        const char* name;
+        double avon, abis, astep;
+        std::vector<std::string> eintraege;
+    };
+    const Fall faelle[] = {
+        {"spec example", -2, 2, 1.25, {"-2", "-0.75", "0.5", "1.75"}},
+        {"von equals bis", 1, 1, 0.5, {"1"}},
+        {"step wider than the range", 0, 1, 5, {"0"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Funktion("a*x");
+        Funktionsdaten& d = fenster->Zustand().funktionsdaten;
+        d.avon = f.avon;
+        d.abis = f.abis;
+        d.astep = f.astep;
+        fenster->OeffneAnsicht(Modus::Tabelle);
+        EXPECT_EQ(Eintraege(fenster->Leiste().AListe()), f.eintraege);
+        EXPECT_TRUE(fenster->Leiste().AListe().isEnabled());
+        EXPECT_EQ(fenster->Leiste().AListe().currentIndex(), 0);
+        EXPECT_EQ(fenster->AktuellesA(), f.avon);
+    }
+
+    // Choosing another value reaches the open table.
+    Funktion("a*x");
+    fenster->Zustand().funktionsdaten = Standardwerte::Werte().funktionsdaten;
+    Funktion("a*x");
+    fenster->OeffneAnsicht(Modus::Tabelle);
+    auto* tabelle = dynamic_cast<Tabellenfenster*>(fenster->Ansicht());
+    ASSERT_TRUE(tabelle);
+    EXPECT_EQ(tabelle->Label(100).text().toStdString(), "Funktionswerte [-10, 10]; a= -2");
+    fenster->Leiste().WaehleA(3);
+    texte.clear();
+    emit fenster->Leiste().AListe().activated(3);
+    ASSERT_FALSE(texte.empty());
+    EXPECT_EQ(texte[0], "Berechne Wertetabelle");
+    EXPECT_EQ(tabelle->Tabelle().A(), 1.75);
+    EXPECT_EQ(tabelle->Label(100).text().toStdString(), "Funktionswerte [-10, 10]; a= 1.75");
+}
+
+TEST_F(Fenster, MenuAndToolsFollowTheMode) {
+    struct Fall {
+        Modus modus;
+        bool graphFrei, termeFrei, werkzeuge;
+    };
+    const Fall faelle[] = {
+        {Modus::Graph, true, false, true}, {Modus::Diskussion, false, true, false},
+        {Modus::Graph, true, false, true}, {Modus::Tabelle, false, false, false},
+        {Modus::Graph, true, false, true}, {Modus::Graph, true, false, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(static_cast<int>(f.modus));
+        fenster->OeffneAnsicht(f.modus);
+        EXPECT_EQ(fenster->AktuellerModus(), f.modus);
+        EXPECT_EQ(!Grau(301), f.graphFrei);
+        for (int n : {302, 303, 304})
+            EXPECT_EQ(!Grau(n), f.termeFrei) << n;
+        EXPECT_EQ(fenster->Leiste().KnopfMit(107) != nullptr, f.werkzeuge);
+        if (f.werkzeuge) EXPECT_TRUE(fenster->Leiste().KnopfMit(107)->Gedrueckt());
+    }
+}
+
+TEST_F(Fenster, MenuHints) {
+    for (const auto& [nummer, hinweis] :
+         std::vector<std::pair<int, std::string>>{{101, "Funktionseingabe"},
+                                                  {203, "Wertetabelle"},
+                                                  {304, "Term 2.Ableitung -> Zwischenablage"},
+                                                  {902, "\xDC"
+                                                        "ber Kurvilo"}}) {
+        QMenu* menue = qobject_cast<QMenu*>(fenster->Menuepunkt(nummer)->parent());
+        ASSERT_TRUE(menue);
+        emit menue->hovered(fenster->Menuepunkt(nummer));
+        EXPECT_EQ(fenster->Status().Text(), hinweis);
+        emit menue->aboutToHide();
+        EXPECT_EQ(fenster->Status().Text(), "Kurvilo V2.8");
+    }
+}
+
+TEST_F(Fenster, ViewKeepsItsTreesAndClosingReleasesThem) {
+    Funktion("x^2");
+    std::weak_ptr<const Knoten> f = fenster->Zustand().funktionsdaten.f;
+    fenster->OeffneAnsicht(Modus::Tabelle);
+    std::weak_ptr<const Knoten> f1 = fenster->Zustand().funktionsdaten.f1;
+    // The function dialog replaces f; the open table still draws the old one.
+    Funktion("x^3");
+    auto* tabelle = dynamic_cast<Tabellenfenster*>(fenster->Ansicht());
+    ASSERT_TRUE(tabelle);
+    EXPECT_FALSE(f.expired());
+    Tabellenzeile zeile;
+    ASSERT_TRUE(tabelle->Tabelle().Zeile(0, {600, 400}, zeile));
+    EXPECT_EQ(zeile[1], "100");
+    EXPECT_EQ(zeile[2], "-20");
+    fenster->OeffneAnsicht(Modus::Tabelle);
+    EXPECT_TRUE(f.expired());
+    EXPECT_TRUE(f1.expired());
+
+    std::weak_ptr<const Knoten> g = fenster->Zustand().funktionsdaten.f;
+    std::weak_ptr<const Knoten> g2 = fenster->Zustand().funktionsdaten.f2;
+    EXPECT_FALSE(g2.expired());
+    fenster->close();
+    fenster.reset();
+    EXPECT_TRUE(g.expired());
+    EXPECT_TRUE(g2.expired());
+}
+
+TEST_F(Fenster, CommandFromAControlIsNotDispatched) {
+    fenster->Befehl(203, 5);
+    EXPECT_EQ(fenster->AktuellerModus(), Modus::Keine);
+    fenster->Befehl(203, 0);
+    EXPECT_EQ(fenster->AktuellerModus(), Modus::Tabelle);
+}
+
+TEST_F(Fenster, F1OpensTheHelpAtItsContents) {
+    Hilfe& hilfe = fenster->Hilfefenster();
+    QWindow* w = fenster->windowHandle();
+    ASSERT_TRUE(w);
+    QTest::keyClick(w, Qt::Key_F1);
+    ASSERT_TRUE(hilfe.Offen()) << hilfe.Datei().toStdString();
+    EXPECT_TRUE(hilfe.Fenster()->document()->toPlainText().startsWith("Kurvilo V2.8"));
+    hilfe.Schliesse();
+
+    // Another key pressed while F1 is held opens it again; after F1 is up, not.
+    QTest::keyPress(w, Qt::Key_F1);
+    hilfe.Schliesse();
+    QTest::keyClick(w, Qt::Key_A);
+    EXPECT_TRUE(hilfe.Offen());
+    QTest::keyRelease(w, Qt::Key_F1);
+    hilfe.Schliesse();
+    QTest::keyClick(w, Qt::Key_A);
+    EXPECT_FALSE(hilfe.Offen());
+
+    // Inside a modal dialog F1 does nothing.
+    bool offenImDialog = true;
+    QTimer::singleShot(0, [&] {
+        QWidget* dlg = QApplication::activeModalWidget();
+        ASSERT_TRUE(dlg);
+        QTest::keyClick(dlg->windowHandle(), Qt::Key_F1);
+        offenImDialog = hilfe.Offen();
+        static_cast<QDialog*>(dlg)->accept();
+    });
+    fenster->Ueber();
+    EXPECT_FALSE(offenImDialog);
+
+    // Command 903 opens it too, and closing the main window closes it.
+    fenster->Befehl(903, 0);
+    EXPECT_TRUE(hilfe.Offen());
+    fenster->close();
+    EXPECT_FALSE(hilfe.Offen());
+}
+
+TEST(Hilfedatei, NamesEveryFunctionAndStartsAtInhalt) {
+    QFile datei(DateiNebenProgramm("kurvlo.hlp"));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(datei.readAll());
+    EXPECT_TRUE(text.contains("<a name=\"Inhalt\">"));
+    for (const Funktionseintrag& e : Funktionstabelle) {
+        const QString name = QString::fromLatin1(e.Name.data(), e.Name.size()).toLower() + "(x)";
+        EXPECT_TRUE(text.contains(name)) << name.toStdString();
+    }
+    for (const char* meldung : {"undefinierte Konstante", "Funktionsterm fehlerhaft",
+                                "Integralgrenzen fehlerhaft!", "Genauigkeit muß Ganzzahl"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(meldung))) << meldung;
+}
+
+} // namespace
+} // namespace kurvilo
