@@ -2,10 +2,15 @@
 #include "term/auswerten.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace kurvilo {
 
 namespace {
+
+constexpr int SpeicherBits = 12;
+// A signalling NaN: no computation yields it, so it marks an empty slot.
+constexpr std::uint64_t Leer = 0x7FF0000000000001ull;
 
 bool Unkritisch(double v) {
     const double b = v < 0 ? -v : v;
@@ -15,10 +20,37 @@ bool Unkritisch(double v) {
 } // namespace
 
 Termprogramm::Termprogramm(const Knoten& t) {
-    Register(Abhaengigkeit::MitX); // RegX
-    Register(Abhaengigkeit::NurA); // RegA
+    Register(NurX); // RegX
+    Register(NurA); // RegA
     ergebnis = Uebersetze(t);
     bekannt.clear();
+    RichteSpeicherEin();
+}
+
+std::size_t Termprogramm::Streuung::operator()(const Schluessel& s) const {
+    std::size_t h = std::hash<double>()(s.wert);
+    for (std::size_t teil : {std::size_t(s.art), std::size_t(s.code), std::size_t(s.links + 1),
+                             std::size_t(s.rechts + 1)})
+        h = h * 1000003 ^ teil;
+    return h;
+}
+
+void Termprogramm::RichteSpeicherEin() {
+    // Keeping pays only where the x part calls functions or powers.
+    const bool teuer = std::any_of(xTeil.begin(), xTeil.end(), [](const Befehl& b) {
+        return b.op != Op::Plus && b.op != Op::Minus;
+    });
+    if (!teuer) return;
+    std::vector<bool> gebraucht(reg.size());
+    for (const Befehl& b : xaTeil) {
+        gebraucht[b.links] = true;
+        gebraucht[b.rechts] = true;
+    }
+    gebraucht[ergebnis] = true;
+    for (const Befehl& b : xTeil)
+        if (gebraucht[b.ziel]) xRegister.push_back(b.ziel);
+    xSchluessel.assign(std::size_t(1) << SpeicherBits, Leer);
+    xWerte.assign(xSchluessel.size() * xRegister.size(), 0);
 }
 
 int Termprogramm::Register(Abhaengigkeit abh, double wert) {
@@ -91,16 +123,14 @@ int Termprogramm::Uebersetze(const Knoten& t) {
         break;
     }
     // Equal subtrees have equal keys, since their children have equal registers.
-    const auto it =
-        std::find_if(bekannt.begin(), bekannt.end(), [&](const auto& e) { return e.first == s; });
-    if (it != bekannt.end()) return it->second;
+    if (const auto it = bekannt.find(s); it != bekannt.end()) return it->second;
 
     int r = 0;
     if (s.links < 0) {
-        r = Register(Abhaengigkeit::Konstant, t.Wert);
+        r = Register(Konstant, t.Wert);
     } else {
         Abhaengigkeit abh = abhaengigkeit[s.links];
-        if (s.rechts >= 0) abh = std::max(abh, abhaengigkeit[s.rechts]);
+        if (s.rechts >= 0) abh = Abhaengigkeit(abh | abhaengigkeit[s.rechts]);
         if (b.op == Op::Mal || b.op == Op::Durch || b.op == Op::Baum) {
             Term knoten = NeuerKnoten(t.Art);
             knoten->Links = NeueZahl(0);
@@ -111,12 +141,13 @@ int Termprogramm::Uebersetze(const Knoten& t) {
         r = Register(abh);
         b.ziel = r;
         switch (abh) {
-        case Abhaengigkeit::Konstant: reg[r] = Rechne(b, reg.data()); break;
-        case Abhaengigkeit::NurA: aTeil.push_back(b); break;
-        case Abhaengigkeit::MitX: xTeil.push_back(b); break;
+        case Konstant: reg[r] = Rechne(b, reg.data()); break;
+        case NurA: aTeil.push_back(b); break;
+        case NurX: xTeil.push_back(b); break;
+        case MitXA: xaTeil.push_back(b); break;
         }
     }
-    bekannt.emplace_back(s, r);
+    bekannt.emplace(s, r);
     return r;
 }
 
@@ -130,7 +161,25 @@ double Termprogramm::Auswerten(double x, double a) const {
         aGueltig = a == a;
     }
     r[RegX] = x;
-    for (const Befehl& b : xTeil)
+    if (xSchluessel.empty()) {
+        for (const Befehl& b : xTeil)
+            r[b.ziel] = Rechne(b, r);
+    } else {
+        const auto k = std::bit_cast<std::uint64_t>(x);
+        const std::size_t platz = (k * 0x9E3779B97F4A7C15ull) >> (64 - SpeicherBits);
+        double* werte = &xWerte[platz * xRegister.size()];
+        if (xSchluessel[platz] == k && k != Leer) {
+            for (std::size_t i = 0; i < xRegister.size(); ++i)
+                r[xRegister[i]] = werte[i];
+        } else {
+            for (const Befehl& b : xTeil)
+                r[b.ziel] = Rechne(b, r);
+            for (std::size_t i = 0; i < xRegister.size(); ++i)
+                werte[i] = r[xRegister[i]];
+            xSchluessel[platz] = k;
+        }
+    }
+    for (const Befehl& b : xaTeil)
         r[b.ziel] = Rechne(b, r);
     return r[ergebnis];
 }

@@ -1,12 +1,15 @@
 // A term compiled once per view for the many evaluations of tracing and area:
 // a flat list of register operations in which equal subtrees are computed once,
-// parts without x are computed once per value of a, and constant parts once.
-// Every operation is the evaluator's own, so the results are exactly those of
-// Auswerten on the tree.
+// constant parts once, parts without x once per value of a, and parts without a
+// once per x: every member of a family is sampled at the same columns, so the
+// sines and powers of x are kept by x. Every operation is the evaluator's own,
+// so the results are exactly those of Auswerten on the tree.
 #pragma once
 
 #include "term/knoten.h"
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace kurvilo {
@@ -18,8 +21,8 @@ public:
     // kept between calls, like the evaluator's scratch values.
     double Auswerten(double x, double a) const;
 
-    // Operations per call that depend on x, and all of them, for the benchmark.
-    std::size_t LaengeX() const { return xTeil.size(); }
+    // Operations computed for a new x, with and without a.
+    std::size_t LaengeX() const { return xTeil.size() + xaTeil.size(); }
 
 private:
     enum class Op : unsigned char { Funktion, Plus, Minus, Hoch, Mal, Durch, Baum };
@@ -36,17 +39,26 @@ private:
         double wert;
         bool operator==(const Schluessel&) const = default;
     };
-    enum class Abhaengigkeit { Konstant, NurA, MitX };
+    struct Streuung {
+        std::size_t operator()(const Schluessel& s) const;
+    };
+    // Bits: 1 depends on a, 2 on x.
+    enum Abhaengigkeit : unsigned char { Konstant = 0, NurA = 1, NurX = 2, MitXA = 3 };
 
     int Uebersetze(const Knoten& t);
     int Register(Abhaengigkeit abh, double wert = 0);
+    void RichteSpeicherEin();
     static inline double Rechne(const Befehl& b, const double* r);
 
-    std::vector<Befehl> aTeil, xTeil;
+    std::vector<Befehl> aTeil, xTeil, xaTeil;
     std::vector<Abhaengigkeit> abhaengigkeit;
-    std::vector<std::pair<Schluessel, int>> bekannt;
+    std::unordered_map<Schluessel, int, Streuung> bekannt;
     std::vector<Term> baeume;
     mutable std::vector<double> reg;
+    // The x part by x: registers kept, and per slot its x and their values.
+    std::vector<int> xRegister;
+    mutable std::vector<std::uint64_t> xSchluessel;
+    mutable std::vector<double> xWerte;
     mutable double letztesA = 0;
     mutable bool aGueltig = false;
     int ergebnis = 0;

@@ -1,0 +1,122 @@
+// A full paint of a 1920 x 1080 graph of a*sin(x)/x + x^2/(a+3) with f, f´ and
+// f´´ for a = -2 .. 2 in steps of 0.125 (33 members, 99 curves) at precision 1,
+// onto an image. Counters: the evaluations one paint makes, the paint's time
+// per evaluation, Auswerten's own time per call on the same trees and points
+// in the same run, and the ratio of the two (the goal is at most 1.5).
+#include "platform/malflaeche.h"
+#include "plot/graphfenster.h"
+#include "term/ableitung.h"
+#include "term/auswerten.h"
+#include "term/parser.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using namespace kurvilo;
+
+class Still final : public Statusausgabe {
+public:
+    void ZeigeStatus(std::string_view) override {}
+    void ZeigeFehler(std::string_view) override {}
+};
+
+struct Graph {
+    Funktionsdaten F;
+    Optionen O;
+    Graph() {
+        F.f = GeteilterTerm(ParseTerm("a*sin(x)/x + x^2/(a+3)"));
+        if (!F.f) {
+            std::fprintf(stderr, "Term nicht gelesen\n");
+            std::exit(1);
+        }
+        F.f1 = GeteilterTerm(Ableiten(*F.f));
+        if (F.f1) F.f2 = GeteilterTerm(Ableiten(*F.f1));
+        if (!F.f2) {
+            std::fprintf(stderr, "Ableitungen fehlen\n");
+            std::exit(1);
+        }
+        F.avon = -2;
+        F.abis = 2;
+        F.astep = 0.125;
+        O.plotteF = O.plotteF1 = O.plotteF2 = 1;
+        O.Zeichengenauigkeit = 1;
+    }
+};
+
+// Auswerten on the three trees at the sample points of the paint, ns per call.
+double AuswertenNs(const Graph& g) {
+    const Knoten* terme[] = {g.F.f.get(), g.F.f1.get(), g.F.f2.get()};
+    volatile double summe = 0;
+    long aufrufe = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int k = 0; k < 33; ++k) {
+        const double a = -2 + k * 0.125;
+        for (const Knoten* t : terme)
+            for (int c = -1; c <= 1920; ++c) {
+                summe = summe + Auswerten(*t, -10 + c * (20.0 / 1920), a);
+                ++aufrufe;
+            }
+    }
+    const auto dauer = std::chrono::steady_clock::now() - start;
+    return std::chrono::duration<double, std::nano>(dauer).count() / aufrufe;
+}
+
+void Messe(benchmark::State& state, Zeichenflaeche& dc) {
+    const Graph g;
+    Still status;
+    KeinAbbruch nie;
+    KeineUmgebung fenster;
+    Graphfenster plot(g.F, Koordinaten{}, g.O, status, nie, fenster);
+    plot.GroesseGeaendert(1920, 1080);
+
+    const long vorher = plot.Auswertungen();
+    long paints = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        plot.Zeichnen(dc, {0, 0, 1920, 1080});
+        ++paints;
+    }
+    const double paintNs =
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
+        paints;
+    const double auswertungen = double(plot.Auswertungen() - vorher) / paints;
+    const double ns = AuswertenNs(g);
+    state.counters["Auswertungen"] = auswertungen;
+    state.counters["ns_je_Auswertung"] = paintNs / auswertungen;
+    state.counters["Auswerten_ns"] = ns;
+    state.counters["Verhaeltnis"] = paintNs / auswertungen / ns;
+}
+
+void Zeichnen(benchmark::State& state) {
+    QImage bild(1920, 1080, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    Malflaeche dc(bild);
+    Messe(state, dc);
+}
+BENCHMARK(Zeichnen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same paint onto a surface that draws nothing: what tracing alone costs.
+void NurRechnen(benchmark::State& state) {
+    KeineUmgebung keine;
+    const auto dc = keine.Fensterflaeche();
+    Messe(state, *dc);
+}
+BENCHMARK(NurRechnen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication anwendung(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
