@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace kurvilo {
 namespace {
@@ -61,6 +62,27 @@ bool IstNull(const Term& t) {
     return t && t->Art == Zahl && t->Wert == 0;
 }
 
+// The tree of a formula text, built by the parser's three passes the first time
+// the text is asked for and copied from then on: the same tree each time, for a
+// fraction of the cost.
+const Knoten& Vorlage(std::string_view text) {
+    struct Eintrag {
+        std::string text;
+        Term baum;
+    };
+    static std::vector<Eintrag> vorlagen;
+    for (const Eintrag& e : vorlagen)
+        if (e.text == text) return *e.baum;
+    // The texts are fixed and valid; the check only brings them into canonical form.
+    std::string arbeitstext(text);
+    PruefeTerm(arbeitstext);
+    NormiereTerm(arbeitstext);
+    Term baum = NeuerKnoten(Zahl);
+    BaueTerm(*baum, arbeitstext);
+    vorlagen.push_back({std::string(text), std::move(baum)});
+    return *vorlagen.back().baum;
+}
+
 // Post-order: every x becomes a simplified copy of t, every other node is
 // simplified after its children.
 void SetzeEin(Term& s, const Knoten& t) {
@@ -110,12 +132,18 @@ Term Potenzregel(const Knoten& t) {
     const Knoten& u = *t.Links;
     const Knoten& v = *t.Rechts;
     Term dv = Ableitung(v);
-    Term lnu = Einsetzen("ln(x)", u);
-    Term faktor = Paar(Mal, std::move(dv), std::move(lnu));
-    Vereinfache(faktor);
+    // With a constant exponent the zero factor rule removes the whole left term;
+    // ln(u) and u^v need not be built.
+    Term faktor;
+    if (IstNull(dv)) {
+        faktor = std::move(dv);
+    } else {
+        Term lnu = Einsetzen("ln(x)", u);
+        faktor = Paar(Mal, std::move(dv), std::move(lnu));
+        Vereinfache(faktor);
+    }
     Term links;
     if (IstNull(faktor)) {
-        // The zero factor rule removes the whole left term; u^v need not be built.
         links = std::move(faktor);
     } else {
         Term basis = Kopie(&u);
@@ -147,12 +175,7 @@ Term Potenzregel(const Knoten& t) {
 
 Term Einsetzen(std::string_view text, const Knoten& t) {
     if (Erschoepft()) return NeueZahl(0);
-    // The texts are fixed and valid; the check only brings them into canonical form.
-    std::string arbeitstext(text);
-    PruefeTerm(arbeitstext);
-    NormiereTerm(arbeitstext);
-    Term wurzel = NeuerKnoten(Zahl);
-    BaueTerm(*wurzel, arbeitstext);
+    Term wurzel = KopiereTerm(&Vorlage(text));
     SetzeEin(wurzel, t);
     Vereinfache(wurzel);
     return wurzel;

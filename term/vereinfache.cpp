@@ -16,6 +16,13 @@
 namespace kurvilo {
 
 Arbeitsstand arbeit;
+
+void Erschoepfe() {
+    if (arbeit.aktiv)
+        arbeit.erschoepft = true;
+    else
+        arbeit.rest = std::numeric_limits<long>::max();
+}
 bool FasseZusammenWortgetreu = false;
 
 namespace {
@@ -688,14 +695,16 @@ Term Produktkette(const Knoten& t, int n) {
 void VereinfacheFunktion(Term& s) {
     Knoten& f = *s;
     if (!f.Links) return;
-    if (IstFunktion(&f, "SQRT")) {
+    static const char wurzel = FunktionsCode("SQRT");
+    static const char logarithmus = FunktionsCode("LN");
+    if (f.Art == Funktion && f.Code == wurzel) {
         f.Art = Hoch;
         f.Code = 0;
         f.Rechts = NeueZahl(0.5);
         Vereinfache(s);
         return;
     }
-    if (!IstFunktion(&f, "LN")) return;
+    if (f.Code != logarithmus) return;
     Knoten& u = *f.Links;
     if (u.Art == E) {
         s = NeueZahl(1);
@@ -729,6 +738,11 @@ void TauscheKinder(Term& s) {
 // --- Numbers -------------------------------------------------------------------------------
 
 double Glaette(double r) {
+    // Multiples of 1/16 with few digits come back unchanged from the text
+    // form: at most ten significant digits, so none is dropped, and the text
+    // reads back as r.
+    const double sechzehntel = r * 16;
+    if (r != 0 && std::trunc(sechzehntel) == sechzehntel && std::fabs(sechzehntel) < 1E6) return r;
     // The scientific form has two exponent digits; beyond them there is no
     // noise of that kind to remove.
     const double betrag = std::fabs(r);

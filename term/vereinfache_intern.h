@@ -4,7 +4,9 @@
 
 #include "knoten.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace kurvilo {
@@ -12,23 +14,27 @@ namespace kurvilo {
 // --- Work bound --------------------------------------------------------------
 // The rules have no limit of their own, and a derivative that copies subtrees
 // can grow a short term to millions of nodes. Inside an Arbeitsgrenze every
-// recursive step costs one unit, and a step past the budget or deeper than
-// MaxTiefe marks the work as exhausted; from then on every rule returns at once,
-// leaving valid trees behind, and the caller discards the result.
+// recursive step costs one unit, and a step past the budget or deeper in the
+// stack than MaxStapel marks the work as exhausted; from then on every rule
+// returns at once, leaving valid trees behind, and the caller discards the result.
 // The term engine runs on one thread, so one record serves all.
 struct Arbeitsstand {
+    long rest = std::numeric_limits<long>::max();
+    const char* stapelgrenze = nullptr; // the lowest frame address allowed
     bool aktiv = false;
     bool erschoepft = false;
-    long rest = 0;
-    int tiefe = 0;
 };
 extern Arbeitsstand arbeit;
 
-// Units for one derivative or one simplified copy: about half a second of work.
+// Units for one derivative or one simplified copy: a few tenths of a second.
 inline constexpr long StandardArbeit = 40'000'000;
-// Nested steps of the rules; keeps the stack well below its limit, also with
-// the sanitizers' larger frames.
-inline constexpr int MaxTiefe = 6000;
+// Stack for the nested steps of the rules, well below the 8 MB of a thread,
+// also with the sanitizers' larger frames.
+inline constexpr std::size_t MaxStapel = 2'000'000;
+
+inline const char* Stapelmarke() {
+    return static_cast<const char*>(__builtin_frame_address(0));
+}
 
 class Arbeitsgrenze {
 public:
@@ -36,12 +42,9 @@ public:
         arbeit.aktiv = true;
         arbeit.erschoepft = false;
         arbeit.rest = einheiten;
+        arbeit.stapelgrenze = Stapelmarke() - MaxStapel;
     }
-    ~Arbeitsgrenze() {
-        const int tiefe = arbeit.tiefe;
-        arbeit = vorher_;
-        arbeit.tiefe = tiefe;
-    }
+    ~Arbeitsgrenze() { arbeit = vorher_; }
     Arbeitsgrenze(const Arbeitsgrenze&) = delete;
     Arbeitsgrenze& operator=(const Arbeitsgrenze&) = delete;
 
@@ -56,15 +59,15 @@ inline bool Erschoepft() {
     return arbeit.erschoepft;
 }
 
-// One step of a recursive rule: costs a unit and one level of depth while it lives.
+void Erschoepfe();
+
+// One step of a recursive rule: costs a unit; past the budget or the stack
+// limit the work is exhausted.
 class Schritt {
 public:
     Schritt() {
-        ++arbeit.tiefe;
-        if (arbeit.aktiv && (--arbeit.rest < 0 || arbeit.tiefe > MaxTiefe))
-            arbeit.erschoepft = true;
+        if (--arbeit.rest < 0 || Stapelmarke() < arbeit.stapelgrenze) Erschoepfe();
     }
-    ~Schritt() { --arbeit.tiefe; }
     Schritt(const Schritt&) = delete;
     Schritt& operator=(const Schritt&) = delete;
     explicit operator bool() const { return !arbeit.erschoepft; }
