@@ -1,0 +1,90 @@
+#include "lauf.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace kurvilo::test {
+namespace {
+
+std::string TempDatei() {
+    char muster[] = "/tmp/kurvlo-cli-test-XXXXXX";
+    const int fd = mkstemp(muster);
+    if (fd >= 0) close(fd);
+    return muster;
+}
+
+std::string LiesUndLoesche(const std::string& pfad) {
+    std::ifstream datei(pfad, std::ios::binary);
+    std::stringstream inhalt;
+    inhalt << datei.rdbuf();
+    std::remove(pfad.c_str());
+    return inhalt.str();
+}
+
+} // namespace
+
+Lauf StarteCli(const std::vector<std::string>& argumente) {
+    const std::string ausPfad = TempDatei();
+    const std::string fehlerPfad = TempDatei();
+    std::vector<char*> argv;
+    std::string programm = KURVLO_CLI;
+    argv.push_back(programm.data());
+    std::vector<std::string> kopie = argumente;
+    for (std::string& a : kopie)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    const pid_t kind = fork();
+    if (kind == 0) {
+        const int aus = open(ausPfad.c_str(), O_WRONLY | O_TRUNC);
+        const int fehler = open(fehlerPfad.c_str(), O_WRONLY | O_TRUNC);
+        dup2(aus, 1);
+        dup2(fehler, 2);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    Lauf lauf;
+    int status = 0;
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (waitpid(kind, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > ende) {
+            kill(kind, SIGKILL);
+            waitpid(kind, &status, 0);
+            ADD_FAILURE() << "kurvlo-cli lief länger als 60 s";
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (WIFEXITED(status)) lauf.exitCode = WEXITSTATUS(status);
+    lauf.ausgabe = LiesUndLoesche(ausPfad);
+    lauf.fehler = LiesUndLoesche(fehlerPfad);
+    return lauf;
+}
+
+void PruefeFaelle(std::span<const CliFall> faelle) {
+    for (const CliFall& f : faelle) {
+        std::string aufruf = "kurvlo-cli";
+        for (const std::string& a : f.argumente)
+            aufruf += " '" + a + "'";
+        SCOPED_TRACE(std::string(f.name) + ": " + aufruf);
+        const Lauf lauf = StarteCli(f.argumente);
+        EXPECT_EQ(lauf.exitCode, f.exitCode) << lauf.fehler;
+        EXPECT_EQ(lauf.ausgabe, f.ausgabe);
+        if (*f.fehlerEnthaelt)
+            EXPECT_NE(lauf.fehler.find(f.fehlerEnthaelt), std::string::npos) << lauf.fehler;
+        else
+            EXPECT_EQ(lauf.fehler, "");
+    }
+}
+
+} // namespace kurvilo::test
