@@ -65,8 +65,12 @@ Meldung RollMeldung(int aktion) {
 } // namespace
 
 Dialogbasis BasisAus(const Schrift& schrift) {
+    // The old system's dialog base: the mean width of the 52 letters, rounded,
+    // rather than the font's own average width, which proportional fonts set low.
+    const Groesse buchstaben =
+        Textausdehnung(schrift, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     const Textmasse m = Schriftmasse(schrift);
-    return {std::max(m.mittlereBreite, 1), std::max(m.hoehe, 1)};
+    return {std::max((buchstaben.breite / 26 + 1) / 2, 1), std::max(m.hoehe, 1)};
 }
 
 int EinheitenInPixelX(int e, const Dialogbasis& b) {
@@ -122,6 +126,15 @@ void Dialog::Baue() {
         } else if (e.art == Steuerart::Kombiliste) {
             // The template's height holds the dropped-down list as well.
             w->setGeometry(g.x(), g.y(), g.width(), std::min(g.height(), w->sizeHint().height()));
+        } else if ((e.art == Steuerart::Text || e.art == Steuerart::Pruefkasten) &&
+                   g.height() < 2 * basis_.y && w->sizeHint().width() > g.width()) {
+            // A one-line text wider in this font than in the old one grows to
+            // fit, about its centre when centred, instead of being cut.
+            const int mehr = w->sizeHint().width() - g.width();
+            const int links = (e.stil & stil::Zentriert) ? g.x() - mehr / 2
+                              : (e.stil & stil::Rechts)  ? g.x() - mehr
+                                                         : g.x();
+            w->setGeometry(links, g.y(), g.width() + mehr, g.height());
         } else {
             w->setGeometry(g);
         }

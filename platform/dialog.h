@@ -65,7 +65,7 @@ struct Dialogvorlage {
     std::vector<Steuerelement> elemente;
 };
 
-// Dialog base units from the dialog font: average character width and height.
+// Dialog base units from the dialog font: mean letter width and line height.
 struct Dialogbasis {
     int x = 4, y = 8;
 };

@@ -160,6 +160,12 @@ BorKnopf::BorKnopf(int nummer, const QString& text, QWidget* eltern)
 
 BorPruefkasten::BorPruefkasten(const QString& text, QWidget* eltern) : QCheckBox(text, eltern) {}
 
+QSize BorPruefkasten::sizeHint() const {
+    const QFontMetrics m(font());
+    return {17 + m.horizontalAdvance(QString(text()).remove(QLatin1Char('&'))) + 2,
+            std::max(13, m.height())};
+}
+
 bool BorPruefkasten::hitButton(const QPoint& punkt) const {
     return rect().contains(punkt);
 }
@@ -185,7 +191,7 @@ void BorPruefkasten::paintEvent(QPaintEvent*) {
             QPolygonF{o + QPointF(3, 6.5), o + QPointF(5.5, 9.5), o + QPointF(10, 3.5)});
         maler.setRenderHint(QPainter::Antialiasing, false);
     }
-    const QRect textfeld = rect().adjusted(k + 5, 0, 0, 0);
+    const QRect textfeld = rect().adjusted(k + 4, 0, 0, 0);
     maler.setPen(isEnabled() ? palette().color(QPalette::WindowText) : Schatten);
     maler.drawText(textfeld, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextShowMnemonic, text());
     if (hasFocus()) {

@@ -70,6 +70,7 @@ class BorPruefkasten : public QCheckBox {
     Q_OBJECT
 public:
     explicit BorPruefkasten(const QString& text, QWidget* eltern = nullptr);
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

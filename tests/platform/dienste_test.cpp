@@ -114,9 +114,10 @@ TEST(Zeiger, BegrenztAufDenClientbereichUndGibtFrei) {
                              Qt::NoModifier);
         QCoreApplication::sendEvent(&fenster, &bewegung);
         EXPECT_EQ(fenster.zuletzt, fall.erwartet);
-        if (fall.nach != fall.erwartet)
+        if (fall.nach != fall.erwartet) { // the pointer was put back onto the border
             EXPECT_EQ(BildschirmZuFenster(fenster, ZeigerPosition()),
                       (Punkt{fall.erwartet.x(), fall.erwartet.y()}));
+        }
     }
     ZeigerFreigeben();
     EXPECT_EQ(ZeigerBegrenztAuf(), nullptr);
