@@ -1,6 +1,7 @@
 #include "hauptfenster.h"
 
 #include "bilder.h"
+#include "discussion/diskwin.h"
 #include "funkhilfedlg.h"
 #include "funktionsdlg.h"
 #include "koordinatendlg.h"
@@ -183,7 +184,10 @@ void Hauptfenster::NeuesA() {
     switch (modus_) {
     case Modus::Keine: break;
     case Modus::Graph: break;
-    case Modus::Diskussion: statuszeile_->ZeigeStatus("Diskutiere Funktion"); break;
+    case Modus::Diskussion:
+        statuszeile_->ZeigeStatus("Diskutiere Funktion");
+        diskussion_->SetzeA(AktuellesA());
+        break;
     case Modus::Tabelle:
         statuszeile_->ZeigeStatus("Berechne Wertetabelle");
         tabelle_->SetzeA(AktuellesA());
@@ -205,8 +209,7 @@ void Hauptfenster::Funktionsgraph() {
 }
 
 void Hauptfenster::Funktionsdiskussion() {
-    statuszeile_->ZeigeStatus("Die Funktionsdiskussion ist noch nicht verf\xFC"
-                              "gbar");
+    OeffneAnsicht(Modus::Diskussion);
 }
 
 void Hauptfenster::Wertetabelle() {
@@ -228,6 +231,7 @@ void Hauptfenster::OeffneAnsicht(Modus modus) {
         delete ansicht_;
         ansicht_ = nullptr;
         tabelle_ = nullptr;
+        diskussion_ = nullptr;
     }
     modus_ = modus;
     for (int nummer : {301, 302, 303, 304})
@@ -264,7 +268,9 @@ QWidget* Hauptfenster::OeffneGraph() {
 }
 
 QWidget* Hauptfenster::OeffneDiskussion() {
-    return nullptr;
+    diskussion_ = new Diskwin(klient_, zustand_.funktionsdaten, zustand_.koordinaten,
+                              zustand_.optionen, *statuszeile_);
+    return diskussion_;
 }
 
 QWidget* Hauptfenster::OeffneTabelle() {
@@ -323,8 +329,12 @@ std::optional<Aufzeichnung> Hauptfenster::Graphbild() {
     return std::nullopt;
 }
 
-std::optional<Aufzeichnung> Hauptfenster::Formelbild(int, Groesse&) {
-    return std::nullopt;
+std::optional<Aufzeichnung> Hauptfenster::Formelbild(int art, Groesse& groesse) {
+    if (!diskussion_) return std::nullopt;
+    std::optional<kurvilo::Formelbild> formel = diskussion_->Bild(art);
+    if (!formel) return std::nullopt;
+    groesse = formel->ausdehnung;
+    return std::move(formel->bild);
 }
 
 void Hauptfenster::KopiereBild(int art) {

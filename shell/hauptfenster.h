@@ -18,6 +18,7 @@ class QMenu;
 namespace kurvilo {
 
 class Aufzeichnung;
+class Diskwin;
 class Tabellenfenster;
 
 // Which view is open; Keine only before the first one.
@@ -95,6 +96,7 @@ private:
     Modus modus_ = Modus::Keine;
     QWidget* ansicht_ = nullptr;
     Tabellenfenster* tabelle_ = nullptr;
+    Diskwin* diskussion_ = nullptr;
     std::map<int, QAction*> menuepunkte_;
     // Why the open view lacks a derivative; shown instead of the title when
     // the view reports that it has drawn everything.
