@@ -4,11 +4,14 @@
 #include "discussion/diskwin.h"
 #include "funkhilfedlg.h"
 #include "funktionsdlg.h"
+#include "integraldlg.h"
 #include "koordinatendlg.h"
+#include "optionendlg.h"
 #include "platform/aufzeichnung.h"
 #include "platform/bildschirm.h"
 #include "platform/text.h"
 #include "platform/zwischenablage.h"
+#include "plot/graphansicht.h"
 #include "table/tabellenfenster.h"
 #include "term/ableitung.h"
 #include "term/parser.h"
@@ -176,14 +179,14 @@ void Hauptfenster::Befehl(int nummer, int parameter) {
     }
 }
 
-void Hauptfenster::Werkzeugwahl(int) {
-    // The graph view takes the tool here once it is wired in.
+void Hauptfenster::Werkzeugwahl(int werkzeug) {
+    graph_->SetzeWerkzeug(werkzeug);
 }
 
 void Hauptfenster::NeuesA() {
     switch (modus_) {
     case Modus::Keine: break;
-    case Modus::Graph: break;
+    case Modus::Graph: graph_->SetzeA(AktuellesA()); break;
     case Modus::Diskussion:
         statuszeile_->ZeigeStatus("Diskutiere Funktion");
         diskussion_->SetzeA(AktuellesA());
@@ -204,8 +207,8 @@ void Hauptfenster::Koordinateneingabe() {
 }
 
 void Hauptfenster::Funktionsgraph() {
-    statuszeile_->ZeigeStatus("Der Funktionsgraph ist noch nicht verf\xFC"
-                              "gbar");
+    statuszeile_->ZeigeStatus("Plot-Optionen");
+    if (ZeigeOptionendialog(*this, zustand_) != 2) OeffneAnsicht(Modus::Graph);
 }
 
 void Hauptfenster::Funktionsdiskussion() {
@@ -217,7 +220,8 @@ void Hauptfenster::Wertetabelle() {
 }
 
 void Hauptfenster::Integral() {
-    // The integral dialog and the graph's area come with the graph view.
+    if (ZeigeIntegraldialog(*this, zustand_) != 1 || !graph_) return;
+    graph_->Flaeche(zustand_.integralgrenzen.untereGrenze, zustand_.integralgrenzen.obereGrenze);
 }
 
 void Hauptfenster::Funktionsuebersicht() {
@@ -232,6 +236,7 @@ void Hauptfenster::OeffneAnsicht(Modus modus) {
         ansicht_ = nullptr;
         tabelle_ = nullptr;
         diskussion_ = nullptr;
+        graph_ = nullptr;
     }
     modus_ = modus;
     for (int nummer : {301, 302, 303, 304})
@@ -264,7 +269,9 @@ void Hauptfenster::OeffneAnsicht(Modus modus) {
 }
 
 QWidget* Hauptfenster::OeffneGraph() {
-    return nullptr;
+    graph_ = new Graphansicht(klient_, zustand_.funktionsdaten, zustand_.koordinaten,
+                              zustand_.optionen, *statuszeile_);
+    return graph_;
 }
 
 QWidget* Hauptfenster::OeffneDiskussion() {
@@ -326,7 +333,8 @@ double Hauptfenster::AktuellesA() const {
 }
 
 std::optional<Aufzeichnung> Hauptfenster::Graphbild() {
-    return std::nullopt;
+    if (!graph_) return std::nullopt;
+    return graph_->Bild();
 }
 
 std::optional<Aufzeichnung> Hauptfenster::Formelbild(int art, Groesse& groesse) {

@@ -18,6 +18,7 @@ class QMenu;
 namespace kurvilo {
 
 class Aufzeichnung;
+class Graphansicht;
 class Diskwin;
 class Tabellenfenster;
 
@@ -97,6 +98,7 @@ private:
     QWidget* ansicht_ = nullptr;
     Tabellenfenster* tabelle_ = nullptr;
     Diskwin* diskussion_ = nullptr;
+    Graphansicht* graph_ = nullptr;
     std::map<int, QAction*> menuepunkte_;
     // Why the open view lacks a derivative; shown instead of the title when
     // the view reports that it has drawn everything.

@@ -1,0 +1,81 @@
+#include "integraldlg.h"
+
+#include "term/zahltext.h"
+
+#include <QLineEdit>
+
+namespace kurvilo {
+
+const Dialogvorlage& Integralvorlage() {
+    using S = Steuerart;
+    static const Dialogvorlage vorlage{
+        "INTEGRALDLG",
+        "BorDlg",
+        "Integrieren",
+        66,
+        62,
+        229,
+        114,
+        {
+            {-1, S::Schattierung, "", 0, 32, 6, 164, 15, 0x8001},
+            {-1, S::Text, "Berechnung des bestimmten Integrals von f(x)", 0, 39, 9, 151, 8},
+            {-1, S::Schattierung, "", 0, 66, 27, 86, 12, 0x8001},
+            {-1, S::Text, "Grenzen des Integrals:", 0, 73, 28, 77, 8},
+            {101, S::Eingabe, "", stil::Gesperrt, 8, 49, 40, 12},
+            {-1, S::Text, "<=", 0, 49, 51, 9, 8},
+            {102, S::Eingabe, "", stil::AutoHScroll, 58, 49, 40, 12},
+            {-1, S::Text, "<= x <=", 0, 99, 51, 28, 8},
+            {103, S::Eingabe, "", stil::AutoHScroll, 127, 49, 40, 12},
+            {-1, S::Text, "<=", 0, 168, 51, 11, 9},
+            {104, S::Eingabe, "", stil::Gesperrt, 180, 49, 40, 12},
+            {-1, S::Schattierung, "", 0, 5, 45, 219, 20, 0x8001},
+            {-1, S::Schattierung, "", 0, 0, 83, 229, 3, 2},
+            {1, S::Knopf, "OK", stil::Vorgabe, 38, 93, 50, 14},
+            {2, S::Knopf, "Abbruch", 0, 141, 93, 50, 14},
+        },
+    };
+    return vorlage;
+}
+
+Integraldialog::Integraldialog(QWidget* eltern, Programmzustand& zustand)
+    : Dialog(Integralvorlage(), eltern), zustand_(zustand),
+      lo_(Min(zustand.koordinaten.xlinks, zustand.koordinaten.xrechts)),
+      hi_(Max(zustand.koordinaten.xlinks, zustand.koordinaten.xrechts)),
+      untere_(std::make_unique<ZahlFeld>(*Element<QLineEdit>(102))),
+      obere_(std::make_unique<ZahlFeld>(*Element<QLineEdit>(103))) {
+    Integralgrenzen& g = zustand_.integralgrenzen;
+    BindeFeld([this, &g] { untere_->Fuelle(g.untereGrenze); },
+              [this, &g] { g.untereGrenze = untere_->Feldwert(); });
+    BindeFeld([this, &g] { obere_->Fuelle(g.obereGrenze); },
+              [this, &g] { g.obereGrenze = obere_->Feldwert(); });
+    // The allowed range, shown only, to the precision of a tenth of 1/1024 of it.
+    const Koordinaten& k = zustand_.koordinaten;
+    const double d = (k.xrechts - k.xlinks) / 1024;
+    BindeFeld(
+        [this, d] {
+            SetzeText(101, ZahlText(RundeAufSchritt(lo_, d / 10)).substr(0, 16));
+            SetzeText(104, ZahlText(RundeAufSchritt(hi_, d / 10)).substr(0, 16));
+        },
+        [] {});
+}
+
+Integraldialog::~Integraldialog() = default;
+
+bool Integraldialog::KannSchliessen() {
+    Statusausgabe& status = zustand_.statuszeile;
+    // A field that is no constant term is 1E25 and fails here already.
+    const double u = untere_->Feldwert();
+    const double o = obere_->Feldwert();
+    if (u < lo_ || o > hi_ || !(u < o)) {
+        status.ZeigeFehler("Integralgrenzen fehlerhaft!");
+        return false;
+    }
+    return untere_->Pruefe(status) && obere_->Pruefe(status);
+}
+
+int ZeigeIntegraldialog(QWidget& eltern, Programmzustand& zustand) {
+    Integraldialog dialog(&eltern, zustand);
+    return dialog.Ausfuehren();
+}
+
+} // namespace kurvilo

@@ -1,0 +1,34 @@
+// The integral dialog "INTEGRALDLG": the bounds of a definite integral of f,
+// within the x range of the coordinate window. Run by the area tool pressed
+// while it is already the active tool.
+#pragma once
+
+#include "programmzustand.h"
+#include "zahlfeld.h"
+
+#include "platform/dialog.h"
+
+#include <memory>
+
+namespace kurvilo {
+
+const Dialogvorlage& Integralvorlage();
+
+class Integraldialog final : public Dialog {
+public:
+    Integraldialog(QWidget* eltern, Programmzustand& zustand);
+    ~Integraldialog() override;
+
+protected:
+    bool KannSchliessen() override;
+
+private:
+    Programmzustand& zustand_;
+    double lo_, hi_; // the allowed bounds, exact
+    std::unique_ptr<ZahlFeld> untere_, obere_;
+};
+
+// Command 401: 1 OK, 2 Cancel.
+int ZeigeIntegraldialog(QWidget& eltern, Programmzustand& zustand);
+
+} // namespace kurvilo

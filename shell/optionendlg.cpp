@@ -1,0 +1,118 @@
+#include "optionendlg.h"
+
+#include "term/zahltext.h"
+#include "term/zeichensatz.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <cmath>
+
+namespace kurvilo {
+
+namespace {
+
+constexpr int Genauigkeit = 104;
+constexpr int Pfeile = 105;
+
+} // namespace
+
+const Dialogvorlage& Optionenvorlage() {
+    using S = Steuerart;
+    static const Dialogvorlage vorlage{
+        "OPTIONENDLG",
+        "BorDlg",
+        "Optionen",
+        18,
+        18,
+        149,
+        129,
+        {
+            {-1, S::Schattierung, "", 0, 0, 2, 150, 15, 1},
+            {-1, S::Text, "Was soll gezeichnet werden?", 0, 24, 5, 101, 8},
+            {-1, S::Schattierung, "", 0, 26, 23, 94, 40, 1},
+            {101, S::Pruefkasten, "&Grundfunktion f(x)", 0, 40, 25, 71, 10},
+            {102, S::Pruefkasten, "&1.Ableitung f\xB4(x)", 0, 40, 38, 63, 10},
+            {103, S::Pruefkasten, "&2.Ableitung f\xB4\xB4(x)", 0, 40, 51, 67, 10},
+            {-1, S::Schattierung, " ", 0, -1, 79, 151, 16, 1},
+            {-1, S::Text, "&Zeichengenauigkeit:", 0, 23, 83, 70, 8},
+            {Genauigkeit, S::Eingabe, "", 0, 93, 81, 19, 12},
+            {Pfeile, S::Rollbalken, "", stil::Senkrecht, 112, 81, 9, 12},
+            {1, S::Knopf, "&OK", stil::Vorgabe, 51, 107, 46, 14},
+        },
+    };
+    return vorlage;
+}
+
+Optionendialog::Optionendialog(QWidget* eltern, Programmzustand& zustand)
+    : Dialog(Optionenvorlage(), eltern), piep([] { QApplication::beep(); }), zustand_(zustand),
+      genauigkeit_(std::make_unique<ZahlFeld>(*Element<QLineEdit>(Genauigkeit), true)) {
+    Optionen& o = zustand_.optionen;
+    BindeFeld([this, &o] { SetzePruefzustand(101, o.plotteF); },
+              [this, &o] { o.plotteF = Pruefzustand(101); });
+    BindeFeld([this, &o] { SetzePruefzustand(102, o.plotteF1); },
+              [this, &o] { o.plotteF1 = Pruefzustand(102); });
+    BindeFeld([this, &o] { SetzePruefzustand(103, o.plotteF2); },
+              [this, &o] { o.plotteF2 = Pruefzustand(103); });
+    BindeFeld([this, &o] { SetzeText(Genauigkeit, ZahlText(o.Zeichengenauigkeit)); },
+              [this, &o] { o.Zeichengenauigkeit = genauigkeit_->Feldwert(); });
+}
+
+Optionendialog::~Optionendialog() = default;
+
+bool Optionendialog::KannSchliessen() {
+    Statusausgabe& status = zustand_.statuszeile;
+    if (!Pruefzustand(101) && !Pruefzustand(102) && !Pruefzustand(103)) {
+        status.ZeigeFehler("f(x), f\xB4(x) oder f\xB4\xB4(x) mu\xDF angeklicked sein");
+        return false;
+    }
+    if (!genauigkeit_->Pruefe(status)) return false;
+    const double v = genauigkeit_->Feldwert();
+    if (v < 1 || v > 20 || v != std::floor(v)) {
+        status.ZeigeFehler("Genauigkeit mu\xDF Ganzzahl zwischen 1 und 20 sein");
+        return false;
+    }
+    return true;
+}
+
+void Optionendialog::Ereignis(int nummer, Meldung meldung) {
+    Statusausgabe& status = zustand_.statuszeile;
+    if (meldung == Meldung::Geklickt) {
+        if (nummer == 101) status.ZeigeStatus("Plotten von f(x)");
+        if (nummer == 102) status.ZeigeStatus("Plotten von f\xB4(x)");
+        if (nummer == 103) status.ZeigeStatus("Plotten von f\xB4\xB4(x)");
+    }
+    if (nummer == Pfeile) {
+        if (!genauigkeit_->Pruefe(status)) return;
+        double v = genauigkeit_->Feldwert();
+        switch (meldung) {
+        case Meldung::ZeileHoch: v = v + 1; break;
+        case Meldung::ZeileRunter: v = v - 1; break;
+        case Meldung::Geklickt:
+        case Meldung::Geaendert:
+        case Meldung::Auswahl:
+        case Meldung::Doppelklick:
+        case Meldung::SeiteHoch:
+        case Meldung::SeiteRunter:
+        case Meldung::Gerollt: break;
+        }
+        if (v < 1 || v > 20)
+            piep();
+        else
+            SetzeText(Genauigkeit, ZahlText(v));
+        return;
+    }
+    Dialog::Ereignis(nummer, meldung);
+}
+
+void Optionendialog::Fokussiert(int nummer) {
+    if (nummer == Genauigkeit)
+        zustand_.statuszeile.ZeigeStatus("Abstand zwischen zwei zu berechnenden Punkten");
+    Dialog::Fokussiert(nummer);
+}
+
+int ZeigeOptionendialog(QWidget& eltern, Programmzustand& zustand) {
+    Optionendialog dialog(&eltern, zustand);
+    return dialog.Ausfuehren();
+}
+
+} // namespace kurvilo
