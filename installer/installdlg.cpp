@@ -1,59 +1,54 @@
 #include "installer/installdlg.h"
 
+#include "platform/bitmap.h"
 #include "term/zeichensatz.h"
 
-#include <QApplication>
-#include <QFrame>
-#include <QLabel>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyle>
-
-#include <cmath>
 
 namespace kurvilo::installer {
 
 namespace {
 
-// The template "Dialog_1" in dialog units: x in quarters of the average
-// character width, y in eighths of the character height of the dialog font.
-enum class Art { Text, Feld, FeldGesperrt, Weiss, Knopf, Symbol, Rahmen, Linie };
-
-struct Steuerelement {
-    Art art;
-    int id;
-    const char* text;
-    int x, y, b, h;
-};
-
-constexpr int DialogBreite = 221, DialogHoehe = 231;
-
-constexpr Steuerelement Vorlage[] = {
-    {Art::Rahmen, -1, "", 7, 6, 207, 64},
-    {Art::Symbol, -1, "Logo", 14, 14, 20, 20},
-    {Art::Text, -1, "Quellverzeichnis:", 50, 12, 120, 8},
-    {Art::Feld, IdQuelle, "", 50, 22, 156, 12},
-    {Art::Text, -1, "Zielverzeichnis:", 50, 40, 120, 8},
-    {Art::Feld, IdZiel, "", 50, 50, 156, 12},
-    {Art::Rahmen, -1, "", 7, 78, 207, 44},
-    {Art::Text, -1, "Status", 15, 86, 60, 8},
-    {Art::FeldGesperrt, IdStatus, "", 15, 98, 191, 12},
-    {Art::Rahmen, -1, "", 7, 136, 207, 60},
-    {Art::Text, -1, "Datei", 15, 152, 32, 8},
-    {Art::Weiss, -1, "", 50, 150, 150, 12},
-    {Art::Text, -1, "Gesamt", 15, 177, 32, 8},
-    {Art::Weiss, -1, "", 50, 175, 150, 12},
-    {Art::Linie, 107, "", 7, 203, 207, 2},
-    {Art::Knopf, IdOk, "OK", 40, 208, 60, 19},
-    {Art::Knopf, IdAbbrechen, "Abbrechen", 121, 208, 60, 19},
-};
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+Steuerelement Element(int nummer, Steuerart art, std::string text, int x, int y, int b, int h,
+                      std::uint32_t stilbits = 0, int schattierung = 0) {
+    return {nummer, art, std::move(text), stilbits, x, y, b, h, schattierung};
 }
 
 } // namespace
+
+Dialogvorlage Dialog1() {
+    if (const auto logo = Bitmap::Lade(":/installer/logo.xpm")) RegistriereSymbol("Logo", *logo);
+    using enum Steuerart;
+    return {"Dialog_1",
+            "BorDlg",
+            "Kurvilo V2.8 Installation",
+            0,
+            0,
+            221,
+            231,
+            {
+                Element(-1, Schattierung, "", 7, 6, 207, 64, 0, bwcc::SchattenGruppe),
+                Element(-1, Symbol, "Logo", 14, 14, 20, 20),
+                Element(-1, Text, "Quellverzeichnis:", 50, 12, 120, 8),
+                Element(IdQuelle, Eingabe, "", 50, 22, 156, 12, stil::AutoHScroll),
+                Element(-1, Text, "Zielverzeichnis:", 50, 40, 120, 8),
+                Element(IdZiel, Eingabe, "", 50, 50, 156, 12, stil::AutoHScroll),
+                Element(-1, Schattierung, "", 7, 78, 207, 44, 0, bwcc::SchattenGruppe),
+                Element(-1, Text, "Status", 15, 86, 60, 8),
+                Element(IdStatus, Eingabe, "", 15, 98, 191, 12, stil::Gesperrt),
+                Element(-1, Schattierung, "", 7, 136, 207, 60, 0, bwcc::SchattenGruppe),
+                Element(-1, Text, "Datei", 15, 152, 32, 8),
+                Element(-1, Rechteck, "", 50, 150, 150, 12),
+                Element(-1, Text, "Gesamt", 15, 177, 32, 8),
+                Element(-1, Rechteck, "", 50, 175, 150, 12),
+                Element(107, Schattierung, "", 7, 202, 207, 2, 0, bwcc::SchattenWaagrecht),
+                Element(IdOk, Knopf, "OK", 40, 207, 60, 20, stil::Vorgabe),
+                Element(IdAbbrechen, Knopf, "Abbrechen", 121, 207, 60, 20),
+            }};
+}
 
 // Lies over the controls, as a window's device context draws over them, and
 // keeps what was drawn so that a repaint shows it again.
@@ -76,108 +71,53 @@ private:
 
 Installationsdialog::Installationsdialog(Ddesystem& dde, Pfaddienst& pfade, Dateidienst& dateien,
                                          Meldungsdienst& meldungen, QWidget* eltern)
-    : QDialog(eltern), meldungen_(meldungen) {
-    setWindowTitle("Kurvilo V2.8 Installation");
-    setObjectName("Dialog_1");
-
-    const QFontMetrics fm(font());
-    const double einheitX =
-        fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52.0 / 4.0;
-    const double einheitY = fm.height() / 8.0;
-    auto px = [&](int du, double e) { return int(std::lround(du * e)); };
-    auto rechteck = [&](const Steuerelement& s) {
-        return QRect(px(s.x, einheitX), px(s.y, einheitY), px(s.b, einheitX), px(s.h, einheitY));
-    };
-    setFixedSize(px(DialogBreite, einheitX), px(DialogHoehe, einheitY));
-
-    for (const Steuerelement& s : Vorlage) {
-        QWidget* w = nullptr;
-        switch (s.art) {
-        case Art::Text: w = new QLabel(s.text, this); break;
-        case Art::Feld:
-        case Art::FeldGesperrt: {
-            auto* feld = new QLineEdit(this);
-            feld->setEnabled(s.art == Art::Feld);
-            felder_[s.id] = feld;
-            w = feld;
-            break;
-        }
-        case Art::Weiss: {
-            auto* flaeche = new QFrame(this);
-            flaeche->setAutoFillBackground(true);
-            QPalette p = flaeche->palette();
-            p.setColor(QPalette::Window, Qt::white);
-            flaeche->setPalette(p);
-            w = flaeche;
-            break;
-        }
-        case Art::Knopf: {
-            auto* knopf = new QPushButton(s.text, this);
-            knopf->setIcon(style()->standardIcon(s.id == IdOk ? QStyle::SP_DialogOkButton
-                                                              : QStyle::SP_DialogCancelButton));
-            knopf->setAutoDefault(false);
-            knoepfe_[s.id] = knopf;
-            w = knopf;
-            break;
-        }
-        case Art::Symbol: {
-            auto* symbol = new QLabel(this);
-            symbol->setPixmap(QPixmap(":/installer/logo.xpm"));
-            w = symbol;
-            break;
-        }
-        case Art::Rahmen:
-        case Art::Linie: {
-            auto* rahmen = new QFrame(this);
-            rahmen->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            w = rahmen;
-            break;
-        }
-        }
-        w->setGeometry(rechteck(s));
-        if (s.id > 0) w->setObjectName(QString::number(s.id));
-    }
-    knoepfe_[IdOk]->setDefault(true);
-
+    : Dialog(Dialog1(), eltern), meldungen_(meldungen) {
     balken_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
     balken_.fill(Qt::transparent);
     schicht_ = new Balkenschicht(this, balken_);
     schicht_->setGeometry(rect());
     schicht_->raise();
-
     logik_ = std::make_unique<Installation>(*this, dde, pfade, dateien);
-    connect(knoepfe_[IdOk], &QPushButton::clicked, this, [this] { logik_->Installieren(); });
-    connect(knoepfe_[IdAbbrechen], &QPushButton::clicked, this, [this] { logik_->Abbrechen(); });
-    logik_->Einrichten();
 }
 
 Installationsdialog::~Installationsdialog() = default;
 
+void Installationsdialog::Einrichten() {
+    logik_->Einrichten();
+}
+
+void Installationsdialog::Ereignis(int nummer, kurvilo::Meldung meldung) {
+    if (meldung != kurvilo::Meldung::Geklickt) return;
+    if (nummer == IdOk) logik_->Installieren();
+    if (nummer == IdAbbrechen) logik_->Abbrechen();
+}
+
 QPushButton* Installationsdialog::Knopf(int id) const {
-    const auto k = knoepfe_.find(id);
-    return k == knoepfe_.end() ? nullptr : k->second;
+    return Element<QPushButton>(id);
 }
 
 QLineEdit* Installationsdialog::Feld(int id) const {
-    const auto f = felder_.find(id);
-    return f == felder_.end() ? nullptr : f->second;
+    return Element<QLineEdit>(id);
 }
 
+// Paths are read and shown as the file system spells them, not through code
+// page 1252, which has no letters for most of the world's directory names.
 std::string Installationsdialog::LiesText(int id) {
     const QLineEdit* feld = Feld(id);
     return feld ? feld->text().toStdString() : std::string();
 }
 
 void Installationsdialog::SetzeText(int id, std::string_view text) {
-    if (QLineEdit* feld = Feld(id)) feld->setText(Q(text));
+    if (QLineEdit* feld = Feld(id))
+        feld->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
 void Installationsdialog::AktiviereOk(bool an) {
-    knoepfe_[IdOk]->setEnabled(an);
+    Sperre(IdOk, !an);
 }
 
 void Installationsdialog::FokusAufOk() {
-    knoepfe_[IdOk]->setFocus();
+    Fokus(IdOk);
 }
 
 void Installationsdialog::FokusAufDialog() {
@@ -220,11 +160,7 @@ void Installationsdialog::VerarbeiteNachrichten() {
 }
 
 void Installationsdialog::Schliesse(bool ok) {
-    done(ok ? QDialog::Accepted : QDialog::Rejected);
-}
-
-void Installationsdialog::reject() {
-    logik_->Abbrechen();
+    Beende(ok ? IdOk : IdAbbrechen);
 }
 
 } // namespace kurvilo::installer

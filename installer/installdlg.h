@@ -1,16 +1,15 @@
-// The dialog "Dialog_1", the installer's only window: the controls of its
-// template, the two bars drawn over the white rectangles, and the window
-// services the install logic (installation.h) asks for.
+// The dialog "Dialog_1", the installer's only window: its template, the two
+// bars drawn over the white rectangles, and the window services the install
+// logic (installation.h) asks for.
 #pragma once
 
 #include "installer/installation.h"
+#include "platform/dialog.h"
 #include "platform/malflaeche.h"
 
-#include <QDialog>
 #include <QElapsedTimer>
 #include <QImage>
 
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -19,7 +18,10 @@ class QPushButton;
 
 namespace kurvilo::installer {
 
-class Installationsdialog : public QDialog, public Installationsoberflaeche {
+// The template, in dialog units.
+Dialogvorlage Dialog1();
+
+class Installationsdialog : public Dialog, public Installationsoberflaeche {
 public:
     Installationsdialog(Ddesystem& dde, Pfaddienst& pfade, Dateidienst& dateien,
                         Meldungsdienst& meldungen, QWidget* eltern = nullptr);
@@ -47,16 +49,14 @@ public:
     void Schliesse(bool ok) override;
 
 protected:
-    // Escape and the window's close box are the cancel button, as in the old
-    // dialogs: they ask before anything ends.
-    void reject() override;
+    void Einrichten() override;
+    // Button 1 installs, button 2 (also Escape and the close box) asks to cancel.
+    void Ereignis(int nummer, kurvilo::Meldung meldung) override;
 
 private:
     class Balkenschicht;
 
     Meldungsdienst& meldungen_;
-    std::map<int, QLineEdit*> felder_;
-    std::map<int, QPushButton*> knoepfe_;
     QImage balken_;
     Balkenschicht* schicht_ = nullptr;
     std::optional<Malflaeche> dc_;

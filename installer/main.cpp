@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     Dateidienst dateien;
     kurvilo::QtMeldungen meldungen;
     Installationsdialog dialog(dde, pfade, dateien, meldungen);
-    dialog.exec();
+    dialog.Ausfuehren();
     // An execute posted just before the dialog closed is still carried out.
     QCoreApplication::processEvents();
     return 0;

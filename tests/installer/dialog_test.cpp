@@ -56,7 +56,7 @@ public:
         pfade_ = std::make_unique<Pfaddienst>(LaufwerkeAusProfil());
         server_ = std::make_unique<Programmmanager>(dde_, Menueablage::AusUmgebung());
         dialog_ = std::make_unique<Testdialog>(dde_, *pfade_, dateien_, meldungen_);
-        dialog_->show();
+        dialog_->ZeigeNichtmodal();
     }
     void TearDown() override {
         dialog_.reset();
@@ -114,7 +114,7 @@ TEST_F(Dialogtest, EscapeFragtVordemSchliessen) {
     meldungen_.antwort = Antwort::Ja;
     dialog_->close();
     EXPECT_FALSE(dialog_->isVisible());
-    EXPECT_EQ(dialog_->result(), QDialog::Rejected);
+    EXPECT_EQ(dialog_->Ergebnis(), IdAbbrechen);
 }
 
 TEST_F(Dialogtest, FehlschlagLaesstDenDialogOffen) {
@@ -143,7 +143,7 @@ TEST_F(Dialogtest, VolleInstallationInsHeimverzeichnis) {
     Zustellen();
 
     EXPECT_EQ(dialog_->Texte(), std::vector<std::string>{"Kurvilo V2.8 fertig installiert"});
-    EXPECT_EQ(dialog_->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog_->Ergebnis(), IdOk);
     EXPECT_FALSE(dialog_->isVisible());
     // Both bars full.
     EXPECT_EQ(Balkenpunkt(398, 312), qRgb(0, 0, 0));
