@@ -1,0 +1,52 @@
+// Any byte string of up to 255 bytes through the term engine: the number
+// reader, the three parser passes, evaluation at a few points and the number
+// text of every result. Besides the sanitizers it checks that the infix form of
+// a tree is itself an accepted term.
+#include "term/auswerten.h"
+#include "term/infix.h"
+#include "term/knoten.h"
+#include "term/parser.h"
+#include "term/zahltext.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+using namespace kurvilo;
+
+constexpr double Stellen[] = {0, 1, -1, 0.5, -2.5, 1e-7, 3.14159265358979, 1e10, -1e12, 1e24};
+constexpr double Parameter[] = {0, 2, -0.001};
+
+void Zahlentext(double v) {
+    (void)ZahlText(v);
+    (void)WissForm(v, 17);
+    (void)Dezimalstellen(v);
+    (void)RundeAufSchritt(v, 0.01);
+    (void)RundeAufSchritt(v, 1000);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    if (groesse > MaxTermLaenge) return 0;
+    const std::string eingabe(reinterpret_cast<const char*>(daten), groesse);
+
+    const Zahlgelesen zahl = LiesZahl(eingabe);
+    if (zahl.ok) Zahlentext(zahl.wert);
+
+    std::string text = eingabe;
+    if (!PruefeTerm(text) || !NormiereTerm(text)) return 0;
+    Term t = NeuerKnoten(Knotenart::Zahl);
+    BaueTerm(*t, text);
+
+    for (const double x : Stellen)
+        for (const double a : Parameter) Zahlentext(Auswerten(*t, x, a));
+
+    const Term kopie = KopiereTerm(t.get());
+    const std::string infix = InfixText(kopie.get());
+    if (infix.size() <= MaxTermLaenge && !ParseTerm(infix)) __builtin_trap();
+    LoescheTerm(t);
+    return 0;
+}

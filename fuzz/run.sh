@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Runs a libFuzzer binary for a bounded time: fuzz/run.sh BINARY SECONDS.
+# Fails on any crash, sanitizer report, leak or hang; a failing input is kept
+# in fuzz-artefakte/ beside the binary's directory.
+set -euo pipefail
+if [ $# -ne 2 ]; then
+  echo "Aufruf: fuzz/run.sh BINARY SEKUNDEN" >&2
+  exit 2
+fi
+binary=$1
+seconds=$2
+here=$(cd "$(dirname "$0")" && pwd)
+artefakte=$(cd "$(dirname "$binary")/.." && pwd)/fuzz-artefakte
+mkdir -p "$artefakte"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$here"/korpus/* "$work/"
+log=$work/fuzz.log
+
+status=0
+# The outer timeout catches a hang that libFuzzer's own -timeout would miss.
+timeout --signal=KILL $((seconds + 120)) "$binary" "$work" \
+  -max_total_time="$seconds" -max_len=255 -timeout=10 -rss_limit_mb=2048 \
+  -dict="$here/term.dict" -artifact_prefix="$artefakte/" -print_final_stats=1 \
+  >"$log" 2>&1 || status=$?
+
+if [ "$status" -ne 0 ] || grep -qE 'runtime error|ERROR: (Address|Leak|Undefined|Memory)Sanitizer|ERROR: libFuzzer|SUMMARY: ' "$log"; then
+  tail -n 80 "$log" >&2
+  echo "fuzz: Fehler (Status $status); Eingaben in $artefakte" >&2
+  exit 1
+fi
+runs=$(grep -oE 'stat::number_of_executed_units: *[0-9]+' "$log" | grep -oE '[0-9]+$' || echo '?')
+echo "fuzz: $runs Eingaben in $seconds s ohne Befund"
