@@ -50,6 +50,7 @@ const std::pair<std::string_view, const char* const*> Bilder[] = {
     {"bttan2", bttan2},
     {"btint1", btint1},
     {"btint2", btint2},
+    {"logo", logo},
 };
 
 } // namespace
