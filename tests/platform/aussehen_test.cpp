@@ -92,10 +92,13 @@ TEST(Aussehen, DemoDialog) {
     QApplication::processEvents();
     const QImage b = Bild(d);
     EXPECT_EQ(b.size(), d.size());
-    const QRect frame = d.Element(101)->geometry();
-    EXPECT_TRUE(QRect(QPoint(0, 0), b.size()).contains(frame));
-    if (const QByteArray ziel = qgetenv("KURVILO_DEMO_BILD"); !ziel.isEmpty())
+    EXPECT_TRUE(QRect(QPoint(0, 0), b.size()).contains(d.Element(101)->geometry()));
+    const auto rahmen = d.findChildren<BorSchatten*>();
+    ASSERT_FALSE(rahmen.empty());
+    EXPECT_EQ(b.pixel(rahmen.front()->geometry().topLeft()), Dunkel);
+    if (const QByteArray ziel = qgetenv("KURVILO_DEMO_BILD"); !ziel.isEmpty()) {
         EXPECT_TRUE(b.save(QString::fromLocal8Bit(ziel)));
+    }
 }
 
 } // namespace
