@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QScreen>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -20,6 +21,9 @@ int main(int argc, char** argv) {
     Dateidienst dateien;
     kurvilo::QtMeldungen meldungen;
     Installationsdialog dialog(dde, pfade, dateien, meldungen);
+    // The dialog has no owner to be placed by; it is the program's window.
+    if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
+        dialog.move(bildschirm->availableGeometry().center() - dialog.rect().center());
     dialog.Ausfuehren();
     // An execute posted just before the dialog closed is still carried out.
     QCoreApplication::processEvents();
