@@ -45,12 +45,16 @@ class LangeArbeit::Filter final : public QObject {
 public:
     explicit Filter(bool schlucken) : schlucken_(schlucken) {}
     bool eventFilter(QObject* ziel, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        // ShortcutOverride comes first and, should Escape be a shortcut, alone.
+        if ((e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) &&
+            static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape)
             escape = true;
-            return true;
-        }
-        if (schlucken_ && IstBenutzereingabe(e->type())) {
-            if (e->type() == QEvent::Close) e->ignore();
+        if (!schlucken_) return QObject::eventFilter(ziel, e);
+        if (IstBenutzereingabe(e->type())) return true;
+        // Closing a window would pull the work's data away. Qt marks the
+        // program's own close calls alike, so no window closes meanwhile.
+        if (e->type() == QEvent::Close) {
+            e->ignore();
             return true;
         }
         return QObject::eventFilter(ziel, e);

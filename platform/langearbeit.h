@@ -2,8 +2,8 @@
 // copy. While a LangeArbeit lives, its poll lets the event loop run for a moment
 // every few milliseconds and tells whether Escape was pressed since the last
 // poll. With Eingaben::Schlucken every other user input to the program is
-// swallowed meanwhile, so that no command can start and the running work is
-// never re-entered; paints still arrive and must only copy what is drawn
+// swallowed meanwhile and no window closes, so that no command can start and
+// the running work is never re-entered; paints still arrive and must only copy what is drawn
 // (LangeArbeit::Laeuft tells them).
 #pragma once
 

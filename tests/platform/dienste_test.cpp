@@ -79,12 +79,27 @@ TEST_F(Knopffenster, LangeArbeitMeldetEscapeUndSchlucktDenKlick) {
     EXPECT_EQ(klicks, 1);
 }
 
-TEST_F(Knopffenster, ZustellendeArbeitLaesstDieKnoepfeArbeiten) {
+TEST_F(Knopffenster, ZustellendeArbeitLaesstDieEingabenDurch) {
+    struct Tastenfenster : QWidget {
+        void keyPressEvent(QKeyEvent* e) override { tasten += e->key() == Qt::Key_Escape; }
+        int tasten = 0;
+    } fenster;
     LangeArbeit arbeit(LangeArbeit::Eingaben::Zustellen);
     Klick(knopf);
-    Taste(knopf, Qt::Key_Escape);
+    Taste(fenster, Qt::Key_Escape);
     EXPECT_TRUE(PolleEineWeile(arbeit));
     EXPECT_EQ(klicks, 1);
+    EXPECT_EQ(fenster.tasten, 1); // the dialog still sees Escape as its Cancel
+}
+
+TEST_F(Knopffenster, KeinFensterSchliesstWaehrendDerArbeit) {
+    {
+        LangeArbeit arbeit;
+        knopf.close();
+        EXPECT_TRUE(knopf.isVisible());
+    }
+    knopf.close();
+    EXPECT_FALSE(knopf.isVisible());
 }
 
 TEST(Zeiger, BegrenztAufDenClientbereichUndGibtFrei) {
