@@ -1,0 +1,72 @@
+// kurvlo-cli diskussion: the 15 report lines as the discussion view shows them.
+#include "lauf.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kurvilo::test {
+namespace {
+
+std::string Bericht(const std::string& kopf, const std::string& nullstellen,
+                    const std::string& extrema, const std::string& wendestellen) {
+    return kopf + "\n\nNullstellen | f(x)=0\n\n" + nullstellen +
+           "\n\n\nExtrema | f´(x)=0 , f´´(x)<>0\n\n" + extrema +
+           "\n\n\nWendestellen | f´´(x)=0 , f´´´(x)<>0\n\n" + wendestellen + "\n";
+}
+
+const std::string Kopf = "Funktionsdiskussion von f(x) im Bereich ] ";
+
+TEST(CliDiskussion, ReportAndMessages) {
+    const std::string parabel = Bericht(Kopf + "-10 ; 10 [", " N(-1|0) N(1|0) ", " T(0|-1) ", " ");
+    const std::string kubisch = Bericht(Kopf + "-10 ; 10 [", " N(-1.732|0) N(0|0) N(1.732|0) ",
+                                        " H(-1|2) T(1|-2) ", " W(0|0) ");
+    // Scanned from the right, entries are put in front: the blank ends the line.
+    const std::string schar = Bericht(Kopf + "-5 ; 5 [ ; a = 0.5", "N(0|0)  ", "T(0|0)  ", " ");
+    const std::string ersteSchar =
+        Bericht(Kopf + "-10 ; 10 [ ; a = -2", " N(0|0) ", " H(0|0) ", " ");
+    const CliFall faelle[] = {
+        {"parabola at the finest precision",
+         {"diskussion", "x^2-1", "--genauigkeit", "1"},
+         0,
+         parabel.c_str(),
+         "Fertig"},
+        {"cubic at the default precision", {"diskussion", "x^3-3x"}, 0, kubisch.c_str(), "Fertig"},
+        {"reversed range with a family",
+         {"diskussion", "a*x^2", "--koord", "5", "-5", "10", "-10", "1", "1", "--a", "1/2"},
+         0,
+         schar.c_str(),
+         "Fertig"},
+        {"a family starts at the first a",
+         {"diskussion", "a*x^2"},
+         0,
+         ersteSchar.c_str(),
+         "Fertig"},
+        {"no term", {"diskussion"}, 2, "", "Aufruf"},
+        {"rejected term", {"diskussion", "sin("}, 1, "", "Funktionsterm fehlerhaft"},
+        {"precision below 1", {"diskussion", "x", "--genauigkeit", "0"}, 2, "", "1 bis 20"},
+        {"precision not whole", {"diskussion", "x", "--genauigkeit", "2.5"}, 2, "", "1 bis 20"},
+        {"empty x range",
+         {"diskussion", "x", "--koord", "1", "1", "1", "-1", "1", "1"},
+         2,
+         "",
+         "verschieden"},
+        {"too few coordinates", {"diskussion", "x", "--koord", "1", "2"}, 2, "", "--koord"},
+        {"missing a", {"diskussion", "a*x", "--a"}, 2, "", "--a"},
+        {"unknown option", {"diskussion", "x", "--farbe", "rot"}, 2, "", "--farbe"},
+    };
+    PruefeFaelle(faelle);
+}
+
+TEST(CliDiskussion, ProgressGoesToStandardError) {
+    const Lauf lauf = StarteCli({"diskussion", "sin(x)", "--genauigkeit", "1"});
+    ASSERT_EQ(lauf.exitCode, 0) << lauf.fehler;
+    EXPECT_EQ(
+        lauf.fehler.rfind("Diskutiere Funktion: x = -10\nDiskutiere Funktion: x = -9.609\n", 0), 0u)
+        << lauf.fehler;
+    EXPECT_EQ(lauf.fehler.substr(lauf.fehler.size() - 7), "Fertig\n");
+    EXPECT_EQ(lauf.ausgabe.find("Diskutiere"), std::string::npos);
+}
+
+} // namespace
+} // namespace kurvilo::test
