@@ -71,6 +71,7 @@ TEST_F(Fenster, StartsWithAboutDialogThenTheTitle) {
     QApplication::processEvents();
     EXPECT_EQ(fenster->Status().Text(), "Kurvilo V2.8");
     EXPECT_EQ(fenster->windowTitle().toStdString(), "Kurvilo V2.8");
+    EXPECT_EQ(fenster->minimumSize(), QSize(500, 310));
 
     EXPECT_EQ(fenster->AktuellerModus(), Modus::Keine);
     EXPECT_EQ(fenster->Leiste().AListe().count(), 0);
@@ -263,6 +264,50 @@ TEST_F(Fenster, ViewKeepsItsTreesAndClosingReleasesThem) {
     fenster.reset();
     EXPECT_TRUE(g.expired());
     EXPECT_TRUE(g2.expired());
+}
+
+TEST_F(Fenster, DerivativePastTheWorkBoundIsReportedAndTheTableStillWorks) {
+    std::string sinus = "x";
+    for (int i = 0; i < 50; ++i)
+        sinus = "sin(" + sinus + ")";
+    struct Fall {
+        std::string f;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"((((x+1)^4+1)^4+1)^4+1)^4",
+         "Ableitung zu umfangreich: f\xB4 und f\xB4\xB4 nicht berechnet"},
+        {sinus, "Ableitung zu umfangreich: f\xB4\xB4 nicht berechnet"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.f);
+        Funktion(f.f.c_str());
+        texte.clear();
+        piepser = 0;
+        fenster->Befehl(203, 0);
+        ASSERT_GE(texte.size(), 2u);
+        EXPECT_EQ(texte[0], "Berechne Ableitungen");
+        EXPECT_EQ(texte[1], f.meldung);
+        EXPECT_EQ(piepser, 1);
+        auto* tabelle = dynamic_cast<Tabellenfenster*>(fenster->Ansicht());
+        ASSERT_TRUE(tabelle);
+        Tabellenzeile zeile;
+        ASSERT_TRUE(tabelle->Tabelle().Zeile(0, {600, 400}, zeile));
+        EXPECT_NE(zeile[1], "");
+        EXPECT_EQ(zeile[3], "");
+        // The full paint's message keeps the note in the status line.
+        tabelle->Ansicht().viewport()->repaint();
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        EXPECT_EQ(fenster->Status().Text(), f.meldung);
+    }
+    // A function within the bound gives the title back.
+    Funktion("x^2");
+    fenster->Befehl(203, 0);
+    dynamic_cast<Tabellenfenster*>(fenster->Ansicht())->Ansicht().viewport()->repaint();
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(fenster->Status().Text(), "Kurvilo V2.8");
 }
 
 TEST_F(Fenster, CommandFromAControlIsNotDispatched) {
