@@ -49,7 +49,7 @@ Term Paar(Knotenart art, Term links, Term rechts) {
 }
 
 Term Kopie(const Knoten* t) {
-    return KopiereTerm(t, true);
+    return KopiereVereinfacht(t);
 }
 
 bool IstSumme(const Knoten* t) {
@@ -94,7 +94,7 @@ void SetzeEin(Term& s, const Knoten& t) {
     }
     SetzeEin(s->Links, t);
     SetzeEin(s->Rechts, t);
-    Vereinfache(s);
+    VereinfacheOben(s);
 }
 
 Term Quotient(const Knoten& t) {
@@ -106,7 +106,7 @@ Term Quotient(const Knoten& t) {
         Term zaehler = Kopie(&u);
         Term kehrwert = Einsetzen("x^(-1)", v);
         Term q = Paar(Mal, std::move(zaehler), std::move(kehrwert));
-        Vereinfache(q);
+        VereinfacheOben(q);
         return Ableitung(*q);
     }
     if (potenzEinerSumme && v.Rechts->Art == Zahl) {
@@ -114,7 +114,7 @@ Term Quotient(const Knoten& t) {
         Term links = Produktglied(u, v, 1);
         Term rechts = Produktglied(v, u, 2);
         Term zaehler = Paar(Minus, std::move(links), std::move(rechts));
-        Vereinfache(zaehler);
+        VereinfacheOben(zaehler);
         Term nenner = KopiereTerm(&v, false);
         nenner->Rechts = Einsetzen("x+1", *v.Rechts);
         return Paar(Durch, std::move(zaehler), std::move(nenner));
@@ -122,7 +122,7 @@ Term Quotient(const Knoten& t) {
     Term links = Produktglied(u, v, 0);
     Term rechts = Produktglied(v, u, 0);
     Term zaehler = Paar(Minus, std::move(links), std::move(rechts));
-    Vereinfache(zaehler);
+    VereinfacheOben(zaehler);
     Term nenner = Paar(Hoch, Kopie(&v), NeueZahl(2));
     return Paar(Durch, std::move(zaehler), std::move(nenner));
 }
@@ -140,7 +140,7 @@ Term Potenzregel(const Knoten& t) {
     } else {
         Term lnu = Einsetzen("ln(x)", u);
         faktor = Paar(Mal, std::move(dv), std::move(lnu));
-        Vereinfache(faktor);
+        VereinfacheOben(faktor);
     }
     Term links;
     if (IstNull(faktor)) {
@@ -149,9 +149,9 @@ Term Potenzregel(const Knoten& t) {
         Term basis = Kopie(&u);
         Term exponent = Kopie(&v);
         Term potenz = Paar(Hoch, std::move(basis), std::move(exponent));
-        Vereinfache(potenz);
+        VereinfacheOben(potenz);
         links = Paar(Mal, std::move(faktor), std::move(potenz));
-        Vereinfache(links);
+        VereinfacheOben(links);
     }
     Term du = Ableitung(u);
     Term rechts;
@@ -160,13 +160,13 @@ Term Potenzregel(const Knoten& t) {
     } else {
         Term exponent = Kopie(&v);
         Term faktor2 = Paar(Mal, std::move(du), std::move(exponent));
-        Vereinfache(faktor2);
+        VereinfacheOben(faktor2);
         Term basis = Kopie(&u);
         Term kleiner = Einsetzen("x-1", v);
         Term potenz = Paar(Hoch, std::move(basis), std::move(kleiner));
-        Vereinfache(potenz);
+        VereinfacheOben(potenz);
         rechts = Paar(Mal, std::move(faktor2), std::move(potenz));
-        Vereinfache(rechts);
+        VereinfacheOben(rechts);
     }
     return Paar(Plus, std::move(links), std::move(rechts));
 }
@@ -177,7 +177,7 @@ Term Einsetzen(std::string_view text, const Knoten& t) {
     if (Erschoepft()) return NeueZahl(0);
     Term wurzel = KopiereTerm(&Vorlage(text));
     SetzeEin(wurzel, t);
-    Vereinfache(wurzel);
+    VereinfacheOben(wurzel);
     return wurzel;
 }
 
@@ -190,7 +190,7 @@ Term Produktglied(const Knoten& a, const Knoten& b, int variante) {
     if (IstNull(links)) return links;
     Term rechts = variante == 1 && IstPotenz(&b) ? Kopie(b.Links.get()) : Kopie(&b);
     Term glied = Paar(Mal, std::move(links), std::move(rechts));
-    Vereinfache(glied);
+    VereinfacheOben(glied);
     return glied;
 }
 
@@ -228,7 +228,12 @@ Term Ableitung(const Knoten& t) {
         break;
     }
     }
-    Vereinfache(d);
+    // Every rule but the quotient's builds on simplified parts; the quotient
+    // rule's denominator is a plain copy.
+    if (t.Art == Durch)
+        Vereinfache(d);
+    else
+        VereinfacheOben(d);
     return d;
 }
 

@@ -23,7 +23,7 @@ void Erschoepfe() {
     else
         arbeit.rest = std::numeric_limits<long>::max();
 }
-bool FasseZusammenWortgetreu = false;
+bool Wortgetreu = false;
 
 namespace {
 
@@ -160,6 +160,94 @@ struct Faktor {
     Term* exponent; // nullptr when it is no power
 };
 
+// Bereinige's rules for the node itself, once its children are processed.
+void BereinigeKnoten(Term& s) {
+    if (!s) return;
+    switch (s->Art) {
+    case Zahl:
+    case A:
+    case E:
+    case X:
+    case Pi:
+    case Funktion: return;
+    case Plus:
+    case Minus:
+    case Mal:
+    case Durch:
+    case Hoch:
+    case GanzHoch: break;
+    }
+    if (!s->Links || !s->Rechts) {
+        Term rest = s->Links ? std::move(s->Links) : std::move(s->Rechts);
+        s = std::move(rest);
+        return;
+    }
+    if (s->Art != Hoch) return;
+    if (IstZahl(s->Rechts) && (s->Rechts->Wert == 0 || s->Rechts->Wert == 1)) {
+        if (s->Rechts->Wert == 0)
+            s = NeueZahl(1);
+        else
+            s = std::move(s->Links);
+        return;
+    }
+    if (IstZahl(s->Links, 1) || IstZahl(s->Links, 0)) s = std::move(s->Links);
+}
+
+// The zero rules act at the root only.
+void NullregelnWurzel(Term& s) {
+    if (!s) return;
+    const Knotenart art = s->Art;
+    if (((art == Mal || art == Durch || art == Hoch) && IstZahl(s->Links, 0)) ||
+        (art == Mal && IstZahl(s->Rechts, 0))) {
+        s = NeueZahl(0);
+    } else if (art == Plus && IstZahl(s->Links, 0)) {
+        s = std::move(s->Rechts);
+    } else if (art == Plus && IstZahl(s->Rechts, 0)) {
+        s = std::move(s->Links);
+    }
+}
+
+// The steps of Vereinfache. With kinderFertig both children are results of
+// Vereinfache, which hold no subtraction, no whole-number power and nothing
+// for Bereinige: the sign normalisation and the first zero rules then have
+// work only at the root, and the walks below it are left out.
+void VereinfacheSchritte(Term& s, bool kinderFertig) {
+    Schritt schritt;
+    if (!schritt || !s) return;
+    const Knotenart art = s->Art;
+    const bool rechtsNeu = art == Minus || art == Hoch || art == GanzHoch;
+    if (kinderFertig) {
+        if (s->Art == GanzHoch) s->Art = Hoch;
+        if (s->Art == Minus) {
+            if (s->Rechts) Negiere(s->Rechts);
+            s->Art = Plus;
+        }
+        if (rechtsNeu) VereinfacheSchritte(s->Rechts, true);
+        BereinigeKnoten(s);
+        NullregelnWurzel(s);
+    } else {
+        NormiereVorzeichen(s);
+        if (rechtsNeu && s) Vereinfache(s->Rechts);
+        Nullregeln(s);
+    }
+    if (!s) return;
+    switch (s->Art) {
+    case Plus: VereinfacheSumme(s); break;
+    case Mal:
+    case Durch: VereinfacheProdukt(s); break;
+    case Hoch: VereinfachePotenz(s); break;
+    case Funktion: VereinfacheFunktion(s); break;
+    case Zahl:
+    case X:
+    case A:
+    case E:
+    case Pi:
+    case Minus:
+    case GanzHoch: break;
+    }
+    Nullregeln(s);
+}
+
 // --- FasseZusammen ----------------------------------------------------------------
 // Every pair of terms passes MitFaktor and, when not alike, EntferneEinsen, so a
 // sum of n terms walks each term 4n times. After the first walks most terms
@@ -233,7 +321,7 @@ enum class Form { Unbekannt, Kern, MitEins, OhneEins };
 
 Form FormVon(const Glied& g) {
     const Knoten* c = g.slot->get();
-    if (!g.kern || !c || FasseZusammenWortgetreu) return Form::Unbekannt;
+    if (!g.kern || !c || Wortgetreu) return Form::Unbekannt;
     if (c == g.kern) return Form::Kern;
     if (c->Art == Mal && c->Rechts.get() == g.kern) {
         if (!c->Links) return Form::OhneEins;
@@ -305,37 +393,33 @@ bool Gleichartig(const Glied& p, const Glied& q) {
 void Vereinfache(Term& s) {
     if (!arbeit.aktiv) {
         Arbeitsgrenze grenze;
-        Vereinfache(s);
+        VereinfacheSchritte(s, false);
         return;
     }
+    VereinfacheSchritte(s, false);
+}
+
+void VereinfacheOben(Term& s) {
+    VereinfacheSchritte(s, !Wortgetreu);
+}
+
+Term KopiereVereinfacht(const Knoten* t) {
+    if (Wortgetreu) return KopiereTerm(t, true);
     Schritt schritt;
-    if (!schritt || !s) return;
-    const Knotenart art = s->Art;
-    const bool rechtsNeu = art == Minus || art == Hoch || art == GanzHoch;
-    NormiereVorzeichen(s);
-    if (rechtsNeu && s) Vereinfache(s->Rechts);
-    Nullregeln(s);
-    if (!s) return;
-    switch (s->Art) {
-    case Plus: VereinfacheSumme(s); break;
-    case Mal:
-    case Durch: VereinfacheProdukt(s); break;
-    case Hoch: VereinfachePotenz(s); break;
-    case Funktion: VereinfacheFunktion(s); break;
-    case Zahl:
-    case X:
-    case A:
-    case E:
-    case Pi:
-    case Minus:
-    case GanzHoch: break;
-    }
-    Nullregeln(s);
+    if (!t) return nullptr;
+    Term k = NeuerKnoten(t->Art);
+    k->Wert = t->Wert;
+    k->Code = t->Code;
+    if (!schritt) return k;
+    k->Links = KopiereVereinfacht(t->Links.get());
+    k->Rechts = KopiereVereinfacht(t->Rechts.get());
+    VereinfacheOben(k);
+    return k;
 }
 
 Term VereinfachteKopie(const Knoten& t) {
     Arbeitsgrenze grenze;
-    Term kopie = KopiereTerm(&t, true);
+    Term kopie = KopiereVereinfacht(&t);
     if (grenze.Erschoepft()) return nullptr;
     return kopie;
 }
@@ -365,35 +449,12 @@ void Bereinige(Term& s) {
     }
     Bereinige(s->Links);
     Bereinige(s->Rechts);
-    if (s->Art == Funktion) return;
-    if (!s->Links || !s->Rechts) {
-        Term rest = s->Links ? std::move(s->Links) : std::move(s->Rechts);
-        s = std::move(rest);
-        return;
-    }
-    if (s->Art != Hoch) return;
-    if (IstZahl(s->Rechts) && (s->Rechts->Wert == 0 || s->Rechts->Wert == 1)) {
-        if (s->Rechts->Wert == 0)
-            s = NeueZahl(1);
-        else
-            s = std::move(s->Links);
-        return;
-    }
-    if (IstZahl(s->Links, 1) || IstZahl(s->Links, 0)) s = std::move(s->Links);
+    BereinigeKnoten(s);
 }
 
 void Nullregeln(Term& s) {
     Bereinige(s);
-    if (!s) return;
-    const Knotenart art = s->Art;
-    if (((art == Mal || art == Durch || art == Hoch) && IstZahl(s->Links, 0)) ||
-        (art == Mal && IstZahl(s->Rechts, 0))) {
-        s = NeueZahl(0);
-    } else if (art == Plus && IstZahl(s->Links, 0)) {
-        s = std::move(s->Rechts);
-    } else if (art == Plus && IstZahl(s->Rechts, 0)) {
-        s = std::move(s->Links);
-    }
+    NullregelnWurzel(s);
 }
 
 void EntferneEinsen(Term& s, bool imProdukt) {
@@ -672,7 +733,7 @@ void Verteile(Term& s) {
     const Knotenart innen = links->Art;
     Term r2 = std::move(links->Rechts);
     links->Art = op;
-    links->Rechts = KopiereTerm(q.get(), true);
+    links->Rechts = KopiereVereinfacht(q.get());
     wurzel.Art = innen;
     wurzel.Links = std::move(links);
     Vereinfache(wurzel.Links);
@@ -684,7 +745,7 @@ Term Produktkette(const Knoten& t, int n) {
     Schritt schritt;
     if (!schritt) return NeueZahl(1);
     if (n <= 0) return NeueZahl(1);
-    if (n == 1) return KopiereTerm(&t, true);
+    if (n == 1) return KopiereVereinfacht(&t);
     Term links = Produktkette(t, n / 2 + n % 2);
     Term rechts = Produktkette(t, n / 2);
     return Paar(Mal, std::move(links), std::move(rechts));

@@ -74,10 +74,16 @@ public:
 };
 
 // --- Simplifier --------------------------------------------------------------
-// FasseZusammen skips the walks over terms it knows to be unchanged by them;
-// true makes it walk every time, for tests that compare both.
-extern bool FasseZusammenWortgetreu;
+// The simplifier skips walks over trees it knows to be unchanged by them
+// (FasseZusammen, VereinfacheOben); true makes it walk every time, for tests
+// that compare both.
+extern bool Wortgetreu;
 
+// Vereinfache for a node whose children are results of Vereinfache (or
+// leaves): the same tree, without the walks that find nothing below the root.
+void VereinfacheOben(Term& s);
+// KopiereTerm(t, true), each copied node simplified with VereinfacheOben.
+Term KopiereVereinfacht(const Knoten* t);
 void NormiereVorzeichen(Term& s);
 void Bereinige(Term& s);
 void Nullregeln(Term& s);

@@ -111,8 +111,8 @@ TEST(AbleitungEigenschaft, StimmtMitDemDifferenzenquotientenUeberein) {
     EXPECT_GT(zweite.verglichen, 600);
 }
 
-// FasseZusammen's shortcut over terms that the passes leave unchanged must give
-// the trees of the literal walks.
+// The simplifier's shortcuts over trees that its walks would leave unchanged
+// must give the trees of the walks.
 TEST(AbleitungEigenschaft, AbkuerzungGibtDieselbenBaeume) {
     Zufallsterm erzeuger(7);
     for (int i = 0; i < 300; ++i) {
@@ -122,14 +122,14 @@ TEST(AbleitungEigenschaft, AbkuerzungGibtDieselbenBaeume) {
         ASSERT_TRUE(f);
         std::string ergebnis[2];
         for (const bool wortgetreu : {false, true}) {
-            FasseZusammenWortgetreu = wortgetreu;
+            Wortgetreu = wortgetreu;
             const Term f1 = Ableiten(*f);
             const Term f2 = f1 ? Ableiten(*f1) : nullptr;
             const Term v = VereinfachteKopie(*f);
             ergebnis[wortgetreu] =
                 InfixText(v.get()) + "\n" + InfixText(f1.get()) + "\n" + InfixText(f2.get());
         }
-        FasseZusammenWortgetreu = false;
+        Wortgetreu = false;
         EXPECT_EQ(ergebnis[0], ergebnis[1]);
     }
 }
