@@ -1,0 +1,113 @@
+// The discussion view in the main window: command 202, a new a, the copy commands.
+#include "discussion/diskwin.h"
+#include "platform/zwischenablage.h"
+#include "shell/hauptfenster.h"
+#include "term/parser.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace kurvilo {
+namespace {
+
+class Hauptfensterdiskussion : public ::testing::Test {
+protected:
+    Hauptfensterdiskussion() {
+        fenster = std::make_unique<Hauptfenster>();
+        fenster->Status().SetzeMitschrift([this](const std::string& t) { texte.push_back(t); });
+        fenster->resize(640, 480);
+        fenster->show();
+        Warte();
+    }
+
+    static void Warte() {
+        for (int n = 0; n < 5; ++n)
+            QApplication::processEvents();
+    }
+
+    void Funktion(const char* text) {
+        Funktionsdaten& d = fenster->Zustand().funktionsdaten;
+        d.termtext = text;
+        d.f = ParseTerm(text);
+        fenster->Zustand().AbleitungenVeraltet = true;
+    }
+
+    Diskwin* Ansicht() const { return dynamic_cast<Diskwin*>(fenster->Ansicht()); }
+    const std::string& Zeile(int z) const { return *Ansicht()->Text().Inhalt().zeilen.at(z); }
+    bool Frei(int nummer) const { return fenster->Menuepunkt(nummer)->isEnabled(); }
+    std::size_t Stelle(const std::string& text) const {
+        return std::find(texte.begin(), texte.end(), text) - texte.begin();
+    }
+
+    std::unique_ptr<Hauptfenster> fenster;
+    std::vector<std::string> texte;
+};
+
+TEST_F(Hauptfensterdiskussion, Command202OpensTheDiscussionOfTheCurrentFunction) {
+    fenster->Befehl(202, 0);
+    Warte();
+    ASSERT_TRUE(Ansicht());
+    EXPECT_EQ(fenster->AktuellerModus(), Modus::Diskussion);
+    EXPECT_FALSE(Frei(301));
+    EXPECT_TRUE(Frei(302) && Frei(303) && Frei(304));
+    ASSERT_TRUE(Ansicht()->Text().BerichtFertig());
+    EXPECT_EQ(Zeile(4), " N(-9.425|0) N(-6.283|0) N(-3.142|0) N(0|0) N(3.142|0) N(6.283|0) "
+                        "N(9.425|0) ");
+    // The derivatives first, then the search.
+    EXPECT_LT(Stelle("Berechne Ableitungen"), Stelle("Diskutiere Funktion: x = -10"));
+    EXPECT_EQ(texte.back(), "Fertig");
+    // The view fills the area between button bar and status line.
+    EXPECT_EQ(fenster->Ansicht()->geometry().top(), 40);
+
+    // Another view grays the copy commands again.
+    fenster->Befehl(203, 0);
+    Warte();
+    EXPECT_FALSE(Frei(302) || Frei(303) || Frei(304));
+}
+
+TEST_F(Hauptfensterdiskussion, AnotherAFromTheBarRebuildsTheReport) {
+    Funktion("a*x^2-1");
+    fenster->Befehl(202, 0);
+    Warte();
+    ASSERT_TRUE(Ansicht());
+    EXPECT_EQ(Zeile(0), "Funktionsdiskussion von f(x) im Bereich ] -10 ; 10 [ ; a = -2");
+    EXPECT_EQ(Zeile(9), " H(0|-1) ");
+
+    texte.clear();
+    fenster->Leiste().WaehleA(3); // 1.75
+    fenster->Befehl(1, 0);
+    Warte();
+    ASSERT_FALSE(texte.empty());
+    EXPECT_EQ(texte.front(), "Diskutiere Funktion");
+    EXPECT_EQ(Zeile(0), "Funktionsdiskussion von f(x) im Bereich ] -10 ; 10 [ ; a = 1.75");
+    EXPECT_EQ(Zeile(4), " N(-0.756|0) N(0.756|0) ");
+    EXPECT_EQ(Zeile(9), " T(0|-1) ");
+}
+
+TEST_F(Hauptfensterdiskussion, CopyCommandsPutTheTermPicturesOnTheClipboard) {
+    Funktion("x^3-3*x");
+    fenster->Befehl(202, 0);
+    Warte();
+    ASSERT_TRUE(Ansicht());
+    const char* marken[] = {"f(x)= ", "f\xB4(x)= ", "f\xB4\xB4(x)= "};
+    for (int art = 0; art < 3; ++art) {
+        SCOPED_TRACE(art);
+        fenster->Befehl(302 + art, 0);
+        const std::optional<Aufzeichnung> bild = AusZwischenablage();
+        if (!bild) GTEST_SKIP() << "no clipboard on this platform";
+        const Formelbild erwartet = *Ansicht()->Bild(art);
+        EXPECT_EQ(bild->WindowExt(), erwartet.ausdehnung);
+        EXPECT_GT(bild->Hundertstelmm().breite, 0);
+        EXPECT_GT(bild->Hundertstelmm().hoehe, 0);
+        ASSERT_FALSE(bild->Texte().empty());
+        EXPECT_EQ(bild->Texte().front().text, marken[art]);
+    }
+}
+
+} // namespace
+} // namespace kurvilo
