@@ -2,8 +2,10 @@
 
 #include "installer/profil.h"
 #include "installer/programmmanager.h"
+#include "installer/texte.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #ifndef KURVILO_DATEI_PROGRAMM
@@ -20,33 +22,14 @@ namespace kurvilo::installer {
 
 namespace {
 
-constexpr std::size_t Feldlaenge = 80; // the 81-byte buffers of the old dialog
-
-// Cuts UTF-8 text after n code points.
-std::string ErsteZeichen(std::string text, std::size_t n) {
-    std::size_t zeichen = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            if (zeichen == n) return text.substr(0, i);
-            ++zeichen;
-        }
-    }
-    return text;
-}
+// The old dialog read at most 80 characters, the longest path of its system.
+// Paths here are longer, and one cut short would name another directory.
+constexpr std::size_t Feldlaenge = PATH_MAX - 1;
 
 std::string Feldtext(std::string text) {
-    text = ErsteZeichen(std::move(text), Feldlaenge);
+    text = ErsteZeichen(text, Feldlaenge);
     if (!text.empty() && text.back() == '\\') text.pop_back();
     return text;
-}
-
-// The name part of a path without directory and extension.
-std::string NameOhneErweiterung(std::string_view pfad) {
-    const auto schraeg = pfad.find_last_of("/\\:");
-    std::string_view name = schraeg == std::string_view::npos ? pfad : pfad.substr(schraeg + 1);
-    const auto punkt = name.find_last_of('.');
-    if (punkt != std::string_view::npos) name = name.substr(0, punkt);
-    return std::string(name);
 }
 
 // Filled part of a bar of 300 units. An empty file counts as done; a file

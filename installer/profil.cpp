@@ -1,5 +1,7 @@
 #include "installer/profil.h"
 
+#include "installer/texte.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <pwd.h>
@@ -19,27 +21,6 @@ std::string_view Beschnitten(std::string_view text) {
     if (anfang == std::string_view::npos) return {};
     const auto ende = text.find_last_not_of(" \t\r");
     return text.substr(anfang, ende - anfang + 1);
-}
-
-bool GleichOhneFall(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto klein = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (klein(a[i]) != klein(b[i])) return false;
-    }
-    return true;
-}
-
-// Cuts UTF-8 text after n code points.
-std::string ErsteZeichen(std::string_view text, std::size_t n) {
-    std::size_t zeichen = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            if (zeichen == n) return std::string(text.substr(0, i));
-            ++zeichen;
-        }
-    }
-    return std::string(text);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "installer/programmmanager.h"
 
+#include "installer/texte.h"
+
 #include <cstring>
 
 namespace kurvilo::installer {
@@ -16,25 +18,6 @@ std::string_view Beschnitten(std::string_view t) {
     while (!t.empty() && IstLeer(t.back()))
         t.remove_suffix(1);
     return t;
-}
-
-bool GleichOhneFall(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto klein = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (klein(a[i]) != klein(b[i])) return false;
-    }
-    return true;
-}
-
-// The name of the program file without directory and extension, as the
-// program manager titles an item given without a name.
-std::string Titel(std::string_view pfad) {
-    const auto schraeg = pfad.find_last_of("/\\");
-    std::string_view name = schraeg == std::string_view::npos ? pfad : pfad.substr(schraeg + 1);
-    const auto punkt = name.find_last_of('.');
-    if (punkt != std::string_view::npos && punkt > 0) name = name.substr(0, punkt);
-    return std::string(name);
 }
 
 } // namespace
@@ -167,7 +150,7 @@ bool Programmmanager::Ausfuehren(std::string_view text) {
             const std::string& programm = b.argumente[0];
             const std::string name = b.argumente.size() > 1 && !b.argumente[1].empty()
                                          ? b.argumente[1]
-                                         : Titel(programm);
+                                         : NameOhneErweiterung(programm);
             if (!FuegeEintragHinzu(ablage_, gruppe_, programm, name)) return false;
         } else {
             return false;

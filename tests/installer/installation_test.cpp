@@ -418,6 +418,15 @@ TEST_F(Installationstest, ErneutNachFehlschlagBeginntVonVorn) {
         EXPECT_EQ(LiesDatei(Zieldatei(i)), Muster(Testgroessen[i], char('a' + i)));
 }
 
+TEST_F(Installationstest, PfadeUeberAchtzigZeichen) {
+    const std::string tief = heim_ + "/" + std::string(60, 'q') + "/" + std::string(60, 'z');
+    std::filesystem::create_directories(tief);
+    std::filesystem::rename(quelle_, tief + "/quelle");
+    Installiere(tief + "/quelle", tief + "/KURVLO");
+    EXPECT_EQ(ui_.Texte(), std::vector<std::string>{Fertig});
+    EXPECT_TRUE(Existiert(tief + "/KURVLO/" + Programmdateien()[0]));
+}
+
 TEST_F(Installationstest, DrittesLaufwerkAusDemProfil) {
     std::filesystem::create_directories(heim_ + "/d");
     SchreibeProfil("[Laufwerke]\nD=" + heim_ + "/d\n");
