@@ -4,10 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build
-if [ -x build/bin/kurvlo ]; then
-  exec build/bin/kurvlo
-fi
-# Until the desktop program is built: the batch interface on the default term.
-build/bin/kurvlo-cli baum 'sin(x)'
-exec build/bin/kurvlo-cli wert 'sin(x)' 'pi/2'
+# The program, its help file and the control library; the tests are built by scripts/test.sh.
+cmake --build build --target kurvlo
+exec build/bin/kurvlo
