@@ -2,15 +2,14 @@
 // its meaning.
 #pragma once
 
+#include "platform/dialog.h"
 #include "platform/dienste.h"
 
-#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
 
 #include <array>
 #include <string_view>
-
-class QLineEdit;
-class QListWidget;
 
 namespace kurvilo {
 
@@ -61,20 +60,20 @@ inline constexpr std::array<Funktionshilfe, 37> Funktionsuebersicht{{
 
 // The list of names and the meaning of the selected one. Modal from the help
 // menu, modeless from the function dialog.
-class Funktionsuebersichtsdialog final : public QDialog {
+class Funktionsuebersichtsdialog final : public Dialog {
 public:
     Funktionsuebersichtsdialog(QWidget& eltern, Statusausgabe& status);
 
-    QListWidget& Liste() const { return *liste_; }
-    QLineEdit& Bedeutung() const { return *bedeutung_; }
+    QListWidget& Liste() const { return *Element<QListWidget>(102); }
+    QLineEdit& Bedeutung() const { return *Element<QLineEdit>(101); }
 
 protected:
-    void changeEvent(QEvent* ereignis) override;
+    void Einrichten() override;
+    void Ereignis(int nummer, Meldung meldung) override;
+    void Aktiviert(bool aktiv) override;
 
 private:
     Statusausgabe& status_;
-    QListWidget* liste_;
-    QLineEdit* bedeutung_;
 };
 
 // Command 901: modal.

@@ -1,18 +1,11 @@
 #include "funktionsdlg.h"
 
-#include "dialogeinheiten.h"
 #include "funkhilfedlg.h"
 
 #include "formula/formelansicht.h"
 #include "platform/text.h"
 #include "term/parser.h"
 #include "term/zeichensatz.h"
-
-#include <QComboBox>
-#include <QEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 
 namespace kurvilo {
 
@@ -33,120 +26,97 @@ bool PruefeFunktionseingabe(std::string termtext, double avon, double abis, doub
 
 namespace {
 
-QLabel* Beschriftung(QWidget& dialog, const char* utf8, Qt::Alignment ausrichtung = Qt::AlignLeft) {
-    auto* l = new QLabel(QString::fromUtf8(utf8), &dialog);
-    l->setAlignment(ausrichtung | Qt::AlignVCenter);
-    return l;
+const Dialogvorlage& Fxeingabe() {
+    const auto t = [](const char* utf8) { return Utf8NachCp1252(utf8); };
+    static const Dialogvorlage vorlage{
+        "FXEINGABEDLG",
+        "BorDlg",
+        "Funktion",
+        16,
+        18,
+        190,
+        186,
+        {
+            {101, Steuerart::Kombiliste, "", stil::AutoHScroll, 27, 9, 149, 44},
+            {-1, Steuerart::Text, "&f(x)=", stil::Zentriert, 8, 11, 17, 9},
+            {-1, Steuerart::Schattierung, "", 0, 0, 5, 190, 20, 1},
+            {-1, Steuerart::Schattierung, "", 0, 0, 32, 190, 53, 1},
+            {-1, Steuerart::Schattierung, "", 0, 0, 90, 190, 1, 2},
+            {-1, Steuerart::Schattierung, "", 0, 0, 96, 190, 15, 1},
+            {-1, Steuerart::Text, t("Scharparameter ´a´"), stil::Zentriert, 56, 99, 77, 8},
+            {-1, Steuerart::Schattierung, "", 0, -1, 119, 190, 15, 1},
+            {-1, Steuerart::Text, t("´a´&von:"), 0, 8, 122, 24, 8},
+            {102, Steuerart::Eingabe, "", 0, 35, 120, 46, 12},
+            {-1, Steuerart::Text, t("´a´&bis:"), 0, 102, 122, 25, 8},
+            {103, Steuerart::Eingabe, "", 0, 128, 120, 46, 12},
+            {-1, Steuerart::Schattierung, "", 0, 0, 139, 189, 15, 1},
+            {-1, Steuerart::Text, t("´a´&step:"), 0, 43, 142, 27, 8},
+            {104, Steuerart::Eingabe, "", 0, 73, 140, 46, 12},
+            {1, Steuerart::Knopf, "&Ok", 0, 15, 165, 46, 14},
+            {105, Steuerart::Knopf, "&Hilfe", 0, 72, 165, 46, 14},
+            {2, Steuerart::Knopf, "&Abbruch", 0, 131, 165, 46, 14},
+        }};
+    return vorlage;
 }
-
-constexpr const char* Feldhinweise[] = {"Scharparameter Anfangswert", "Scharparameter Endwert",
-                                        "Scharparameter Schrittweite"};
 
 } // namespace
 
 Funktionsdialog::Funktionsdialog(QWidget& eltern, Programmzustand& zustand)
-    : QDialog(&eltern), zustand_(zustand), geliehen_(zustand.funktionsdaten.f) {
-    setObjectName("FXEINGABEDLG");
-    setWindowTitle(QStringLiteral("Funktion"));
-    const Dialogeinheiten du(*this);
-    setFixedSize(du.Breite(190), du.Hoehe(186));
-
-    du.Setze(new Schattierung(*this, QFrame::Box), 0, 5, 190, 20);
-    du.Setze(new Schattierung(*this, QFrame::Box), 0, 32, 190, 53);
-    du.Setze(new Schattierung(*this, QFrame::HLine), 0, 90, 190, 1);
-    du.Setze(new Schattierung(*this, QFrame::Box), 0, 96, 190, 15);
-    du.Setze(new Schattierung(*this, QFrame::Box), -1, 119, 190, 15);
-    du.Setze(new Schattierung(*this, QFrame::Box), 0, 139, 189, 15);
-
-    termfeld_ = new QComboBox(this);
-    termfeld_->setObjectName("101");
-    termfeld_->setEditable(true);
-    // A plain drop-down combo box: no completion from the list, no entries
-    // added by Enter.
-    termfeld_->setCompleter(nullptr);
-    termfeld_->setInsertPolicy(QComboBox::NoInsert);
-    termfeld_->lineEdit()->setMaxLength(static_cast<int>(MaxTermLaenge));
-    termfeld_->setGeometry(du.Breite(27), du.Hoehe(9), du.Breite(149),
-                           termfeld_->sizeHint().height());
-    auto* fx = Beschriftung(*this, "&f(x)=", Qt::AlignHCenter);
-    fx->setBuddy(termfeld_);
-    du.Setze(fx, 8, 11, 17, 9);
+    : Dialog(Fxeingabe(), &eltern), zustand_(zustand), geliehen_(zustand.funktionsdaten.f) {
+    // A plain drop-down combo box: no completion from the list.
+    TermFeld().setCompleter(nullptr);
+    TermFeld().lineEdit()->setMaxLength(static_cast<int>(MaxTermLaenge));
+    for (int i = 0; i < 3; ++i)
+        felder_[static_cast<std::size_t>(i)] = std::make_unique<ZahlFeld>(Feld(i), i == 2);
 
     // The preview lies in the frame below the term.
     vorschau_ = new Formelansicht(this, nullptr, 0);
-    du.Setze(vorschau_, 14, 38, 162, 41);
+    vorschau_->setGeometry(EinheitenInPixel(Basis(), 14, 38, 162, 41));
 
-    du.Setze(Beschriftung(*this, "Scharparameter ´a´", Qt::AlignHCenter), 56, 99, 77, 8);
-    const struct {
-        const char* text;
-        int lx, ly, lb;
-        int ex, ey;
-    } felder[] = {{"´a´&von:", 8, 122, 24, 35, 120},
-                  {"´a´&bis:", 102, 122, 25, 128, 120},
-                  {"´a´&step:", 43, 142, 27, 73, 140}};
-    for (int i = 0; i < 3; ++i) {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(QString::number(102 + i));
-        du.Setze(edit, felder[i].ex, felder[i].ey, 46, 12);
-        auto* l = Beschriftung(*this, felder[i].text);
-        l->setBuddy(edit);
-        du.Setze(l, felder[i].lx, felder[i].ly, felder[i].lb, 8);
-        edit->installEventFilter(this);
-        edits_[i] = edit;
-        felder_[i] = new ZahlFeld(*edit, i == 2);
-    }
-
-    auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
-    ok->setObjectName("1");
-    ok->setDefault(true);
-    du.Setze(ok, 15, 165, 46, 14);
-    auto* hilfe = new QPushButton(QStringLiteral("&Hilfe"), this);
-    hilfe->setObjectName("105");
-    hilfe->setAutoDefault(false);
-    du.Setze(hilfe, 72, 165, 46, 14);
-    auto* abbruch = new QPushButton(QStringLiteral("&Abbruch"), this);
-    abbruch->setObjectName("2");
-    abbruch->setAutoDefault(false);
-    du.Setze(abbruch, 131, 165, 46, 14);
-
-    // Filling: text, borrowed tree and preview, the three values; then the
-    // term list with the current text in front, leaving the text as it is.
-    const Funktionsdaten& d = zustand_.funktionsdaten;
-    zustand_.termverlauf.NachVorne(d.termtext);
-    for (const std::string& eintrag : zustand_.termverlauf.Eintraege())
-        termfeld_->addItem(AusCp1252(eintrag));
-    termfeld_->setEditText(AusCp1252(d.termtext));
-    vorschau_->SetzeTerm(geliehen_.get());
-    felder_[0]->Fuelle(d.avon);
-    felder_[1]->Fuelle(d.abis);
-    felder_[2]->Fuelle(d.astep);
-
-    connect(termfeld_, &QComboBox::editTextChanged, this, &Funktionsdialog::Neuparse);
-    connect(termfeld_, &QComboBox::textActivated, this, &Funktionsdialog::Neuparse);
-    // The combo box takes the focus and hands it on to its edit part.
-    termfeld_->installEventFilter(this);
-    connect(ok, &QPushButton::clicked, this, &Funktionsdialog::Ok);
-    connect(hilfe, &QPushButton::clicked, this, &Funktionsdialog::Hilfe);
-    connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
-    termfeld_->setFocus();
+    Funktionsdaten& d = zustand_.funktionsdaten;
+    BindeFeld(
+        [this, &d] {
+            // Filling is no change by the user: the tree stays borrowed.
+            const QSignalBlocker still(TermFeld());
+            TermFeld().setEditText(AusCp1252(d.termtext));
+            vorschau_->SetzeTerm(geliehen_.get());
+        },
+        [this, &d] {
+            zustand_.AbleitungenVeraltet = true;
+            d.termtext = Termtext();
+            // The replaced f lives on in any view that still shares it.
+            if (eigener_) d.f = GeteilterTerm(std::move(eigener_));
+        });
+    double* werte[] = {&d.avon, &d.abis, &d.astep};
+    for (std::size_t i = 0; i < 3; ++i)
+        BindeFeld([this, i, w = werte[i]] { felder_[i]->Fuelle(*w); },
+                  [this, i, w = werte[i]] { *w = felder_[i]->Feldwert(); });
 }
 
-Funktionsdialog::~Funktionsdialog() {
-    for (ZahlFeld* f : felder_)
-        delete f;
-}
-
-QLineEdit& Funktionsdialog::Feld(int i) const {
-    return *edits_.at(static_cast<std::size_t>(i));
-}
+Funktionsdialog::~Funktionsdialog() = default;
 
 Funktionsuebersichtsdialog* Funktionsdialog::Uebersicht() const {
-    return uebersicht_;
+    return uebersicht_ && uebersicht_->isVisible() ? uebersicht_.data() : nullptr;
+}
+
+void Funktionsdialog::Einrichten() {
+    Dialog::Einrichten();
+    // The term list, the current text in front; the text itself stays.
+    const QString text = TermFeld().currentText();
+    zustand_.termverlauf.NachVorne(zustand_.funktionsdaten.termtext);
+    const QSignalBlocker still(TermFeld());
+    for (const std::string& eintrag : zustand_.termverlauf.Eintraege())
+        TermFeld().addItem(AusCp1252(eintrag));
+    TermFeld().setEditText(text);
+}
+
+std::string Funktionsdialog::Termtext() const {
+    return NachCp1252(TermFeld().currentText()).substr(0, MaxTermLaenge);
 }
 
 void Funktionsdialog::Neuparse() {
-    std::string text = NachCp1252(termfeld_->currentText()).substr(0, MaxTermLaenge);
-    termfeld_->hidePopup();
+    std::string text = Termtext();
+    TermFeld().hidePopup();
     Term neu = ParseTerm(std::move(text));
     // An invalid text leaves the last valid term on show.
     if (!neu) return;
@@ -154,48 +124,49 @@ void Funktionsdialog::Neuparse() {
     eigener_ = std::move(neu);
 }
 
-bool Funktionsdialog::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (ereignis->type() == QEvent::FocusIn) {
-        if (objekt == termfeld_) zustand_.statuszeile.ZeigeStatus("Funktionseingabe");
-        for (int i = 0; i < 3; ++i)
-            if (objekt == edits_[i]) zustand_.statuszeile.ZeigeStatus(Feldhinweise[i]);
+void Funktionsdialog::Ereignis(int nummer, Meldung meldung) {
+    if (nummer == 101 && (meldung == Meldung::Geaendert || meldung == Meldung::Auswahl)) {
+        Neuparse();
+        return;
     }
-    return QDialog::eventFilter(objekt, ereignis);
+    if (nummer == 105 && meldung == Meldung::Geklickt) {
+        Hilfe();
+        return;
+    }
+    Dialog::Ereignis(nummer, meldung);
+}
+
+void Funktionsdialog::Fokussiert(int nummer) {
+    switch (nummer) {
+    case 101: zustand_.statuszeile.ZeigeStatus("Funktionseingabe"); break;
+    case 102: zustand_.statuszeile.ZeigeStatus("Scharparameter Anfangswert"); break;
+    case 103: zustand_.statuszeile.ZeigeStatus("Scharparameter Endwert"); break;
+    case 104: zustand_.statuszeile.ZeigeStatus("Scharparameter Schrittweite"); break;
+    }
+    Dialog::Fokussiert(nummer);
 }
 
 void Funktionsdialog::Hilfe() {
-    if (uebersicht_) return;
-    uebersicht_ = new Funktionsuebersichtsdialog(*this, zustand_.statuszeile);
-    uebersicht_->setAttribute(Qt::WA_DeleteOnClose);
-    uebersicht_->setModal(false);
-    uebersicht_->show();
+    if (Uebersicht()) return;
+    auto* u = new Funktionsuebersichtsdialog(*this, zustand_.statuszeile);
+    connect(u, &Dialog::beendet, u, &QObject::deleteLater);
+    uebersicht_ = u;
+    u->ZeigeNichtmodal();
 }
 
-void Funktionsdialog::Ok() {
-    const std::string text = NachCp1252(termfeld_->currentText()).substr(0, MaxTermLaenge);
-    if (!PruefeFunktionseingabe(text, felder_[0]->Feldwert(), felder_[1]->Feldwert(),
-                                felder_[2]->Feldwert(), zustand_.statuszeile))
-        return;
-    zustand_.AbleitungenVeraltet = true;
-    Funktionsdaten& d = zustand_.funktionsdaten;
-    d.termtext = text;
-    // The replaced f lives on in any view that still shares it.
-    if (eigener_) d.f = GeteilterTerm(std::move(eigener_));
-    d.avon = felder_[0]->Feldwert();
-    d.abis = felder_[1]->Feldwert();
-    d.astep = felder_[2]->Feldwert();
-    accept();
+bool Funktionsdialog::KannSchliessen() {
+    return PruefeFunktionseingabe(Termtext(), felder_[0]->Feldwert(), felder_[1]->Feldwert(),
+                                  felder_[2]->Feldwert(), zustand_.statuszeile);
 }
 
 void Funktionsdialog::done(int ergebnis) {
     // The overview goes at the latest with this dialog.
-    if (uebersicht_) uebersicht_->close();
-    QDialog::done(ergebnis);
+    if (Funktionsuebersichtsdialog* u = Uebersicht()) u->Beende(1);
+    Dialog::done(ergebnis);
 }
 
 void ZeigeFunktionsdialog(QWidget& eltern, Programmzustand& zustand) {
-    Funktionsdialog dialog(eltern, zustand);
-    dialog.exec();
+    Funktionsdialog(eltern, zustand).Ausfuehren();
 }
 
 } // namespace kurvilo

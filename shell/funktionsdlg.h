@@ -5,17 +5,17 @@
 #include "programmzustand.h"
 #include "zahlfeld.h"
 
+#include "platform/dialog.h"
 #include "platform/dienste.h"
 #include "term/knoten.h"
 
-#include <QDialog>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPointer>
 
 #include <array>
+#include <memory>
 #include <string>
-
-class QComboBox;
-class QLineEdit;
 
 namespace kurvilo {
 
@@ -28,15 +28,14 @@ class Funktionsuebersichtsdialog;
 bool PruefeFunktionseingabe(std::string termtext, double avon, double abis, double astep,
                             Statusausgabe& status);
 
-class Funktionsdialog final : public QDialog {
+class Funktionsdialog final : public Dialog {
 public:
-    // Filled from the state; the state's term list gets the current text in front.
     Funktionsdialog(QWidget& eltern, Programmzustand& zustand);
     ~Funktionsdialog() override;
 
-    QComboBox& TermFeld() const { return *termfeld_; }
-    // 0 avon, 1 abis, 2 astep.
-    QLineEdit& Feld(int i) const;
+    QComboBox& TermFeld() const { return *Element<QComboBox>(101); }
+    // 0 avon, 1 abis, 2 astep: the fields 102 to 104.
+    QLineEdit& Feld(int i) const { return *Element<QLineEdit>(102 + i); }
     Formelansicht& Vorschau() const { return *vorschau_; }
     // The tree the preview shows: the state's f until the first valid change.
     const Knoten* Baum() const { return eigener_ ? eigener_.get() : geliehen_.get(); }
@@ -44,20 +43,22 @@ public:
     // The overview opened with "Hilfe", while it is open.
     Funktionsuebersichtsdialog* Uebersicht() const;
 
-    void Ok();
     void Hilfe();
     void done(int ergebnis) override;
 
 protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    // Filled from the state; the state's term list gets the current text in front.
+    void Einrichten() override;
+    bool KannSchliessen() override;
+    void Ereignis(int nummer, Meldung meldung) override;
+    void Fokussiert(int nummer) override;
 
 private:
     void Neuparse();
+    std::string Termtext() const;
 
     Programmzustand& zustand_;
-    QComboBox* termfeld_;
-    std::array<QLineEdit*, 3> edits_{};
-    std::array<ZahlFeld*, 3> felder_{};
+    std::array<std::unique_ptr<ZahlFeld>, 3> felder_;
     Formelansicht* vorschau_;
     GeteilterTerm geliehen_; // the state's f, not built here
     Term eigener_;           // the last valid tree typed here

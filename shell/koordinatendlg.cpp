@@ -1,14 +1,7 @@
 #include "koordinatendlg.h"
 
-#include "dialogeinheiten.h"
-
 #include "term/zahltext.h"
 #include "term/zeichensatz.h"
-
-#include <QEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 
 #include <algorithm>
 #include <cmath>
@@ -62,113 +55,107 @@ bool PruefeKoordinaten(const Koordinaten& k, Statusausgabe& status) {
 
 namespace {
 
-const struct {
-    const char* text; // UTF-8
-    int lx, ly, lb, lh;
-    int ex, ey;
-    const char* hinweis;
-} Feldangaben[] = {
-    {"´x´&links:", 5, 31, 30, 8, 41, 29, "Startwert der x-Achse"},
-    {"´x´&rechts:", 100, 31, 36, 8, 138, 29, "Endwert der x-Achse"},
-    {"´y´&oben:", 5, 52, 32, 8, 41, 50, "Startwert der y-Achse"},
-    {"´y´&unten:", 100, 52, 31, 8, 138, 50, "Endwert der y-Achse"},
-    {"´&x´Skalierung:", 23, 93, 46, 8, 20, 111, "Abstand der Skalenstriche auf der x-Achse"},
-    {"´&y´Skalierung:", 112, 93, 49, 9, 111, 111, "Abstand der Skalenstriche auf der y-Achse"},
-};
+const Dialogvorlage& Koordinatenvorlage() {
+    const auto t = [](const char* utf8) { return Utf8NachCp1252(utf8); };
+    static const Dialogvorlage vorlage{
+        "KOORDINATENDLG",
+        "BorDlg",
+        "Koordinatensystem",
+        18,
+        18,
+        192,
+        172,
+        {
+            {-1, Steuerart::Schattierung, "", 0, 0, 2, 192, 12, 1},
+            {-1, Steuerart::Text, "Festlegen des Koordinatensystems", 0, 37, 4, 118, 8},
+            {-1, Steuerart::Schattierung, "", 0, -1, 27, 193, 16, 1},
+            {-1, Steuerart::Text, t("´x´&links:"), 0, 5, 31, 30, 8},
+            {101, Steuerart::Eingabe, "", 0, 41, 29, 52, 12},
+            {-1, Steuerart::Text, t("´x´&rechts:"), 0, 100, 31, 36, 8},
+            {102, Steuerart::Eingabe, "", 0, 138, 29, 52, 12},
+            {-1, Steuerart::Schattierung, "", 0, 0, 48, 192, 16, 1},
+            {-1, Steuerart::Text, t("´y´&oben:"), 0, 5, 52, 32, 8},
+            {103, Steuerart::Eingabe, "", 0, 41, 50, 52, 12},
+            {-1, Steuerart::Text, t("´y´&unten:"), 0, 100, 52, 31, 8},
+            {104, Steuerart::Eingabe, "", 0, 138, 50, 52, 12},
+            {-1, Steuerart::Schattierung, "", 0, 0, 75, 193, 3, 2},
+            {-1, Steuerart::Schattierung, "", 0, -2, 89, 194, 42, 1},
+            {-1, Steuerart::Schattierung, "", 0, 0, 102, 192, 1, 2},
+            {-1, Steuerart::Text, t("´&x´Skalierung:"), 0, 23, 93, 46, 8},
+            {105, Steuerart::Eingabe, "", stil::Zentriert, 20, 111, 52, 12},
+            {-1, Steuerart::Text, t("´&y´Skalierung:"), 0, 112, 93, 49, 9},
+            {106, Steuerart::Eingabe, "", stil::Zentriert, 111, 111, 52, 12},
+            {1, Steuerart::Knopf, "OK", 0, 13, 150, 46, 14},
+            {107, Steuerart::Knopf, "&Startwerte", 0, 73, 150, 46, 14},
+            {2, Steuerart::Knopf, "&Abbruch", 0, 130, 150, 46, 14},
+        }};
+    return vorlage;
+}
+
+constexpr const char* Hinweise[] = {"Startwert der x-Achse",
+                                    "Endwert der x-Achse",
+                                    "Startwert der y-Achse",
+                                    "Endwert der y-Achse",
+                                    "Abstand der Skalenstriche auf der x-Achse",
+                                    "Abstand der Skalenstriche auf der y-Achse"};
+
+double* Wert(Koordinaten& k, std::size_t i) {
+    double* werte[] = {&k.xlinks, &k.xrechts, &k.yoben, &k.yunten, &k.xskal, &k.yskal};
+    return werte[i];
+}
 
 } // namespace
 
 Koordinatendialog::Koordinatendialog(QWidget& eltern, Programmzustand& zustand)
-    : QDialog(&eltern), zustand_(zustand) {
-    setObjectName("KOORDINATENDLG");
-    setWindowTitle(QStringLiteral("Koordinatensystem"));
-    const Dialogeinheiten du(*this);
-    setFixedSize(du.Breite(192), du.Hoehe(172));
-
-    du.Setze(new Schattierung(*this, QFrame::Box), 0, 2, 192, 12);
-    auto* titel = new QLabel(QStringLiteral("Festlegen des Koordinatensystems"), this);
-    du.Setze(titel, 37, 4, 118, 8);
-    du.Setze(new Schattierung(*this, QFrame::Box), -1, 27, 193, 16);
-    du.Setze(new Schattierung(*this, QFrame::Box), 0, 48, 192, 16);
-    du.Setze(new Schattierung(*this, QFrame::HLine), 0, 75, 193, 3);
-    du.Setze(new Schattierung(*this, QFrame::Box), -2, 89, 194, 42);
-    du.Setze(new Schattierung(*this, QFrame::HLine), 0, 102, 192, 1);
-
-    for (int i = 0; i < 6; ++i) {
-        const auto& a = Feldangaben[i];
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(QString::number(101 + i));
-        if (i >= 4) edit->setAlignment(Qt::AlignHCenter);
-        du.Setze(edit, a.ex, a.ey, 52, 12);
-        auto* l = new QLabel(QString::fromUtf8(a.text), this);
-        l->setBuddy(edit);
-        du.Setze(l, a.lx, a.ly, a.lb, a.lh);
-        edit->installEventFilter(this);
-        edits_[static_cast<std::size_t>(i)] = edit;
-        felder_[static_cast<std::size_t>(i)] = new ZahlFeld(*edit, i >= 4);
+    : Dialog(Koordinatenvorlage(), &eltern), zustand_(zustand) {
+    for (std::size_t i = 0; i < 6; ++i) {
+        QLineEdit& feld = Feld(static_cast<int>(i));
+        if (i >= 4) feld.setAlignment(Qt::AlignHCenter);
+        felder_[i] = std::make_unique<ZahlFeld>(feld, i >= 4);
+        double* w = Wert(zustand_.koordinaten, i);
+        BindeFeld([this, i, w] { felder_[i]->Fuelle(*w); },
+                  [this, i, w] { *w = felder_[i]->Feldwert(); });
     }
-
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName("1");
-    ok->setDefault(true);
-    du.Setze(ok, 13, 150, 46, 14);
-    auto* start = new QPushButton(QStringLiteral("&Startwerte"), this);
-    start->setObjectName("107");
-    start->setAutoDefault(false);
-    du.Setze(start, 73, 150, 46, 14);
-    auto* abbruch = new QPushButton(QStringLiteral("&Abbruch"), this);
-    abbruch->setObjectName("2");
-    abbruch->setAutoDefault(false);
-    du.Setze(abbruch, 130, 150, 46, 14);
-
-    Fuelle(zustand_.koordinaten);
-    connect(ok, &QPushButton::clicked, this, &Koordinatendialog::Ok);
-    connect(start, &QPushButton::clicked, this, &Koordinatendialog::Startwerte);
-    connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
-    edits_[0]->setFocus();
 }
 
-Koordinatendialog::~Koordinatendialog() {
-    for (ZahlFeld* f : felder_)
-        delete f;
-}
-
-QLineEdit& Koordinatendialog::Feld(int i) const {
-    return *edits_.at(static_cast<std::size_t>(i));
-}
+Koordinatendialog::~Koordinatendialog() = default;
 
 void Koordinatendialog::Fuelle(const Koordinaten& k) {
-    const double werte[] = {k.xlinks, k.xrechts, k.yoben, k.yunten, k.xskal, k.yskal};
+    Koordinaten kopie = k;
     for (std::size_t i = 0; i < 6; ++i)
-        felder_[i]->Fuelle(werte[i]);
+        felder_[i]->Fuelle(*Wert(kopie, i));
 }
 
 Koordinaten Koordinatendialog::Werte() const {
-    return {felder_[0]->Feldwert(), felder_[1]->Feldwert(), felder_[2]->Feldwert(),
-            felder_[3]->Feldwert(), felder_[4]->Feldwert(), felder_[5]->Feldwert()};
+    Koordinaten k;
+    for (std::size_t i = 0; i < 6; ++i)
+        *Wert(k, i) = felder_[i]->Feldwert();
+    return k;
 }
 
 void Koordinatendialog::Startwerte() {
     Fuelle(Standardwerte::Werte().koordinaten);
 }
 
-void Koordinatendialog::Ok() {
-    const Koordinaten k = Werte();
-    if (!PruefeKoordinaten(k, zustand_.statuszeile)) return;
-    zustand_.koordinaten = k;
-    accept();
+bool Koordinatendialog::KannSchliessen() {
+    return PruefeKoordinaten(Werte(), zustand_.statuszeile);
 }
 
-bool Koordinatendialog::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (ereignis->type() == QEvent::FocusIn)
-        for (std::size_t i = 0; i < 6; ++i)
-            if (objekt == edits_[i]) zustand_.statuszeile.ZeigeStatus(Feldangaben[i].hinweis);
-    return QDialog::eventFilter(objekt, ereignis);
+void Koordinatendialog::Ereignis(int nummer, Meldung meldung) {
+    if (nummer == 107 && meldung == Meldung::Geklickt) {
+        Startwerte();
+        return;
+    }
+    Dialog::Ereignis(nummer, meldung);
+}
+
+void Koordinatendialog::Fokussiert(int nummer) {
+    if (nummer >= 101 && nummer <= 106) zustand_.statuszeile.ZeigeStatus(Hinweise[nummer - 101]);
+    Dialog::Fokussiert(nummer);
 }
 
 void ZeigeKoordinatendialog(QWidget& eltern, Programmzustand& zustand) {
-    Koordinatendialog dialog(eltern, zustand);
-    dialog.exec();
+    Koordinatendialog(eltern, zustand).Ausfuehren();
 }
 
 } // namespace kurvilo

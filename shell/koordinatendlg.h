@@ -5,14 +5,14 @@
 #include "programmzustand.h"
 #include "zahlfeld.h"
 
+#include "platform/dialog.h"
 #include "platform/dienste.h"
 #include "term/zustand.h"
 
-#include <QDialog>
+#include <QLineEdit>
 
 #include <array>
-
-class QLineEdit;
+#include <memory>
 
 namespace kurvilo {
 
@@ -20,27 +20,27 @@ namespace kurvilo {
 // failure goes to the status line with a beep.
 bool PruefeKoordinaten(const Koordinaten& k, Statusausgabe& status);
 
-class Koordinatendialog final : public QDialog {
+class Koordinatendialog final : public Dialog {
 public:
     Koordinatendialog(QWidget& eltern, Programmzustand& zustand);
     ~Koordinatendialog() override;
 
-    // 0 xlinks … 5 yskal, the fields 101 to 106.
-    QLineEdit& Feld(int i) const;
+    // 0 xlinks … 5 yskal: the fields 101 to 106.
+    QLineEdit& Feld(int i) const { return *Element<QLineEdit>(101 + i); }
     Koordinaten Werte() const;
-
-    void Ok();
+    // "Startwerte": the fields show the defaults; the state waits for OK.
     void Startwerte();
 
 protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    bool KannSchliessen() override;
+    void Ereignis(int nummer, Meldung meldung) override;
+    void Fokussiert(int nummer) override;
 
 private:
     void Fuelle(const Koordinaten& k);
 
     Programmzustand& zustand_;
-    std::array<QLineEdit*, 6> edits_{};
-    std::array<ZahlFeld*, 6> felder_{};
+    std::array<std::unique_ptr<ZahlFeld>, 6> felder_;
 };
 
 // Command 102: modal; the result is not used.

@@ -43,18 +43,21 @@ std::string Infix(const Knoten* t) {
     return InfixText(t);
 }
 
-class Dialog : public ::testing::Test {
+class Dialogtest : public ::testing::Test {
 protected:
-    Dialog() { eltern.resize(600, 400); }
+    Dialogtest() { eltern.resize(600, 400); }
 
     std::unique_ptr<Funktionsdialog> Oeffne() {
         auto d = std::make_unique<Funktionsdialog>(eltern, zustand);
-        d->show();
+        d->ZeigeNichtmodal();
         QApplication::processEvents();
         return d;
     }
     static void Tippe(QComboBox& box, const char* text) {
         QTest::keyClicks(box.lineEdit(), QString::fromUtf8(text));
+    }
+    static void Druecke(kurvilo::Dialog& d, int nummer) {
+        QTest::mouseClick(d.Element(nummer), Qt::LeftButton);
     }
     static void Ersetze(QLineEdit& feld, const char* text) {
         feld.selectAll();
@@ -67,7 +70,7 @@ protected:
     Programmzustand zustand{status};
 };
 
-TEST_F(Dialog, VorschauFolgtNurGueltigenTermen) {
+TEST_F(Dialogtest, VorschauFolgtNurGueltigenTermen) {
     const auto d = Oeffne();
     const Knoten* f = zustand.funktionsdaten.f.get();
     EXPECT_EQ(d->TermFeld().currentText(), "sin(x)");
@@ -90,7 +93,7 @@ TEST_F(Dialog, VorschauFolgtNurGueltigenTermen) {
     EXPECT_TRUE(status.fehler.empty()) << "typing reports nothing";
 }
 
-TEST_F(Dialog, EintragDerListeWirdSofortGezeigt) {
+TEST_F(Dialogtest, EintragDerListeWirdSofortGezeigt) {
     zustand.termverlauf.NachVorne("x^2");
     const auto d = Oeffne();
     ASSERT_EQ(Liste(d->TermFeld()), (std::vector<std::string>{"sin(x)", "x^2"}));
@@ -104,18 +107,18 @@ TEST_F(Dialog, EintragDerListeWirdSofortGezeigt) {
     EXPECT_EQ(Infix(d->Vorschau().Term()), "x^2");
 }
 
-TEST_F(Dialog, OkOhneAenderungBehaeltFUndMachtAbleitungenVeraltet) {
+TEST_F(Dialogtest, OkOhneAenderungBehaeltFUndMachtAbleitungenVeraltet) {
     zustand.AbleitungenVeraltet = false;
     const Knoten* f = zustand.funktionsdaten.f.get();
     const auto d = Oeffne();
-    d->Ok();
-    EXPECT_EQ(d->result(), QDialog::Accepted);
+    Druecke(*d, 1);
+    EXPECT_EQ(d->Ergebnis(), 1);
     EXPECT_EQ(zustand.funktionsdaten.f.get(), f);
     EXPECT_TRUE(zustand.AbleitungenVeraltet);
     EXPECT_TRUE(status.fehler.empty());
 }
 
-TEST_F(Dialog, OkUebernimmtTermUndBereich) {
+TEST_F(Dialogtest, OkUebernimmtTermUndBereich) {
     const GeteilterTerm alt = zustand.funktionsdaten.f; // as an open view holds it
     {
         const auto d = Oeffne();
@@ -124,8 +127,8 @@ TEST_F(Dialog, OkUebernimmtTermUndBereich) {
         Ersetze(d->Feld(0), "pi");
         Ersetze(d->Feld(1), "2*pi");
         Ersetze(d->Feld(2), "0.5");
-        d->Ok();
-        EXPECT_EQ(d->result(), QDialog::Accepted);
+        Druecke(*d, 1);
+        EXPECT_EQ(d->Ergebnis(), 1);
     }
     const Funktionsdaten& fd = zustand.funktionsdaten;
     EXPECT_EQ(fd.termtext, "a*x^2");
@@ -142,16 +145,16 @@ TEST_F(Dialog, OkUebernimmtTermUndBereich) {
     EXPECT_EQ(Liste(d->TermFeld()), (std::vector<std::string>{"a*x^2", "sin(x)"}));
 }
 
-TEST_F(Dialog, VerlaufOhneDoppelte) {
-    Oeffne()->reject();
-    Oeffne()->reject();
+TEST_F(Dialogtest, VerlaufOhneDoppelte) {
+    Druecke(*Oeffne(), 2);
+    Druecke(*Oeffne(), 2);
     EXPECT_EQ(zustand.termverlauf.Eintraege(), (std::vector<std::string>{"sin(x)"}));
     const auto d = Oeffne();
     EXPECT_EQ(Liste(d->TermFeld()), (std::vector<std::string>{"sin(x)"}));
     EXPECT_EQ(d->TermFeld().currentText(), "sin(x)");
 }
 
-TEST_F(Dialog, FehlgeschlagenesOkMeldetEinmalUndAendertNichts) {
+TEST_F(Dialogtest, FehlgeschlagenesOkMeldetEinmalUndAendertNichts) {
     struct Fall {
         const char* name;
         const char* term;
@@ -178,32 +181,32 @@ TEST_F(Dialog, FehlgeschlagenesOkMeldetEinmalUndAendertNichts) {
         Ersetze(d->Feld(0), f.avon);
         Ersetze(d->Feld(1), "2");
         Ersetze(d->Feld(2), f.astep);
-        d->Ok();
+        Druecke(*d, 1);
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(status.fehler, std::vector<std::string>{f.meldung});
         EXPECT_FALSE(zustand.AbleitungenVeraltet);
         EXPECT_EQ(zustand.funktionsdaten.termtext, vorher.termtext);
         EXPECT_EQ(zustand.funktionsdaten.f, vorher.f);
         EXPECT_EQ(zustand.funktionsdaten.avon, vorher.avon);
-        d->reject();
+        Druecke(*d, 2);
     }
 }
 
-TEST_F(Dialog, AbbruchLaesstDenZustand) {
+TEST_F(Dialogtest, AbbruchLaesstDenZustand) {
     const Funktionsdaten vorher = zustand.funktionsdaten;
     {
         const auto d = Oeffne();
         Tippe(d->TermFeld(), "+1");
         Ersetze(d->Feld(0), "-5");
         ASSERT_FALSE(d->Geliehen());
-        d->reject();
+        Druecke(*d, 2);
     } // the dialog's own tree goes with it
     EXPECT_EQ(zustand.funktionsdaten.termtext, vorher.termtext);
     EXPECT_EQ(zustand.funktionsdaten.f, vorher.f);
     EXPECT_EQ(zustand.funktionsdaten.avon, vorher.avon);
 }
 
-TEST_F(Dialog, HinweiseBeimFokus) {
+TEST_F(Dialogtest, HinweiseBeimFokus) {
     const auto d = Oeffne();
     d->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
@@ -223,9 +226,9 @@ TEST_F(Dialog, HinweiseBeimFokus) {
     }
 }
 
-TEST_F(Dialog, HilfeOeffnetEineUebersichtDieMitDemDialogGeht) {
+TEST_F(Dialogtest, HilfeOeffnetEineUebersichtDieMitDemDialogGeht) {
     const auto d = Oeffne();
-    auto* hilfe = d->findChild<QPushButton*>("105");
+    QWidget* hilfe = d->Element(105);
     ASSERT_TRUE(hilfe);
     QTest::mouseClick(hilfe, Qt::LeftButton);
     QPointer<Funktionsuebersichtsdialog> u = d->Uebersicht();
@@ -235,7 +238,7 @@ TEST_F(Dialog, HilfeOeffnetEineUebersichtDieMitDemDialogGeht) {
     QTest::mouseClick(hilfe, Qt::LeftButton);
     EXPECT_EQ(d->Uebersicht(), u.data());
     EXPECT_EQ(d->findChildren<Funktionsuebersichtsdialog*>().size(), 1);
-    d->reject();
+    Druecke(*d, 2);
     QApplication::processEvents();
     EXPECT_TRUE(!u || !u->isVisible());
 
@@ -243,7 +246,7 @@ TEST_F(Dialog, HilfeOeffnetEineUebersichtDieMitDemDialogGeht) {
     const auto d2 = Oeffne();
     d2->Hilfe();
     ASSERT_TRUE(d2->Uebersicht());
-    d2->Uebersicht()->accept();
+    Druecke(*d2->Uebersicht(), 1);
     QApplication::processEvents();
     d2->Hilfe();
     ASSERT_TRUE(d2->Uebersicht());
@@ -254,6 +257,7 @@ TEST(Funktionsuebersicht, NamenUndBedeutungen) {
     QWidget eltern;
     Mitschrift status;
     Funktionsuebersichtsdialog u(eltern, status);
+    u.ZeigeNichtmodal();
     ASSERT_EQ(u.Liste().count(), 37);
     EXPECT_EQ(u.Liste().item(0)->text(), "Parameter:");
     EXPECT_EQ(u.Liste().item(36)->text(), "arccoth(x)");
@@ -272,18 +276,17 @@ TEST(Funktionsuebersicht, NamenUndBedeutungen) {
         u.Liste().setCurrentItem(treffer[0]);
         EXPECT_EQ(u.Bedeutung().text(), QString::fromUtf8(f.bedeutung));
     }
-    u.show();
     u.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&u));
     ASSERT_FALSE(status.texte.empty());
     EXPECT_EQ(status.texte.back(), "Hilfe zu Funktionen");
 }
 
-class Koordinaten_ : public Dialog {
+class Koordinaten_ : public Dialogtest {
 protected:
     std::unique_ptr<Koordinatendialog> OeffneK() {
         auto d = std::make_unique<Koordinatendialog>(eltern, zustand);
-        d->show();
+        d->ZeigeNichtmodal();
         QApplication::processEvents();
         return d;
     }
@@ -296,8 +299,8 @@ TEST_F(Koordinaten_, FelderAusDemZustandUndZurueck) {
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(d->Feld(i).text(), texte[i]);
     Ersetze(d->Feld(2), "2*pi");
-    d->Ok();
-    EXPECT_EQ(d->result(), QDialog::Accepted);
+    Druecke(*d, 1);
+    EXPECT_EQ(d->Ergebnis(), 1);
     EXPECT_NEAR(zustand.koordinaten.yoben, 2 * 3.14159265359, 1E-11);
     EXPECT_EQ(zustand.koordinaten.xskal, 0.5);
     EXPECT_TRUE(status.fehler.empty());
@@ -307,15 +310,15 @@ TEST_F(Koordinaten_, StartwerteErstMitOk) {
     zustand.koordinaten = {0, 1, 1, 0, 0.1, 0.1};
     {
         const auto d = OeffneK();
-        QTest::mouseClick(d->findChild<QPushButton*>("107"), Qt::LeftButton);
+        Druecke(*d, 107);
         EXPECT_EQ(d->Feld(0).text(), "-10");
         EXPECT_EQ(d->Feld(4).text(), "2");
-        d->reject();
+        Druecke(*d, 2);
     }
     EXPECT_EQ(zustand.koordinaten.xrechts, 1);
     const auto d = OeffneK();
     d->Startwerte();
-    d->Ok();
+    Druecke(*d, 1);
     EXPECT_EQ(zustand.koordinaten.xlinks, -10);
     EXPECT_EQ(zustand.koordinaten.yskal, 2);
 }
@@ -340,13 +343,13 @@ TEST_F(Koordinaten_, FehlgeschlagenesOkMeldetEinmalUndAendertNichts) {
         status.fehler.clear();
         const auto d = OeffneK();
         Ersetze(d->Feld(f.feld), f.text);
-        d->Ok();
+        Druecke(*d, 1);
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(status.fehler, std::vector<std::string>{f.meldung});
         EXPECT_EQ(zustand.koordinaten.xlinks, -10);
         EXPECT_EQ(zustand.koordinaten.yunten, -10);
         EXPECT_EQ(zustand.koordinaten.xskal, 2);
-        d->reject();
+        Druecke(*d, 2);
     }
 }
 
