@@ -137,17 +137,12 @@ double GanzPotenz(double l, double r) {
     // A whole exponent above 6 arises only from a long run of zeros after '^'
     // ('x^0000000000123'); it must not become a loop of that many steps.
     if (r >= 65) return std::pow(l, std::trunc(r));
-    // Multiplied up from the left, as 1 * l * l * ... would be.
+    // Multiplied up from the left, as 1 * l * l * ... would be; the usual
+    // squares and cubes without a loop.
     const int n = static_cast<int>(r);
-    switch (n) {
-    case 1: return l;
-    case 2: return l * l;
-    case 3: return l * l * l;
-    case 4: return l * l * l * l;
-    case 5: return l * l * l * l * l;
-    case 6: return l * l * l * l * l * l;
-    default: break; // the long exponents above
-    }
+    const double quadrat = l * l;
+    if (n == 2) return quadrat;
+    if (n == 3) return quadrat * l;
     double p = l;
     for (int i = n; i > 1; --i)
         p *= l;
