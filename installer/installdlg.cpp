@@ -138,14 +138,18 @@ Groesse Installationsdialog::Clientgroesse() {
     return {width(), height()};
 }
 
+// A file is copied while the context is held; its buttons and Escape keep
+// working meanwhile.
 Zeichenflaeche& Installationsdialog::HoleDC() {
     dc_.reset();
     dc_.emplace(balken_);
+    if (!arbeit_) arbeit_.emplace(LangeArbeit::Eingaben::Zustellen);
     return *dc_;
 }
 
 void Installationsdialog::GibDCFrei() {
     dc_.reset();
+    arbeit_.reset();
     schicht_->update();
 }
 
@@ -156,7 +160,11 @@ void Installationsdialog::VerarbeiteNachrichten() {
         schicht_->update();
         seitMalen_.start();
     }
-    QCoreApplication::processEvents();
+    // Escape goes on to the dialog as its cancel command.
+    if (arbeit_)
+        arbeit_->EscapeGedrueckt();
+    else
+        QCoreApplication::processEvents();
 }
 
 void Installationsdialog::Schliesse(bool ok) {

@@ -5,6 +5,7 @@
 
 #include "installer/installation.h"
 #include "platform/dialog.h"
+#include "platform/langearbeit.h"
 #include "platform/malflaeche.h"
 
 #include <QElapsedTimer>
@@ -60,6 +61,7 @@ private:
     QImage balken_;
     Balkenschicht* schicht_ = nullptr;
     std::optional<Malflaeche> dc_;
+    std::optional<LangeArbeit> arbeit_;
     QElapsedTimer seitMalen_;
     std::unique_ptr<Installation> logik_;
 };

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <sys/stat.h>
@@ -125,6 +126,23 @@ TEST_F(Dialogtest, FehlschlagLaesstDenDialogOffen) {
     EXPECT_EQ(meldungen_.piepse, 1);
     EXPECT_TRUE(dialog_->isVisible());
     EXPECT_TRUE(dialog_->Knopf(IdOk)->isEnabled());
+}
+
+TEST_F(Dialogtest, EscapeWaehrendDesKopierens) {
+    // Large enough that the copy polls the queue; sparse, so quick to make.
+    std::filesystem::resize_file(quelle_ + "/" + Programmdateien()[0], 1ull << 30);
+    dialog_->Feld(IdQuelle)->setText(QString::fromStdString(quelle_));
+    QTimer::singleShot(0, dialog_.get(),
+                       [this] { QTest::keyClick(dialog_.get(), Qt::Key_Escape); });
+    dialog_->Knopf(IdOk)->click();
+    EXPECT_EQ(dialog_->Texte(),
+              (std::vector<std::string>{"Wirklich abbrechen",
+                                        "Kurvilo V2.8 konnte nicht richtig installiert werden"}));
+    EXPECT_EQ(dialog_->Ergebnis(), IdAbbrechen);
+    const auto kopiert = std::filesystem::file_size(heim_ + "/KURVLO/" + Programmdateien()[0]);
+    EXPECT_GT(kopiert, 0u);
+    EXPECT_LT(kopiert, 1ull << 30);
+    EXPECT_FALSE(Existiert(heim_ + "/KURVLO/" + Programmdateien()[1]));
 }
 
 // The four real files of the build, where the programs were built.
