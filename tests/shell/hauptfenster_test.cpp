@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -363,6 +364,12 @@ TEST(Hilfedatei, NamesEveryFunctionAndStartsAtInhalt) {
     for (const Funktionseintrag& e : Funktionstabelle) {
         const QString name = QString::fromLatin1(e.Name.data(), e.Name.size()).toLower() + "(x)";
         EXPECT_TRUE(text.contains(name)) << name.toStdString();
+    }
+    // Every link inside the file leads to an anchor of it.
+    const QRegularExpression verweis("href=\"#([^\"]+)\"");
+    for (auto treffer = verweis.globalMatch(text); treffer.hasNext();) {
+        const QString ziel = treffer.next().captured(1);
+        EXPECT_TRUE(text.contains("name=\"" + ziel + "\"")) << ziel.toStdString();
     }
     for (const char* meldung : {"undefinierte Konstante", "Funktionsterm fehlerhaft",
                                 "Integralgrenzen fehlerhaft!", "Genauigkeit muß Ganzzahl"})
