@@ -3,6 +3,8 @@
 #include "term/zahltext.h"
 #include "term/zeichensatz.h"
 
+#include <QLabel>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -108,6 +110,12 @@ double* Wert(Koordinaten& k, std::size_t i) {
 
 Koordinatendialog::Koordinatendialog(QWidget& eltern, Programmzustand& zustand)
     : Dialog(Koordinatenvorlage(), &eltern), zustand_(zustand) {
+    // The heading is one line; in this font it is wider than the template's box.
+    for (QLabel* l : findChildren<QLabel*>())
+        if (l->text().startsWith(QStringLiteral("Festlegen"))) {
+            l->setWordWrap(false);
+            l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
+        }
     for (std::size_t i = 0; i < 6; ++i) {
         QLineEdit& feld = Feld(static_cast<int>(i));
         if (i >= 4) feld.setAlignment(Qt::AlignHCenter);
