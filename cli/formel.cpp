@@ -43,7 +43,8 @@ const Befehl formel{
         const Aufruf aufruf(argumente, FormelAufruf, {{"--grad", true}, {"--bild", true}});
         if (const int rc = aufruf.Pruefe(1, 1)) return rc;
         const std::optional<std::string> datei = aufruf.Wert("--bild");
-        if (!datei || datei->empty()) return Fehler("--bild DATEI fehlt");
+        if (!datei || datei->empty())
+            return Fehler("--bild DATEI fehlt\nAufruf: kurvlo-cli " + std::string(FormelAufruf));
         Format format;
         if (EndetAuf(*datei, ".svg"))
             format = Format::Svg;

@@ -1,0 +1,67 @@
+// kurvlo-cli formel: the typeset picture of a term or of a derivative.
+#include "lauf.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace kurvilo::test {
+namespace {
+
+std::string Datei(const std::filesystem::path& pfad) {
+    std::ifstream ein(pfad, std::ios::binary);
+    std::stringstream s;
+    s << ein.rdbuf();
+    return s.str();
+}
+
+TEST(CliFormel, SchreibtSvgUndPngMitDemNamenDesGrades) {
+    const auto ordner = std::filesystem::temp_directory_path();
+    const struct {
+        const char* name;
+        std::vector<std::string> argumente;
+        const char* datei;
+        const char* enthaelt; // in the file
+    } faelle[] = {
+        {"f als SVG", {"formel", "x^2/(x-1)"}, "kurvilo_formel_test.svg", ">f(x)= <"},
+        {"f´ als SVG", {"formel", "x^3", "--grad", "1"}, "kurvilo_formel_test1.svg", ">f´(x)= <"},
+        {"f´´ als SVG", {"formel", "x^3", "--grad=2"}, "kurvilo_formel_test2.svg", ">f´´(x)= <"},
+        {"PNG", {"formel", "sqrt(1/x)", "--grad", "0"}, "kurvilo_formel_test.PNG", "PNG"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto pfad = ordner / f.datei;
+        std::vector<std::string> argumente = f.argumente;
+        argumente.insert(argumente.end(), {"--bild", pfad.string()});
+        const Lauf lauf = StarteCli(argumente);
+        EXPECT_EQ(lauf.exitCode, 0) << lauf.fehler;
+        EXPECT_EQ(lauf.ausgabe, "");
+        EXPECT_NE(Datei(pfad).find(f.enthaelt), std::string::npos);
+        std::filesystem::remove(pfad);
+    }
+}
+
+TEST(CliFormel, Fehler) {
+    const CliFall faelle[] = {
+        {"ohne Bild", {"formel", "x"}, 2, "", "Aufruf: kurvlo-cli formel"},
+        {"ohne Term", {"formel", "--bild", "a.svg"}, 2, "", "Aufruf: kurvlo-cli formel"},
+        {"falsche Endung", {"formel", "x", "--bild", "a.gif"}, 2, "", ".svg oder .png"},
+        {"Grad 3", {"formel", "x", "--grad", "3", "--bild", "a.svg"}, 2, "", "0, 1 oder 2"},
+        {"Term fehlerhaft",
+         {"formel", "sin(x", "--bild", "a.svg"},
+         1,
+         "",
+         "Funktionsterm fehlerhaft"},
+        {"nicht schreibbar",
+         {"formel", "x", "--bild", "/nicht/da/a.svg"},
+         2,
+         "",
+         "nicht schreiben"},
+    };
+    PruefeFaelle(faelle);
+}
+
+} // namespace
+} // namespace kurvilo::test
