@@ -4,6 +4,7 @@
 
 #include "knoten.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -36,23 +37,36 @@ inline const char* Stapelmarke() {
     return static_cast<const char*>(__builtin_frame_address(0));
 }
 
+// A bound inside another grants at most what remains of the outer one, and
+// what it uses counts for the outer one as well.
 class Arbeitsgrenze {
 public:
     explicit Arbeitsgrenze(long einheiten = StandardArbeit) : vorher_(arbeit) {
+        const char* grenze = Stapelmarke() - MaxStapel;
+        if (vorher_.aktiv) {
+            einheiten = std::min(einheiten, vorher_.rest);
+            grenze = std::max(grenze, vorher_.stapelgrenze);
+        }
         arbeit.aktiv = true;
-        arbeit.erschoepft = false;
+        arbeit.erschoepft = vorher_.aktiv && vorher_.erschoepft;
         arbeit.rest = einheiten;
-        arbeit.stapelgrenze = Stapelmarke() - MaxStapel;
+        arbeit.stapelgrenze = grenze;
+        start_ = einheiten;
     }
-    ~Arbeitsgrenze() { arbeit = vorher_; }
+    ~Arbeitsgrenze() {
+        const long verbraucht = start_ - arbeit.rest;
+        arbeit = vorher_;
+        if (arbeit.aktiv && (arbeit.rest -= verbraucht) < 0) arbeit.erschoepft = true;
+    }
     Arbeitsgrenze(const Arbeitsgrenze&) = delete;
     Arbeitsgrenze& operator=(const Arbeitsgrenze&) = delete;
 
     bool Erschoepft() const { return arbeit.erschoepft; }
-    long Verbraucht(long einheiten = StandardArbeit) const { return einheiten - arbeit.rest; }
+    long Verbraucht() const { return start_ - arbeit.rest; }
 
 private:
     Arbeitsstand vorher_;
+    long start_ = 0;
 };
 
 inline bool Erschoepft() {
