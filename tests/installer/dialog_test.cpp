@@ -189,12 +189,14 @@ TEST_F(Dialogtest, VolleInstallationInsHeimverzeichnis) {
     ASSERT_TRUE(lader.waitForFinished(10000));
     const QString bibliotheken = QString::fromLocal8Bit(lader.readAllStandardOutput());
     EXPECT_FALSE(bibliotheken.contains("not found")) << bibliotheken.toStdString();
+    int bwcc = 0;
     for (const QString& zeile : bibliotheken.split('\n')) {
-        if (zeile.contains(QString::fromStdString(liste[3]))) {
-            EXPECT_TRUE(zeile.contains(QString::fromStdString(ziel + "/" + liste[3])))
-                << zeile.toStdString();
-        }
+        if (!zeile.contains(QString::fromStdString(liste[3]))) continue;
+        ++bwcc;
+        EXPECT_TRUE(zeile.contains(QString::fromStdString(ziel + "/" + liste[3])))
+            << zeile.toStdString();
     }
+    EXPECT_EQ(bwcc, 1) << bibliotheken.toStdString();
 
     // It starts from there, in another working directory: still running after
     // a while means it came up (its About box waits for the user).
