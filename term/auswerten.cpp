@@ -1,12 +1,10 @@
 #include "auswerten.h"
 
-#include "zahltext.h"
+#include "dezimalgrenzen.h"
 
+#include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <limits>
-#include <string>
 
 namespace kurvilo {
 namespace {
@@ -100,30 +98,6 @@ double Sqrt(double x) {
     return x < 0 ? U : std::sqrt(x);
 }
 
-// Smallest double whose 11-digit rounding has decimal exponent k, for k from
-// -324 (every positive double) to 308. Built from the number text itself so
-// that both always agree, also right at the rounding boundaries.
-constexpr int KleinsterExponent = -324;
-constexpr int GroessterExponent = 308;
-using Grenztabelle = std::array<double, GroessterExponent - KleinsterExponent + 1>;
-
-Grenztabelle BaueGrenzen() {
-    Grenztabelle g{};
-    g[0] = std::numeric_limits<double>::denorm_min();
-    for (int k = KleinsterExponent + 1; k <= GroessterExponent; ++k) {
-        const std::string text = "9.99999999995e" + std::to_string(k - 1);
-        double c = 0;
-        std::from_chars(text.data(), text.data() + text.size(), c);
-        const double oben = std::numeric_limits<double>::infinity();
-        while (RundeElfstellig(c).exponent < k)
-            c = std::nextafter(c, oben);
-        while (RundeElfstellig(std::nextafter(c, 0.0)).exponent >= k)
-            c = std::nextafter(c, 0.0);
-        g[k - KleinsterExponent] = c;
-    }
-    return g;
-}
-
 // Whole-number power: n factors L, n = R truncated (0 factors give 1).
 double GanzPotenz(double l, double r) {
     // Below 1000 in magnitude the exponent is at most 3, so (e1 + 1) * R < 23 for
@@ -163,19 +137,21 @@ const std::array<Funktionseintrag, AnzahlFunktionen> Funktionstabelle{{
 }};
 
 int DezimalExponent(double v) {
+    using detail::DezimalGrenzen;
+    using detail::GroessterDezimalExponent;
+    using detail::KleinsterDezimalExponent;
     if (v == 0 || std::isnan(v)) return 0;
     const double b = std::fabs(v);
     if (std::isinf(b)) return 9999;
-    static const Grenztabelle grenzen = BaueGrenzen();
     int binaer = 0;
     std::frexp(b, &binaer);
-    // log10(b) lies in [(binaer - 1) * log10(2), binaer * log10(2)).
+    // log10(b) lies in [(binaer - 1) * log10(2), binaer * log10(2)); the table
+    // then settles the rounding to 11 digits.
     int k = static_cast<int>(std::floor((binaer - 1) * 0.30102999566398120));
-    if (k < KleinsterExponent) k = KleinsterExponent;
-    if (k > GroessterExponent) k = GroessterExponent;
-    while (k < GroessterExponent && b >= grenzen[k + 1 - KleinsterExponent])
+    k = std::clamp(k, KleinsterDezimalExponent, GroessterDezimalExponent);
+    while (k < GroessterDezimalExponent && b >= DezimalGrenzen[k + 1 - KleinsterDezimalExponent])
         ++k;
-    while (k > KleinsterExponent && b < grenzen[k - KleinsterExponent])
+    while (k > KleinsterDezimalExponent && b < DezimalGrenzen[k - KleinsterDezimalExponent])
         --k;
     return k;
 }
