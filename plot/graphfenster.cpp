@@ -46,15 +46,18 @@ Graphfenster::Graphfenster(const Funktionsdaten& F, const Koordinaten& K, const 
 
 Graphfenster::~Graphfenster() = default;
 
-double Graphfenster::Wert(int i, double x, double a) const {
+double Graphfenster::Wert(int i, double x, double a, int spalte) const {
     ++auswertungen;
     const Termprogramm* p = programme[i].get();
-    return p ? p->Auswerten(x, a) : undefiniert;
+    return p ? p->Auswerten(x, a, spalte) : undefiniert;
 }
 
 void Graphfenster::Faktoren() {
     xProPixel = (Koord.xrechts - Koord.xlinks) / Breite;
     PixelProY = Hoehe / (Koord.yoben - Koord.yunten);
+    // Samples lie between one step left of column 0 and column Breite.
+    for (auto& p : programme)
+        if (p) p->Spalten(-32, Breite);
 }
 
 void Graphfenster::GroesseGeaendert(int breite, int hoehe) {

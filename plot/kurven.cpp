@@ -20,7 +20,10 @@ constexpr int MaxScharglieder = 32768;
 } // namespace
 
 double Graphfenster::Pixelzeile(int i, double px, double a) const {
-    return (Koord.yoben - Wert(i, Koord.xlinks + px * xProPixel, a)) * PixelProY;
+    // Samples lie on whole columns; the bisections between them do not.
+    const bool ganz = px > -32768 && px < 32768 && px == static_cast<int>(px);
+    const int spalte = ganz ? static_cast<int>(px) : -2147483647 - 1;
+    return (Koord.yoben - Wert(i, Koord.xlinks + px * xProPixel, a, spalte)) * PixelProY;
 }
 
 void Graphfenster::ZeichneKurven(Zeichenflaeche& dc, int links, int rechts) {

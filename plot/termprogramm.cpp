@@ -8,8 +8,7 @@ namespace kurvilo {
 
 namespace {
 
-constexpr int SpeicherBits = 12;
-// A signalling NaN: no computation yields it, so it marks an empty slot.
+// A signalling NaN: no computation yields it, so it marks an empty column.
 constexpr std::uint64_t Leer = 0x7FF0000000000001ull;
 
 bool Unkritisch(double v) {
@@ -24,7 +23,7 @@ Termprogramm::Termprogramm(const Knoten& t) {
     Register(NurA); // RegA
     ergebnis = Uebersetze(t);
     bekannt.clear();
-    RichteSpeicherEin();
+    WaehleGemerkte();
 }
 
 std::size_t Termprogramm::Streuung::operator()(const Schluessel& s) const {
@@ -35,7 +34,7 @@ std::size_t Termprogramm::Streuung::operator()(const Schluessel& s) const {
     return h;
 }
 
-void Termprogramm::RichteSpeicherEin() {
+void Termprogramm::WaehleGemerkte() {
     // Keeping pays only where the x part calls functions or powers.
     const bool teuer = std::any_of(xTeil.begin(), xTeil.end(), [](const Befehl& b) {
         return b.op != Op::Plus && b.op != Op::Minus;
@@ -49,8 +48,14 @@ void Termprogramm::RichteSpeicherEin() {
     gebraucht[ergebnis] = true;
     for (const Befehl& b : xTeil)
         if (gebraucht[b.ziel]) xRegister.push_back(b.ziel);
-    xSchluessel.assign(std::size_t(1) << SpeicherBits, Leer);
-    xWerte.assign(xSchluessel.size() * xRegister.size(), 0);
+}
+
+void Termprogramm::Spalten(int von_, int bis_) {
+    von = von_;
+    bis = xRegister.empty() ? von_ - 1 : bis_;
+    const std::size_t spalten = bis >= von ? std::size_t(bis - von + 1) : 0;
+    xSchluessel.assign(spalten, Leer);
+    xWerte.assign(spalten * xRegister.size(), 0);
 }
 
 int Termprogramm::Register(Abhaengigkeit abh, double wert) {
@@ -151,7 +156,7 @@ int Termprogramm::Uebersetze(const Knoten& t) {
     return r;
 }
 
-double Termprogramm::Auswerten(double x, double a) const {
+double Termprogramm::Auswerten(double x, double a, int spalte) const {
     double* r = reg.data();
     if (!aGueltig || a != letztesA) {
         r[RegA] = a;
@@ -161,12 +166,12 @@ double Termprogramm::Auswerten(double x, double a) const {
         aGueltig = a == a;
     }
     r[RegX] = x;
-    if (xSchluessel.empty()) {
+    if (spalte < von || spalte > bis) {
         for (const Befehl& b : xTeil)
             r[b.ziel] = Rechne(b, r);
     } else {
         const auto k = std::bit_cast<std::uint64_t>(x);
-        const std::size_t platz = (k * 0x9E3779B97F4A7C15ull) >> (64 - SpeicherBits);
+        const auto platz = static_cast<std::size_t>(spalte - von);
         double* werte = &xWerte[platz * xRegister.size()];
         if (xSchluessel[platz] == k && k != Leer) {
             for (std::size_t i = 0; i < xRegister.size(); ++i)

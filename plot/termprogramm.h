@@ -1,9 +1,9 @@
 // A term compiled once per view for the many evaluations of tracing and area:
 // a flat list of register operations in which equal subtrees are computed once,
 // constant parts once, parts without x once per value of a, and parts without a
-// once per x: every member of a family is sampled at the same columns, so the
-// sines and powers of x are kept by x. Every operation is the evaluator's own,
-// so the results are exactly those of Auswerten on the tree.
+// once per pixel column: every member of a family is sampled at the same
+// columns, so the sines and powers of x are kept per column. Every operation is the evaluator's
+// own, so the results are exactly those of Auswerten on the tree.
 #pragma once
 
 #include "term/knoten.h"
@@ -19,7 +19,13 @@ public:
     explicit Termprogramm(const Knoten& t);
     // Not reentrant: the registers and the part computed for the last a are
     // kept between calls, like the evaluator's scratch values.
-    double Auswerten(double x, double a) const;
+    // spalte: the pixel column of x on the grid set by Raster, when it is one.
+    double Auswerten(double x, double a, int spalte = KeineSpalte) const;
+    static constexpr int KeineSpalte = -2147483647 - 1;
+
+    // The pixel columns von..bis of the view, whose x part is kept. A column's
+    // values are used only for exactly the x they were computed for.
+    void Spalten(int von, int bis);
 
     // Operations computed for a new x, with and without a.
     std::size_t LaengeX() const { return xTeil.size() + xaTeil.size(); }
@@ -47,7 +53,7 @@ private:
 
     int Uebersetze(const Knoten& t);
     int Register(Abhaengigkeit abh, double wert = 0);
-    void RichteSpeicherEin();
+    void WaehleGemerkte();
     static inline double Rechne(const Befehl& b, const double* r);
 
     std::vector<Befehl> aTeil, xTeil, xaTeil;
@@ -55,8 +61,9 @@ private:
     std::unordered_map<Schluessel, int, Streuung> bekannt;
     std::vector<Term> baeume;
     mutable std::vector<double> reg;
-    // The x part by x: registers kept, and per slot its x and their values.
+    // The x part per column: the registers kept, and per column its x and their values.
     std::vector<int> xRegister;
+    int von = 0, bis = -1;
     mutable std::vector<std::uint64_t> xSchluessel;
     mutable std::vector<double> xWerte;
     mutable double letztesA = 0;

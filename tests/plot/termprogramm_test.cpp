@@ -36,14 +36,21 @@ TEST(Termprogramm, GleichAuswerten) {
         std::vector<GeteilterTerm> baeume = {f};
         if (Term f1 = Ableiten(*f)) baeume.push_back(GeteilterTerm(std::move(f1)));
         for (const auto& baum : baeume) {
-            const Termprogramm p(*baum);
-            // a changes between calls and repeats, as it does between family members.
+            Termprogramm p(*baum);
+            p.Spalten(0, 5);
+            // a changes between calls and repeats, as it does between family members;
+            // x comes with a column, with none, and with a column that held another x.
             for (double a : as)
-                for (double x : xs) {
+                for (int i = 0; i < int(std::size(xs)); ++i) {
+                    const double x = xs[i];
                     const double soll = Auswerten(*baum, x, a);
-                    const double ist = p.Auswerten(x, a);
-                    EXPECT_EQ(std::bit_cast<std::uint64_t>(ist), std::bit_cast<std::uint64_t>(soll))
-                        << "x = " << x << ", a = " << a << ": " << ist << " vs " << soll;
+                    for (int spalte : {i, Termprogramm::KeineSpalte, i % 3}) {
+                        const double ist = p.Auswerten(x, a, spalte);
+                        EXPECT_EQ(std::bit_cast<std::uint64_t>(ist),
+                                  std::bit_cast<std::uint64_t>(soll))
+                            << "x = " << x << ", a = " << a << ", Spalte " << spalte << ": " << ist
+                            << " vs " << soll;
+                    }
                 }
         }
     }
