@@ -14,6 +14,9 @@ namespace kurvilo {
 namespace {
 
 constexpr int Knopfgroesse = 39;
+// The bar has a one-pixel border; positions of its children and drawings are
+// given in its client area inside that border.
+constexpr int Rand = 1;
 
 struct Knopfangabe {
     int nummer;
@@ -48,7 +51,7 @@ Knopf::Knopf(Buttonzeile& zeile, int nummer, Knopfart art, std::string_view bild
              std::string_view hinweis)
     : QWidget(&zeile), zeile_(zeile), nummer_(nummer), art_(art), hinweis_(hinweis),
       oben_(LadeBild(std::string(bildname) + "1")), unten_(LadeBild(std::string(bildname) + "2")) {
-    setGeometry(x, -1, Knopfgroesse, Knopfgroesse);
+    setGeometry(Rand + x, Rand - 1, Knopfgroesse, Knopfgroesse);
     setObjectName(QString::fromLatin1(bildname.data(), bildname.size()));
     show();
 }
@@ -108,7 +111,7 @@ Buttonzeile::Buttonzeile(QWidget* eltern, Statusausgabe& status, Befehlsziel zie
     aListe_ = new QComboBox(this);
     aListe_->setObjectName("ABox");
     aListe_->setEditable(false);
-    aListe_->move(249, 10);
+    aListe_->move(Rand + 249, Rand + 10);
     aListe_->resize(117, aListe_->sizeHint().height());
     aListe_->setEnabled(false);
     connect(aListe_, &QComboBox::activated, this, [this] { ziel_(1, 0); });
@@ -116,6 +119,9 @@ Buttonzeile::Buttonzeile(QWidget* eltern, Statusausgabe& status, Befehlsziel zie
 
 void Buttonzeile::paintEvent(QPaintEvent*) {
     QPainter maler(this);
+    maler.setPen(Qt::black);
+    maler.drawRect(0, 0, width() - 1, height() - 1);
+    maler.translate(Rand, Rand);
     Malflaeche flaeche(maler);
     ZeichneButtonzeile(flaeche);
 }

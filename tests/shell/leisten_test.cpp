@@ -6,6 +6,7 @@
 #include "platform/aufzeichnung.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
@@ -184,19 +185,27 @@ TEST_F(Leiste, ToolButtonsLatch) {
     EXPECT_EQ(zeile.Werkzeug(), 107);
 }
 
-TEST_F(Leiste, ButtonsShowTheirPictures) {
-    // Each button has its own up and down picture.
-    for (int n : {101, 102, 103, 104, 110, 105}) {
+TEST_F(Leiste, ButtonsSitAtTheirPlacesWithTheirPictures) {
+    // Positions in the bar's client area, which begins at the parent's origin
+    // since the bar is placed at (-1, -1) with its border.
+    const std::pair<int, int> knoepfe[] = {{101, 0},   {102, 39},  {103, 78},
+                                           {104, 117}, {110, 156}, {105, 195}};
+    for (const auto& [n, x] : knoepfe) {
         SCOPED_TRACE(n);
         Knopf& k = *zeile.KnopfMit(n);
         EXPECT_EQ(k.size(), QSize(39, 39));
-        EXPECT_EQ(k.y(), -1);
+        EXPECT_EQ(k.mapTo(&eltern, QPoint(0, 0)), QPoint(x, -1));
         const QImage oben = k.grab().toImage();
         k.SetzeGedrueckt(true);
         const QImage unten = k.grab().toImage();
         k.SetzeGedrueckt(false);
         EXPECT_NE(oben, unten);
     }
+    EXPECT_EQ(zeile.AListe().mapTo(&eltern, QPoint(0, 0)), QPoint(249, 10));
+    EXPECT_EQ(zeile.AListe().width(), 117);
+    zeile.PlotwerkzeugeEin();
+    for (const auto& [n, x] : {std::pair{107, 371}, {108, 410}, {109, 449}})
+        EXPECT_EQ(zeile.KnopfMit(n)->mapTo(&eltern, QPoint(0, 0)), QPoint(x, -1)) << n;
 }
 
 } // namespace
