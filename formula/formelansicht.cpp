@@ -43,11 +43,11 @@ Bildlauf Formelansicht::Lauf() const {
 }
 
 void Formelansicht::Layout() {
+    Aufzeichnung mess(Schrift::System());
+    masse_ = MissFormel(term_, ableitungsgrad_, mess);
     const int cw = viewport()->width();
     const int ch = viewport()->height();
     if (cw <= 0 || ch <= 0) return;
-    Aufzeichnung mess(Schrift::System());
-    masse_ = MissFormel(term_, ableitungsgrad_, mess);
     const Bildlauf b = Anfangsbildlauf(masse_, cw, ch);
     horizontalScrollBar()->setSingleStep(1);
     verticalScrollBar()->setSingleStep(1);

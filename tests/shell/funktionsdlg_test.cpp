@@ -43,9 +43,9 @@ std::string Infix(const Knoten* t) {
     return InfixText(t);
 }
 
-class Dialogtest : public ::testing::Test {
+class Eingabedialog : public ::testing::Test {
 protected:
-    Dialogtest() { eltern.resize(600, 400); }
+    Eingabedialog() { eltern.resize(600, 400); }
 
     std::unique_ptr<Funktionsdialog> Oeffne() {
         auto d = std::make_unique<Funktionsdialog>(eltern, zustand);
@@ -70,7 +70,7 @@ protected:
     Programmzustand zustand{status};
 };
 
-TEST_F(Dialogtest, VorschauFolgtNurGueltigenTermen) {
+TEST_F(Eingabedialog, VorschauFolgtNurGueltigenTermen) {
     const auto d = Oeffne();
     const Knoten* f = zustand.funktionsdaten.f.get();
     EXPECT_EQ(d->TermFeld().currentText(), "sin(x)");
@@ -93,7 +93,7 @@ TEST_F(Dialogtest, VorschauFolgtNurGueltigenTermen) {
     EXPECT_TRUE(status.fehler.empty()) << "typing reports nothing";
 }
 
-TEST_F(Dialogtest, EintragDerListeWirdSofortGezeigt) {
+TEST_F(Eingabedialog, EintragDerListeWirdSofortGezeigt) {
     zustand.termverlauf.NachVorne("x^2");
     const auto d = Oeffne();
     ASSERT_EQ(Liste(d->TermFeld()), (std::vector<std::string>{"sin(x)", "x^2"}));
@@ -107,7 +107,7 @@ TEST_F(Dialogtest, EintragDerListeWirdSofortGezeigt) {
     EXPECT_EQ(Infix(d->Vorschau().Term()), "x^2");
 }
 
-TEST_F(Dialogtest, OkOhneAenderungBehaeltFUndMachtAbleitungenVeraltet) {
+TEST_F(Eingabedialog, OkOhneAenderungBehaeltFUndMachtAbleitungenVeraltet) {
     zustand.AbleitungenVeraltet = false;
     const Knoten* f = zustand.funktionsdaten.f.get();
     const auto d = Oeffne();
@@ -118,7 +118,7 @@ TEST_F(Dialogtest, OkOhneAenderungBehaeltFUndMachtAbleitungenVeraltet) {
     EXPECT_TRUE(status.fehler.empty());
 }
 
-TEST_F(Dialogtest, OkUebernimmtTermUndBereich) {
+TEST_F(Eingabedialog, OkUebernimmtTermUndBereich) {
     const GeteilterTerm alt = zustand.funktionsdaten.f; // as an open view holds it
     {
         const auto d = Oeffne();
@@ -145,7 +145,7 @@ TEST_F(Dialogtest, OkUebernimmtTermUndBereich) {
     EXPECT_EQ(Liste(d->TermFeld()), (std::vector<std::string>{"a*x^2", "sin(x)"}));
 }
 
-TEST_F(Dialogtest, VerlaufOhneDoppelte) {
+TEST_F(Eingabedialog, VerlaufOhneDoppelte) {
     Druecke(*Oeffne(), 2);
     Druecke(*Oeffne(), 2);
     EXPECT_EQ(zustand.termverlauf.Eintraege(), (std::vector<std::string>{"sin(x)"}));
@@ -154,7 +154,7 @@ TEST_F(Dialogtest, VerlaufOhneDoppelte) {
     EXPECT_EQ(d->TermFeld().currentText(), "sin(x)");
 }
 
-TEST_F(Dialogtest, FehlgeschlagenesOkMeldetEinmalUndAendertNichts) {
+TEST_F(Eingabedialog, FehlgeschlagenesOkMeldetEinmalUndAendertNichts) {
     struct Fall {
         const char* name;
         const char* term;
@@ -192,7 +192,7 @@ TEST_F(Dialogtest, FehlgeschlagenesOkMeldetEinmalUndAendertNichts) {
     }
 }
 
-TEST_F(Dialogtest, AbbruchLaesstDenZustand) {
+TEST_F(Eingabedialog, AbbruchLaesstDenZustand) {
     const Funktionsdaten vorher = zustand.funktionsdaten;
     {
         const auto d = Oeffne();
@@ -206,7 +206,7 @@ TEST_F(Dialogtest, AbbruchLaesstDenZustand) {
     EXPECT_EQ(zustand.funktionsdaten.avon, vorher.avon);
 }
 
-TEST_F(Dialogtest, HinweiseBeimFokus) {
+TEST_F(Eingabedialog, HinweiseBeimFokus) {
     const auto d = Oeffne();
     d->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
@@ -226,7 +226,7 @@ TEST_F(Dialogtest, HinweiseBeimFokus) {
     }
 }
 
-TEST_F(Dialogtest, HilfeOeffnetEineUebersichtDieMitDemDialogGeht) {
+TEST_F(Eingabedialog, HilfeOeffnetEineUebersichtDieMitDemDialogGeht) {
     const auto d = Oeffne();
     QWidget* hilfe = d->Element(105);
     ASSERT_TRUE(hilfe);
@@ -282,7 +282,7 @@ TEST(Funktionsuebersicht, NamenUndBedeutungen) {
     EXPECT_EQ(status.texte.back(), "Hilfe zu Funktionen");
 }
 
-class Koordinaten_ : public Dialogtest {
+class Koordinaten_ : public Eingabedialog {
 protected:
     std::unique_ptr<Koordinatendialog> OeffneK() {
         auto d = std::make_unique<Koordinatendialog>(eltern, zustand);
