@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QThread>
 
 namespace kurvilo::test {
 namespace {
@@ -79,6 +81,49 @@ TEST(Graphansicht, ZoomZeichntNeu) {
     EXPECT_DOUBLE_EQ(a.fenster.Rechnung().Koord.xrechts, 5);
     EXPECT_EQ(a.status.letzte(), "Fertig");
     EXPECT_TRUE(Schwarz(a.fenster.Bildpuffer(), 200, 50)); // the y axis in the middle again
+}
+
+// Escape while the second member of a family is traced, through the real
+// Escape poll: the key goes to the application while the paint runs.
+TEST(Graphansicht, EscapeBeimZeichnen) {
+    struct Status final : Statusausgabe {
+        std::vector<std::string> texte;
+        int fehler = 0;
+        QWidget* fenster = nullptr;
+        void ZeigeStatus(std::string_view t) override {
+            texte.emplace_back(t);
+            if (t != "Zeichne Funktionsgraph a = -1") return;
+            QApplication::postEvent(
+                fenster, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+            // The poll looks at the queue every few milliseconds.
+            QThread::msleep(20);
+        }
+        void ZeigeFehler(std::string_view t) override {
+            texte.emplace_back(t);
+            ++fehler;
+        }
+    } status;
+    Funktionsdaten d;
+    d.f = T("sin(a*x)");
+    d.avon = -2;
+    d.abis = 2;
+    d.astep = 1;
+    Optionen o;
+    o.Zeichengenauigkeit = 1;
+    Graphansicht fenster(nullptr, d, Koordinaten{}, o, status);
+    status.fenster = &fenster;
+    fenster.resize(400, 300);
+    fenster.show();
+    QElapsedTimer uhr;
+    uhr.start();
+    do
+        QApplication::processEvents();
+    while (fenster.Veraltet() && uhr.elapsed() < 10000);
+    ASSERT_FALSE(status.texte.empty());
+    EXPECT_EQ(status.texte.back(), "Abgebrochen!");
+    EXPECT_EQ(status.fehler, 1);
+    EXPECT_EQ(std::count(status.texte.begin(), status.texte.end(), "Zeichne Funktionsgraph a = 0"),
+              0);
 }
 
 } // namespace
