@@ -55,9 +55,10 @@ double Graphfenster::Wert(int i, double x, double a, int spalte) const {
 void Graphfenster::Faktoren() {
     xProPixel = (Koord.xrechts - Koord.xlinks) / Breite;
     PixelProY = Hoehe / (Koord.yoben - Koord.yunten);
-    // Samples lie between one step left of column 0 and column Breite.
+    // Samples lie between one step left of column 0 and column Breite; the
+    // store counts half columns.
     for (auto& p : programme)
-        if (p) p->Spalten(-32, Breite);
+        if (p) p->Spalten(-64, 2 * Breite + 1);
 }
 
 void Graphfenster::GroesseGeaendert(int breite, int hoehe) {

@@ -20,9 +20,11 @@ constexpr int MaxScharglieder = 32768;
 } // namespace
 
 double Graphfenster::Pixelzeile(int i, double px, double a) const {
-    // Samples lie on whole columns; the bisections between them do not.
-    const bool ganz = px > -32768 && px < 32768 && px == static_cast<int>(px);
-    const int spalte = ganz ? static_cast<int>(px) : -2147483647 - 1;
+    // Samples lie on whole columns and the pole search's first midpoints on
+    // half ones, the same for every curve: their x parts are kept per half column.
+    const double halbe = px * 2;
+    const bool raster = halbe > -65536 && halbe < 65536 && halbe == static_cast<int>(halbe);
+    const int spalte = raster ? static_cast<int>(halbe) : -2147483647 - 1;
     return (Koord.yoben - Wert(i, Koord.xlinks + px * xProPixel, a, spalte)) * PixelProY;
 }
 
