@@ -376,8 +376,11 @@ bool Hauptfenster::event(QEvent* ereignis) {
 
 void Hauptfenster::changeEvent(QEvent* ereignis) {
     QMainWindow::changeEvent(ereignis);
+    // A click into the inactive window may be delivered before its activation;
+    // the click's hint (a pressed button) then stays, as when the focus comes first.
     if (ereignis->type() == QEvent::ActivationChange && isActiveWindow() &&
-        !QApplication::activeModalWidget())
+        !QApplication::activeModalWidget() &&
+        !(letzterKlick_.isValid() && letzterKlick_.elapsed() < 300))
         statuszeile_->ZeigeStatus(Produkttitel);
 }
 
@@ -391,6 +394,8 @@ bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
         if (taste->key() == Qt::Key_F1) f1Gedrueckt_ = art == QEvent::KeyPress;
         if (art == QEvent::KeyPress && f1Gedrueckt_ && !QApplication::activeModalWidget())
             OeffneHilfe();
+    } else if (art == QEvent::MouseButtonPress && objekt->isWindowType()) {
+        letzterKlick_.start();
     } else if (art == QEvent::ApplicationDeactivate) {
         f1Gedrueckt_ = false;
     }

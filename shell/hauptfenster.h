@@ -8,6 +8,7 @@
 #include "programmzustand.h"
 #include "statuszeile.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <map>
 #include <optional>
@@ -104,6 +105,7 @@ private:
     // the view reports that it has drawn everything.
     std::string ableitungsHinweis_;
     bool f1Gedrueckt_ = false;
+    QElapsedTimer letzterKlick_;
 };
 
 } // namespace kurvilo
