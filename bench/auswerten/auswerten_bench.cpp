@@ -6,11 +6,15 @@
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <numbers>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -50,7 +54,8 @@ constexpr int AnzahlTerme = sizeof Terme / sizeof Terme[0];
 constexpr int AnzahlPunkte = 1000;
 const std::array<double, AnzahlPunkte> Punkte = [] {
     std::array<double, AnzahlPunkte> p{};
-    for (int i = 0; i < AnzahlPunkte; ++i) p[i] = 0.01 + i * (10.0 - 0.01) / (AnzahlPunkte - 1);
+    for (int i = 0; i < AnzahlPunkte; ++i)
+        p[i] = 0.01 + i * (10.0 - 0.01) / (AnzahlPunkte - 1);
     return p;
 }();
 constexpr double A = 1.5;
@@ -117,7 +122,58 @@ bool TermeStimmen() {
     return gut;
 }
 
-}  // namespace
+// The console table, then the figures the goal is stated in: the means over
+// the set and the worst term, as Auswerten against muparser. With repetitions
+// the medians count.
+class Zusammenfassung : public benchmark::ConsoleReporter {
+public:
+    Zusammenfassung() : ConsoleReporter(isatty(1) ? OO_Color : OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& laeufe) override {
+        ConsoleReporter::ReportRuns(laeufe);
+        for (const Run& lauf : laeufe) {
+            const bool einzeln = lauf.run_type == Run::RT_Iteration && lauf.repetitions <= 1;
+            const bool median =
+                lauf.run_type == Run::RT_Aggregate && lauf.aggregate_name == "median";
+            if (!lauf.error_occurred && (einzeln || median))
+                zeiten_[lauf.run_name.function_name] = lauf.GetAdjustedRealTime();
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        double summe[3] = {0, 0, 0};
+        double schlechtestes = 0;
+        int schlechtester = -1;
+        int anzahl = 0;
+        for (int n = 0; n < AnzahlTerme; ++n) {
+            const std::string nr = "/" + std::to_string(n);
+            const auto eigen = zeiten_.find("Auswerten" + nr);
+            const auto mu = zeiten_.find("muparser" + nr);
+            const auto nativ = zeiten_.find("nativ" + nr);
+            if (eigen == zeiten_.end() || mu == zeiten_.end() || nativ == zeiten_.end()) continue;
+            summe[0] += eigen->second;
+            summe[1] += mu->second;
+            summe[2] += nativ->second;
+            ++anzahl;
+            if (eigen->second / mu->second > schlechtestes) {
+                schlechtestes = eigen->second / mu->second;
+                schlechtester = n;
+            }
+        }
+        if (anzahl == 0) return;
+        std::printf("\nMittel über %d Terme: Auswerten %.1f ns, muparser %.1f ns, nativ %.1f ns\n",
+                    anzahl, summe[0] / anzahl, summe[1] / anzahl, summe[2] / anzahl);
+        std::printf("Auswerten/muparser: Mittel %.2f (Ziel höchstens 0.8), schlechtester Term %d: "
+                    "%.2f (Ziel höchstens 1.5)\n",
+                    summe[0] / summe[1], schlechtester, schlechtestes);
+    }
+
+private:
+    std::map<std::string, double> zeiten_;
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (!TermeStimmen()) return 1;
@@ -128,7 +184,8 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("nativ/" + nr).c_str(), BenchNativ, n);
     }
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    Zusammenfassung bericht;
+    benchmark::RunSpecifiedBenchmarks(&bericht);
     benchmark::Shutdown();
     return 0;
 }
