@@ -1,11 +1,14 @@
 #include "shell/hauptfenster.h"
 
+#include "platform/bildschirm.h"
 #include "platform/hilfe.h"
+#include "platform/zwischenablage.h"
 #include "table/tabellenfenster.h"
 #include "term/parser.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
@@ -309,6 +312,24 @@ TEST_F(Fenster, DerivativePastTheWorkBoundIsReportedAndTheTableStillWorks) {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
     EXPECT_EQ(fenster->Status().Text(), "Kurvilo V2.8");
+}
+
+TEST_F(Fenster, CopiedGraphMeasuresTheWholeClientArea) {
+    QGuiApplication::clipboard()->clear();
+    fenster->OeffneAnsicht(Modus::Graph);
+    ASSERT_TRUE(fenster->Ansicht());
+    fenster->Befehl(301, 0);
+    const std::optional<Aufzeichnung> bild = AusZwischenablage();
+    ASSERT_TRUE(bild);
+    const QWidget& klient = *fenster->centralWidget();
+    EXPECT_EQ(bild->Hundertstelmm(),
+              InHundertstelmm({klient.width(), klient.height()}, Bildschirm()));
+
+    // The table has no picture: the clipboard keeps what it holds.
+    QGuiApplication::clipboard()->clear();
+    fenster->OeffneAnsicht(Modus::Tabelle);
+    fenster->KopiereBild(3);
+    EXPECT_FALSE(AusZwischenablage());
 }
 
 TEST_F(Fenster, CommandFromAControlIsNotDispatched) {
