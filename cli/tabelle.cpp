@@ -4,10 +4,7 @@
 
 #include "table/wertetabelle.h"
 #include "term/ableitung.h"
-#include "term/auswerten.h"
-#include "term/parser.h"
 #include "term/zahltext.h"
-#include "term/zeichensatz.h"
 
 #include <charconv>
 #include <cmath>
