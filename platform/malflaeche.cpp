@@ -51,7 +51,50 @@ void Malflaeche::MoveTo(int x, int y) {
     y_ = y;
 }
 
+namespace {
+
+// A traced graph is thousands of short thin lines: into an unclipped image
+// they are written pixel by pixel here, the same pixels drawPoints sets.
+QImage* Direktbild(QPainter& maler, bool invertierend) {
+    QPaintDevice* geraet = maler.device();
+    if (invertierend || !geraet || geraet->devType() != QInternal::Image || maler.hasClipping() ||
+        maler.opacity() != 1 || maler.transform().type() != QTransform::TxNone)
+        return nullptr;
+    auto* bild = static_cast<QImage*>(geraet);
+    switch (bild->format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied: return bild;
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
 void Malflaeche::LineTo(int x, int y) {
+    if (!stift_.leer && (x != x_ || y != y_) && stift_.breite <= 1) {
+        if (QImage* bild = Direktbild(*maler_, op_ == Rasterop::NichtXor)) {
+            const QRgb farbe = AlsQColor(stift_.farbe).rgba();
+            // The engine writes into the image's buffer without detaching it;
+            // so does this (bits() would detach a shared image from it).
+            auto* bits = const_cast<uchar*>(bild->constBits());
+            const qsizetype zeile = bild->bytesPerLine();
+            const int w = bild->width(), h = bild->height();
+            const int dx = std::abs(x - x_), dy = -std::abs(y - y_);
+            const int sx = x_ < x ? 1 : -1, sy = y_ < y ? 1 : -1;
+            int fehler = dx + dy, px = x_, py = y_;
+            while (px != x || py != y) {
+                if (px >= 0 && py >= 0 && px < w && py < h)
+                    reinterpret_cast<QRgb*>(bits + py * zeile)[px] = farbe;
+                const int f2 = 2 * fehler;
+                if (f2 >= dy) fehler += dy, px += sx;
+                if (f2 <= dx) fehler += dx, py += sy;
+            }
+            x_ = x;
+            y_ = y;
+            return;
+        }
+    }
     if (!stift_.leer && (x != x_ || y != y_)) {
         Mischung(op_ == Rasterop::NichtXor);
         const int b = std::max(stift_.breite, 1);
