@@ -2,10 +2,12 @@
 // reader, the three parser passes, evaluation at a few points and the number
 // text of every result. Besides the sanitizers it checks that the infix form of
 // a tree is itself an accepted term.
+#include "term/ableitung.h"
 #include "term/auswerten.h"
 #include "term/infix.h"
 #include "term/knoten.h"
 #include "term/parser.h"
+#include "term/vereinfache_intern.h"
 #include "term/zahltext.h"
 
 #include <cstddef>
@@ -29,6 +31,13 @@ void Zahlentext(double v) {
 
 }  // namespace
 
+// The derivatives allocate from deep recursions: with the sanitizer's defaults
+// its store of allocation stacks and its quarantine of freed nodes grow past
+// the fuzzer's memory limit within minutes, without any leak.
+extern "C" const char* __asan_default_options() {
+    return "malloc_context_size=3:quarantine_size_mb=16";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     if (groesse > MaxTermLaenge) return 0;
     const std::string eingabe(reinterpret_cast<const char*>(daten), groesse);
@@ -47,6 +56,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const Term kopie = KopiereTerm(t.get());
     const std::string infix = InfixText(kopie.get());
     if (infix.size() <= MaxTermLaenge && !ParseTerm(infix)) __builtin_trap();
+
+    // Both derivatives, or nullptr past the work bound; the argument stays as it
+    // was. A tighter bound than the program's keeps every input well inside
+    // the fuzzer's timeout and takes the way out of the rules more often.
+    const Arbeitsgrenze grenze(3'000'000);
+    const Term f1 = Ableiten(*t);
+    const Term f2 = f1 ? Ableiten(*f1) : nullptr;
+    for (const Knoten* d : {f1.get(), f2.get()})
+        if (d)
+            for (const double x : Stellen) (void)Auswerten(*d, x, Parameter[1]);
+    if (InfixText(t.get()) != infix) __builtin_trap();
     LoescheTerm(t);
     return 0;
 }
