@@ -195,5 +195,17 @@ TEST(Ableiten, TiefeGrenze) {
     }
 }
 
+TEST(Ableiten, InnereGrenzeGewaehrtHoechstensDenRest) {
+    const Term f = Parse("sin(x)^2/(x+1)");
+    {
+        const Arbeitsgrenze grenze(1000);
+        EXPECT_EQ(Ableiten(*f), nullptr);
+    }
+    const Arbeitsgrenze grenze;
+    EXPECT_TRUE(Ableiten(*f));
+    EXPECT_GT(grenze.Verbraucht(), 1000);
+    EXPECT_FALSE(grenze.Erschoepft());
+}
+
 } // namespace
 } // namespace kurvilo
