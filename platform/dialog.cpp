@@ -19,6 +19,18 @@ namespace kurvilo {
 
 namespace {
 
+// A one-line text's natural width: with word wrap a label reports the width it
+// would wrap to, which never exceeds the template's, so the text was cut.
+int EinzeiligeBreite(QWidget* w) {
+    if (auto* l = qobject_cast<QLabel*>(w); l && l->wordWrap()) {
+        l->setWordWrap(false);
+        const int breite = l->sizeHint().width();
+        l->setWordWrap(true);
+        return breite;
+    }
+    return w->sizeHint().width();
+}
+
 int MulDiv(int a, int b, int c) {
     const long long p = static_cast<long long>(a) * b;
     const long long h = p >= 0 ? (p + c / 2) / c : -((-p + c / 2) / c);
@@ -127,10 +139,10 @@ void Dialog::Baue() {
             // The template's height holds the dropped-down list as well.
             w->setGeometry(g.x(), g.y(), g.width(), std::min(g.height(), w->sizeHint().height()));
         } else if ((e.art == Steuerart::Text || e.art == Steuerart::Pruefkasten) &&
-                   g.height() < 2 * basis_.y && w->sizeHint().width() > g.width()) {
+                   g.height() < 2 * basis_.y && EinzeiligeBreite(w) > g.width()) {
             // A one-line text wider in this font than in the old one grows to
             // fit, about its centre when centred, instead of being cut.
-            const int mehr = w->sizeHint().width() - g.width();
+            const int mehr = EinzeiligeBreite(w) - g.width();
             const int links = (e.stil & stil::Zentriert) ? g.x() - mehr / 2
                               : (e.stil & stil::Rechts)  ? g.x() - mehr
                                                          : g.x();

@@ -118,6 +118,20 @@ TEST_F(Prueffenster, BautDieElementeAnDenUmgerechnetenStellen) {
     EXPECT_EQ(label->geometry(), QRect(8, 10, 60, 16));
 }
 
+// A one-line label that is wider in our font than the template allows grows
+// to fit instead of wrapping into a second line that its height cuts off.
+TEST(Dialogtexte, EinzeiligerTextWaechstStattUmzubrechen) {
+    const Dialogvorlage vorlage{"TEXTDLG", "BorDlg", "", 0, 0, 150, 60,
+                                {{-1, Steuerart::Text, "Grenzen des Integrals:", 0, 4, 4, 40, 8}}};
+    Dialog dialog(vorlage, nullptr, Schrift::Fest());
+    auto* label = dialog.findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->x(), 8);
+    EXPECT_EQ(label->height(), 16);
+    EXPECT_GT(label->width(), 80);
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+}
+
 TEST(Dialogeinheiten, RechnenWieDasAlteSystem) {
     struct Fall {
         const char* name;
