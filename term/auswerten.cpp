@@ -201,6 +201,14 @@ inline double Elementar(char code, double x) {
 
 double Wert(const Knoten& t, double x, double a);
 
+// The rare paths out of line, so that the descent stays small.
+[[gnu::noinline, gnu::cold]] double GrossesProdukt(double l, double r, double p) {
+    return DezimalExponent(l) + DezimalExponent(r) >= 23 ? U : p;
+}
+[[gnu::noinline, gnu::cold]] double GrosserQuotient(double l, double r, double q) {
+    return DezimalExponent(l) - DezimalExponent(r) >= 23 ? U : q;
+}
+
 // Leaves are half of every tree; taking them here saves a call each. Only
 // leaves lack a left child.
 inline double Kind(const Knoten& k, double x, double a) {
@@ -245,7 +253,7 @@ double Wert(const Knoten& t, double x, double a) {
         const double p = l * r;
         if (std::fabs(p) < 1E20) [[likely]]
             return p;
-        return DezimalExponent(l) + DezimalExponent(r) >= 23 ? U : p;
+        return GrossesProdukt(l, r, p);
     }
     case Knotenart::Durch: {
         const double l = Kind(*t.Links, x, a);
@@ -255,7 +263,7 @@ double Wert(const Knoten& t, double x, double a) {
         const double q = l / r;
         if (std::fabs(q) < 1E20) [[likely]]
             return q;
-        return DezimalExponent(l) - DezimalExponent(r) >= 23 ? U : q;
+        return GrosserQuotient(l, r, q);
     }
     case Knotenart::Hoch: {
         const double l = Kind(*t.Links, x, a);
