@@ -170,7 +170,7 @@ TEST_F(Fenster, AListOfAFamily) {
         std::vector<std::string> eintraege;
     };
     const Fall faelle[] = {
-        {"spec example", -2, 2, 1.25, {"-2", "-0.75", "0.5", "1.75"}},
+        {"defaults", -2, 2, 1.25, {"-2", "-0.75", "0.5", "1.75"}},
         {"von equals bis", 1, 1, 0.5, {"1"}},
         {"step wider than the range", 0, 1, 5, {"0"}},
     };
