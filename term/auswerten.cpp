@@ -169,36 +169,6 @@ double Potenz(double b, double p) {
 
 namespace {
 
-// The table's evaluators called directly: a jump on the code letter instead of
-// a call through the table, and the short ones inline.
-inline double Elementar(char code, double x) {
-    switch (code) {
-    case 'A': return Abs(x);
-    case 'B': return Lb(x);
-    case 'C': return Lg(x);
-    case 'D': return Ln(x);
-    case 'E': return Sin(x);
-    case 'F': return Cos(x);
-    case 'G': return Tan(x);
-    case 'H': return Cot(x);
-    case 'I': return Arcsin(x);
-    case 'J': return Arccos(x);
-    case 'K': return Arctan(x);
-    case 'L': return Arccot(x);
-    case 'M': return Sinh(x);
-    case 'N': return Cosh(x);
-    case 'O': return Tanh(x);
-    case 'P': return Coth(x);
-    case 'Q': return Arcsinh(x);
-    case 'R': return Arccosh(x);
-    case 'S': return Arctanh(x);
-    case 'T': return Arccoth(x);
-    case 'U': return Sqrt(x);
-    case 'V': return Sign(x);
-    }
-    return U; // no such code in a tree built by the term engine
-}
-
 double Wert(const Knoten& t, double x, double a);
 
 // The rare paths out of line, so that the descent stays small.
@@ -228,7 +198,7 @@ double Wert(const Knoten& t, double x, double a) {
         const double arg = Kind(*t.Links, x, a);
         if (arg >= U) [[unlikely]]
             return U;
-        return Elementar(t.Code, arg);
+        return Eintrag(t.Code).Auswertung(arg);
     }
     case Knotenart::Plus: {
         const double l = Kind(*t.Links, x, a);
