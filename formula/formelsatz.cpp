@@ -192,7 +192,10 @@ int Formelsatz::ZeichneTerm(const Knoten* t, int x, int zeile, bool inKlammern) 
         q = ZeichneTerm(l, p, zeile, BrauchtKlammern(t->Art, l, true));
         const std::string_view op = t->Art == Knotenart::Plus ? " + " : " - ";
         ZeichneText(q, zeile * h, op);
-        q += Textbreite(op);
+        // A difference is measured with the gap of a sum; advancing by the
+        // narrower " - " would leave the pen short of a closing bracket placed
+        // by that measure, and an exponent would land inside the bracket.
+        q += Textbreite(" + ");
         q = ZeichneTerm(r, q, zeile, BrauchtKlammern(t->Art, r, false));
         break;
     }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kurvilo {
 namespace {
 
@@ -312,6 +314,52 @@ TEST_F(Satz, LangeZahlGleichGemessenUndGezeichnet) {
     const Term t = Op(Knotenart::Plus, Zahl(1e15), Var(Knotenart::X));
     EXPECT_EQ(satz.ZeichneTerm(t.get(), 0, 0, false), satz.Breite(t.get()));
     EXPECT_EQ(Texte(flaeche).front().s, "1000000000000000");
+}
+
+// With a proportional font " - " is narrower than the gap " + " a difference is
+// measured with; the pen must still end where the measure says, or the closing
+// bracket of (x-1)^2 lands after its exponent.
+TEST(SatzProportional, StiftEndetBeiDerGemessenenBreite) {
+    Aufzeichnung flaeche(Schrift{0, 0, "DejaVu Sans", 13});
+    Formelsatz satz;
+    satz.Flaeche = &flaeche;
+    satz.Messflaeche = &flaeche;
+    satz.Zeilenhoehe = flaeche.GetTextMetrics().hoehe;
+    ASSERT_NE(satz.Textbreite(" + "), satz.Textbreite(" - ")) << "font is not proportional";
+    const struct {
+        const char* name;
+        Term (*baue)();
+    } faelle[] = {
+        {"x-1", [] { return Op(Knotenart::Minus, Var(Knotenart::X), Zahl(1)); }},
+        {"(x-1)^2",
+         [] {
+             return Op(Knotenart::GanzHoch, Op(Knotenart::Minus, Var(Knotenart::X), Zahl(1)),
+                       Zahl(2));
+         }},
+        {"a-(x-1)",
+         [] {
+             return Op(Knotenart::Minus, Var(Knotenart::A),
+                       Op(Knotenart::Minus, Var(Knotenart::X), Zahl(1)));
+         }},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        flaeche = Aufzeichnung(Schrift{0, 0, "DejaVu Sans", 13});
+        const Term t = fall.baue();
+        EXPECT_EQ(satz.ZeichneTerm(t.get(), 0, 1, false), satz.Breite(t.get()));
+    }
+
+    flaeche = Aufzeichnung(Schrift{0, 0, "DejaVu Sans", 13});
+    const Term potenz = faelle[1].baue();
+    satz.ZeichneTerm(potenz.get(), 0, 1, false);
+    const std::vector<Text> texte = Texte(flaeche);
+    const auto zu =
+        std::find_if(texte.begin(), texte.end(), [](const Text& t) { return t.s == ")"; });
+    const auto zwei =
+        std::find_if(texte.begin(), texte.end(), [](const Text& t) { return t.s == "2"; });
+    ASSERT_NE(zu, texte.end());
+    ASSERT_NE(zwei, texte.end());
+    EXPECT_GE(zwei->x, zu->x + satz.Textbreite(")"));
 }
 
 } // namespace
