@@ -83,6 +83,12 @@ int Formelsatz::Textbreite(std::string_view s) const {
     return Messflaeche->GetTextExtent(s).breite + Messflaeche->GetTextCharacterExtra();
 }
 
+// Measured piece by piece as they are drawn: a proportional font may measure
+// "()" or "SIN()" narrower than its parts, and the pen would overrun the width.
+int Formelsatz::Klammernbreite() const {
+    return Textbreite("(") + Textbreite(")");
+}
+
 void Formelsatz::ZeichneText(int x, int y, std::string_view s) {
     if (x > SichtRechts || x + Textbreite(s) < SichtLinks) return;
     Flaeche->TextOut(x, y, s);
@@ -122,7 +128,7 @@ int Formelsatz::Breite(const Knoten* t) const {
     switch (t->Art) {
     case Knotenart::Plus: w = a + b + Textbreite(" + "); break;
     case Knotenart::Minus:
-        w = IstVorzeichen(*t) ? Textbreite(" -") + b : a + b + Textbreite(" + ");
+        w = IstVorzeichen(*t) ? Textbreite("- ") + b : a + b + Textbreite(" + ");
         break;
     case Knotenart::Mal: w = a + b + Textbreite(" "); break;
     case Knotenart::Durch: w = std::max(a, b) + Textbreite("--"); break;
@@ -136,18 +142,18 @@ int Formelsatz::Breite(const Knoten* t) const {
     case Knotenart::Funktion: {
         const std::string_view name = Funktionsname(*t);
         if (name == "ABS")
-            w = Textbreite("||") + a;
+            w = 2 * Textbreite("|") + a;
         else if (name == "SQRT")
-            w = a + Wurzelbreite + Textbreite("()");
+            w = a + Wurzelbreite + Klammernbreite();
         else
-            w = a + Textbreite(std::string(name) + "()");
+            w = a + Textbreite(name) + Klammernbreite();
         break;
     }
     }
-    if (BrauchtKlammern(t->Art, t->Links.get(), true)) w += Textbreite("()");
+    if (BrauchtKlammern(t->Art, t->Links.get(), true)) w += Klammernbreite();
     const bool rechtsFrei =
         t->Art == Knotenart::Durch || t->Art == Knotenart::Hoch || t->Art == Knotenart::GanzHoch;
-    if (!rechtsFrei && BrauchtKlammern(t->Art, t->Rechts.get(), false)) w += Textbreite("()");
+    if (!rechtsFrei && BrauchtKlammern(t->Art, t->Rechts.get(), false)) w += Klammernbreite();
     return w;
 }
 
@@ -190,12 +196,14 @@ int Formelsatz::ZeichneTerm(const Knoten* t, int x, int zeile, bool inKlammern) 
             break;
         }
         q = ZeichneTerm(l, p, zeile, BrauchtKlammern(t->Art, l, true));
-        const std::string_view op = t->Art == Knotenart::Plus ? " + " : " - ";
-        ZeichneText(q, zeile * h, op);
-        // A difference is measured with the gap of a sum; advancing by the
+        // A difference is measured with the gap of a sum. Its sign sits in the
+        // middle of that gap and the pen passes all of it: advancing by the
         // narrower " - " would leave the pen short of a closing bracket placed
         // by that measure, and an exponent would land inside the bracket.
-        q += Textbreite(" + ");
+        const std::string_view op = t->Art == Knotenart::Plus ? " + " : " - ";
+        const int luecke = Textbreite(" + ");
+        ZeichneText(q + (luecke - Textbreite(op)) / 2, zeile * h, op);
+        q += luecke;
         q = ZeichneTerm(r, q, zeile, BrauchtKlammern(t->Art, r, false));
         break;
     }

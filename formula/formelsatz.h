@@ -34,6 +34,7 @@ struct Formelsatz {
     int SichtRechts = 32767;
 
     int Textbreite(std::string_view s) const;
+    int Klammernbreite() const;
     void ZeichneText(int x, int y, std::string_view s);
 
     // Lines of t above and including its baseline line (oben), or from the

@@ -317,8 +317,9 @@ TEST_F(Satz, LangeZahlGleichGemessenUndGezeichnet) {
 }
 
 // With a proportional font " - " is narrower than the gap " + " a difference is
-// measured with; the pen must still end where the measure says, or the closing
-// bracket of (x-1)^2 lands after its exponent.
+// measured with, and "()" or "SIN()" may measure narrower than their parts; the
+// pen must still end where the measure says, or the closing bracket of (x-1)^2
+// lands after its exponent and a picture cuts off the end of its formula.
 TEST(SatzProportional, StiftEndetBeiDerGemessenenBreite) {
     Aufzeichnung flaeche(Schrift{0, 0, "DejaVu Sans", 13});
     Formelsatz satz;
@@ -340,6 +341,19 @@ TEST(SatzProportional, StiftEndetBeiDerGemessenenBreite) {
          [] {
              return Op(Knotenart::Minus, Var(Knotenart::A),
                        Op(Knotenart::Minus, Var(Knotenart::X), Zahl(1)));
+         }},
+        {"abs(x-1)", [] { return Fn("abs", Op(Knotenart::Minus, Var(Knotenart::X), Zahl(1))); }},
+        {"-(x+1)",
+         [] {
+             return Op(Knotenart::Minus, Zahl(0), Op(Knotenart::Plus, Var(Knotenart::X), Zahl(1)));
+         }},
+        {"sin(x)^2+(x-1)^2-x",
+         [] {
+             Term sin2 = Op(Knotenart::GanzHoch, Fn("sin", Var(Knotenart::X)), Zahl(2));
+             Term x1 =
+                 Op(Knotenart::GanzHoch, Op(Knotenart::Minus, Var(Knotenart::X), Zahl(1)), Zahl(2));
+             return Op(Knotenart::Minus, Op(Knotenart::Plus, std::move(sin2), std::move(x1)),
+                       Var(Knotenart::X));
          }},
     };
     for (const auto& fall : faelle) {
