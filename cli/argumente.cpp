@@ -1,5 +1,7 @@
 #include "argumente.h"
 
+#include "shell/koordinatendlg.h"
+#include "term/ableitung.h"
 #include "term/auswerten.h"
 #include "term/parser.h"
 #include "term/zahltext.h"
@@ -17,6 +19,16 @@ bool EnthaeltVariable(const Knoten* t) {
     if (t->Art == Knotenart::X || t->Art == Knotenart::A) return true;
     return EnthaeltVariable(t->Links.get()) || EnthaeltVariable(t->Rechts.get());
 }
+
+// Keeps the first message of a check, as the status line shows it.
+class ErsteMeldung final : public Statusausgabe {
+public:
+    void ZeigeStatus(std::string_view) override {}
+    void ZeigeFehler(std::string_view text) override {
+        if (meldung.empty()) meldung = text;
+    }
+    std::string meldung; // code page 1252
+};
 
 } // namespace
 
@@ -103,6 +115,71 @@ int LiesKonstante(std::string_view utf8, std::string_view wofuer, double& wert) 
     wert = Auswerten(*t, 0, 0);
     if (wert >= undefiniert) return Fehler(name + ": undefinierte Konstante");
     return 0;
+}
+
+bool LiesGanzzahl(const std::string& text, int& wert) {
+    const char* ende = text.data() + text.size();
+    const auto [p, ec] = std::from_chars(text.data(), ende, wert);
+    return ec == std::errc() && p == ende;
+}
+
+int LiesKoordOption(const Argumente& args, std::size_t& n, Koordinaten& k) {
+    if (args.size() - n - 1 < 6) return Fehler("--koord braucht sechs Zahlen: XL XR YO YU XS YS");
+    double* ziel[] = {&k.xlinks, &k.xrechts, &k.yoben, &k.yunten, &k.xskal, &k.yskal};
+    for (double* z : ziel)
+        if (const int rc = LiesKonstante(args[++n], "--koord", *z)) return rc;
+    return 0;
+}
+
+int LiesAOption(const Argumente& args, std::size_t& n, double& a) {
+    if (args.size() - n - 1 < 1) return Fehler("--a braucht eine Zahl");
+    return LiesKonstante(args[++n], "--a", a);
+}
+
+int LiesGroesseOption(const Argumente& args, std::size_t& n, Groesse& groesse) {
+    Groesse g;
+    if (args.size() - n - 1 < 2 || !LiesGanzzahl(args[n + 1], g.breite) ||
+        !LiesGanzzahl(args[n + 2], g.hoehe) || g.breite < 1 || g.hoehe < 1 || g.breite > 32767 ||
+        g.hoehe > 32767)
+        return Fehler("--groesse braucht Breite und Höhe in Pixeln (1 bis 32767)");
+    n += 2;
+    groesse = g;
+    return 0;
+}
+
+int LiesTermangabe(const std::string& arg, std::optional<std::string>& term) {
+    if (term || (arg.size() > 1 && arg.starts_with("--")))
+        return Fehler("unbekannte Angabe '" + arg + "'");
+    term = arg;
+    return 0;
+}
+
+int PruefeKoordOption(const Koordinaten& k) {
+    ErsteMeldung status;
+    if (PruefeKoordinaten(k, status)) return 0;
+    return Fehler(Cp1252NachUtf8(status.meldung));
+}
+
+int LiesFunktion(std::string_view utf8, Funktionsdaten& daten) {
+    Term f;
+    if (const int rc = LiesTerm(utf8, f)) return rc;
+    if (const int rc = LiesTermtext(utf8, daten.termtext)) return rc;
+    Term f1 = Ableiten(*f);
+    Term f2 = f1 ? Ableiten(*f1) : nullptr;
+    if (!f1 || !f2)
+        std::cerr << (f1 ? "2." : "1.") << "Ableitung zu umfangreich, nicht berechnet\n";
+    daten.f = std::move(f);
+    daten.f1 = std::move(f1);
+    daten.f2 = std::move(f2);
+    return 0;
+}
+
+void Fehlerausgabe::ZeigeStatus(std::string_view text) {
+    std::cerr << Cp1252NachUtf8(text) << '\n';
+}
+
+void Fehlerausgabe::ZeigeFehler(std::string_view text) {
+    std::cerr << Cp1252NachUtf8(text) << '\n';
 }
 
 void GibAus(std::string_view text) {

@@ -5,7 +5,10 @@
 #pragma once
 
 #include "befehl.h"
+#include "platform/dienste.h"
+#include "platform/zeichenflaeche.h"
 #include "term/knoten.h"
+#include "term/zustand.h"
 
 #include <initializer_list>
 #include <optional>
@@ -56,6 +59,39 @@ int LiesTerm(std::string_view utf8, Term& term);
 // characters, evaluated at x = 0, a = 0. 'wofuer' names it in messages ("X").
 // A term in x or a, a rejected one and an undefined value are errors.
 int LiesKonstante(std::string_view utf8, std::string_view wofuer, double& wert);
+
+// A whole decimal number, the whole text.
+bool LiesGanzzahl(const std::string& text, int& wert);
+
+// Readers of the options that several view subcommands share, for their own
+// argument loops: called with n at the option's name, each reads the values
+// after it, leaves n at the last one and returns 0 or the exit code after a
+// message.
+//     --koord XL XR YO YU XS YS: six constant terms, checked later as a whole
+int LiesKoordOption(const Argumente& args, std::size_t& n, Koordinaten& k);
+//     --a A: one constant term
+int LiesAOption(const Argumente& args, std::size_t& n, double& a);
+//     --groesse B H: the client size in pixels, 1 to 32767 each
+int LiesGroesseOption(const Argumente& args, std::size_t& n, Groesse& groesse);
+// The first argument that is no option is the term; any further one is refused.
+int LiesTermangabe(const std::string& arg, std::optional<std::string>& term);
+
+// The coordinate dialog's checks of OK, with its messages: the views divide by
+// the ranges and draw or list every tick, so a batch call gets no window the
+// program would refuse.
+int PruefeKoordOption(const Koordinaten& k);
+
+// The function as the function dialog stores it: the term text, the term and
+// both derivatives. A derivative past the work bound stays empty, with the
+// dialog's message on standard error.
+int LiesFunktion(std::string_view utf8, Funktionsdaten& daten);
+
+// Progress and error texts of a view, one a line on standard error.
+class Fehlerausgabe final : public Statusausgabe {
+public:
+    void ZeigeStatus(std::string_view text) override;
+    void ZeigeFehler(std::string_view text) override;
+};
 
 // One line on standard output, converted from code page 1252 to UTF-8.
 void GibAus(std::string_view text);

@@ -3,11 +3,8 @@
 #include "befehl.h"
 
 #include "discussion/bericht.h"
-#include "term/ableitung.h"
-#include "term/zeichensatz.h"
 
 #include <cmath>
-#include <iostream>
 
 namespace kurvilo::cli {
 namespace {
@@ -15,29 +12,18 @@ namespace {
 constexpr std::string_view Verwendung =
     "diskussion TERM [--koord XL XR YO YU XS YS] [--genauigkeit P] [--a A]";
 
-// Progress texts go to standard error, one a line.
-class Fehlerausgabe final : public Statusausgabe {
-public:
-    void ZeigeStatus(std::string_view text) override { std::cerr << Cp1252NachUtf8(text) << '\n'; }
-    void ZeigeFehler(std::string_view text) override { std::cerr << Cp1252NachUtf8(text) << '\n'; }
-};
-
 int Diskussion(const Argumente& args) {
     Funktionsdaten daten;
     Koordinaten k;
     int p = Suchgenauigkeit(Optionen{}.Zeichengenauigkeit);
     double a = daten.avon; // the view starts with the first value of the family
-    std::string term;
-    bool termGegeben = false;
+    std::optional<std::string> term;
 
     for (std::size_t n = 0; n < args.size(); ++n) {
         const std::string& arg = args[n];
         const std::size_t rest = args.size() - n - 1;
         if (arg == "--koord") {
-            if (rest < 6) return Fehler("--koord braucht sechs Zahlen: XL XR YO YU XS YS");
-            double* ziel[] = {&k.xlinks, &k.xrechts, &k.yoben, &k.yunten, &k.xskal, &k.yskal};
-            for (double* z : ziel)
-                if (const int rc = LiesKonstante(args[++n], "--koord", *z)) return rc;
+            if (const int rc = LiesKoordOption(args, n, k)) return rc;
         } else if (arg == "--genauigkeit") {
             double g = 0;
             if (rest < 1) return Fehler("--genauigkeit braucht eine ganze Zahl von 1 bis 20");
@@ -46,30 +32,14 @@ int Diskussion(const Argumente& args) {
                 return Fehler("--genauigkeit braucht eine ganze Zahl von 1 bis 20");
             p = static_cast<int>(g);
         } else if (arg == "--a") {
-            if (rest < 1) return Fehler("--a braucht eine Zahl");
-            if (const int rc = LiesKonstante(args[++n], "--a", a)) return rc;
-        } else if (!termGegeben && !(arg.size() > 1 && arg.starts_with("--"))) {
-            term = arg;
-            termGegeben = true;
-        } else {
-            return Fehler("unbekannte Angabe '" + arg + "'");
+            if (const int rc = LiesAOption(args, n, a)) return rc;
+        } else if (const int rc = LiesTermangabe(arg, term)) {
+            return rc;
         }
     }
-    if (!termGegeben) return Fehler("Aufruf: kurvlo-cli " + std::string(Verwendung));
-    // The search steps through the x range and rounds to the y range: neither may be empty.
-    if (k.xlinks == k.xrechts) return Fehler("´x´links und ´x´rechts müssen verschieden sein");
-    if (k.yoben == k.yunten) return Fehler("´y´oben und ´y´unten müssen verschieden sein");
-
-    Term f;
-    if (const int rc = LiesTerm(term, f)) return rc;
-    if (const int rc = LiesTermtext(term, daten.termtext)) return rc;
-    Term f1 = Ableiten(*f);
-    Term f2 = f1 ? Ableiten(*f1) : nullptr;
-    if (!f1 || !f2)
-        std::cerr << (f1 ? "2." : "1.") << "Ableitung zu umfangreich, nicht berechnet\n";
-    daten.f = std::move(f);
-    daten.f1 = std::move(f1);
-    daten.f2 = std::move(f2);
+    if (!term) return Fehler("Aufruf: kurvlo-cli " + std::string(Verwendung));
+    if (const int rc = PruefeKoordOption(k)) return rc;
+    if (const int rc = LiesFunktion(*term, daten)) return rc;
 
     Fehlerausgabe status;
     KeinAbbruch nie;

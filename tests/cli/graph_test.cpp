@@ -64,6 +64,11 @@ TEST(CliGraph, Fehler) {
          2,
          "",
          "max. 40 Skalenstriche"},
+        {"Strichabstand 0 wie im Koordinatendialog",
+         {"graph", "x", "--bild", "a.svg", "--koord", "-10", "10", "10", "-10", "0", "2"},
+         2,
+         "",
+         "max. 40 Skalenstriche"},
         {"Term fehlerhaft", {"graph", "x+", "--bild", "a.svg"}, 1, "", "Funktionsterm fehlerhaft"},
     };
     PruefeFaelle(faelle);
