@@ -4,18 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace kurvilo::test {
 namespace {
-
-std::string Datei(const std::filesystem::path& pfad) {
-    std::ifstream ein(pfad, std::ios::binary);
-    std::stringstream s;
-    s << ein.rdbuf();
-    return s.str();
-}
 
 TEST(CliFormel, SchreibtSvgUndPngMitDemNamenDesGrades) {
     const auto ordner = std::filesystem::temp_directory_path();
@@ -38,7 +29,7 @@ TEST(CliFormel, SchreibtSvgUndPngMitDemNamenDesGrades) {
         const Lauf lauf = StarteCli(argumente);
         EXPECT_EQ(lauf.exitCode, 0) << lauf.fehler;
         EXPECT_EQ(lauf.ausgabe, "");
-        EXPECT_NE(Datei(pfad).find(f.enthaelt), std::string::npos);
+        EXPECT_NE(Inhalt(pfad).find(f.enthaelt), std::string::npos);
         std::filesystem::remove(pfad);
     }
 }

@@ -4,18 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace kurvilo::test {
 namespace {
-
-std::string Inhalt(const std::filesystem::path& datei) {
-    std::ifstream ein(datei, std::ios::binary);
-    std::stringstream s;
-    s << ein.rdbuf();
-    return s.str();
-}
 
 TEST(CliGraph, SchreibtSvgUndPng) {
     const auto ordner = std::filesystem::temp_directory_path();

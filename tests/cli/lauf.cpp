@@ -24,14 +24,19 @@ std::string TempDatei() {
 }
 
 std::string LiesUndLoesche(const std::string& pfad) {
-    std::ifstream datei(pfad, std::ios::binary);
-    std::stringstream inhalt;
-    inhalt << datei.rdbuf();
+    std::string text = Inhalt(pfad);
     std::remove(pfad.c_str());
-    return inhalt.str();
+    return text;
 }
 
 } // namespace
+
+std::string Inhalt(const std::filesystem::path& datei) {
+    std::ifstream ein(datei, std::ios::binary);
+    std::stringstream s;
+    s << ein.rdbuf();
+    return s.str();
+}
 
 Lauf StarteCli(const std::vector<std::string>& argumente) {
     const std::string ausPfad = TempDatei();

@@ -5,6 +5,7 @@
 //     PruefeFaelle(faelle);
 #pragma once
 
+#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,5 +29,8 @@ struct CliFall {
 };
 
 void PruefeFaelle(std::span<const CliFall> faelle);
+
+// The bytes of a file the program wrote; empty when there is none.
+std::string Inhalt(const std::filesystem::path& datei);
 
 } // namespace kurvilo::test

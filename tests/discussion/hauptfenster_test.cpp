@@ -2,7 +2,7 @@
 #include "discussion/diskwin.h"
 #include "platform/zwischenablage.h"
 #include "shell/hauptfenster.h"
-#include "term/parser.h"
+#include "tests/gemeinsam/hauptfenster.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,12 +30,7 @@ protected:
             QApplication::processEvents();
     }
 
-    void Funktion(const char* text) {
-        Funktionsdaten& d = fenster->Zustand().funktionsdaten;
-        d.termtext = text;
-        d.f = ParseTerm(text);
-        fenster->Zustand().AbleitungenVeraltet = true;
-    }
+    void Funktion(const char* text) { test::SetzeFunktion(*fenster, text); }
 
     Diskwin* Ansicht() const { return dynamic_cast<Diskwin*>(fenster->Ansicht()); }
     const std::string& Zeile(int z) const { return *Ansicht()->Text().Inhalt().zeilen.at(z); }

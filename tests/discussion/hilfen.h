@@ -1,9 +1,10 @@
-// Terms from text and status/cancellation stand-ins shared by the discussion tests.
+// Functions with hand-written derivatives and an Escape at a chosen poll, for
+// the discussion tests; terms and status logs come from the shared helpers.
 #pragma once
 
 #include "platform/dienste.h"
-#include "term/parser.h"
 #include "term/zustand.h"
+#include "tests/gemeinsam/hilfen.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,6 @@
 #include <vector>
 
 namespace kurvilo::test {
-
-inline GeteilterTerm T(const std::string& text) {
-    Term t = ParseTerm(text);
-    EXPECT_TRUE(t) << text;
-    return GeteilterTerm(std::move(t));
-}
 
 // f with its derivatives written out by hand, so the search does not depend on
 // the symbolic derivative.
@@ -29,20 +24,6 @@ inline Funktionsdaten Funktion(const std::string& f, const std::string& f1, cons
     d.f2 = T(f2);
     return d;
 }
-
-struct Statusprotokoll final : Statusausgabe {
-    struct Zeile {
-        std::string text;
-        bool fehler;
-    };
-    std::vector<Zeile> zeilen;
-    void ZeigeStatus(std::string_view text) override {
-        zeilen.push_back({std::string(text), false});
-    }
-    void ZeigeFehler(std::string_view text) override {
-        zeilen.push_back({std::string(text), true});
-    }
-};
 
 // Reports Escape at the n-th poll (1-based) and counts every poll.
 struct EscapeNach final : Abbruchabfrage {

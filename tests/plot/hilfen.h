@@ -1,14 +1,14 @@
 // Stand-ins for the plot tests: a surface that keeps every line, dot and text
-// as drawn, a status log, an Escape at a chosen status text, and a window
-// environment that records pointer moves and the figures drawn outside a paint.
+// as drawn, an Escape at a chosen status text, and a window environment that
+// records pointer moves and the figures drawn outside a paint.
 #pragma once
 
 #include "platform/aufzeichnung.h"
 #include "platform/dienste.h"
 #include "platform/zeichenflaeche.h"
 #include "plot/graphfenster.h"
-#include "term/parser.h"
 #include "term/zustand.h"
+#include "tests/gemeinsam/hilfen.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +17,6 @@
 #include <vector>
 
 namespace kurvilo::test {
-
-inline GeteilterTerm T(const std::string& text) {
-    Term t = ParseTerm(text);
-    EXPECT_TRUE(t) << text;
-    return GeteilterTerm(std::move(t));
-}
 
 struct Strecke {
     int x1, y1, x2, y2;
@@ -104,27 +98,6 @@ inline Protokoll Lies(const Aufzeichnung& a) {
 struct Aufnahme {
     Aufzeichnung dc{Schrift::Fest()};
     Protokoll protokoll() const { return Lies(dc); }
-};
-
-struct Statusprotokoll final : Statusausgabe {
-    struct Zeile {
-        std::string text;
-        bool fehler;
-    };
-    std::vector<Zeile> zeilen;
-    void ZeigeStatus(std::string_view text) override {
-        zeilen.push_back({std::string(text), false});
-    }
-    void ZeigeFehler(std::string_view text) override {
-        zeilen.push_back({std::string(text), true});
-    }
-    std::string letzte() const { return zeilen.empty() ? "" : zeilen.back().text; }
-    std::vector<std::string> texte() const {
-        std::vector<std::string> t;
-        for (const auto& z : zeilen)
-            t.push_back(z.text);
-        return t;
-    }
 };
 
 // Reports Escape at the first poll after the status line showed a given text.

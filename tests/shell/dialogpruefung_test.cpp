@@ -5,6 +5,7 @@
 
 #include "term/auswerten.h"
 #include "term/zeichensatz.h"
+#include "tests/gemeinsam/hilfen.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,7 @@
 namespace kurvilo {
 namespace {
 
-struct Mitschrift final : Statusausgabe {
-    std::vector<std::string> fehler; // UTF-8
-    void ZeigeStatus(std::string_view) override {}
-    void ZeigeFehler(std::string_view text) override { fehler.push_back(Cp1252NachUtf8(text)); }
-};
+using test::Mitschrift;
 
 TEST(Funktionsdialog, ErsteMeldungInIhrerReihenfolge) {
     struct Fall {

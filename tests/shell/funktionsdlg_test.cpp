@@ -10,6 +10,7 @@
 #include "term/infix.h"
 #include "term/parser.h"
 #include "term/zeichensatz.h"
+#include "tests/gemeinsam/hilfen.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -26,11 +27,7 @@
 namespace kurvilo {
 namespace {
 
-struct Mitschrift final : Statusausgabe {
-    std::vector<std::string> texte, fehler; // UTF-8
-    void ZeigeStatus(std::string_view t) override { texte.push_back(Cp1252NachUtf8(t)); }
-    void ZeigeFehler(std::string_view t) override { fehler.push_back(Cp1252NachUtf8(t)); }
-};
+using test::Mitschrift;
 
 std::vector<std::string> Liste(const QComboBox& box) {
     std::vector<std::string> e;

@@ -5,8 +5,8 @@
 #include "platform/dialog.h"
 #include "platform/zwischenablage.h"
 #include "plot/graphansicht.h"
-#include "term/parser.h"
 #include "term/zeichensatz.h"
+#include "tests/gemeinsam/hauptfenster.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -81,14 +81,10 @@ TEST_F(Graphbefehle, StandardgraphEndetMitFertig) {
     // Below the button bar, above the status line.
     EXPECT_EQ(Graph()->geometry(), QRect(0, 40, fenster->Ansicht()->parentWidget()->width(),
                                          fenster->Ansicht()->parentWidget()->height() - 60));
-
 }
 
 TEST_F(Graphbefehle, WerkzeugUndScharparameter) {
-    Funktionsdaten& d = fenster->Zustand().funktionsdaten;
-    d.termtext = "a*x";
-    d.f = ParseTerm("a*x");
-    fenster->Zustand().AbleitungenVeraltet = true;
+    test::SetzeFunktion(*fenster, "a*x");
     Oeffne();
     fenster->Befehl(0, 108);
     EXPECT_EQ(Graph()->Rechnung().Werkzeug, 108);

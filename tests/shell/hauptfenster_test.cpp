@@ -4,7 +4,7 @@
 #include "platform/hilfe.h"
 #include "platform/zwischenablage.h"
 #include "table/tabellenfenster.h"
-#include "term/parser.h"
+#include "tests/gemeinsam/hauptfenster.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,12 +44,7 @@ protected:
         QApplication::processEvents();
     }
 
-    void Funktion(const char* text) {
-        Funktionsdaten& d = fenster->Zustand().funktionsdaten;
-        d.termtext = text;
-        d.f = ParseTerm(text);
-        fenster->Zustand().AbleitungenVeraltet = true;
-    }
+    void Funktion(const char* text) { test::SetzeFunktion(*fenster, text); }
     bool Grau(int nummer) const { return !fenster->Menuepunkt(nummer)->isEnabled(); }
 
     std::unique_ptr<Hauptfenster> fenster;

@@ -4,6 +4,7 @@
 #include "shell/optionendlg.h"
 
 #include "term/zeichensatz.h"
+#include "tests/gemeinsam/hilfen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,11 +20,7 @@
 namespace kurvilo {
 namespace {
 
-struct Mitschrift final : Statusausgabe {
-    std::vector<std::string> texte, fehler; // UTF-8
-    void ZeigeStatus(std::string_view text) override { texte.push_back(Cp1252NachUtf8(text)); }
-    void ZeigeFehler(std::string_view text) override { fehler.push_back(Cp1252NachUtf8(text)); }
-};
+using test::Mitschrift;
 
 std::string Text(Dialog& d, int nummer) {
     return d.Element<QLineEdit>(nummer)->text().toStdString();
