@@ -34,6 +34,13 @@ inline Term Fn(const char* name, Term u) {
     t->Links = std::move(u);
     return t;
 }
+// x + x + ... with n summands: 4n - 3 characters on one line.
+inline Term Summe(int n) {
+    Term t = Var(Knotenart::X);
+    for (int i = 1; i < n; ++i)
+        t = Op(Knotenart::Plus, std::move(t), Var(Knotenart::X));
+    return t;
+}
 
 struct Text {
     int x, y;

@@ -53,14 +53,6 @@ TEST(Formelbild, WieAufDemSchirmEinPixelNachRechts) {
     }
 }
 
-// x + x + ... with n summands.
-Term Summe(int n) {
-    Term t = Var(Knotenart::X);
-    for (int i = 1; i < n; ++i)
-        t = Op(Knotenart::Plus, std::move(t), Var(Knotenart::X));
-    return t;
-}
-
 // ((x/2)/2)/...: the numerators pile up above the baseline line.
 Term Turm(int n) {
     Term t = Var(Knotenart::X);

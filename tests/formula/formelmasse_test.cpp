@@ -10,14 +10,6 @@ namespace {
 
 using namespace test;
 
-// x + x + ... with n summands: 4n - 3 characters on one line.
-Term Summe(int n) {
-    Term t = Var(Knotenart::X);
-    for (int i = 1; i < n; ++i)
-        t = Op(Knotenart::Plus, std::move(t), Var(Knotenart::X));
-    return t;
-}
-
 // 1/(1/(...1/x)): a tower of n quotients, 2n + 1 lines with the bar of the
 // outer one as its baseline line.
 Term Turm(int n) {
