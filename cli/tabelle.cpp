@@ -9,6 +9,9 @@
 namespace kurvilo::cli {
 namespace {
 
+constexpr std::string_view Verwendung =
+    "tabelle TERM [--koord XL XR YO YU XS YS] [--a A] [--groesse B H]";
+
 int Tabelle(const Argumente& args) {
     Funktionsdaten daten;
     Koordinaten k;
@@ -28,9 +31,7 @@ int Tabelle(const Argumente& args) {
             return rc;
         }
     }
-    if (!term)
-        return Fehler(
-            "Aufruf: kurvlo-cli tabelle TERM [--koord XL XR YO YU XS YS] [--a A] [--groesse B H]");
+    if (!term) return Fehler("Aufruf: kurvlo-cli " + std::string(Verwendung));
     if (const int rc = PruefeKoordOption(k)) return rc;
     if (const int rc = LiesFunktion(*term, daten)) return rc;
 
@@ -41,8 +42,7 @@ int Tabelle(const Argumente& args) {
     return 0;
 }
 
-const Befehl tabelle("tabelle", "tabelle TERM [--koord XL XR YO YU XS YS] [--a A] [--groesse B H]",
-                     Tabelle);
+const Befehl tabelle("tabelle", Verwendung, Tabelle);
 
 } // namespace
 } // namespace kurvilo::cli
