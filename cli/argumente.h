@@ -82,8 +82,8 @@ int LiesTermangabe(const std::string& arg, std::optional<std::string>& term);
 int PruefeKoordOption(const Koordinaten& k);
 
 // The function as the function dialog stores it: the term text, the term and
-// both derivatives. A derivative past the work bound stays empty, with the
-// dialog's message on standard error.
+// both derivatives. A derivative past the work bound stays empty, with a note
+// on standard error; the view then draws or lists without it.
 int LiesFunktion(std::string_view utf8, Funktionsdaten& daten);
 
 // Progress and error texts of a view, one a line on standard error.
