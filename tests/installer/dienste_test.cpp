@@ -330,7 +330,11 @@ TEST_F(Programmmanagertest, JederPfadStartetGenauDiesesProgramm) {
         const std::string programm = verzeichnis.substr(0, verzeichnis.rfind('/')) + "/kurvlo";
         const std::string merker = heim_ + "/gestartet";
         std::filesystem::create_directories(programm.substr(0, programm.rfind('/')));
-        SchreibeDatei(programm, "#!/bin/sh\nprintf %s \"$0\" > " + Quote(merker) + "\n", 0755);
+        // Written aside and renamed, so the note is never seen half written.
+        SchreibeDatei(programm,
+                      "#!/bin/sh\nprintf %s \"$0\" > " + Quote(merker + ".neu") + " && mv " +
+                          Quote(merker + ".neu") + " " + Quote(merker) + "\n",
+                      0755);
         std::filesystem::remove_all(ablage.daten + "/applications");
 
         ASSERT_EQ(Fuehreaus("[CreateGroup(Mathe)][AddItem(" + DdeArgument(programm) + ")]"),
@@ -343,7 +347,8 @@ TEST_F(Programmmanagertest, JederPfadStartetGenauDiesesProgramm) {
         if (!starten || programm.find('%') != std::string::npos) continue;
         std::filesystem::remove(merker);
         EXPECT_EQ(Aufruf("gio launch " + Quote(eintrag)), 0);
-        for (int i = 0; i < 200 && !Existiert(merker); ++i)
+        // gio launch returns before the program has run; under load that takes a while.
+        for (int i = 0; i < 3000 && !Existiert(merker); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         EXPECT_EQ(LiesDatei(merker), programm);
     }
