@@ -98,21 +98,26 @@ double Sqrt(double x) {
     return x < 0 ? U : std::sqrt(x);
 }
 
+[[gnu::noinline, gnu::cold]] bool GanzPotenzZuGross(double l, double r) {
+    const int e1 = DezimalExponent(l);
+    return e1 >= 0 && (e1 + 1) * r >= 23;
+}
+
 // Whole-number power: n factors L, n = R truncated (0 factors give 1).
-double GanzPotenz(double l, double r) {
+inline double GanzPotenz(double l, double r) {
     // Below 1000 in magnitude the exponent is at most 3, so (e1 + 1) * R < 23 for
     // every R below 5.75; below 0.9 it is negative and a tiny result is computed.
     const double betrag = std::fabs(l);
-    if (!((betrag < 1000 && r < 5.75) || betrag < 0.9)) {
-        const int e1 = DezimalExponent(l);
-        if (e1 >= 0 && (e1 + 1) * r >= 23) return U;
-    }
-    if (!(r >= 1)) return 1; // no factors
+    if (!((betrag < 1000 && r < 5.75) || betrag < 0.9)) [[unlikely]]
+        if (GanzPotenzZuGross(l, r)) return U;
+    if (!(r >= 1)) [[unlikely]]
+        return 1; // no factors
     // A whole exponent above 6 arises only from a long run of zeros after '^'
     // ('x^0000000000123'); it must not become a loop of that many steps.
-    if (r >= 65) return std::pow(l, std::trunc(r));
-    // Multiplied up from the left, as 1 * l * l * ... would be; the usual
-    // squares and cubes without a loop.
+    if (r >= 65) [[unlikely]]
+        return std::pow(l, std::trunc(r));
+    // Multiplied up from the left, as 1 * l * l * ... would be (1 * l is exact);
+    // the usual squares and cubes without a loop.
     const int n = static_cast<int>(r);
     const double quadrat = l * l;
     if (n == 2) return quadrat;
@@ -125,7 +130,7 @@ double GanzPotenz(double l, double r) {
 
 } // namespace
 
-const std::array<Funktionseintrag, AnzahlFunktionen> Funktionstabelle{{
+constexpr std::array<Funktionseintrag, AnzahlFunktionen> Funktionstabelle{{
     {"ABS", 'A', Abs},         {"LB", 'B', Lb},           {"LG", 'C', Lg},
     {"LN", 'D', Ln},           {"SIN", 'E', Sin},         {"COS", 'F', Cos},
     {"TAN", 'G', Tan},         {"COT", 'H', Cot},         {"ARCSIN", 'I', Arcsin},
@@ -169,14 +174,28 @@ double Potenz(double b, double p) {
 
 namespace {
 
-double Wert(const Knoten& t, double x, double a);
-
 // The rare paths out of line, so that the descent stays small.
 [[gnu::noinline, gnu::cold]] double GrossesProdukt(double l, double r, double p) {
     return DezimalExponent(l) + DezimalExponent(r) >= 23 ? U : p;
 }
 [[gnu::noinline, gnu::cold]] double GrosserQuotient(double l, double r, double q) {
     return DezimalExponent(l) - DezimalExponent(r) >= 23 ? U : q;
+}
+
+// The evaluators by code: one load, where the exported table would cost the
+// detour through the global offset table and the entry's stride.
+constexpr auto Auswertungen = [] {
+    std::array<Elementarfunktion, AnzahlFunktionen> f{};
+    for (int i = 0; i < AnzahlFunktionen; ++i)
+        f[i] = Funktionstabelle[i].Auswertung;
+    return f;
+}();
+
+using Knotenauswertung = double (*)(const Knoten&, double, double);
+extern const std::array<Knotenauswertung, 256> Auswertung;
+
+inline double Wert(const Knoten& t, double x, double a) {
+    return Auswertung[static_cast<unsigned char>(t.Art)](t, x, a);
 }
 
 // Leaves are half of every tree; taking them here saves a call each. Only
@@ -187,71 +206,96 @@ inline double Kind(const Knoten& k, double x, double a) {
     return Wert(k, x, a);
 }
 
-double Wert(const Knoten& t, double x, double a) {
-    switch (t.Art) {
+double KonstanteW(const Knoten& t, double, double) {
+    return t.Wert;
+}
+double XW(const Knoten&, double x, double) {
+    return x;
+}
+double AW(const Knoten&, double, double a) {
+    return a;
+}
+double FunktionW(const Knoten& t, double x, double a) {
+    const double arg = Kind(*t.Links, x, a);
+    if (arg >= U) [[unlikely]]
+        return U;
+    return Auswertungen[t.Code - 'A'](arg);
+}
+double PlusW(const Knoten& t, double x, double a) {
+    const double l = Kind(*t.Links, x, a);
+    const double r = Kind(*t.Rechts, x, a);
+    if (l >= U || r >= U) [[unlikely]]
+        return U;
+    return l + r;
+}
+double MinusW(const Knoten& t, double x, double a) {
+    const double l = Kind(*t.Links, x, a);
+    const double r = Kind(*t.Rechts, x, a);
+    if (l >= U || r >= U) [[unlikely]]
+        return U;
+    return l - r;
+}
+double MalW(const Knoten& t, double x, double a) {
+    const double l = Kind(*t.Links, x, a);
+    const double r = Kind(*t.Rechts, x, a);
+    if (l >= U || r >= U) [[unlikely]]
+        return U;
+    // Below 1E20 the exponents sum to at most 21, so they need not be computed.
+    const double p = l * r;
+    if (std::fabs(p) < 1E20) [[likely]]
+        return p;
+    return GrossesProdukt(l, r, p);
+}
+double DurchW(const Knoten& t, double x, double a) {
+    const double l = Kind(*t.Links, x, a);
+    const double r = Kind(*t.Rechts, x, a);
+    if (l >= U || r >= U || r == 0) [[unlikely]]
+        return U;
+    const double q = l / r;
+    if (std::fabs(q) < 1E20) [[likely]]
+        return q;
+    return GrosserQuotient(l, r, q);
+}
+double HochW(const Knoten& t, double x, double a) {
+    const double l = Kind(*t.Links, x, a);
+    const double r = Kind(*t.Rechts, x, a);
+    if (l >= U || r >= U) [[unlikely]]
+        return U;
+    return Potenz(l, r);
+}
+double GanzHochW(const Knoten& t, double x, double a) {
+    const double l = Kind(*t.Links, x, a);
+    const double r = Kind(*t.Rechts, x, a);
+    if (l >= U || r >= U) [[unlikely]]
+        return U;
+    return GanzPotenz(l, r);
+}
+
+constexpr Knotenauswertung AuswertungDerArt(Knotenart art) {
+    switch (art) {
     case Knotenart::Zahl:
     case Knotenart::E:
-    case Knotenart::Pi: return t.Wert;
-    case Knotenart::X: return x;
-    case Knotenart::A: return a;
-    case Knotenart::Funktion: {
-        const double arg = Kind(*t.Links, x, a);
-        if (arg >= U) [[unlikely]]
-            return U;
-        return Eintrag(t.Code).Auswertung(arg);
+    case Knotenart::Pi: return KonstanteW;
+    case Knotenart::X: return XW;
+    case Knotenart::A: return AW;
+    case Knotenart::Plus: return PlusW;
+    case Knotenart::Minus: return MinusW;
+    case Knotenart::Mal: return MalW;
+    case Knotenart::Durch: return DurchW;
+    case Knotenart::Hoch: return HochW;
+    case Knotenart::GanzHoch: return GanzHochW;
+    case Knotenart::Funktion: return FunktionW;
     }
-    case Knotenart::Plus: {
-        const double l = Kind(*t.Links, x, a);
-        const double r = Kind(*t.Rechts, x, a);
-        if (l >= U || r >= U) [[unlikely]]
-            return U;
-        return l + r;
-    }
-    case Knotenart::Minus: {
-        const double l = Kind(*t.Links, x, a);
-        const double r = Kind(*t.Rechts, x, a);
-        if (l >= U || r >= U) [[unlikely]]
-            return U;
-        return l - r;
-    }
-    case Knotenart::Mal: {
-        const double l = Kind(*t.Links, x, a);
-        const double r = Kind(*t.Rechts, x, a);
-        if (l >= U || r >= U) [[unlikely]]
-            return U;
-        // Below 1E20 the exponents sum to at most 21, so they need not be computed.
-        const double p = l * r;
-        if (std::fabs(p) < 1E20) [[likely]]
-            return p;
-        return GrossesProdukt(l, r, p);
-    }
-    case Knotenart::Durch: {
-        const double l = Kind(*t.Links, x, a);
-        const double r = Kind(*t.Rechts, x, a);
-        if (l >= U || r >= U || r == 0) [[unlikely]]
-            return U;
-        const double q = l / r;
-        if (std::fabs(q) < 1E20) [[likely]]
-            return q;
-        return GrosserQuotient(l, r, q);
-    }
-    case Knotenart::Hoch: {
-        const double l = Kind(*t.Links, x, a);
-        const double r = Kind(*t.Rechts, x, a);
-        if (l >= U || r >= U) [[unlikely]]
-            return U;
-        return Potenz(l, r);
-    }
-    case Knotenart::GanzHoch: {
-        const double l = Kind(*t.Links, x, a);
-        const double r = Kind(*t.Rechts, x, a);
-        if (l >= U || r >= U) [[unlikely]]
-            return U;
-        return GanzPotenz(l, r);
-    }
-    }
-    return U;
+    return KonstanteW;
 }
+
+// Indexed by the tag byte: one load and one call reach the case.
+constexpr std::array<Knotenauswertung, 256> Auswertung = [] {
+    std::array<Knotenauswertung, 256> f{};
+    for (int i = 0; i < 256; ++i)
+        f[i] = AuswertungDerArt(static_cast<Knotenart>(i));
+    return f;
+}();
 
 } // namespace
 
