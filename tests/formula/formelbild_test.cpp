@@ -5,6 +5,7 @@
 #include "aufzeichnung.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -107,6 +108,27 @@ TEST(FormelansichtFenster, ZeigtDieStricheDesGrades) {
     const Formelbild bild = ansicht.Bild();
     ASSERT_EQ(bild.bild.Texte().size(), 1u);
     EXPECT_EQ(bild.bild.Texte()[0].text, "f\xB4\xB4(x)= ");
+}
+
+// Scrolling moves the formula: what the view shows after a step to the right
+// is what it showed 80 pixels further right before.
+TEST(FormelansichtFenster, BildlaufVerschiebtDieFormel) {
+    const Term breit = Summe(80);
+    Formelansicht ansicht(nullptr, breit.get(), 0);
+    ansicht.resize(324, 82);
+    ansicht.show();
+    QApplication::processEvents();
+    ASSERT_GT(ansicht.horizontalScrollBar()->maximum(), 1);
+    const QImage vorher = ansicht.viewport()->grab().toImage();
+    ansicht.horizontalScrollBar()->setValue(1);
+    QApplication::processEvents();
+    EXPECT_EQ(ansicht.Lauf().xPos, 1);
+    const QImage nachher = ansicht.viewport()->grab().toImage();
+    const int w = vorher.width() - Bildlaufschritt;
+    ASSERT_GT(w, 0);
+    EXPECT_NE(vorher, nachher);
+    EXPECT_EQ(vorher.copy(Bildlaufschritt, 0, w, vorher.height()),
+              nachher.copy(0, 0, w, nachher.height()));
 }
 
 } // namespace
