@@ -201,8 +201,8 @@ inline double Wert(const Knoten& t, double x, double a) {
 // Leaves are half of every tree; taking them here saves a call each. Only
 // leaves lack a left child.
 inline double Kind(const Knoten& k, double x, double a) {
-    if (k.Art == Knotenart::X) return x;
-    if (!k.Links) return k.Art == Knotenart::A ? a : k.Wert;
+    if (!k.Links) [[likely]]
+        return k.Art == Knotenart::X ? x : k.Art == Knotenart::A ? a : k.Wert;
     return Wert(k, x, a);
 }
 
