@@ -128,6 +128,7 @@ void Dialog::Baue() {
 
     QWidget* vorige = nullptr;
     std::vector<QLabel*> ohnePartner;
+    std::vector<std::pair<QRect, QRect>> gewachsen;  // template place, grown place
     for (const Steuerelement& e : vorlage_.elemente) {
         QWidget* w = BaueElement(e, bor);
         const QRect g = EinheitenInPixel(basis_, e.x, e.y, e.breite, e.hoehe);
@@ -147,6 +148,7 @@ void Dialog::Baue() {
                               : (e.stil & stil::Rechts)  ? g.x() - mehr
                                                          : g.x();
             w->setGeometry(links, g.y(), g.width() + mehr, g.height());
+            gewachsen.emplace_back(g, w->geometry());
         } else {
             w->setGeometry(g);
         }
@@ -167,6 +169,25 @@ void Dialog::Baue() {
         } else if (auto* l = qobject_cast<QLabel*>(w); l && e.text.find('&') != std::string::npos) {
             ohnePartner.push_back(l);
         }
+    }
+    UmschliesseGewachsene(gewachsen);
+}
+
+// A recessed frame around a text that grew keeps its margins around the grown
+// text, within the dialog, so the text does not run over the frame's edge.
+void Dialog::UmschliesseGewachsene(const std::vector<std::pair<QRect, QRect>>& gewachsen) {
+    for (auto* rahmen : findChildren<bwcc::BorSchatten*>(Qt::FindDirectChildrenOnly)) {
+        if ((rahmen->Stil() & 0x7FFF) != 1) continue;
+        QRect ort = rahmen->geometry();
+        for (const auto& [vorher, nachher] : gewachsen) {
+            if (!ort.contains(vorher)) continue;
+            const int links = std::max(0, nachher.left() - (vorher.left() - ort.left()));
+            const int rechts =
+                std::min(width() - 1, nachher.right() + (ort.right() - vorher.right()));
+            ort.setLeft(std::min(ort.left(), links));
+            ort.setRight(std::max(ort.right(), rechts));
+        }
+        rahmen->setGeometry(ort);
     }
 }
 

@@ -121,8 +121,16 @@ TEST_F(Prueffenster, BautDieElementeAnDenUmgerechnetenStellen) {
 // A one-line label that is wider in our font than the template allows grows
 // to fit instead of wrapping into a second line that its height cuts off.
 TEST(Dialogtexte, EinzeiligerTextWaechstStattUmzubrechen) {
-    const Dialogvorlage vorlage{"TEXTDLG", "BorDlg", "", 0, 0, 150, 60,
-                                {{-1, Steuerart::Text, "Grenzen des Integrals:", 0, 4, 4, 40, 8}}};
+    const Dialogvorlage vorlage{
+        "TEXTDLG",
+        "BorDlg",
+        "",
+        0,
+        0,
+        150,
+        60,
+        {{-1, Steuerart::Schattierung, "", 0, 2, 2, 44, 12, 1},
+         {-1, Steuerart::Text, "Grenzen des Integrals:", 0, 4, 4, 40, 8}}};
     Dialog dialog(vorlage, nullptr, Schrift::Fest());
     auto* label = dialog.findChild<QLabel*>();
     ASSERT_NE(label, nullptr);
@@ -130,6 +138,11 @@ TEST(Dialogtexte, EinzeiligerTextWaechstStattUmzubrechen) {
     EXPECT_EQ(label->height(), 16);
     EXPECT_GT(label->width(), 80);
     EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+    // Its frame keeps the four-pixel margin on the side it grew to.
+    auto* rahmen = dialog.findChild<BorSchatten*>();
+    ASSERT_NE(rahmen, nullptr);
+    EXPECT_EQ(rahmen->x(), 4);
+    EXPECT_EQ(rahmen->geometry().right(), label->geometry().right() + 4);
 }
 
 TEST(Dialogeinheiten, RechnenWieDasAlteSystem) {
