@@ -256,6 +256,13 @@ void Hauptfenster::OeffneAnsicht(Modus modus) {
     case Modus::Tabelle: ansicht_ = OeffneTabelle(); break;
     }
     const Funktionsdaten& d = zustand_.funktionsdaten;
+    // A graph or discussion starts at ´a´von. With the function unchanged the a
+    // box keeps the user's choice, and the fresh view follows it, so the box and
+    // the view never show different values of a.
+    if (d.f && EnthaeltA(d.f.get())) {
+        if (graph_) graph_->SetzeA(AktuellesA());
+        if (diskussion_) diskussion_->SetzeA(AktuellesA());
+    }
     ableitungsHinweis_.clear();
     if (!d.f1)
         ableitungsHinweis_ = "Ableitung zu umfangreich: f\xB4 und f\xB4\xB4 nicht berechnet";
@@ -270,14 +277,23 @@ void Hauptfenster::OeffneAnsicht(Modus modus) {
 
 QWidget* Hauptfenster::OeffneGraph() {
     graph_ = new Graphansicht(klient_, zustand_.funktionsdaten, zustand_.koordinaten,
-                              zustand_.optionen, *statuszeile_);
+                              zustand_.optionen, ansichtsstatus_);
     return graph_;
 }
 
 QWidget* Hauptfenster::OeffneDiskussion() {
     diskussion_ = new Diskwin(klient_, zustand_.funktionsdaten, zustand_.koordinaten,
-                              zustand_.optionen, *statuszeile_);
+                              zustand_.optionen, ansichtsstatus_);
     return diskussion_;
+}
+
+void Hauptfenster::Ansichtsstatus::ZeigeStatus(std::string_view text) {
+    const std::string& hinweis = fenster_.ableitungsHinweis_;
+    fenster_.statuszeile_->ZeigeStatus(text == "Fertig" && !hinweis.empty() ? hinweis : text);
+}
+
+void Hauptfenster::Ansichtsstatus::ZeigeFehler(std::string_view text) {
+    fenster_.statuszeile_->ZeigeFehler(text);
 }
 
 QWidget* Hauptfenster::OeffneTabelle() {

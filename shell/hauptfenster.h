@@ -104,6 +104,18 @@ private:
     // Why the open view lacks a derivative; shown instead of the title when
     // the view reports that it has drawn everything.
     std::string ableitungsHinweis_;
+    // The status output the views get: their closing "Fertig" gives way to the
+    // note on a missing derivative, which would otherwise vanish at once.
+    class Ansichtsstatus final : public Statusausgabe {
+    public:
+        explicit Ansichtsstatus(const Hauptfenster& fenster) : fenster_(fenster) {}
+        void ZeigeStatus(std::string_view text) override;
+        void ZeigeFehler(std::string_view text) override;
+
+    private:
+        const Hauptfenster& fenster_;
+    };
+    Ansichtsstatus ansichtsstatus_{*this};
     bool f1Gedrueckt_ = false;
     QElapsedTimer letzterKlick_;
 };

@@ -84,6 +84,32 @@ TEST_F(Hauptfensterdiskussion, AnotherAFromTheBarRebuildsTheReport) {
     EXPECT_EQ(Zeile(9), " T(0|-1) ");
 }
 
+TEST_F(Hauptfensterdiskussion, AFreshViewOfTheSameFunctionFollowsTheABox) {
+    Funktion("a*x^2-1");
+    fenster->Befehl(202, 0);
+    Warte();
+    fenster->Leiste().WaehleA(3); // 1.75
+    fenster->Befehl(1, 0);
+    Warte();
+    // The function is unchanged, so the box keeps 1.75; the new report must too.
+    fenster->Befehl(202, 0);
+    Warte();
+    ASSERT_TRUE(Ansicht());
+    EXPECT_EQ(fenster->Leiste().GewaehltesA(), "1.75");
+    EXPECT_EQ(Zeile(0), "Funktionsdiskussion von f(x) im Bereich ] -10 ; 10 [ ; a = 1.75");
+}
+
+TEST_F(Hauptfensterdiskussion, TheNoteOnAMissingDerivativeOutlastsTheSearch) {
+    // A tower whose second derivative is past the work bound.
+    Funktion("x^x^x^x^x^x^x^x^x^x");
+    fenster->Befehl(202, 0);
+    Warte();
+    ASSERT_TRUE(Ansicht());
+    if (fenster->Zustand().funktionsdaten.f2) GTEST_SKIP() << "f'' within the bound here";
+    ASSERT_TRUE(Ansicht()->Text().BerichtFertig());
+    EXPECT_EQ(texte.back().rfind("Ableitung zu umfangreich", 0), 0u) << texte.back();
+}
+
 TEST_F(Hauptfensterdiskussion, CopyCommandsPutTheTermPicturesOnTheClipboard) {
     Funktion("x^3-3*x");
     fenster->Befehl(202, 0);
