@@ -105,9 +105,19 @@ double Sqrt(double x) {
 
 // Whole-number power: n factors L, n = R truncated (0 factors give 1).
 inline double GanzPotenz(double l, double r) {
+    const double betrag = std::fabs(l);
+    // Small powers of ordinary values, the bulk of all: the guard below cannot
+    // apply, and the factors are multiplied up from the left as in the loop.
+    if (betrag < 1000 && r >= 2 && r < 5.75) [[likely]] {
+        const double quadrat = l * l;
+        if (r < 3) return quadrat;
+        const double kubik = quadrat * l;
+        if (r < 4) return kubik;
+        const double vierte = kubik * l;
+        return r < 5 ? vierte : vierte * l;
+    }
     // Below 1000 in magnitude the exponent is at most 3, so (e1 + 1) * R < 23 for
     // every R below 5.75; below 0.9 it is negative and a tiny result is computed.
-    const double betrag = std::fabs(l);
     if (!((betrag < 1000 && r < 5.75) || betrag < 0.9)) [[unlikely]]
         if (GanzPotenzZuGross(l, r)) return U;
     if (!(r >= 1)) [[unlikely]]

@@ -99,6 +99,28 @@ TEST(Auswerten, WholePowerUsesTruncatedExponent) {
     PruefeWert({"x^6 of 500 is within the guard", "x^6", 500, 0, 1.5625e16});
 }
 
+// The factors are multiplied up from the left, 1 * x * x * ..., bit for bit: a
+// shorter product such as (x * x) * (x * x) rounds differently for some x.
+TEST(Auswerten, WholePowerMultipliesFromTheLeft) {
+    const double stellen[] = {1.1, -1.7, 3.3, 0.123456789, 7.77, -999.9, 999.99, 1000, -1234.5};
+    bool reihenfolgeZaehlt = false;
+    for (int n = 1; n <= 6; ++n) {
+        const Term t = ParseTerm("x^" + std::to_string(n));
+        ASSERT_NE(t, nullptr);
+        for (const double x : stellen) {
+            SCOPED_TRACE("x^" + std::to_string(n) + " at " + std::to_string(x));
+            double soll = 1;
+            for (int i = 0; i < n; ++i)
+                soll *= x;
+            if (n == 4 && soll != (x * x) * (x * x)) reihenfolgeZaehlt = true;
+            if (std::fabs(x) >= 1000 && n == 6) soll = U; // (3 + 1) * 6 >= 23
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(Auswerten(*t, x, 0)),
+                      std::bit_cast<std::uint64_t>(soll));
+        }
+    }
+    EXPECT_TRUE(reihenfolgeZaehlt);
+}
+
 struct Funktionsfall {
     char code;
     double x;
