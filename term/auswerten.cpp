@@ -216,6 +216,9 @@ inline double Kind(const Knoten& k, double x, double a) {
     return Wert(k, x, a);
 }
 
+double KeinKnotenW(const Knoten&, double, double) {
+    return U;
+}
 double KonstanteW(const Knoten& t, double, double) {
     return t.Wert;
 }
@@ -296,7 +299,7 @@ constexpr Knotenauswertung AuswertungDerArt(Knotenart art) {
     case Knotenart::GanzHoch: return GanzHochW;
     case Knotenart::Funktion: return FunktionW;
     }
-    return KonstanteW;
+    return KeinKnotenW; // a byte that is no tag
 }
 
 // Indexed by the tag byte: one load and one call reach the case.
