@@ -12,7 +12,9 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <algorithm>
 #include <cctype>
 
 namespace kurvilo {
@@ -122,9 +124,7 @@ void Dialog::Baue() {
     const QRect r =
         EinheitenInPixel(basis_, vorlage_.x, vorlage_.y, vorlage_.breite, vorlage_.hoehe);
     setFixedSize(r.size());
-    QPoint ursprung = r.topLeft();
-    if (QWidget* eltern = parentWidget()) ursprung = eltern->mapToGlobal(r.topLeft());
-    move(ursprung);
+    Platziere();
 
     QWidget* vorige = nullptr;
     std::vector<QLabel*> ohnePartner;
@@ -373,6 +373,21 @@ void Dialog::Einrichten() {
     FelderFuellen();
 }
 
+// The template's place is relative to the owner's client area as it is when the
+// dialog opens: a window manager may have moved the owner since the dialog was
+// built. The dialog stays on the screen, where the old window manager kept it.
+void Dialog::Platziere() {
+    QPoint ort(EinheitenInPixel(basis_, vorlage_.x, vorlage_.y, 0, 0).topLeft());
+    QWidget* eltern = parentWidget();
+    if (eltern) ort = eltern->mapToGlobal(ort);
+    if (const QScreen* schirm = eltern ? eltern->screen() : screen()) {
+        const QRect frei = schirm->availableGeometry();
+        ort.setX(std::clamp(ort.x(), frei.left(), std::max(frei.left(), frei.right() - width())));
+        ort.setY(std::clamp(ort.y(), frei.top(), std::max(frei.top(), frei.bottom() - height())));
+    }
+    move(ort);
+}
+
 int Dialog::Ausfuehren() {
     if (!eingerichtet_) {
         eingerichtet_ = true;
@@ -380,6 +395,7 @@ int Dialog::Ausfuehren() {
     }
     ergebnis_ = 0;
     setModal(true);
+    Platziere();
     return exec();
 }
 
@@ -390,6 +406,7 @@ void Dialog::ZeigeNichtmodal() {
     }
     ergebnis_ = 0;
     setModal(false);
+    Platziere();
     show();
     raise();
     activateWindow();

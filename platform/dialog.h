@@ -159,6 +159,7 @@ protected:
 
 private:
     void Baue();
+    void Platziere();
     void UmschliesseGewachsene(const std::vector<std::pair<QRect, QRect>>& gewachsen);
     QWidget* BaueElement(const Steuerelement& e, bool bor);
     void Melde(int nummer, Meldung meldung);

@@ -2,9 +2,6 @@
 
 #include "term/zeichensatz.h"
 
-#include <QScreen>
-
-#include <algorithm>
 
 namespace kurvilo {
 namespace {
@@ -33,15 +30,7 @@ const Dialogvorlage& Funkhelp() {
 } // namespace
 
 Funktionsuebersichtsdialog::Funktionsuebersichtsdialog(QWidget& eltern, Statusausgabe& status)
-    : Dialog(Funkhelp(), &eltern), status_(status) {
-    // Placed above and right of its owner; kept on the screen, where the old
-    // window manager would have put it.
-    if (const QScreen* schirm = eltern.screen()) {
-        const QRect frei = schirm->availableGeometry();
-        move(std::clamp(x(), frei.left(), std::max(frei.left(), frei.right() - width())),
-             std::clamp(y(), frei.top(), std::max(frei.top(), frei.bottom() - height())));
-    }
-}
+    : Dialog(Funkhelp(), &eltern), status_(status) {}
 
 void Funktionsuebersichtsdialog::Einrichten() {
     for (const Funktionshilfe& e : Funktionsuebersicht)

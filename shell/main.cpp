@@ -3,6 +3,8 @@
 #include "programmzustand.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 
 int main(int argc, char** argv) {
     QApplication programm(argc, argv);
@@ -11,7 +13,12 @@ int main(int argc, char** argv) {
     kurvilo::Standardwerte::Werte();
     kurvilo::Hauptfenster fenster;
     fenster.show();
-    // The About dialog comes before the message loop.
+    // The window manager places the window once it is mapped; the About dialog,
+    // which comes before the message loop, then opens at its place over it.
+    QElapsedTimer warten;
+    warten.start();
+    while (!(fenster.windowHandle() && fenster.windowHandle()->isExposed()) && warten.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     fenster.Ueber();
     return programm.exec();
 }
