@@ -69,8 +69,6 @@ bool SchreibeMenue(const Menueablage& ablage, std::string_view gruppe,
     QXmlStreamWriter xml(&text);
     xml.setAutoFormatting(true);
     xml.writeStartDocument();
-    xml.writeDTD("<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-                 " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">");
     xml.writeStartElement("Menu");
     xml.writeTextElement("Name", "Applications");
     xml.writeStartElement("Menu");

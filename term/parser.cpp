@@ -48,6 +48,22 @@ void Teile(Knoten& knoten, std::string_view s, std::size_t i) {
     BaueTerm(*knoten.Rechts, s.substr(i + 1));
 }
 
+// The position of the rightmost `a` or `b` at parenthesis depth 0, from the
+// end down to the second character (a leading sign splits nothing); 0 if none.
+std::size_t RechtesterOperator(std::string_view s, char a, char b) {
+    int tiefe = 0;
+    for (std::size_t i = s.size() - 1; i >= 1; --i) {
+        const char c = s[i];
+        if (c == ')')
+            ++tiefe;
+        else if (c == '(')
+            --tiefe;
+        else if (tiefe == 0 && (c == a || c == b))
+            return i;
+    }
+    return 0;
+}
+
 } // namespace
 
 Zahlgelesen LiesZahl(std::string_view s) {
@@ -255,28 +271,10 @@ void BaueTerm(Knoten& knoten, std::string_view s) {
 
     // Lowest precedence first, the rightmost operator at depth 0, so that
     // '+' '-' and '*' '/' group from the left.
-    int tiefe = 0;
-    for (std::size_t i = s.size() - 1; i >= 1; --i) {
-        const char c = s[i];
-        if (c == ')')
-            ++tiefe;
-        else if (c == '(')
-            --tiefe;
-        else if (tiefe == 0 && (c == '+' || c == '-'))
-            return Teile(knoten, s, i);
-    }
-    tiefe = 0;
-    for (std::size_t i = s.size() - 1; i >= 1; --i) {
-        const char c = s[i];
-        if (c == ')')
-            ++tiefe;
-        else if (c == '(')
-            --tiefe;
-        else if (tiefe == 0 && (c == '*' || c == '/'))
-            return Teile(knoten, s, i);
-    }
+    if (const std::size_t i = RechtesterOperator(s, '+', '-')) return Teile(knoten, s, i);
+    if (const std::size_t i = RechtesterOperator(s, '*', '/')) return Teile(knoten, s, i);
     // Powers group from the right: the leftmost one splits.
-    tiefe = 0;
+    int tiefe = 0;
     for (std::size_t i = 0; i + 1 < s.size(); ++i) {
         const char c = s[i];
         if (c == '(')
