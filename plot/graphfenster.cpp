@@ -1,6 +1,7 @@
 // Lifecycle of the graph view: construction from the state's records, size,
 // paint.
 #include "plot/graphfenster.h"
+#include "plot/kurvenstil.h"
 #include "plot/termprogramm.h"
 #include "term/auswerten.h"
 
@@ -71,6 +72,7 @@ void Graphfenster::Zeichnen(Zeichenflaeche& dc, const Rechteck16& rechteck) {
     Statusfeld.ZeigeStatus("Zeichne Koordinatensystem");
     ZeichneKoordinatensystem(dc);
     ZeichneKurven(dc, rechteck.links, rechteck.rechts);
+    if (darstellung_.legende) ZeichneLegende(dc, Legende(), Breite);
 }
 
 Aufzeichnung Graphfenster::Bild(const Schrift& schrift) {

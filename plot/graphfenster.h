@@ -12,10 +12,12 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kurvilo {
 
 class Termprogramm;
+struct Legendeneintrag;
 
 inline constexpr int WerkzeugWerte = 107;
 inline constexpr int WerkzeugTangente = 108;
@@ -105,6 +107,17 @@ public:
     double Nullstelle(double X, bool nachRechts) const;
     Flaechenergebnis NullstellenFlaeche(double X) const;
 
+    // Colours, legend and asymptotes; all off as constructed.
+    void SetzeDarstellung(const Darstellung& d) { darstellung_ = d; }
+    const Darstellung& Ansicht() const { return darstellung_; }
+    // What the legend names: every drawn curve with its pen, or for a large
+    // family the chosen member and the range of the others.
+    std::vector<Legendeneintrag> Legende() const;
+    // The members of the family that are traced (one for a term without a),
+    // and the one nearest to the a of the tools.
+    int Gliederzahl() const;
+    int AktuellesGlied() const;
+
     void SetzeWerkzeug(int id) { Werkzeug = id; }
     void SetzeA(double a) { aWerkzeug = a; }
     void LinksGedrueckt(const Mausereignis& e);
@@ -150,6 +163,7 @@ private:
 
     Abbruchabfrage& abbruch;
     Graphumgebung& umgebung;
+    Darstellung darstellung_;
     std::array<std::unique_ptr<Termprogramm>, 3> programme;
     mutable long auswertungen = 0;
 };

@@ -2,9 +2,11 @@
 // Exits and entries are found by bisection so that lines end on the border,
 // and a pole between two samples is never bridged by a line.
 #include "plot/graphfenster.h"
+#include "plot/kurvenstil.h"
 #include "plot/runden.h"
 #include "term/zahltext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kurvilo {
@@ -28,9 +30,57 @@ double Graphfenster::Pixelzeile(int i, double px, double a) const {
     return (Koord.yoben - Wert(i, Koord.xlinks + px * xProPixel, a, spalte)) * PixelProY;
 }
 
+int Graphfenster::Gliederzahl() const {
+    if (Terme[0] == nullptr || !EnthaeltA(Terme[0])) return 1;
+    int k = 1;
+    while (Funktion.avon + k * Funktion.astep <= Funktion.abis && k < MaxScharglieder)
+        ++k;
+    return k;
+}
+
+int Graphfenster::AktuellesGlied() const {
+    // The a box shows rounded values: the member nearest to the chosen one.
+    const double k = std::round((aWerkzeug - Funktion.avon) / Funktion.astep);
+    return std::isfinite(k) ? static_cast<int>(std::clamp(k, 0.0, Gliederzahl() - 1.0)) : 0;
+}
+
+std::vector<Legendeneintrag> Graphfenster::Legende() const {
+    const bool gewaehlt[3] = {Opt.plotteF != 0, Opt.plotteF1 != 0, Opt.plotteF2 != 0};
+    const char* namen[3] = {"f", "f\xB4", "f\xB4\xB4"};
+    const int glieder = Gliederzahl();
+    const int aktuell = AktuellesGlied();
+    const bool farbig = darstellung_.farbigeKurven;
+    const auto stift = [&](int i, int k) {
+        return farbig ? Kurvenstift(i, k, glieder, aktuell) : StandardStift;
+    };
+    const auto a = [&](int k) { return "  a = " + ZahlText(Funktion.avon + k * Funktion.astep); };
+    int kurven = 0;
+    for (bool g : gewaehlt)
+        kurven += g;
+    std::vector<Legendeneintrag> e;
+    // Up to twelve rows name each curve; more collapse to two rows per curve.
+    if (glieder == 1 || kurven * glieder <= 12) {
+        for (int k = 0; k < glieder; ++k)
+            for (int i = 0; i < 3; ++i)
+                if (gewaehlt[i]) e.push_back({stift(i, k), namen[i] + (glieder > 1 ? a(k) : "")});
+        return e;
+    }
+    const int fern = aktuell >= glieder / 2 ? 0 : glieder - 1;
+    for (int i = 0; i < 3; ++i) {
+        if (!gewaehlt[i]) continue;
+        e.push_back({stift(i, aktuell), namen[i] + a(aktuell)});
+        e.push_back({stift(i, (aktuell + fern) / 2),
+                     namen[i] + a(0) + " \x85 " + ZahlText(Funktion.avon + (glieder - 1) * Funktion.astep)});
+    }
+    return e;
+}
+
 void Graphfenster::ZeichneKurven(Zeichenflaeche& dc, int links, int rechts) {
     const bool gewaehlt[3] = {Opt.plotteF != 0, Opt.plotteF1 != 0, Opt.plotteF2 != 0};
     const bool mitA = Terme[0] != nullptr && EnthaeltA(Terme[0]);
+    const bool farbig = darstellung_.farbigeKurven;
+    const int glieder = farbig ? Gliederzahl() : 1;
+    const int aktuell = farbig ? AktuellesGlied() : 0;
     bool abgebrochen = false;
     int k = 0;
     do {
@@ -42,7 +92,13 @@ void Graphfenster::ZeichneKurven(Zeichenflaeche& dc, int links, int rechts) {
             if (mitA) text += " a = " + ZahlText(a);
             if (text.size() > 30) text.resize(30);
             Statusfeld.ZeigeStatus(text);
-            abgebrochen = ZeichneKurve(dc, i, links, rechts, a);
+            if (farbig) {
+                const Stift alt = dc.SelectPen(Kurvenstift(i, k, glieder, aktuell));
+                abgebrochen = ZeichneKurve(dc, i, links, rechts, a);
+                dc.SelectPen(alt);
+            } else {
+                abgebrochen = ZeichneKurve(dc, i, links, rechts, a);
+            }
         }
         ++k;
     } while (!abgebrochen && Funktion.avon + k * Funktion.astep <= Funktion.abis && mitA &&

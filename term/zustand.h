@@ -39,6 +39,14 @@ struct Optionen {
     double Zeichengenauigkeit = 6;  // a whole number 1..20: pixels between computed points
 };
 
+// Additions to the graph's picture, all off by default so that it looks as
+// it always has until the user asks for them.
+struct Darstellung {
+    bool farbigeKurven = false; // f, f´, f´´ in colours, a family in shades
+    bool legende = false;       // a box naming every drawn curve
+    bool asymptoten = false;    // the asymptotes of the discussion, dashed
+};
+
 struct Integralgrenzen {
     double untereGrenze = -1;
     double obereGrenze = 1;

@@ -1,0 +1,62 @@
+#include "plot/kurvenstil.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace kurvilo {
+namespace {
+
+constexpr int Rand = 8;     // from the client's edges to the box
+constexpr int Innen = 5;    // inside the box
+constexpr int Probe = 24;   // length of the piece of line
+constexpr double Blass = 0.65; // the palest shade: this much white
+
+Farbe Gemischt(Farbe f, double weiss) {
+    const auto m = [weiss](std::uint8_t c) {
+        return static_cast<std::uint8_t>(std::lround(c + (255 - c) * weiss));
+    };
+    return {m(f.r), m(f.g), m(f.b)};
+}
+
+} // namespace
+
+Stift Kurvenstift(int i, int glied, int glieder, int aktuell) {
+    const Farbe farbe = Kurvenfarben[std::clamp(i, 0, 2)];
+    if (glieder <= 1) return {1, farbe, false};
+    if (glied == aktuell) return {2, farbe, false};
+    const int weiteste = std::max(aktuell, glieder - 1 - aktuell);
+    const double abstand = double(std::abs(glied - aktuell)) / std::max(weiteste, 1);
+    return {1, Gemischt(farbe, 0.25 + (Blass - 0.25) * abstand), false};
+}
+
+void ZeichneLegende(Zeichenflaeche& dc, const std::vector<Legendeneintrag>& eintraege,
+                    int breite) {
+    if (eintraege.empty()) return;
+    const int zeile = std::max(dc.GetTextMetrics().hoehe, 4);
+    int textbreite = 0;
+    for (const auto& e : eintraege)
+        textbreite = std::max(textbreite, dc.GetTextExtent(e.text).breite);
+    const int w = Innen + Probe + Innen + textbreite + Innen;
+    const int h = Innen + zeile * static_cast<int>(eintraege.size()) + Innen;
+    const int l = breite - Rand - w, t = Rand;
+
+    const Stift alterStift = dc.SelectPen(StandardStift);
+    const Pinsel alterPinsel = dc.SelectBrush(WeisserPinsel);
+    dc.Rectangle(l, t, l + w, t + h);
+    dc.SetBkMode(Hintergrund::Transparent);
+    dc.SetTextAlign(Ausrichtung::LinksOben);
+    int y = t + Innen;
+    for (const auto& e : eintraege) {
+        dc.SelectPen(e.stift);
+        dc.MoveTo(l + Innen, y + zeile / 2);
+        dc.LineTo(l + Innen + Probe, y + zeile / 2);
+        dc.TextOut(l + Innen + Probe + Innen, y, e.text);
+        y += zeile;
+    }
+    dc.SelectPen(alterStift);
+    dc.SelectBrush(alterPinsel);
+    dc.SetBkMode(Hintergrund::Deckend);
+}
+
+} // namespace kurvilo
