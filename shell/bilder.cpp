@@ -1,7 +1,7 @@
 #include "bilder.h"
 
-#include <QImage>
-#include <QPixmap>
+#include <QSize>
+#include <QString>
 #include <utility>
 
 // The pictures are drawn by resources/knoepfe.py.
@@ -62,7 +62,9 @@ Bitmap LadeBild(std::string_view name) {
 }
 
 QIcon Programmsymbol() {
-    return QIcon(QPixmap::fromImage(QImage(logo)));
+    QIcon symbol;
+    for (int s : Symbolgroessen) symbol.addFile(QStringLiteral(":/symbol/%1.png").arg(s), QSize(s, s));
+    return symbol;
 }
 
 } // namespace kurvilo

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QTextBrowser>
 #include <QWindow>
 #include <cctype>
 
@@ -370,7 +371,7 @@ void Hauptfenster::KopiereBild(int art) {
 }
 
 void Hauptfenster::OeffneHilfe() {
-    hilfe_.Zeige(Hilfestichwort);
+    if (hilfe_.Zeige(Hilfestichwort)) hilfe_.Fenster()->setWindowIcon(windowIcon());
 }
 
 void Hauptfenster::Ueber() {

@@ -1,4 +1,5 @@
 // kurvlo: the desktop program.
+#include "bilder.h"
 #include "hauptfenster.h"
 #include "programmzustand.h"
 
@@ -9,6 +10,9 @@
 int main(int argc, char** argv) {
     QApplication programm(argc, argv);
     programm.setApplicationName("MyProgram");
+    // The desktop finds the entry and the icon of the windows by this name.
+    QGuiApplication::setDesktopFileName("de.kurvilo.Kurvilo");
+    QApplication::setWindowIcon(kurvilo::Programmsymbol());
     // The default term is parsed before the main window copies the defaults.
     kurvilo::Standardwerte::Werte();
     kurvilo::Hauptfenster fenster;

@@ -3,6 +3,7 @@
 #include "platform/bildschirm.h"
 #include "platform/hilfe.h"
 #include "platform/zwischenablage.h"
+#include "shell/bilder.h"
 #include "table/tabellenfenster.h"
 #include "tests/gemeinsam/hauptfenster.h"
 
@@ -365,9 +366,21 @@ TEST_F(Fenster, F1OpensTheHelpAtItsContents) {
     fenster->Ueber();
     EXPECT_FALSE(offenImDialog);
 
-    // Command 903 opens it too, and closing the main window closes it.
+    // Command 903 opens it too, with the window's icon in every size of the
+    // desktop's theme, and closing the main window closes it.
     fenster->Befehl(903, 0);
     EXPECT_TRUE(hilfe.Offen());
+    for (QWidget* w : {static_cast<QWidget*>(fenster.get()), static_cast<QWidget*>(hilfe.Fenster())}) {
+        SCOPED_TRACE(w->windowTitle().toStdString());
+        for (int s : Symbolgroessen) {
+            const QPixmap bild = w->windowIcon().pixmap(QSize(s, s));
+            EXPECT_EQ(bild.size(), QSize(s, s));
+            // The frame's rounded corner is (almost) transparent, its edge blue.
+            const QImage b = bild.toImage();
+            EXPECT_LT(qAlpha(b.pixel(0, 0)), 64) << s;
+            EXPECT_GT(qBlue(b.pixel(s / 2, 0)), 100) << s;
+        }
+    }
     fenster->close();
     EXPECT_FALSE(hilfe.Offen());
 }
