@@ -1,6 +1,7 @@
 #include "installer/dateien.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,6 +46,18 @@ long Dateidienst::Schreibe(int datei, const char* puffer, std::size_t anzahl) {
 
 void Dateidienst::Schliesse(int datei) {
     if (datei >= 0) ::close(datei);
+}
+
+bool Dateidienst::Sichere(int datei) {
+    return ::fsync(datei) == 0;
+}
+
+bool Dateidienst::Umbenenne(const std::string& von, const std::string& nach) {
+    return ::rename(von.c_str(), nach.c_str()) == 0;
+}
+
+bool Dateidienst::Loesche(const std::string& pfad) {
+    return ::unlink(pfad.c_str()) == 0 || errno == ENOENT;
 }
 
 std::int64_t Dateidienst::Laenge(int datei) {

@@ -24,6 +24,13 @@ public:
     virtual long Lies(int datei, char* puffer, std::size_t anzahl);
     virtual long Schreibe(int datei, const char* puffer, std::size_t anzahl);
     virtual void Schliesse(int datei);
+    // Writes what the file holds through to the disk; false when that fails.
+    virtual bool Sichere(int datei);
+    // Puts the file at the new name in one step, replacing what stood there
+    // (a link is replaced, not followed).
+    virtual bool Umbenenne(const std::string& von, const std::string& nach);
+    // Removes the name; true when it is gone.
+    virtual bool Loesche(const std::string& pfad);
 
     // Size of an open file, -1 when unknown.
     virtual std::int64_t Laenge(int datei);

@@ -26,12 +26,6 @@ namespace {
 // Paths here are longer, and one cut short would name another directory.
 constexpr std::size_t Feldlaenge = PATH_MAX - 1;
 
-std::string Feldtext(std::string text) {
-    text = ErsteZeichen(text, Feldlaenge);
-    if (!text.empty() && text.back() == '\\') text.pop_back();
-    return text;
-}
-
 // Filled part of a bar of 300 units. An empty file counts as done; a file
 // grown since its size was taken does not overrun the bar. The product is
 // taken in 64 bits: in 32 bits it wraps for files above 14 MB.
@@ -53,6 +47,23 @@ private:
 };
 
 } // namespace
+
+std::string Feldtext(std::string text) {
+    text = ErsteZeichen(text, Feldlaenge);
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.back()))
+        text.pop_back();
+    std::size_t anfang = 0;
+    while (anfang < text.size() && blank(text[anfang]))
+        ++anfang;
+    text.erase(0, anfang);
+    if (!text.empty() && text.back() == '\\') text.pop_back();
+    return text;
+}
+
+std::string Zwischenname(const std::string& name) {
+    return "." + name + ".neu";
+}
 
 Dateiliste Programmdateien() {
     return {KURVILO_DATEI_PROGRAMM, "kurvlo.hlp", KURVILO_DATEI_INSTALLER, KURVILO_DATEI_BWCC};
@@ -148,20 +159,38 @@ void Installation::Installieren() {
 
     ui_.AktiviereOk(false);
     kopiertGesamt_ = 0;
+    const auto fehlschlag = [&](std::size_t bis) {
+        RaeumeAuf(zielort, bis);
+        Fehlerwarnung();
+        ui_.AktiviereOk(true);
+        ui_.SetzeText(IdStatus, " ");
+        kopiert_ = false;
+    };
+    // Every file goes to its interim name first; the earlier install is
+    // replaced only once all four are complete, so a failure, a cancel or a
+    // killed installer leaves it working.
     for (std::size_t i = 0; i < liste_.size() && !abbruch_; ++i) {
         ui_.SetzeText(IdStatus, "Kopiere Datei " + liste_[i]);
-        if (KopiereDatei(i, quellpfad[i], zielort + "/" + liste_[i]) == Kopierergebnis::Fehler) {
-            Fehlerwarnung();
-            ui_.AktiviereOk(true);
-            ui_.SetzeText(IdStatus, " ");
-            kopiert_ = false;
+        if (KopiereDatei(i, quellpfad[i], zielort + "/" + Zwischenname(liste_[i])) ==
+            Kopierergebnis::Fehler) {
+            fehlschlag(i + 1);
             return;
         }
     }
 
+    // A cancelled copy is not put in place; the part written stays under its
+    // interim name.
     if (abbruch_) {
         ui_.Schliesse(false);
         return;
+    }
+    for (std::size_t i = 0; i < liste_.size(); ++i) {
+        if (!dateien_.Umbenenne(zielort + "/" + Zwischenname(liste_[i]),
+                                zielort + "/" + liste_[i])) {
+            Hinweis("Datei " + liste_[i] + " kann nicht ersetzt werden");
+            fehlschlag(liste_.size());
+            return;
+        }
     }
 
     ui_.SetzeText(IdStatus, "Einbinden im Programm-Manager");
@@ -214,12 +243,20 @@ Installation::Kopierergebnis Installation::KopiereDatei(std::size_t i, const std
             ui_.VerarbeiteNachrichten();
         } while (gelesen == long(Puffergroesse) && !abbruch_);
     }
+    // A copy counts as complete only once it is on the disk.
+    if (ergebnis == Kopierergebnis::Fertig && !abbruch_ && !dateien_.Sichere(ziel))
+        ergebnis = Kopierergebnis::Fehler;
     dateien_.Schliesse(ziel);
     dateien_.Schliesse(quelle);
     if (ergebnis == Kopierergebnis::Fehler && gelesen < 0)
         Hinweis("Datei " + liste_[i] + " kann nicht gelesen werden");
     if (ergebnis == Kopierergebnis::Fertig && abbruch_) ergebnis = Kopierergebnis::Abgebrochen;
     return ergebnis;
+}
+
+void Installation::RaeumeAuf(const std::string& zielort, std::size_t bis) {
+    for (std::size_t i = 0; i < bis && i < liste_.size(); ++i)
+        dateien_.Loesche(zielort + "/" + Zwischenname(liste_[i]));
 }
 
 void Installation::Abbrechen() {

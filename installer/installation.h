@@ -52,6 +52,15 @@ Dateiliste Programmdateien();
 
 inline constexpr std::size_t Puffergroesse = 4096;
 
+// The name a file is copied to in the target directory until all four are
+// complete; only then does each take its own name. Hidden, so that a copy cut
+// short never looks like a program.
+std::string Zwischenname(const std::string& name);
+
+// A directory field as typed: blanks around it are not part of the path, and
+// one trailing "\" is dropped.
+std::string Feldtext(std::string text);
+
 class Installation final : public Ddefenster {
 public:
     Installation(Installationsoberflaeche& oberflaeche, Ddesystem& dde, Pfaddienst& pfade,
@@ -82,6 +91,8 @@ private:
     enum class Kopierergebnis { Fertig, Abgebrochen, Fehler };
     Kopierergebnis KopiereDatei(std::size_t i, const std::string& von, const std::string& nach);
     void Fehlerwarnung();
+    // After a failed copy: the files of this run go, the earlier install stays.
+    void RaeumeAuf(const std::string& zielort, std::size_t bis);
     void Hinweis(const std::string& text); // beep and a plain message box
     int X(std::int64_t einheiten) const;
     int Y(std::int64_t einheiten) const;

@@ -2,7 +2,9 @@
 
 #include "installer/profil.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,14 +52,25 @@ std::string Pfaddienst::Nativ(std::string_view text) const {
     if (laufwerk >= 'a' && laufwerk <= 'z') laufwerk = char(laufwerk - 'a' + 'A');
     const auto wurzel = laufwerke_.find(laufwerk);
     if (wurzel == laufwerke_.end() || wurzel->second.empty()) return {};
-    // The rest names a path below the drive's root, whether or not it starts with "\".
+    // The rest names a path below the drive's root, whether or not it starts
+    // with "\"; as on the old system, ".." at the root stays at the root.
     std::string rest(text.substr(2));
     for (char& c : rest)
         if (c == '\\') c = '/';
-    while (!rest.empty() && rest.front() == '/')
-        rest.erase(rest.begin());
+    std::vector<std::string> teile;
+    for (std::size_t anfang = 0; anfang <= rest.size();) {
+        const std::size_t ende = std::min(rest.find('/', anfang), rest.size());
+        std::string teil = rest.substr(anfang, ende - anfang);
+        if (teil == "..") {
+            if (!teile.empty()) teile.pop_back();
+        } else if (!teil.empty() && teil != ".") {
+            teile.push_back(std::move(teil));
+        }
+        anfang = ende + 1;
+    }
     fs::path pfad = fs::path(aktuell_) / fs::path(wurzel->second);
-    if (!rest.empty()) pfad /= fs::path(rest);
+    for (const std::string& teil : teile)
+        pfad /= fs::path(teil);
     return Normal(pfad);
 }
 

@@ -139,10 +139,13 @@ TEST_F(Dialogtest, EscapeWaehrendDesKopierens) {
               (std::vector<std::string>{"Wirklich abbrechen",
                                         "Kurvilo V2.8 konnte nicht richtig installiert werden"}));
     EXPECT_EQ(dialog_->Ergebnis(), IdAbbrechen);
-    const auto kopiert = std::filesystem::file_size(heim_ + "/KURVLO/" + Programmdateien()[0]);
+    // The part copied stays under its interim name only.
+    const auto kopiert =
+        std::filesystem::file_size(heim_ + "/KURVLO/" + Zwischenname(Programmdateien()[0]));
     EXPECT_GT(kopiert, 0u);
     EXPECT_LT(kopiert, 1ull << 30);
-    EXPECT_FALSE(Existiert(heim_ + "/KURVLO/" + Programmdateien()[1]));
+    EXPECT_FALSE(Existiert(heim_ + "/KURVLO/" + Programmdateien()[0]));
+    EXPECT_FALSE(Existiert(heim_ + "/KURVLO/" + Zwischenname(Programmdateien()[1])));
 }
 
 // The four real files of the build, where the programs were built.

@@ -35,6 +35,9 @@ TEST_F(Dienstetest, PfadeUndLaufwerke) {
         {"C:\\", heim_},
         {"C:KURVLO", heim_ + "/KURVLO"},
         {"C:\\A\\..\\B", heim_ + "/B"},
+        {"C:\\..\\..\\drausen", heim_ + "/drausen"}, // ".." stops at the drive's root
+        {"C:..", heim_},
+        {"E:\\X\\..\\..\\..\\Y\\.\\Z", heim_ + "/e/Y/Z"},
         {"E:\\X", heim_ + "/e/X"},
         {"D:\\KURVLO", ""},         // no such drive
         {"/opt/a\\b", "/opt/a\\b"}, // native paths as typed

@@ -8,7 +8,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <csignal>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace kurvilo::installer::test {
 namespace {
@@ -22,7 +24,11 @@ public:
     std::string kurzFuer;      // writes to this target file come up short
     std::string erzeugenNicht; // this target file cannot be created
     std::string lesenNichtAb;  // reads of this source fail after the first chunk
+    std::string sichernNicht;  // this target file does not reach the disk
+    std::string umbenennenNicht; // this file cannot be put in place
+    std::string stirbNach;     // the process is killed after the first write to this file
     std::map<std::string, std::vector<long>> gelesen; // per source name
+    std::map<std::string, std::string> geschrieben;   // per target name
 
     int Oeffne(const std::string& pfad) override {
         const int d = Dateidienst::Oeffne(pfad);
@@ -46,7 +52,16 @@ public:
     long Schreibe(int datei, const char* puffer, std::size_t anzahl) override {
         if (namen_[datei] == kurzFuer && anzahl > 1)
             return Dateidienst::Schreibe(datei, puffer, anzahl / 2);
-        return Dateidienst::Schreibe(datei, puffer, anzahl);
+        const long n = Dateidienst::Schreibe(datei, puffer, anzahl);
+        if (n > 0) geschrieben[namen_[datei]].append(puffer, std::size_t(n));
+        if (namen_[datei] == stirbNach) ::kill(::getpid(), SIGKILL);
+        return n;
+    }
+    bool Sichere(int datei) override {
+        return namen_[datei] != sichernNicht && Dateidienst::Sichere(datei);
+    }
+    bool Umbenenne(const std::string& von, const std::string& nach) override {
+        return Name(von) != umbenennenNicht && Dateidienst::Umbenenne(von, nach);
     }
     void Schliesse(int datei) override {
         namen_.erase(datei);
@@ -146,7 +161,8 @@ TEST_F(Installationstest, VollstaendigeInstallation) {
     // Run permission stays; write permission for others never comes along.
     ::chmod((quelle_ + "/" + Programmdateien()[0]).c_str(), 0777);
 
-    Installiere(quelle_ + "\\", "C:\\KURVLO\\");
+    // Blanks around a path are not part of it.
+    Installiere(" " + quelle_ + "\\ ", "  C:\\KURVLO\\\t");
 
     EXPECT_EQ(ui_.Texte(), std::vector<std::string>{Fertig});
     EXPECT_EQ(ui_.meldungen[0].titel, " ");
@@ -220,6 +236,16 @@ TEST_F(Installationstest, FehlschlaegeKehrenZumLeerlaufZurueck) {
          {"Ungültiges Zielverzeichnis"},
          "Erstelle Zielverzeichnis",
          true},
+        {"Ziel nur Blanks", // not the current directory
+         [](auto&, auto&, auto& z) { z = "  "; },
+         {"Ungültiges Zielverzeichnis"},
+         "Erstelle Zielverzeichnis",
+         true},
+        {"Quelle nur Blanks",
+         [](auto&, auto& q, auto&) { q = " \t "; },
+         {"Ungültiges Quellverzeichnis"},
+         "",
+         true},
         {"Ziel ist Quelle",
          [](auto&, auto& q, auto& z) { z = q; },
          {"Quell- und Zielverzeichnis sind gleich"},
@@ -244,12 +270,12 @@ TEST_F(Installationstest, FehlschlaegeKehrenZumLeerlaufZurueck) {
          " ",
          true},
         {"kurzes Schreiben",
-         [](auto& t, auto&, auto&) { t.dateien_.kurzFuer = "kurvlo.hlp"; },
+         [](auto& t, auto&, auto&) { t.dateien_.kurzFuer = Zwischenname("kurvlo.hlp"); },
          {Warnung},
          " ",
          true},
         {"Ziel schreibgeschuetzt",
-         [&](auto& t, auto&, auto&) { t.dateien_.erzeugenNicht = kurvlo; },
+         [&](auto& t, auto&, auto&) { t.dateien_.erzeugenNicht = Zwischenname(kurvlo); },
          {"Datei " + kurvlo + " kann nicht erstellt werden", Warnung},
          " ",
          true},
@@ -276,23 +302,103 @@ TEST_F(Installationstest, FehlschlaegeKehrenZumLeerlaufZurueck) {
         EXPECT_FALSE(ui_.geschlossen.has_value());
         EXPECT_EQ(ui_.offeneDcs, 0);
         ErwarteQuelleUnberuehrt();
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (!GleichesVerzeichnis(ziel_, quelle_)) EXPECT_FALSE(Existiert(Zieldatei(i)));
+            EXPECT_FALSE(Existiert(ziel_ + "/" + Zwischenname(Programmdateien()[i])));
+        }
         EXPECT_EQ(dde_.AnzahlBloecke(), 0u);
     }
 }
 
-TEST_F(Installationstest, KurzesSchreibenLaesstKopierteDateienStehen) {
-    dateien_.kurzFuer = Programmdateien()[1];
+// Over an earlier install of other content: a failure, a cancel or a killed
+// installer leaves every file of it in place and whole, and nothing cut short
+// under a program's name.
+class Neuinstallationstest : public Installationstest {
+public:
+    void SetUp() override {
+        Installationstest::SetUp();
+        std::filesystem::create_directories(ziel_);
+        for (std::size_t i = 0; i < 4; ++i)
+            SchreibeDatei(Zieldatei(i), Alt(i), 0755);
+    }
+    static std::string Alt(std::size_t i) { return Muster(3000 + i, char('p' + i)); }
+    std::string Zwischendatei(std::size_t i) const {
+        return ziel_ + "/" + Zwischenname(Programmdateien()[i]);
+    }
+    void ErwarteAlteInstallation() const {
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(LiesDatei(Zieldatei(i)), Alt(i)) << Programmdateien()[i];
+        EXPECT_FALSE(Existiert(Menueablage::AusUmgebung().Gruppendatei("Mathe")));
+    }
+};
+
+TEST_F(Neuinstallationstest, FehlschlagLaesstDieAlteInstallationStehen) {
+    struct Fall {
+        const char* name;
+        std::function<void(Stoerdienst&)> stoerung;
+        std::vector<std::string> meldungen;
+    };
+    const std::string hlp = Programmdateien()[1], bwcc = Programmdateien()[3];
+    const std::vector<Fall> faelle = {
+        {"kurzes Schreiben", [&](Stoerdienst& d) { d.kurzFuer = Zwischenname(hlp); }, {Warnung}},
+        {"Platte voll beim Sichern", [&](Stoerdienst& d) { d.sichernNicht = Zwischenname(hlp); },
+         {Warnung}},
+        {"Ersetzen scheitert", [&](Stoerdienst& d) { d.umbenennenNicht = Zwischenname(hlp); },
+         {"Datei " + hlp + " kann nicht ersetzt werden", Warnung}},
+        {"letzte Datei nicht erstellbar", [&](Stoerdienst& d) { d.erzeugenNicht = Zwischenname(bwcc); },
+         {"Datei " + bwcc + " kann nicht erstellt werden", Warnung}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TearDown();
+        SetUp();
+        fall.stoerung(dateien_);
+        Installiere(quelle_, ziel_);
+        EXPECT_EQ(ui_.Texte(), fall.meldungen);
+        EXPECT_TRUE(ui_.okAktiv);
+        if (std::string(fall.name) == "Ersetzen scheitert") {
+            // The renames stop at the first that fails: files before it are
+            // the new ones, whole; the rest the old ones.
+            EXPECT_EQ(LiesDatei(Zieldatei(0)), Muster(Testgroessen[0], 'a'));
+            for (std::size_t i = 1; i < 4; ++i)
+                EXPECT_EQ(LiesDatei(Zieldatei(i)), Alt(i));
+        } else {
+            ErwarteAlteInstallation();
+        }
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_FALSE(Existiert(Zwischendatei(i))) << Programmdateien()[i];
+    }
+}
+
+TEST_F(Neuinstallationstest, AbbruchBehaeltDenTeilNurUnterDemZwischennamen) {
+    int abfragen = 0;
+    ui_.beiNachrichten = [&] {
+        if (++abfragen == 1) inst_->Abbrechen();
+    };
     Installiere(quelle_, ziel_);
-    EXPECT_EQ(LiesDatei(Zieldatei(0)), Muster(Testgroessen[0], 'a'));
-    EXPECT_EQ(LiesDatei(Zieldatei(1)), Muster(Testgroessen[1], 'b').substr(0, Puffergroesse / 2));
-    EXPECT_FALSE(Existiert(Zieldatei(2)));
-    EXPECT_FALSE(Existiert(Menueablage::AusUmgebung().Gruppendatei("Mathe")));
+    EXPECT_EQ(ui_.geschlossen, std::optional<bool>(false));
+    ErwarteAlteInstallation();
+    EXPECT_EQ(LiesDatei(Zwischendatei(0)), Muster(Testgroessen[0], 'a').substr(0, Puffergroesse));
+    EXPECT_FALSE(Existiert(Zwischendatei(1)));
+}
+
+// kill -9 between two writes: a child process installs and dies after the
+// first chunk of the given file.
+TEST_F(Neuinstallationstest, AbgeschossenLaesstDieAlteInstallationStehen) {
+    for (std::size_t tot = 0; tot < 4; ++tot) {
+        SCOPED_TRACE(Programmdateien()[tot]);
+        dateien_.stirbNach = Zwischenname(Programmdateien()[tot]);
+        EXPECT_EXIT(Installiere(quelle_, ziel_), ::testing::KilledBySignal(SIGKILL), "");
+        ErwarteAlteInstallation();
+    }
 }
 
 TEST_F(Installationstest, LesefehlerSchreibtNichtsUngelesenes) {
     dateien_.lesenNichtAb = Programmdateien()[0];
     Installiere(quelle_, ziel_);
-    EXPECT_EQ(LiesDatei(Zieldatei(0)), Muster(Testgroessen[0], 'a').substr(0, Puffergroesse));
+    EXPECT_EQ(dateien_.geschrieben[Zwischenname(Programmdateien()[0])],
+              Muster(Testgroessen[0], 'a').substr(0, Puffergroesse));
+    EXPECT_FALSE(Existiert(ziel_ + "/" + Zwischenname(Programmdateien()[0])));
 }
 
 TEST_F(Installationstest, DateiVonGenauZweiBloeckenWirdEinmalMehrGelesen) {
@@ -372,9 +478,13 @@ TEST_F(Installationstest, AbbruchWaehrendDesKopierens) {
     EXPECT_EQ(ui_.meldungen[1].symbol, Symbol::Warnung);
     EXPECT_EQ(ui_.geschlossen, std::optional<bool>(false));
     EXPECT_EQ(abfragen, 1);
-    // The partly written file stays; nothing after it is copied.
-    EXPECT_EQ(LiesDatei(Zieldatei(0)), Muster(Testgroessen[0], 'a').substr(0, Puffergroesse));
-    EXPECT_FALSE(Existiert(Zieldatei(1)));
+    // The partly written file stays under its interim name; nothing after it
+    // is copied, nothing takes a program's name.
+    EXPECT_EQ(LiesDatei(ziel_ + "/" + Zwischenname(Programmdateien()[0])),
+              Muster(Testgroessen[0], 'a').substr(0, Puffergroesse));
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_FALSE(Existiert(Zieldatei(i)));
+    EXPECT_FALSE(Existiert(ziel_ + "/" + Zwischenname(Programmdateien()[1])));
     EXPECT_EQ(dde_.AnzahlBloecke(), 0u);
 }
 
@@ -403,7 +513,7 @@ TEST_F(Installationstest, AbbruchImLeerlauf) {
 }
 
 TEST_F(Installationstest, ErneutNachFehlschlagBeginntVonVorn) {
-    dateien_.kurzFuer = Programmdateien()[1];
+    dateien_.kurzFuer = Zwischenname(Programmdateien()[1]);
     Installiere(quelle_, ziel_);
     ASSERT_EQ(ui_.Texte(), std::vector<std::string>{Warnung});
     dateien_.kurzFuer.clear();
