@@ -4,11 +4,11 @@
 
 #include "formula/formelbild.h"
 #include "platform/bildexport.h"
+#include "platform/ganzschreiben.h"
 #include "term/ableitung.h"
 
 #include <QGuiApplication>
 
-#include <fstream>
 #include <memory>
 
 namespace kurvilo::cli {
@@ -72,10 +72,8 @@ const Befehl formel{
         const auto anwendung = Anwendung();
         const Formelbild bild = ZeichneFormelbild(terme[grad].get(), grad, Schrift::System());
         const std::string daten = format == Format::Svg ? AlsSvg(bild.bild) : AlsPng(bild.bild);
-        std::ofstream aus(*datei, std::ios::binary);
-        aus.write(daten.data(), static_cast<std::streamsize>(daten.size()));
-        aus.close();
-        if (daten.empty() || !aus) return Fehler("kann " + *datei + " nicht schreiben");
+        if (daten.empty() || !SchreibeGanz(*datei, daten))
+            return Fehler("kann " + *datei + " nicht schreiben");
         return 0;
     }};
 

@@ -4,11 +4,11 @@
 #include "befehl.h"
 
 #include "platform/bildexport.h"
+#include "platform/ganzschreiben.h"
 #include "plot/graphfenster.h"
 
 #include <QGuiApplication>
 #include <cmath>
-#include <fstream>
 
 namespace kurvilo::cli {
 namespace {
@@ -90,8 +90,7 @@ int Graph(const Argumente& args) {
     const Aufzeichnung bild = g.Bild();
 
     const std::string inhalt = svg ? AlsSvg(bild) : AlsPng(bild);
-    std::ofstream aus(datei, std::ios::binary);
-    if (inhalt.empty() || !(aus << inhalt) || !aus.flush())
+    if (inhalt.empty() || !SchreibeGanz(datei, inhalt))
         return Fehler("Bild konnte nicht geschrieben werden: '" + datei + "'");
     return 0;
 }

@@ -31,6 +31,49 @@ TEST(CliGraph, SchreibtSvgUndPng) {
     std::filesystem::remove(png);
 }
 
+// On a full disk a picture is written whole or not at all: an earlier picture
+// at the name stays, and no partial file is left beside it.
+TEST(CliBilder, VollePlatteLaesstNichtsHalbes) {
+    const std::filesystem::path ordner =
+        std::filesystem::temp_directory_path() / "kurvilo_volle_platte_test";
+    std::filesystem::remove_all(ordner);
+    std::filesystem::create_directories(ordner);
+    struct Fall {
+        const char* name;
+        std::vector<std::string> argumente; // the file name follows
+        const char* datei;
+        bool vorher; // a good picture stands at the name
+    };
+    const Fall faelle[] = {
+        {"graph ersetzt SVG", {"graph", "sin(x)", "--bild"}, "g.svg", true},
+        {"graph neues PNG", {"graph", "sin(x)", "--bild"}, "g.png", false},
+        {"formel neues PNG", {"formel", "1/sqrt(x^2+1)", "--bild"}, "f.png", false},
+        {"formel ersetzt SVG", {"formel", "x^2", "--bild"}, "f.svg", true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::filesystem::path pfad = ordner / f.datei;
+        std::vector<std::string> argumente = f.argumente;
+        argumente.push_back(pfad.string());
+        std::string alt;
+        if (f.vorher) {
+            ASSERT_EQ(StarteCli(argumente).exitCode, 0);
+            alt = Inhalt(pfad);
+            ASSERT_GT(alt.size(), 512u);
+        }
+        const Lauf lauf = StarteCli(argumente, 512);
+        EXPECT_EQ(lauf.exitCode, 2) << lauf.fehler;
+        EXPECT_EQ(std::filesystem::exists(pfad), f.vorher);
+        EXPECT_EQ(Inhalt(pfad), alt);
+        std::size_t dateien = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(ordner))
+            ++dateien;
+        EXPECT_EQ(dateien, f.vorher ? 1u : 0u);
+        std::filesystem::remove(pfad);
+    }
+    std::filesystem::remove_all(ordner);
+}
+
 TEST(CliGraph, Fehler) {
     const CliFall faelle[] = {
         {"ohne Bild", {"graph", "x"}, 2, "", "Aufruf: kurvlo-cli graph"},

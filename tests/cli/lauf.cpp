@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -38,7 +39,7 @@ std::string Inhalt(const std::filesystem::path& datei) {
     return s.str();
 }
 
-Lauf StarteCli(const std::vector<std::string>& argumente) {
+Lauf StarteCli(const std::vector<std::string>& argumente, std::size_t dateigrenze) {
     const std::string ausPfad = TempDatei();
     const std::string fehlerPfad = TempDatei();
     std::vector<char*> argv;
@@ -55,6 +56,12 @@ Lauf StarteCli(const std::vector<std::string>& argumente) {
         const int fehler = open(fehlerPfad.c_str(), O_WRONLY | O_TRUNC);
         dup2(aus, 1);
         dup2(fehler, 2);
+        if (dateigrenze > 0) {
+            // An ignored SIGXFSZ stays ignored across exec: the write fails with EFBIG.
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit grenze{dateigrenze, dateigrenze};
+            setrlimit(RLIMIT_FSIZE, &grenze);
+        }
         execv(argv[0], argv.data());
         _exit(127);
     }

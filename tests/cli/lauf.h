@@ -18,7 +18,9 @@ struct Lauf {
     std::string fehler;
 };
 
-Lauf StarteCli(const std::vector<std::string>& argumente);
+// dateigrenze > 0: every file the program writes fails beyond that many
+// bytes, as on a full disk.
+Lauf StarteCli(const std::vector<std::string>& argumente, std::size_t dateigrenze = 0);
 
 struct CliFall {
     const char* name;
