@@ -1,6 +1,6 @@
 #include "argumente.h"
 
-#include "shell/koordinatendlg.h"
+#include "model/pruefung.h"
 #include "term/ableitung.h"
 #include "term/auswerten.h"
 #include "term/parser.h"
@@ -19,16 +19,6 @@ bool EnthaeltVariable(const Knoten* t) {
     if (t->Art == Knotenart::X || t->Art == Knotenart::A) return true;
     return EnthaeltVariable(t->Links.get()) || EnthaeltVariable(t->Rechts.get());
 }
-
-// Keeps the first message of a check, as the status line shows it.
-class ErsteMeldung final : public Statusausgabe {
-public:
-    void ZeigeStatus(std::string_view) override {}
-    void ZeigeFehler(std::string_view text) override {
-        if (meldung.empty()) meldung = text;
-    }
-    std::string meldung; // code page 1252
-};
 
 } // namespace
 
@@ -154,10 +144,8 @@ int LiesTermangabe(const std::string& arg, std::optional<std::string>& term) {
     return 0;
 }
 
-int PruefeKoordOption(const Koordinaten& k) {
-    ErsteMeldung status;
-    if (PruefeKoordinaten(k, status)) return 0;
-    return Fehler(Cp1252NachUtf8(status.meldung));
+int Melde(const Fehlermeldung& meldung) {
+    return meldung ? Fehler(Cp1252NachUtf8(*meldung)) : 0;
 }
 
 int LiesFunktion(std::string_view utf8, Funktionsdaten& daten) {

@@ -8,7 +8,8 @@
 #include "platform/dienste.h"
 #include "platform/zeichenflaeche.h"
 #include "term/knoten.h"
-#include "term/zustand.h"
+#include "model/pruefung.h"
+#include "model/zustand.h"
 
 #include <initializer_list>
 #include <optional>
@@ -76,10 +77,10 @@ int LiesGroesseOption(const Argumente& args, std::size_t& n, Groesse& groesse);
 // The first argument that is no option is the term; any further one is refused.
 int LiesTermangabe(const std::string& arg, std::optional<std::string>& term);
 
-// The coordinate dialog's checks of OK, with its messages: the views divide by
-// the ranges and draw or list every tick, so a batch call gets no window the
-// program would refuse.
-int PruefeKoordOption(const Koordinaten& k);
+// 0 when a check of the dialogs passed, else ExitFehler after its message. The
+// views divide by the ranges and draw or list every tick, so a batch call gets
+// no window, a range or options the program's dialogs would refuse.
+int Melde(const Fehlermeldung& meldung);
 
 // The function as the function dialog stores it: the term text, the term and
 // both derivatives. A derivative past the work bound stays empty, with a note

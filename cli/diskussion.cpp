@@ -38,7 +38,7 @@ int Diskussion(const Argumente& args) {
         }
     }
     if (!term) return Fehler("Aufruf: kurvlo-cli " + std::string(Verwendung));
-    if (const int rc = PruefeKoordOption(k)) return rc;
+    if (const int rc = Melde(PruefeKoordinaten(k))) return rc;
     if (const int rc = LiesFunktion(*term, daten)) return rc;
 
     Fehlerausgabe status;

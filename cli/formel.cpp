@@ -1,6 +1,7 @@
 // kurvlo-cli formel: the typeset picture of a term or of one of its
 // derivatives, as the program copies it, written as SVG or PNG.
 #include "argumente.h"
+#include "bildbefehle.h"
 
 #include "formula/formelbild.h"
 #include "platform/bildexport.h"
@@ -13,8 +14,6 @@
 
 namespace kurvilo::cli {
 namespace {
-
-constexpr std::string_view FormelAufruf = "formel TERM [--grad 0|1|2] --bild DATEI";
 
 enum class Format { Svg, Png };
 

@@ -2,20 +2,16 @@
 // to a file as SVG or PNG.
 #include "argumente.h"
 #include "befehl.h"
+#include "bildbefehle.h"
 
 #include "platform/bildexport.h"
 #include "platform/ganzschreiben.h"
 #include "plot/graphfenster.h"
 
 #include <QGuiApplication>
-#include <cmath>
 
 namespace kurvilo::cli {
 namespace {
-
-constexpr std::string_view Verwendung =
-    "graph TERM --bild DATEI.svg|DATEI.png [--koord XL XR YO YU XS YS] "
-    "[--optionen F F1 F2 GENAUIGKEIT] [--a-bereich VON BIS SCHRITT] [--groesse B H]";
 
 bool Endet(const std::string& text, std::string_view ende) {
     if (text.size() < ende.size()) return false;
@@ -49,30 +45,26 @@ int Graph(const Argumente& args) {
                     return Fehler("--optionen: F, F1 und F2 sind je 0 oder 1");
             if (const int rc = LiesKonstante(args[++n], "--optionen", o.Zeichengenauigkeit))
                 return rc;
-            if (o.plotteF + o.plotteF1 + o.plotteF2 == 0)
-                return Fehler("f(x), f´(x) oder f´´(x) muß angeklicked sein");
-            const double g = o.Zeichengenauigkeit;
-            if (g < 1 || g > 20 || g != std::floor(g))
-                return Fehler("Genauigkeit muß Ganzzahl zwischen 1 und 20 sein");
+            if (const int rc = Melde(PruefeOptionen(o))) return rc;
         } else if (arg == "--a-bereich") {
             if (rest < 3) return Fehler("--a-bereich braucht VON BIS SCHRITT");
             double* ziel[] = {&daten.avon, &daten.abis, &daten.astep};
             for (double* z : ziel)
                 if (const int rc = LiesKonstante(args[++n], "--a-bereich", *z)) return rc;
-            if (daten.astep < 0) return Fehler("nur positive Zahlen zulässig");
-            if (daten.avon > daten.abis) return Fehler("´a´von muß kleiner als ´a´bis sein");
-            if (daten.astep == 0) return Fehler("´a´step muß größer Null sein");
+            if (const int rc =
+                    Melde(PruefeScharbereich(daten.avon, daten.abis, daten.astep)))
+                return rc;
         } else if (arg == "--groesse") {
             if (const int rc = LiesGroesseOption(args, n, groesse)) return rc;
         } else if (const int rc = LiesTermangabe(arg, term)) {
             return rc;
         }
     }
-    if (!term || datei.empty()) return Fehler("Aufruf: kurvlo-cli " + std::string(Verwendung));
+    if (!term || datei.empty()) return Fehler("Aufruf: kurvlo-cli " + std::string(GraphAufruf));
     const bool svg = Endet(datei, ".svg");
     if (!svg && !Endet(datei, ".png"))
         return Fehler("--bild: der Dateiname endet auf .svg oder .png");
-    if (const int rc = PruefeKoordOption(k)) return rc;
+    if (const int rc = Melde(PruefeKoordinaten(k))) return rc;
     if (const int rc = LiesFunktion(*term, daten)) return rc;
 
     // Text is measured and drawn with the application's font; no display is needed.
@@ -95,7 +87,7 @@ int Graph(const Argumente& args) {
     return 0;
 }
 
-const Befehl graph("graph", Verwendung, Graph);
+const Befehl graph("graph", GraphAufruf, Graph);
 
 } // namespace
 } // namespace kurvilo::cli

@@ -32,7 +32,7 @@ int Tabelle(const Argumente& args) {
         }
     }
     if (!term) return Fehler("Aufruf: kurvlo-cli " + std::string(Verwendung));
-    if (const int rc = PruefeKoordOption(k)) return rc;
+    if (const int rc = Melde(PruefeKoordinaten(k))) return rc;
     if (const int rc = LiesFunktion(*term, daten)) return rc;
 
     const Wertetabelle tabelle(daten, k, a);

@@ -4,7 +4,7 @@
 
 #include "platform/dienste.h"
 #include "term/knoten.h"
-#include "term/zustand.h"
+#include "model/zustand.h"
 
 #include <array>
 #include <string>

@@ -7,7 +7,7 @@
 #include "platform/dienste.h"
 #include "platform/zeichenflaeche.h"
 #include "term/knoten.h"
-#include "term/zustand.h"
+#include "model/zustand.h"
 
 #include <array>
 #include <memory>

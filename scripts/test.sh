@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the normal build, the
-# sanitizer build and a bounded fuzz run over the term engine.
+# build without the GUI, the sanitizer build and a bounded fuzz run over the
+# term engine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -11,6 +12,12 @@ echo "== build and tests"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== build without the GUI and its tests"
+cmake -S . -B build-ohne-gui -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKURVILO_GUI=OFF \
+  -DKURVILO_BENCH=OFF >/dev/null
+cmake --build build-ohne-gui -j "$jobs"
+ctest --test-dir build-ohne-gui --output-on-failure -j "$jobs"
 
 echo "== sanitizer build and tests"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKURVILO_SANITIZE=ON -DKURVILO_BENCH=OFF >/dev/null

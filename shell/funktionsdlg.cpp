@@ -9,21 +9,6 @@
 
 namespace kurvilo {
 
-bool PruefeFunktionseingabe(std::string termtext, double avon, double abis, double astep,
-                            Statusausgabe& status) {
-    if (!PruefeFeldwert(avon, false, status) || !PruefeFeldwert(abis, false, status) ||
-        !PruefeFeldwert(astep, true, status))
-        return false;
-    const auto fehler = [&status](const char* utf8) {
-        status.ZeigeFehler(Utf8NachCp1252(utf8));
-        return false;
-    };
-    if (!PruefeTerm(termtext)) return fehler("Funktionsterm fehlerhaft");
-    if (avon > abis) return fehler("´a´von muß kleiner als ´a´bis sein");
-    if (astep == 0) return fehler("´a´step muß größer Null sein");
-    return true;
-}
-
 namespace {
 
 const Dialogvorlage& Fxeingabe() {
@@ -155,8 +140,9 @@ void Funktionsdialog::Hilfe() {
 }
 
 bool Funktionsdialog::KannSchliessen() {
-    return PruefeFunktionseingabe(Termtext(), felder_[0]->Feldwert(), felder_[1]->Feldwert(),
-                                  felder_[2]->Feldwert(), zustand_.statuszeile);
+    return Bestanden(PruefeFunktionseingabe(Termtext(), felder_[0]->Feldwert(),
+                                            felder_[1]->Feldwert(), felder_[2]->Feldwert()),
+                     zustand_.statuszeile);
 }
 
 void Funktionsdialog::done(int ergebnis) {

@@ -22,12 +22,6 @@ namespace kurvilo {
 class Formelansicht;
 class Funktionsuebersichtsdialog;
 
-// The checks of OK in their order, on the term text (code page 1252) and the
-// values of the fields avon, abis, astep; the first failure goes to the
-// status line with a beep. The a range is checked whether or not the term has a.
-bool PruefeFunktionseingabe(std::string termtext, double avon, double abis, double astep,
-                            Statusausgabe& status);
-
 class Funktionsdialog final : public Dialog {
 public:
     Funktionsdialog(QWidget& eltern, Programmzustand& zustand);

@@ -7,7 +7,7 @@
 
 #include "platform/dialog.h"
 #include "platform/dienste.h"
-#include "term/zustand.h"
+#include "model/zustand.h"
 
 #include <QLineEdit>
 
@@ -15,10 +15,6 @@
 #include <memory>
 
 namespace kurvilo {
-
-// The checks of OK in their order, on the values of the six fields; the first
-// failure goes to the status line with a beep.
-bool PruefeKoordinaten(const Koordinaten& k, Statusausgabe& status);
 
 class Koordinatendialog final : public Dialog {
 public:

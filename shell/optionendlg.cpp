@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <cmath>
 
 namespace kurvilo {
 
@@ -60,18 +59,9 @@ Optionendialog::Optionendialog(QWidget* eltern, Programmzustand& zustand)
 Optionendialog::~Optionendialog() = default;
 
 bool Optionendialog::KannSchliessen() {
-    Statusausgabe& status = zustand_.statuszeile;
-    if (!Pruefzustand(101) && !Pruefzustand(102) && !Pruefzustand(103)) {
-        status.ZeigeFehler("f(x), f\xB4(x) oder f\xB4\xB4(x) mu\xDF angeklicked sein");
-        return false;
-    }
-    if (!genauigkeit_->Pruefe(status)) return false;
-    const double v = genauigkeit_->Feldwert();
-    if (v < 1 || v > 20 || v != std::floor(v)) {
-        status.ZeigeFehler("Genauigkeit mu\xDF Ganzzahl zwischen 1 und 20 sein");
-        return false;
-    }
-    return true;
+    const Optionen o{Pruefzustand(101), Pruefzustand(102), Pruefzustand(103),
+                     genauigkeit_->Feldwert()};
+    return Bestanden(PruefeOptionen(o), zustand_.statuszeile);
 }
 
 void Optionendialog::Ereignis(int nummer, Meldung meldung) {

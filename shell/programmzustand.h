@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/dienste.h"
-#include "term/zustand.h"
+#include "model/zustand.h"
 
 #include <string>
 #include <string_view>

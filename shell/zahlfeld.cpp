@@ -1,32 +1,15 @@
 #include "zahlfeld.h"
 
-#include "term/auswerten.h"
-#include "term/parser.h"
-#include "term/zahltext.h"
 #include "term/zeichensatz.h"
 
 #include <QLineEdit>
 
 namespace kurvilo {
 
-double Feldwert(std::string_view text) {
-    return Konstante(text.substr(0, 63));
-}
-
-std::string Feldtext(double wert) {
-    return ZahlText(wert).substr(0, 15);
-}
-
-bool PruefeFeldwert(double wert, bool nurPositiv, Statusausgabe& status) {
-    if (wert == undefiniert) {
-        status.ZeigeFehler("undefinierte Konstante");
-        return false;
-    }
-    if (wert < 0 && nurPositiv) {
-        status.ZeigeFehler("nur positive Zahlen zul\xE4ssig");
-        return false;
-    }
-    return true;
+bool Bestanden(const Fehlermeldung& meldung, Statusausgabe& status) {
+    if (!meldung) return true;
+    status.ZeigeFehler(*meldung);
+    return false;
 }
 
 ZahlFeld::ZahlFeld(QLineEdit& feld, bool nurPositiv) : feld_(feld), nurPositiv_(nurPositiv) {}
@@ -40,7 +23,7 @@ void ZahlFeld::Fuelle(double wert) {
 }
 
 bool ZahlFeld::Pruefe(Statusausgabe& status) const {
-    return PruefeFeldwert(Feldwert(), nurPositiv_, status);
+    return Bestanden(PruefeFeldwert(Feldwert(), nurPositiv_), status);
 }
 
 } // namespace kurvilo

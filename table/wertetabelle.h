@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/zeichenflaeche.h"
-#include "term/zustand.h"
+#include "model/zustand.h"
 
 #include <array>
 #include <string>

@@ -13,7 +13,10 @@ TEST(CliKoordinaten, JedeAnsichtPrueftWieDerDialog) {
     const std::string bild =
         (std::filesystem::temp_directory_path() / "kurvilo_koordinaten_test.svg").string();
     const std::vector<std::vector<std::string>> ansichten = {
-        {"graph", "x", "--bild", bild}, {"tabelle", "x"}, {"diskussion", "x"}};
+#ifndef KURVILO_OHNE_BILDER
+        {"graph", "x", "--bild", bild},
+#endif
+        {"tabelle", "x"}, {"diskussion", "x"}};
     const char* striche =
         "´x´skal und ´y´skal müssen so gewählt werden, daß max. 40 Skalenstriche entstehen";
     struct Fall {

@@ -5,7 +5,7 @@
 #include "platform/dienste.h"
 #include "term/parser.h"
 #include "term/zeichensatz.h"
-#include "term/zustand.h"
+#include "model/zustand.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "platform/dienste.h"
 #include "platform/zeichenflaeche.h"
 #include "plot/graphfenster.h"
-#include "term/zustand.h"
+#include "model/zustand.h"
 #include "tests/gemeinsam/hilfen.h"
 
 #include <gtest/gtest.h>

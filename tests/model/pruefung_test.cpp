@@ -1,11 +1,9 @@
-// The checks of OK in the function and the coordinate dialog: exactly one
-// message, the first failing one, in the dialogs' order.
-#include "shell/funktionsdlg.h"
-#include "shell/koordinatendlg.h"
+// The checks of OK in the function, coordinate and options dialog: the first
+// failing message, in the dialogs' order.
+#include "model/pruefung.h"
 
 #include "term/auswerten.h"
 #include "term/zeichensatz.h"
-#include "tests/gemeinsam/hilfen.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +13,10 @@
 namespace kurvilo {
 namespace {
 
-using test::Mitschrift;
+// The message as UTF-8, "" when the check passed.
+std::string Text(const Fehlermeldung& m) {
+    return m ? Cp1252NachUtf8(*m) : "";
+}
 
 TEST(Funktionsdialog, ErsteMeldungInIhrerReihenfolge) {
     struct Fall {
@@ -40,12 +41,8 @@ TEST(Funktionsdialog, ErsteMeldungInIhrerReihenfolge) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        Mitschrift status;
-        const bool ok =
-            PruefeFunktionseingabe(Utf8NachCp1252(f.term), f.avon, f.abis, f.astep, status);
-        EXPECT_EQ(ok, f.meldung == nullptr);
-        EXPECT_EQ(status.fehler,
-                  f.meldung ? std::vector<std::string>{f.meldung} : std::vector<std::string>{});
+        EXPECT_EQ(Text(PruefeFunktionseingabe(Utf8NachCp1252(f.term), f.avon, f.abis, f.astep)),
+                  f.meldung ? f.meldung : "");
     }
 }
 
@@ -84,10 +81,48 @@ TEST(Koordinatendialog, ErsteMeldungInIhrerReihenfolge) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        Mitschrift status;
-        EXPECT_EQ(PruefeKoordinaten(f.k, status), f.meldung.empty());
-        EXPECT_EQ(status.fehler, f.meldung.empty() ? std::vector<std::string>{}
-                                                   : std::vector<std::string>{f.meldung});
+        EXPECT_EQ(Text(PruefeKoordinaten(f.k)), f.meldung);
+    }
+}
+
+// The range of a given on its own (kurvlo-cli's --a-bereich) is checked as the
+// function dialog checks it around a valid term.
+TEST(Scharbereich, WieDerFunktionsdialogOhneTerm) {
+    const struct {
+        double avon, abis, astep;
+    } faelle[] = {{-2, 2, 1.25}, {1, 1, 1},          {-2, 2, -1},           {-2, 2, 0},
+                  {2, -2, 1},    {2, -2, 0},         {undefiniert, 2, 1},   {0, undefiniert, -1},
+                  {0, 1, undefiniert}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.avon) + " " + std::to_string(f.abis) + " " +
+                     std::to_string(f.astep));
+        EXPECT_EQ(PruefeScharbereich(f.avon, f.abis, f.astep),
+                  PruefeFunktionseingabe("x", f.avon, f.abis, f.astep));
+    }
+}
+
+TEST(Optionendialog, ErsteMeldungInIhrerReihenfolge) {
+    const std::string keine = "f(x), f´(x) oder f´´(x) muß angeklicked sein";
+    const std::string ganz = "Genauigkeit muß Ganzzahl zwischen 1 und 20 sein";
+    struct Fall {
+        const char* name;
+        Optionen o;
+        std::string meldung; // empty: OK passes
+    };
+    const Fall faelle[] = {
+        {"Vorgaben", {}, ""},
+        {"nur f´´, Genauigkeit 1", {0, 0, 1, 1}, ""},
+        {"Genauigkeit 20", {1, 0, 0, 20}, ""},
+        {"keine Kurve vor der Genauigkeit", {0, 0, 0, undefiniert}, keine},
+        {"undefiniert", {1, 0, 0, undefiniert}, "undefinierte Konstante"},
+        {"negativ", {1, 0, 0, -3}, "nur positive Zahlen zulässig"},
+        {"0", {1, 0, 0, 0}, ganz},
+        {"21", {0, 1, 0, 21}, ganz},
+        {"keine Ganzzahl", {1, 1, 1, 2.5}, ganz},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(Text(PruefeOptionen(f.o)), f.meldung);
     }
 }
 

@@ -4,7 +4,7 @@
 // view that draws with it exists.
 #pragma once
 
-#include "knoten.h"
+#include "term/knoten.h"
 
 #include <memory>
 #include <string>

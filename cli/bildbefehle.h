@@ -1,0 +1,15 @@
+// The calls of the picture subcommands. They draw with Qt's fonts, so a build
+// without the GUI registers them with a message instead (ohne_bilder.cpp).
+#pragma once
+
+#include <string_view>
+
+namespace kurvilo::cli {
+
+inline constexpr std::string_view GraphAufruf =
+    "graph TERM --bild DATEI.svg|DATEI.png [--koord XL XR YO YU XS YS] "
+    "[--optionen F F1 F2 GENAUIGKEIT] [--a-bereich VON BIS SCHRITT] [--groesse B H]";
+
+inline constexpr std::string_view FormelAufruf = "formel TERM [--grad 0|1|2] --bild DATEI";
+
+} // namespace kurvilo::cli

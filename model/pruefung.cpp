@@ -1,0 +1,105 @@
+#include "pruefung.h"
+
+#include "term/auswerten.h"
+#include "term/parser.h"
+#include "term/zahltext.h"
+#include "term/zeichensatz.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kurvilo {
+namespace {
+
+constexpr double Koordinatengrenze = 1000000;
+constexpr double MaxSkalenstriche = 40;
+
+Fehlermeldung Meldung(std::string_view utf8) {
+    return Utf8NachCp1252(utf8);
+}
+
+// The ends must differ in more than the last digits the number text shows.
+bool ZuNah(double a, double b) {
+    const double d = std::fabs(a - b);
+    return d <= 1E-6 || d < 1E-5 * std::max(std::fabs(a), std::fabs(b));
+}
+
+// A tick distance of 0 gives more ticks than any bound.
+bool ZuVieleStriche(double a, double b, double skal) {
+    return skal == 0 || std::fabs(a - b) / skal > MaxSkalenstriche;
+}
+
+Fehlermeldung PruefeScharfelder(double avon, double abis, double astep) {
+    if (auto m = PruefeFeldwert(avon, false)) return m;
+    if (auto m = PruefeFeldwert(abis, false)) return m;
+    return PruefeFeldwert(astep, true);
+}
+
+Fehlermeldung PruefeScharordnung(double avon, double abis, double astep) {
+    if (avon > abis) return Meldung("´a´von muß kleiner als ´a´bis sein");
+    if (astep == 0) return Meldung("´a´step muß größer Null sein");
+    return std::nullopt;
+}
+
+} // namespace
+
+double Feldwert(std::string_view text) {
+    return Konstante(text.substr(0, 63));
+}
+
+std::string Feldtext(double wert) {
+    return ZahlText(wert).substr(0, 15);
+}
+
+Fehlermeldung PruefeFeldwert(double wert, bool nurPositiv) {
+    if (wert == undefiniert) return Meldung("undefinierte Konstante");
+    if (wert < 0 && nurPositiv) return Meldung("nur positive Zahlen zulässig");
+    return std::nullopt;
+}
+
+Fehlermeldung PruefeKoordinaten(const Koordinaten& k) {
+    const struct {
+        double wert;
+        bool nurPositiv;
+    } felder[] = {{k.xlinks, false}, {k.xrechts, false}, {k.yoben, false},
+                  {k.yunten, false}, {k.xskal, true},    {k.yskal, true}};
+    for (const auto& feld : felder)
+        if (auto m = PruefeFeldwert(feld.wert, feld.nurPositiv)) return m;
+
+    if (ZuNah(k.xlinks, k.xrechts))
+        return Meldung("´x´links und ´x´rechts müssen weiter auseinander liegen");
+    if (ZuNah(k.yoben, k.yunten))
+        return Meldung("´y´oben und ´y´unten müssen weiter auseinander liegen");
+    for (const double w : {k.xlinks, k.xrechts, k.yoben, k.yunten})
+        if (std::fabs(w) >= Koordinatengrenze)
+            return Meldung("Koordinaten müssen im Intervall ] -" + ZahlText(Koordinatengrenze) +
+                           " ; +" + ZahlText(Koordinatengrenze) + " [ liegen");
+    if (ZuVieleStriche(k.xlinks, k.xrechts, k.xskal) || ZuVieleStriche(k.yoben, k.yunten, k.yskal))
+        return Meldung("´x´skal und ´y´skal müssen so gewählt werden, daß max. 40 Skalenstriche "
+                       "entstehen");
+    return std::nullopt;
+}
+
+Fehlermeldung PruefeFunktionseingabe(std::string termtext, double avon, double abis,
+                                     double astep) {
+    if (auto m = PruefeScharfelder(avon, abis, astep)) return m;
+    if (!PruefeTerm(termtext)) return Meldung("Funktionsterm fehlerhaft");
+    return PruefeScharordnung(avon, abis, astep);
+}
+
+Fehlermeldung PruefeScharbereich(double avon, double abis, double astep) {
+    if (auto m = PruefeScharfelder(avon, abis, astep)) return m;
+    return PruefeScharordnung(avon, abis, astep);
+}
+
+Fehlermeldung PruefeOptionen(const Optionen& o) {
+    if (!o.plotteF && !o.plotteF1 && !o.plotteF2)
+        return Meldung("f(x), f´(x) oder f´´(x) muß angeklicked sein");
+    const double g = o.Zeichengenauigkeit;
+    if (auto m = PruefeFeldwert(g, true)) return m;
+    if (g < 1 || g > 20 || g != std::floor(g))
+        return Meldung("Genauigkeit muß Ganzzahl zwischen 1 und 20 sein");
+    return std::nullopt;
+}
+
+} // namespace kurvilo
