@@ -51,8 +51,7 @@ int Graph(const Argumente& args) {
             double* ziel[] = {&daten.avon, &daten.abis, &daten.astep};
             for (double* z : ziel)
                 if (const int rc = LiesKonstante(args[++n], "--a-bereich", *z)) return rc;
-            if (const int rc =
-                    Melde(PruefeScharbereich(daten.avon, daten.abis, daten.astep)))
+            if (const int rc = Melde(PruefeScharbereich(daten.avon, daten.abis, daten.astep)))
                 return rc;
         } else if (arg == "--groesse") {
             if (const int rc = LiesGroesseOption(args, n, groesse)) return rc;

@@ -80,8 +80,7 @@ Fehlermeldung PruefeKoordinaten(const Koordinaten& k) {
     return std::nullopt;
 }
 
-Fehlermeldung PruefeFunktionseingabe(std::string termtext, double avon, double abis,
-                                     double astep) {
+Fehlermeldung PruefeFunktionseingabe(std::string termtext, double avon, double abis, double astep) {
     if (auto m = PruefeScharfelder(avon, abis, astep)) return m;
     if (!PruefeTerm(termtext)) return Meldung("Funktionsterm fehlerhaft");
     return PruefeScharordnung(avon, abis, astep);

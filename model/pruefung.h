@@ -31,8 +31,7 @@ Fehlermeldung PruefeKoordinaten(const Koordinaten& k);
 
 // The function dialog's OK: the fields avon, abis, astep, then the term text
 // (code page 1252), then the range of a, whether or not the term has a.
-Fehlermeldung PruefeFunktionseingabe(std::string termtext, double avon, double abis,
-                                     double astep);
+Fehlermeldung PruefeFunktionseingabe(std::string termtext, double avon, double abis, double astep);
 // The same checks without the term's, for a range of a given on its own.
 Fehlermeldung PruefeScharbereich(double avon, double abis, double astep);
 

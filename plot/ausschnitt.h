@@ -3,7 +3,7 @@
 // every window it hands out has passed the coordinate dialog's checks.
 #pragma once
 
-#include "term/zustand.h"
+#include "model/zustand.h"
 
 #include <functional>
 #include <vector>

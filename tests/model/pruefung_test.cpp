@@ -90,8 +90,8 @@ TEST(Koordinatendialog, ErsteMeldungInIhrerReihenfolge) {
 TEST(Scharbereich, WieDerFunktionsdialogOhneTerm) {
     const struct {
         double avon, abis, astep;
-    } faelle[] = {{-2, 2, 1.25}, {1, 1, 1},          {-2, 2, -1},           {-2, 2, 0},
-                  {2, -2, 1},    {2, -2, 0},         {undefiniert, 2, 1},   {0, undefiniert, -1},
+    } faelle[] = {{-2, 2, 1.25},      {1, 1, 1},  {-2, 2, -1},         {-2, 2, 0},
+                  {2, -2, 1},         {2, -2, 0}, {undefiniert, 2, 1}, {0, undefiniert, -1},
                   {0, 1, undefiniert}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::to_string(f.avon) + " " + std::to_string(f.abis) + " " +

@@ -38,10 +38,10 @@ Koordinaten Anwenden(const Koordinaten& k, const Schritt& s, int w, int h) {
 TEST(Navigation, JederSchrittBestehtDiePruefungOderAendertNichts) {
     const double rein = Zoomfaktor, raus = 1 / Zoomfaktor;
     const std::vector<Schritt> schritte = {
-        {Schritt::Zoom, 100, 50, rein, rein}, {Schritt::Zoom, 399, 299, rein, 1},
-        {Schritt::Zoom, 0, 0, 1, rein},       {Schritt::Pan, 40, -30, 0, 0},
+        {Schritt::Zoom, 100, 50, rein, rein},  {Schritt::Zoom, 399, 299, rein, 1},
+        {Schritt::Zoom, 0, 0, 1, rein},        {Schritt::Pan, 40, -30, 0, 0},
         {Schritt::Zoom, 200, 150, raus, raus}, {Schritt::Zoom, 17, 280, raus, 1},
-        {Schritt::Pan, -400, 300, 0, 0},      {Schritt::Zoom, 333, 1, 1, raus},
+        {Schritt::Pan, -400, 300, 0, 0},       {Schritt::Zoom, 333, 1, 1, raus},
     };
     struct Fall {
         const char* name;
@@ -57,8 +57,9 @@ TEST(Navigation, JederSchrittBestehtDiePruefungOderAendertNichts) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         Mitschrift status;
-        ASSERT_TRUE(PruefeKoordinaten(f.k, status));
-        Zoomverlauf verlauf(f.k, [&](const Koordinaten& k) { return PruefeKoordinaten(k, status); });
+        ASSERT_TRUE(Bestanden(PruefeKoordinaten(f.k), status));
+        Zoomverlauf verlauf(
+            f.k, [&](const Koordinaten& k) { return Bestanden(PruefeKoordinaten(k), status); });
         // Repeat the steps until far in and far out, where the checks refuse.
         for (int runde = 0; runde < 40; ++runde) {
             for (const Schritt& s : schritte) {
@@ -66,20 +67,17 @@ TEST(Navigation, JederSchrittBestehtDiePruefungOderAendertNichts) {
                 const Koordinaten neu = Anwenden(vorher, s, 400, 300);
                 const std::size_t meldungen = status.fehler.size();
                 Mitschrift still;
-                const bool gilt = PruefeKoordinaten(neu, still);
-                EXPECT_EQ(verlauf.Neu(neu), gilt &&
-                                                !(neu.xlinks == vorher.xlinks &&
-                                                  neu.xrechts == vorher.xrechts &&
-                                                  neu.yoben == vorher.yoben &&
-                                                  neu.yunten == vorher.yunten &&
-                                                  neu.xskal == vorher.xskal &&
-                                                  neu.yskal == vorher.yskal));
+                const bool gilt = Bestanden(PruefeKoordinaten(neu), still);
+                EXPECT_EQ(verlauf.Neu(neu),
+                          gilt && !(neu.xlinks == vorher.xlinks && neu.xrechts == vorher.xrechts &&
+                                    neu.yoben == vorher.yoben && neu.yunten == vorher.yunten &&
+                                    neu.xskal == vorher.xskal && neu.yskal == vorher.yskal));
                 if (!gilt) {
                     ErwarteGleich(verlauf.Aktuell(), vorher);
                     EXPECT_EQ(status.fehler.size(), meldungen + 1); // the dialog's message
                 }
                 Mitschrift nochmal;
-                EXPECT_TRUE(PruefeKoordinaten(verlauf.Aktuell(), nochmal));
+                EXPECT_TRUE(Bestanden(PruefeKoordinaten(verlauf.Aktuell()), nochmal));
             }
         }
     }
@@ -164,14 +162,15 @@ TEST(Navigation, Skalenabstand) {
 
 TEST(Navigation, ZurueckUndVorGebenDieGezeigtenFenster) {
     Mitschrift status;
-    Zoomverlauf v(Koordinaten{}, [&](const Koordinaten& k) { return PruefeKoordinaten(k, status); });
+    Zoomverlauf v(Koordinaten{},
+                  [&](const Koordinaten& k) { return Bestanden(PruefeKoordinaten(k), status); });
     EXPECT_FALSE(v.KannZurueck());
     EXPECT_FALSE(v.Zurueck());
     std::vector<Koordinaten> gezeigt{v.Aktuell()};
     for (int i = 0; i < 6; ++i) {
-        const Koordinaten n = i % 2 ? Verschoben(v.Aktuell(), 400, 300, 13 * i, -7 * i)
-                                    : Gezoomt(v.Aktuell(), 400, 300, 37 * i, 11 * i, Zoomfaktor,
-                                              1 / Zoomfaktor);
+        const Koordinaten n =
+            i % 2 ? Verschoben(v.Aktuell(), 400, 300, 13 * i, -7 * i)
+                  : Gezoomt(v.Aktuell(), 400, 300, 37 * i, 11 * i, Zoomfaktor, 1 / Zoomfaktor);
         ASSERT_TRUE(v.Neu(n));
         gezeigt.push_back(n);
     }
@@ -200,7 +199,7 @@ TEST(Navigation, ZurueckUndVorGebenDieGezeigtenFenster) {
 TEST(Navigation, ZuWeitHinausMeldetDieGrenze) {
     Mitschrift status;
     const Koordinaten k{-900000, 900000, 10, -10, 100000, 2};
-    Zoomverlauf v(k, [&](const Koordinaten& n) { return PruefeKoordinaten(n, status); });
+    Zoomverlauf v(k, [&](const Koordinaten& n) { return Bestanden(PruefeKoordinaten(n), status); });
     EXPECT_FALSE(v.Neu(Gezoomt(k, 400, 300, 200, 150, 1 / Zoomfaktor, 1)));
     ErwarteGleich(v.Aktuell(), k);
     ASSERT_EQ(status.fehler.size(), 1u);
