@@ -10,6 +10,7 @@ packages=(
   libmuparser-dev libginac-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core desktop-file-utils libglib2.0-bin xvfb xauth
+  dpkg-dev file appstream shared-mime-info lintian
 )
 
 missing=()

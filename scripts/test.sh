@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the normal build, the
-# build without the GUI, the sanitizer build and a bounded fuzz run over the
-# term engine.
+# Debian package with its checks, the build without the GUI, the sanitizer
+# build and a bounded fuzz run over the term engine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -12,6 +12,9 @@ echo "== build and tests"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== Debian package"
+scripts/paket.sh build
 
 echo "== build without the GUI and its tests"
 cmake -S . -B build-ohne-gui -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKURVILO_GUI=OFF \
