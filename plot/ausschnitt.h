@@ -6,6 +6,7 @@
 #include "model/zustand.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace kurvilo {
@@ -36,6 +37,8 @@ Koordinaten Verschoben(const Koordinaten& k, int breite, int hoehe, int dx, int 
 class Zoomverlauf {
 public:
     Zoomverlauf(const Koordinaten& ursprung, Ausschnittspruefung pruefe);
+
+    void SetzePruefung(Ausschnittspruefung pruefe) { pruefe_ = std::move(pruefe); }
 
     const Koordinaten& Aktuell() const { return fenster_[stelle_]; }
     const Koordinaten& Ursprung() const { return ursprung_; }

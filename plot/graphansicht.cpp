@@ -4,9 +4,14 @@
 #include "platform/malflaeche.h"
 #include "platform/zeiger.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 namespace kurvilo {
 
@@ -29,6 +34,35 @@ Graphansicht::Graphansicht(QWidget* eltern, const Funktionsdaten& F, const Koord
                            const Optionen& O, Statusausgabe& S)
     : QWidget(eltern), abbruch_(*this), g_(F, K, O, S, abbruch_, *this) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Graphansicht::SetzeA(double a) {
+    g_.SetzeA(a);
+    // The chosen member is drawn strongest and named first.
+    const Darstellung& d = g_.Ansicht();
+    if (d.farbigeKurven || d.legende) AllesNeuZeichnen();
+}
+
+void Graphansicht::SetzeDarstellung(const Darstellung& d) {
+    const Darstellung& alt = g_.Ansicht();
+    if (alt.farbigeKurven == d.farbigeKurven && alt.legende == d.legende &&
+        alt.asymptoten == d.asymptoten)
+        return;
+    g_.SetzeDarstellung(d);
+    AllesNeuZeichnen();
+}
+
+bool Graphansicht::ZoomZurueck() {
+    return g_.ZoomZurueck();
+}
+
+bool Graphansicht::ZoomVor() {
+    return g_.ZoomVor();
+}
+
+bool Graphansicht::UrspruenglicherAusschnitt() {
+    return g_.UrspruenglicherAusschnitt();
 }
 
 Graphansicht::~Graphansicht() {
@@ -105,21 +139,84 @@ Aufzeichnung Graphansicht::Bild() {
 
 void Graphansicht::paintEvent(QPaintEvent* ereignis) {
     QPainter maler(this);
+    if (verschiebt_) {
+        maler.fillRect(ereignis->rect(), Qt::white);
+        maler.drawImage(verschiebung_, bild_);
+        return;
+    }
     maler.drawImage(ereignis->rect(), bild_, ereignis->rect());
 }
 
 void Graphansicht::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) g_.LinksGedrueckt(Ereignis(*e));
     if (e->button() == Qt::RightButton) g_.RechtsGedrueckt(Ereignis(*e));
+    if (e->button() == Qt::MiddleButton && g_.Mausmodus == 0 && !verschiebt_) {
+        verschiebt_ = true;
+        verschiebStart_ = e->position().toPoint();
+        verschiebung_ = {};
+    }
 }
 
 void Graphansicht::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) g_.LinksLosgelassen(Ereignis(*e));
     if (e->button() == Qt::RightButton) g_.RechtsLosgelassen(Ereignis(*e));
+    if (e->button() == Qt::MiddleButton && verschiebt_) {
+        verschiebt_ = false;
+        const QPoint d = e->position().toPoint() - verschiebStart_;
+        // What was under the pointer at the press stays under it.
+        if (!g_.Verschiebe(-d.x(), -d.y())) update();
+    }
 }
 
 void Graphansicht::mouseMoveEvent(QMouseEvent* e) {
+    if (verschiebt_) {
+        verschiebung_ = e->position().toPoint() - verschiebStart_;
+        update();
+        return;
+    }
     g_.MausBewegt(Ereignis(*e));
+}
+
+void Graphansicht::wheelEvent(QWheelEvent* e) {
+    // Shift turns a wheel into a horizontal one on some systems.
+    const QPoint winkel = e->angleDelta();
+    radRest_ += winkel.y() != 0 ? winkel.y() : winkel.x();
+    const int rasten = radRest_ / QWheelEvent::DefaultDeltasPerStep;
+    if (rasten == 0) return;
+    radRest_ -= rasten * QWheelEvent::DefaultDeltasPerStep;
+    const double f = std::pow(Zoomfaktor, rasten);
+    const bool nurX = (e->modifiers() & Qt::ControlModifier) != 0;
+    const bool nurY = (e->modifiers() & Qt::ShiftModifier) != 0 && !nurX;
+    const QPointF p = e->position();
+    g_.Zoome(p.x(), p.y(), nurY ? 1 : f, nurX ? 1 : f);
+}
+
+void Graphansicht::keyPressEvent(QKeyEvent* e) {
+    const auto mod = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const int zehntelX = std::max(1, g_.Breite / 10), zehntelY = std::max(1, g_.Hoehe / 10);
+    switch (e->key()) {
+    case Qt::Key_Backspace:
+        if (mod == Qt::NoModifier) g_.ZoomZurueck();
+        return;
+    case Qt::Key_Home:
+        if (mod == Qt::NoModifier) g_.UrspruenglicherAusschnitt();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: break;
+    default: QWidget::keyPressEvent(e); return;
+    }
+    const int key = e->key();
+    if (mod == Qt::AltModifier) {
+        if (key == Qt::Key_Left) g_.ZoomZurueck();
+        if (key == Qt::Key_Right) g_.ZoomVor();
+    } else if (mod == Qt::ControlModifier) {
+        if (key == Qt::Key_Left) g_.Verschiebe(-zehntelX, 0);
+        if (key == Qt::Key_Right) g_.Verschiebe(zehntelX, 0);
+        if (key == Qt::Key_Up) g_.Verschiebe(0, -zehntelY);
+        if (key == Qt::Key_Down) g_.Verschiebe(0, zehntelY);
+    }
 }
 
 std::unique_ptr<Zeichenflaeche> Graphansicht::Fensterflaeche() {

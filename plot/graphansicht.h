@@ -19,7 +19,15 @@ public:
                  Statusausgabe& S);
     ~Graphansicht() override;
 
-    void SetzeA(double a) { g_.SetzeA(a); }
+    void SetzeA(double a);
+    // Colours, legend, asymptotes: the picture is traced again when they change.
+    void SetzeDarstellung(const Darstellung& d);
+    // The coordinate dialog's checks for every window navigation reaches.
+    void SetzePruefung(Ausschnittspruefung pruefe) { g_.SetzePruefung(std::move(pruefe)); }
+    // The menu's navigation: Zoom zurück, Zoom vor, Ursprünglicher Ausschnitt.
+    bool ZoomZurueck();
+    bool ZoomVor();
+    bool UrspruenglicherAusschnitt();
     void SetzeWerkzeug(int id) { g_.SetzeWerkzeug(id); }
     void Flaeche(double A, double B) { g_.Flaeche(A, B); }
     // The graph for the clipboard, traced afresh over the whole client.
@@ -36,6 +44,8 @@ protected:
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
     void mouseMoveEvent(QMouseEvent* ereignis) override;
+    void wheelEvent(QWheelEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
     // The Escape poll of the running paint; between paints nothing is cancelled.
@@ -67,6 +77,11 @@ private:
     bool veraltet_ = true;
     bool zeichnet_ = false;
     bool vorgemerkt_ = false;
+    // A drag with the middle button: where it started and how far it went;
+    // until the release the image is only shown moved.
+    bool verschiebt_ = false;
+    QPoint verschiebStart_, verschiebung_;
+    int radRest_ = 0; // wheel movement short of a notch
 };
 
 } // namespace kurvilo

@@ -37,7 +37,7 @@ std::unique_ptr<Zeichenflaeche> KeineUmgebung::Fensterflaeche() {
 Graphfenster::Graphfenster(const Funktionsdaten& F, const Koordinaten& K, const Optionen& O,
                            Statusausgabe& S, Abbruchabfrage& abbruch, Graphumgebung& umgebung)
     : Terme{F.f.get(), F.f1.get(), F.f2.get()}, Funktion(F), Koord(K), Opt(O), Statusfeld(S),
-      abbruch(abbruch), umgebung(umgebung) {
+      abbruch(abbruch), umgebung(umgebung), verlauf_(K, nullptr) {
     Mausmodus = 0;
     Werkzeug = WerkzeugWerte;
     aWerkzeug = F.avon;
@@ -73,6 +73,36 @@ void Graphfenster::Zeichnen(Zeichenflaeche& dc, const Rechteck16& rechteck) {
     ZeichneKoordinatensystem(dc);
     ZeichneKurven(dc, rechteck.links, rechteck.rechts);
     if (darstellung_.legende) ZeichneLegende(dc, Legende(), Breite);
+}
+
+bool Graphfenster::Zeige(bool neu) {
+    if (!neu) return false;
+    Koord = verlauf_.Aktuell();
+    umgebung.AllesNeuZeichnen();
+    GroesseGeaendert(Breite, Hoehe);
+    return true;
+}
+
+bool Graphfenster::Zoome(double px, double py, double fx, double fy) {
+    if (Mausmodus != 0 || Breite <= 0 || Hoehe <= 0) return false;
+    return Zeige(verlauf_.Neu(Gezoomt(Koord, Breite, Hoehe, px, py, fx, fy)));
+}
+
+bool Graphfenster::Verschiebe(int dx, int dy) {
+    if (Mausmodus != 0 || Breite <= 0 || Hoehe <= 0) return false;
+    return Zeige(verlauf_.Neu(Verschoben(Koord, Breite, Hoehe, dx, dy)));
+}
+
+bool Graphfenster::ZoomZurueck() {
+    return Mausmodus == 0 && Zeige(verlauf_.Zurueck());
+}
+
+bool Graphfenster::ZoomVor() {
+    return Mausmodus == 0 && Zeige(verlauf_.Vor());
+}
+
+bool Graphfenster::UrspruenglicherAusschnitt() {
+    return Mausmodus == 0 && Zeige(verlauf_.Neu(verlauf_.Ursprung()));
 }
 
 Aufzeichnung Graphfenster::Bild(const Schrift& schrift) {

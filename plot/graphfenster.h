@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/aufzeichnung.h"
+#include "plot/ausschnitt.h"
 #include "platform/dienste.h"
 #include "platform/zeichenflaeche.h"
 #include "term/knoten.h"
@@ -118,6 +119,17 @@ public:
     int Gliederzahl() const;
     int AktuellesGlied() const;
 
+    // Navigation. Each new window passes the check set here (the coordinate
+    // dialog's) and is then drawn; false when nothing changed. Ignored while a
+    // mouse tool or the zoom rectangle is active.
+    void SetzePruefung(Ausschnittspruefung pruefe) { verlauf_.SetzePruefung(std::move(pruefe)); }
+    bool Zoome(double px, double py, double fx, double fy);
+    bool Verschiebe(int dx, int dy);
+    bool ZoomZurueck();
+    bool ZoomVor();
+    bool UrspruenglicherAusschnitt();
+    const Zoomverlauf& Verlauf() const { return verlauf_; }
+
     void SetzeWerkzeug(int id) { Werkzeug = id; }
     void SetzeA(double a) { aWerkzeug = a; }
     void LinksGedrueckt(const Mausereignis& e);
@@ -160,10 +172,12 @@ private:
     void ZeichneTangente(double m, double b);
     void MausFangen();
     void Faktoren();
+    bool Zeige(bool neu);
 
     Abbruchabfrage& abbruch;
     Graphumgebung& umgebung;
     Darstellung darstellung_;
+    Zoomverlauf verlauf_;
     std::array<std::unique_ptr<Termprogramm>, 3> programme;
     mutable long auswertungen = 0;
 };

@@ -155,10 +155,8 @@ void Graphfenster::RechtsLosgelassen(const Mausereignis& e) {
     n.yunten = RundeAufSchritt(fange(k.yoben - z.unten / PixelProY, k.yskal), ySchritt);
     n.xlinks = RundeAufSchritt(fange(z.links * xProPixel + k.xlinks, k.xskal), xProPixel);
     n.yoben = RundeAufSchritt(fange(k.yoben - z.oben / PixelProY, k.yskal), ySchritt);
-    n.xskal = RundeAufSchritt(std::fabs((n.xlinks - n.xrechts) * k.xskal / (k.xlinks - k.xrechts)),
-                              xProPixel);
-    n.yskal =
-        RundeAufSchritt(std::fabs((n.yoben - n.yunten) * k.yskal / (k.yoben - k.yunten)), ySchritt);
+    n.xskal = Skalenabstand(n.xlinks - n.xrechts, k.xlinks - k.xrechts, k.xskal, xProPixel);
+    n.yskal = Skalenabstand(n.yoben - n.yunten, k.yoben - k.yunten, k.yskal, ySchritt);
 
     const double bx = std::fabs(n.xlinks - n.xrechts);
     const double by = std::fabs(n.yoben - n.yunten);
@@ -172,9 +170,8 @@ void Graphfenster::RechtsLosgelassen(const Mausereignis& e) {
                                "erhalb Koordinatenbereich");
         return;
     }
-    Koord = n;
-    umgebung.AllesNeuZeichnen();
-    GroesseGeaendert(Breite, Hoehe);
+    // The coordinate dialog's checks come on top, with their own message.
+    Zeige(verlauf_.Neu(n));
 }
 
 } // namespace kurvilo

@@ -37,6 +37,7 @@ struct Menueeintrag {
     int nummer; // 0: a separator
     const char* text;
     const char* hinweis; // code page 1252
+    bool abhakbar = false;
 };
 
 struct Popup {
@@ -51,6 +52,14 @@ const Popup Menue[] = {
      {{201, "&Graph", "Funktionsgraph zeichnen"},
       {202, "&Diskussion", "Funktion diskutieren"},
       {203, "&Wertetabelle", "Wertetabelle"}}},
+    // The keys after the tab are only shown; the graph view handles them.
+    {"&Ansicht",
+     {{501, "Zoom &zur\xFC" "ck\tR\xFC" "cktaste", "Voriger Ausschnitt des Graphen"},
+      {502, "Zoom &vor\tAlt+Rechts", "N\xE4" "chster Ausschnitt des Graphen"},
+      {503, "&Urspr\xFC" "nglicher Ausschnitt\tPos1", "Ausschnitt aus dem Koordinatendialog"},
+      {0, nullptr, nullptr},
+      {511, "&Farbige Kurven", "f, f\xB4 und f\xB4\xB4 in Farben, Scharen abgestuft", true},
+      {512, "&Legende", "Kasten mit den Namen der gezeichneten Kurven", true}}},
     {"&Kopieren",
      {{301, "&Graph", "Graph -> Zwischenablage"},
       {0, nullptr, nullptr},
@@ -122,6 +131,7 @@ void Hauptfenster::BaueMenue() {
             }
             QAction* punkt = popup->addAction(AusCp1252(e.text));
             punkt->setData(e.nummer);
+            punkt->setCheckable(e.abhakbar);
             const int nummer = e.nummer;
             connect(punkt, &QAction::triggered, this, [this, nummer] { Befehl(nummer, 0); });
             menuepunkte_[nummer] = punkt;
@@ -133,6 +143,36 @@ void Hauptfenster::BaueMenue() {
     connect(menuBar(), &QMenuBar::hovered, this, &Hauptfenster::Menuehinweis);
     for (int nummer : {301, 302, 303, 304})
         menuepunkte_[nummer]->setEnabled(false);
+    // The way back and forward is known only when the menu opens.
+    connect(qobject_cast<QMenu*>(menuepunkte_[501]->parent()), &QMenu::aboutToShow, this,
+            &Hauptfenster::Navigationspunkte);
+    Navigationspunkte();
+}
+
+void Hauptfenster::Navigationspunkte() {
+    menuepunkte_[501]->setEnabled(graph_ && graph_->Rechnung().Verlauf().KannZurueck());
+    menuepunkte_[502]->setEnabled(graph_ && graph_->Rechnung().Verlauf().KannVor());
+    menuepunkte_[503]->setEnabled(graph_ != nullptr);
+    const Darstellung& d = zustand_.darstellung;
+    menuepunkte_[511]->setChecked(d.farbigeKurven);
+    menuepunkte_[512]->setChecked(d.legende);
+}
+
+void Hauptfenster::Navigation(int nummer) {
+    if (!graph_) return;
+    switch (nummer) {
+    case 501: graph_->ZoomZurueck(); break;
+    case 502: graph_->ZoomVor(); break;
+    case 503: graph_->UrspruenglicherAusschnitt(); break;
+    }
+}
+
+void Hauptfenster::Umschalten(int nummer) {
+    Darstellung& d = zustand_.darstellung;
+    if (nummer == 511) d.farbigeKurven = !d.farbigeKurven;
+    if (nummer == 512) d.legende = !d.legende;
+    Navigationspunkte();
+    if (graph_) graph_->SetzeDarstellung(d);
 }
 
 void Hauptfenster::Menuehinweis(QAction* punkt) {
@@ -174,6 +214,11 @@ void Hauptfenster::Befehl(int nummer, int parameter) {
     case 303: KopiereBild(1); break;
     case 304: KopiereBild(2); break;
     case 401: Integral(); break;
+    case 501:
+    case 502:
+    case 503: Navigation(nummer); break;
+    case 511:
+    case 512: Umschalten(nummer); break;
     case 901: Funktionsuebersicht(); break;
     case 902: Ueber(); break;
     case 903: OeffneHilfe(); break;
@@ -274,11 +319,17 @@ void Hauptfenster::OeffneAnsicht(Modus modus) {
         ansicht_->show();
         Anordnen();
     }
+    // The graph takes the keys for zoom, pan and tracing.
+    if (graph_) graph_->setFocus();
+    Navigationspunkte();
 }
 
 QWidget* Hauptfenster::OeffneGraph() {
     graph_ = new Graphansicht(klient_, zustand_.funktionsdaten, zustand_.koordinaten,
                               zustand_.optionen, ansichtsstatus_);
+    graph_->SetzeDarstellung(zustand_.darstellung);
+    graph_->SetzePruefung(
+        [this](const Koordinaten& k) { return PruefeKoordinaten(k, ansichtsstatus_); });
     return graph_;
 }
 

@@ -76,6 +76,10 @@ private:
     void Wertetabelle();             // 203
     void Integral();                 // 401
     void Funktionsuebersicht();      // 901
+    void Navigation(int nummer);     // 501 back, 502 forward, 503 the dialog's window
+    void Umschalten(int nummer);     // 511 colours, 512 legend
+    // The navigation items for the open view, the check items for the state.
+    void Navigationspunkte();
 
     // One member per view: makes it as a child of the client area.
     QWidget* OeffneGraph();

@@ -44,6 +44,7 @@ struct Programmzustand {
     Koordinaten koordinaten;
     Optionen optionen;
     Integralgrenzen integralgrenzen;
+    Darstellung darstellung; // the "Ansicht" menu's check items
     Termverlauf termverlauf;
     Statusausgabe& statuszeile;
     // f1 and f2 no longer belong to f: set at start and by every OK of the

@@ -10,9 +10,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -122,6 +124,126 @@ TEST_F(Graphbefehle, BildOhneTangenteInDerZwischenablage) {
     for (const auto& l : bild->Linien())
         EXPECT_EQ(l.op, Rasterop::Kopieren);
     EXPECT_EQ(texte.back(), "Fertig");
+}
+
+TEST_F(Graphbefehle, RadZoomtUmDenZeiger) {
+    struct Fall {
+        const char* name;
+        Qt::KeyboardModifiers tasten;
+        int winkel;
+        bool x, y; // which axes change
+    } faelle[] = {
+        {"hinein", Qt::NoModifier, 120, true, true},
+        {"hinaus in zwei Hälften einer Raste", Qt::NoModifier, -60, true, true},
+        {"Strg: nur x", Qt::ControlModifier, 120, true, false},
+        {"Umschalt: nur y", Qt::ShiftModifier, -120, false, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Oeffne();
+        const Koordinaten alt = Graph()->Rechnung().Koord;
+        const QPointF p(Graph()->width() / 4, Graph()->height() / 3);
+        for (int n = 0; n < 120 / std::abs(f.winkel); ++n) {
+            QWheelEvent rad(p, Graph()->mapToGlobal(p), {}, {0, f.winkel}, Qt::NoButton, f.tasten,
+                            Qt::NoScrollPhase, false);
+            QApplication::sendEvent(Graph(), &rad);
+        }
+        const Koordinaten& neu = Graph()->Rechnung().Koord;
+        const double faktor = f.winkel > 0 ? Zoomfaktor : 1 / Zoomfaktor;
+        if (f.x)
+            EXPECT_NEAR(neu.xrechts - neu.xlinks, (alt.xrechts - alt.xlinks) / faktor, 0.1);
+        else
+            EXPECT_EQ(neu.xlinks, alt.xlinks);
+        if (f.y)
+            EXPECT_NEAR(neu.yoben - neu.yunten, (alt.yoben - alt.yunten) / faktor, 0.1);
+        else
+            EXPECT_EQ(neu.yoben, alt.yoben);
+        EXPECT_TRUE(Graph()->Veraltet()); // traced again
+        Warte();
+        EXPECT_EQ(texte.back(), "Fertig");
+    }
+}
+
+TEST_F(Graphbefehle, TastenUndMenueFuehrenZurueckUndVor) {
+    Oeffne();
+    const Koordinaten start = Graph()->Rechnung().Koord;
+    QTest::keyClick(Graph(), Qt::Key_Left, Qt::ControlModifier); // a tenth to the left
+    const Koordinaten links = Graph()->Rechnung().Koord;
+    EXPECT_LT(links.xlinks, start.xlinks);
+    EXPECT_NEAR(links.xrechts - links.xlinks, start.xrechts - start.xlinks, 1E-9);
+    EXPECT_EQ(links.yoben, start.yoben);
+    QTest::keyClick(Graph(), Qt::Key_Up, Qt::ControlModifier);
+    const Koordinaten oben = Graph()->Rechnung().Koord;
+    EXPECT_GT(oben.yoben, start.yoben);
+
+    // Middle drag: what was under the pointer stays under it.
+    const QPoint von(100, 100), bis(140, 70);
+    QTest::mousePress(Graph(), Qt::MiddleButton, {}, von);
+    QMouseEvent zug(QEvent::MouseMove, QPointF(bis), QPointF(Graph()->mapToGlobal(bis)),
+                    Qt::NoButton, Qt::MiddleButton, Qt::NoModifier);
+    QApplication::sendEvent(Graph(), &zug);
+    EXPECT_EQ(Graph()->Rechnung().Koord.xlinks, oben.xlinks); // only the image moves meanwhile
+    QTest::mouseRelease(Graph(), Qt::MiddleButton, {}, bis);
+    const Koordinaten gezogen = Graph()->Rechnung().Koord;
+    const double pixel = (oben.xrechts - oben.xlinks) / Graph()->width();
+    EXPECT_NEAR(gezogen.xlinks, oben.xlinks - 40 * pixel, pixel / 2);
+
+    QTest::keyClick(Graph(), Qt::Key_Backspace);
+    EXPECT_EQ(Graph()->Rechnung().Koord.xlinks, oben.xlinks);
+    EXPECT_EQ(Graph()->Rechnung().Koord.yoben, oben.yoben);
+    QTest::keyClick(Graph(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(Graph()->Rechnung().Koord.yoben, links.yoben);
+    fenster->Befehl(502, 0); // Zoom vor
+    EXPECT_EQ(Graph()->Rechnung().Koord.yoben, oben.yoben);
+    QTest::keyClick(Graph(), Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(Graph()->Rechnung().Koord.xlinks, gezogen.xlinks);
+    emit qobject_cast<QMenu*>(fenster->Menuepunkt(501)->parent())->aboutToShow();
+    EXPECT_TRUE(fenster->Menuepunkt(501)->isEnabled());
+    EXPECT_FALSE(fenster->Menuepunkt(502)->isEnabled());
+
+    QTest::keyClick(Graph(), Qt::Key_Home);
+    EXPECT_EQ(Graph()->Rechnung().Koord.xlinks, start.xlinks);
+    EXPECT_EQ(Graph()->Rechnung().Koord.yoben, start.yoben);
+    fenster->Befehl(501, 0); // Home was a step too
+    EXPECT_EQ(Graph()->Rechnung().Koord.xlinks, gezogen.xlinks);
+
+    // The application's coordinates stay; a new view starts from them.
+    EXPECT_EQ(fenster->Zustand().koordinaten.xlinks, start.xlinks);
+    Oeffne();
+    EXPECT_EQ(Graph()->Rechnung().Koord.xlinks, start.xlinks);
+    emit qobject_cast<QMenu*>(fenster->Menuepunkt(501)->parent())->aboutToShow();
+    EXPECT_FALSE(fenster->Menuepunkt(501)->isEnabled());
+    EXPECT_TRUE(fenster->Menuepunkt(503)->isEnabled());
+}
+
+TEST_F(Graphbefehle, ZuWeitHinausMeldetDerKoordinatendialog) {
+    fenster->Zustand().koordinaten = {-900000, 900000, 10, -10, 100000, 2};
+    Oeffne();
+    const QPointF p(50, 50);
+    QWheelEvent rad(p, Graph()->mapToGlobal(p), {}, {0, -120}, Qt::NoButton, Qt::ControlModifier,
+                    Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Graph(), &rad);
+    EXPECT_EQ(texte.back(), "Koordinaten müssen im Intervall ] -1000000 ; +1000000 [ liegen");
+    EXPECT_EQ(Graph()->Rechnung().Koord.xlinks, -900000);
+    EXPECT_FALSE(Graph()->Veraltet());
+}
+
+TEST_F(Graphbefehle, AnsichtspunkteGeltenFuerDenGraphenUndDieNaechsten) {
+    Oeffne();
+    EXPECT_FALSE(Graph()->Rechnung().Ansicht().farbigeKurven);
+    fenster->Befehl(511, 0);
+    fenster->Befehl(512, 0);
+    EXPECT_TRUE(fenster->Menuepunkt(511)->isChecked());
+    EXPECT_TRUE(fenster->Zustand().darstellung.legende);
+    EXPECT_TRUE(Graph()->Rechnung().Ansicht().farbigeKurven);
+    EXPECT_TRUE(Graph()->Veraltet());
+    Warte();
+    fenster->OeffneAnsicht(Modus::Tabelle);
+    fenster->OeffneAnsicht(Modus::Graph);
+    EXPECT_TRUE(Graph()->Rechnung().Ansicht().legende);
+    fenster->Befehl(511, 0);
+    EXPECT_FALSE(Graph()->Rechnung().Ansicht().farbigeKurven);
+    EXPECT_FALSE(fenster->Menuepunkt(511)->isChecked());
 }
 
 } // namespace

@@ -100,6 +100,16 @@ TEST_F(Fenster, MenuHasTheTabledItems) {
                                                "&Graph 201",
                                                "&Diskussion 202",
                                                "&Wertetabelle 203",
+                                               "&Ansicht",
+                                               "Zoom &zur\xC3\xBC"
+                                               "ck\tR\xC3\xBC"
+                                               "cktaste 501",
+                                               "Zoom &vor\tAlt+Rechts 502",
+                                               "&Urspr\xC3\xBC"
+                                               "nglicher Ausschnitt\tPos1 503",
+                                               "-",
+                                               "&Farbige Kurven 511",
+                                               "&Legende 512",
                                                "&Kopieren",
                                                "&Graph 301",
                                                "-",
@@ -228,6 +238,9 @@ TEST_F(Fenster, MenuHints) {
          std::vector<std::pair<int, std::string>>{{101, "Funktionseingabe"},
                                                   {203, "Wertetabelle"},
                                                   {304, "Term 2.Ableitung -> Zwischenablage"},
+                                                  {501, "Voriger Ausschnitt des Graphen"},
+                                                  {511, "f, f\xB4 und f\xB4\xB4 in Farben, "
+                                                        "Scharen abgestuft"},
                                                   {902, "\xDC"
                                                         "ber Kurvilo"}}) {
         QMenu* menue = qobject_cast<QMenu*>(fenster->Menuepunkt(nummer)->parent());
