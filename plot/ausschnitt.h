@@ -38,8 +38,6 @@ class Zoomverlauf {
 public:
     Zoomverlauf(const Koordinaten& ursprung, Ausschnittspruefung pruefe);
 
-    void SetzePruefung(Ausschnittspruefung pruefe) { pruefe_ = std::move(pruefe); }
-
     const Koordinaten& Aktuell() const { return fenster_[stelle_]; }
     const Koordinaten& Ursprung() const { return ursprung_; }
 

@@ -22,8 +22,6 @@ public:
     void SetzeA(double a);
     // Colours, legend, asymptotes: the picture is traced again when they change.
     void SetzeDarstellung(const Darstellung& d);
-    // The coordinate dialog's checks for every window navigation reaches.
-    void SetzePruefung(Ausschnittspruefung pruefe) { g_.SetzePruefung(std::move(pruefe)); }
     // The menu's navigation: Zoom zurück, Zoom vor, Ursprünglicher Ausschnitt.
     bool ZoomZurueck();
     bool ZoomVor();

@@ -1,6 +1,7 @@
 // Lifecycle of the graph view: construction from the state's records, size,
 // paint.
 #include "plot/graphfenster.h"
+#include "model/pruefung.h"
 #include "plot/kurvenstil.h"
 #include "plot/termprogramm.h"
 #include "term/auswerten.h"
@@ -37,7 +38,12 @@ std::unique_ptr<Zeichenflaeche> KeineUmgebung::Fensterflaeche() {
 Graphfenster::Graphfenster(const Funktionsdaten& F, const Koordinaten& K, const Optionen& O,
                            Statusausgabe& S, Abbruchabfrage& abbruch, Graphumgebung& umgebung)
     : Terme{F.f.get(), F.f1.get(), F.f2.get()}, Funktion(F), Koord(K), Opt(O), Statusfeld(S),
-      abbruch(abbruch), umgebung(umgebung), verlauf_(K, nullptr) {
+      abbruch(abbruch), umgebung(umgebung),
+      verlauf_(K, [this](const Koordinaten& k) {
+          const Fehlermeldung meldung = PruefeKoordinaten(k);
+          if (meldung) Statusfeld.ZeigeFehler(*meldung);
+          return !meldung;
+      }) {
     Mausmodus = 0;
     Werkzeug = WerkzeugWerte;
     aWerkzeug = F.avon;

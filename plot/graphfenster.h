@@ -119,10 +119,9 @@ public:
     int Gliederzahl() const;
     int AktuellesGlied() const;
 
-    // Navigation. Each new window passes the check set here (the coordinate
-    // dialog's) and is then drawn; false when nothing changed. Ignored while a
-    // mouse tool or the zoom rectangle is active.
-    void SetzePruefung(Ausschnittspruefung pruefe) { verlauf_.SetzePruefung(std::move(pruefe)); }
+    // Navigation. Each new window passes the coordinate dialog's checks, whose
+    // message goes to the status line, and is then drawn; false when nothing
+    // changed. Ignored while a mouse tool or the zoom rectangle is active.
     bool Zoome(double px, double py, double fx, double fy);
     bool Verschiebe(int dx, int dy);
     bool ZoomZurueck();

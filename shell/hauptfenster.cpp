@@ -328,8 +328,6 @@ QWidget* Hauptfenster::OeffneGraph() {
     graph_ = new Graphansicht(klient_, zustand_.funktionsdaten, zustand_.koordinaten,
                               zustand_.optionen, ansichtsstatus_);
     graph_->SetzeDarstellung(zustand_.darstellung);
-    graph_->SetzePruefung(
-        [this](const Koordinaten& k) { return PruefeKoordinaten(k, ansichtsstatus_); });
     return graph_;
 }
 

@@ -2,7 +2,7 @@
 // the coordinate dialog's own check, refused steps change nothing, and the
 // way back and forward gives the very windows that were shown.
 #include "plot/ausschnitt.h"
-#include "shell/koordinatendlg.h"
+#include "model/pruefung.h"
 #include "tests/gemeinsam/hilfen.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +15,12 @@ namespace kurvilo {
 namespace {
 
 using test::Mitschrift;
+
+// As a dialog's OK: the message goes to the status line.
+bool Bestanden(const Fehlermeldung& meldung, Statusausgabe& status) {
+    if (meldung) status.ZeigeFehler(*meldung);
+    return !meldung;
+}
 
 void ErwarteGleich(const Koordinaten& a, const Koordinaten& b) {
     EXPECT_EQ(a.xlinks, b.xlinks);
