@@ -32,8 +32,12 @@ dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || scheitere "Depends ohne
 
 # The programs run from the scratch root, with the library that lies there.
 [ "$(timeout 30 "$usr/bin/kurvlo-cli" wert 'x^2' 3)" = 9 ] || scheitere "kurvlo-cli läuft nicht aus dem Paket"
+# kurvlo and install load the control library; kurvlo-cli, should it need it, too.
 for p in "$usr/bin/kurvlo-cli" "$usr/lib/kurvilo/kurvlo" "$usr/lib/kurvilo/install"; do
-  geladen=$(ldd "$p" | sed -n 's/^\s*libkurvlo_bwcc\.so\.2 => \(\S*\) .*/\1/p')
+  bibliotheken=$(ldd "$p")
+  if grep -q 'not found' <<<"$bibliotheken"; then scheitere "$(basename "$p"): $bibliotheken"; fi
+  geladen=$(sed -n 's/^\s*libkurvlo_bwcc\.so\.2 => \(\S*\) .*/\1/p' <<<"$bibliotheken")
+  [ -z "$geladen" ] && [ "$(basename "$p")" = kurvlo-cli ] && continue
   [ -n "$geladen" ] && [ "$(realpath "$geladen")" = "$(realpath "$usr/lib/kurvilo/libkurvlo_bwcc.so.2")" ] ||
     scheitere "$(basename "$p") lädt die Steuerelemente nicht aus dem Paket: '$geladen'"
 done
