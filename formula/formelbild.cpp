@@ -7,9 +7,12 @@ namespace kurvilo {
 Formelbild ZeichneFormelbild(const Knoten* term, int ableitungsgrad, const Schrift& schrift) {
     Aufzeichnung mess(schrift);
     const Formelmasse m = MissFormel(term, ableitungsgrad, mess);
-    Formelbild ergebnis{Aufzeichnung(schrift), {m.Gesamtbreite, m.Gesamthoehe}};
+    // Drawn one pixel from the left edge: the extent is one pixel wider than the
+    // formula, or its last column would fall outside the picture.
+    const Groesse ausdehnung{m.Gesamtbreite + Bildrand, m.Gesamthoehe};
+    Formelbild ergebnis{Aufzeichnung(schrift), ausdehnung};
     ergebnis.bild.SetMapMode(Abbildung::Anisotrop);
-    ergebnis.bild.SetWindowExt(m.Gesamtbreite, m.Gesamthoehe);
+    ergebnis.bild.SetWindowExt(ausdehnung.breite, ausdehnung.hoehe);
     Formelsatz satz;
     satz.Flaeche = &ergebnis.bild;
     satz.Messflaeche = &mess;
@@ -17,7 +20,7 @@ Formelbild ZeichneFormelbild(const Knoten* term, int ableitungsgrad, const Schri
     satz.Ableitungsgrad = ableitungsgrad;
     satz.SichtLinks = -1;
     satz.SichtRechts = 32767;
-    satz.ZeichneFormel(term, 1, m.Grundlinie);
+    satz.ZeichneFormel(term, Bildrand, m.Grundlinie);
     return ergebnis;
 }
 

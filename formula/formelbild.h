@@ -6,12 +6,15 @@
 
 namespace kurvilo {
 
+// The picture's drawing starts this many pixels from its left edge.
+inline constexpr int Bildrand = 1;
+
 struct Formelbild {
     Aufzeichnung bild;  // anisotropic, window extent = ausdehnung
-    Groesse ausdehnung; // label and formula in pixels of the screen
+    Groesse ausdehnung; // label and formula and the left margin, in pixels of the screen
 };
 
-// The same drawing as the view shows, one pixel from the left edge, with
+// The same drawing as the view shows, Bildrand pixels from the left edge, with
 // nothing left out; texts are measured in schrift.
 Formelbild ZeichneFormelbild(const Knoten* term, int ableitungsgrad, const Schrift& schrift);
 

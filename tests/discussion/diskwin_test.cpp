@@ -183,7 +183,7 @@ TEST_F(DiskwinTest, PicturesOfTheThreeFormulas) {
         const auto bild = fenster->Bild(i);
         ASSERT_TRUE(bild);
         const Formelmasse& m = fenster->Formel(i).Masse();
-        EXPECT_EQ(bild->ausdehnung, (Groesse{m.Gesamtbreite, m.Gesamthoehe}));
+        EXPECT_EQ(bild->ausdehnung, (Groesse{m.Gesamtbreite + 1, m.Gesamthoehe}));
         EXPECT_EQ(bild->bild.WindowExt(), bild->ausdehnung);
         EXPECT_FALSE(bild->bild.Texte().empty());
     }

@@ -23,9 +23,15 @@ Term Beispiel() {
 
 TEST(Formelbild, WieAufDemSchirmEinPixelNachRechts) {
     const Term t = Beispiel();
-    for (const Term* term : {&t, static_cast<const Term*>(nullptr)}) {
-        const Knoten* k = term ? term->get() : nullptr;
-        SCOPED_TRACE(k ? "sqrt(1/x) + x^2" : "leer");
+    const Term betrag = Op(Knotenart::Minus, Var(Knotenart::X), Fn("ABS", Var(Knotenart::X)));
+    const struct {
+        const char* name;
+        const Knoten* term;
+    } faelle[] = {{"sqrt(1/x) + x^2", t.get()}, {"x - |x|: a bar at the end", betrag.get()},
+                  {"leer", nullptr}};
+    for (const auto& fall : faelle) {
+        const Knoten* k = fall.term;
+        SCOPED_TRACE(fall.name);
         Aufzeichnung schirm = NeueAufzeichnung();
         const Formelmasse m = MissFormel(k, 1, schirm);
         Formelsatz satz = NeuerSatz(schirm);
@@ -33,7 +39,8 @@ TEST(Formelbild, WieAufDemSchirmEinPixelNachRechts) {
         satz.ZeichneFormel(k, 0, m.Grundlinie);
 
         const Formelbild bild = ZeichneFormelbild(k, 1, Schrift::Fest(W, H));
-        EXPECT_EQ(bild.ausdehnung, (Groesse{m.Gesamtbreite, m.Gesamthoehe}));
+        // One pixel wider than the formula: it is drawn one pixel from the left.
+        EXPECT_EQ(bild.ausdehnung, (Groesse{m.Gesamtbreite + 1, m.Gesamthoehe}));
         EXPECT_EQ(bild.bild.WindowExt(), bild.ausdehnung);
         EXPECT_EQ(bild.bild.MapMode(), Abbildung::Anisotrop);
 
@@ -45,11 +52,17 @@ TEST(Formelbild, WieAufDemSchirmEinPixelNachRechts) {
         for (Linie& l : linien)
             ++l.x1, ++l.x2;
         EXPECT_EQ(Linien(bild.bild), linien);
-        // Everything lies inside the extent.
+        // Everything lies inside the extent, the last pixel column included.
         for (const Text& text : Texte(bild.bild)) {
             EXPECT_GE(text.y, 0);
             EXPECT_LE(text.y + H, bild.ausdehnung.hoehe);
-            EXPECT_LE(text.x + W * static_cast<int>(text.s.size()), bild.ausdehnung.breite + 1);
+            EXPECT_LE(text.x + W * static_cast<int>(text.s.size()), bild.ausdehnung.breite)
+                << text;
+        }
+        for (const Linie& l : Linien(bild.bild)) {
+            // The end point is not drawn.
+            const int rechts = l.x2 > l.x1 ? l.x2 - 1 : l.x1;
+            EXPECT_LT(rechts + (l.breite - 1) / 2, bild.ausdehnung.breite) << l;
         }
     }
 }
@@ -97,7 +110,7 @@ TEST(FormelansichtFenster, RichtetSichNachTermUndGroesse) {
         if (f.senkrecht) EXPECT_GT(ist.yPos, 0); // the baseline line towards the middle
         const Formelbild bild = ansicht.Bild();
         EXPECT_EQ(bild.ausdehnung,
-                  (Groesse{ansicht.Masse().Gesamtbreite, ansicht.Masse().Gesamthoehe}));
+                  (Groesse{ansicht.Masse().Gesamtbreite + 1, ansicht.Masse().Gesamthoehe}));
         EXPECT_FALSE(ansicht.grab().isNull());
     }
 }
