@@ -44,9 +44,22 @@ Bericht BaueBericht(const Funktionsdaten& daten, const Koordinaten& k, int p, do
     return b;
 }
 
-Berichtsbereich Scrollbereich(const Bericht& b, int breite, int hoehe, const Textmasse& masse) {
+int Zeilenbreite(const Bericht& b, Zeichenflaeche& mess) {
+    int breite = 0;
+    for (const auto& zeile : b.zeilen)
+        if (zeile) breite = std::max(breite, mess.GetTextExtent(*zeile).breite);
+    return breite;
+}
+
+Berichtsbereich Scrollbereich(int zeilenbreite, int breite, int hoehe, const Textmasse& masse) {
     Berichtsbereich r;
-    if (masse.mittlereBreite > 0) r.horizontal = (b.breite - breite / masse.mittlereBreite) / 10;
+    // Counted in characters of average width, digits wider than the average
+    // left the end of a long line out of reach; so is a remainder below a step.
+    const int schritt = 10 * masse.mittlereBreite;
+    if (schritt > 0) {
+        const int rest = zeilenbreite - breite;
+        r.horizontal = rest > 0 ? (rest + schritt - 1) / schritt : rest / schritt;
+    }
     if (masse.hoehe > 0) r.vertikal = Berichtszeilen - hoehe / masse.hoehe;
     return r;
 }

@@ -26,13 +26,18 @@ std::string Berichtskopf(const Knoten* f, const Koordinaten& k, double a);
 Bericht BaueBericht(const Funktionsdaten& daten, const Koordinaten& k, int p, double a,
                     Statusausgabe& status, Abbruchabfrage& abbruch);
 
+// The widest of the report's lines in pixels, as mess measures them.
+int Zeilenbreite(const Bericht& b, Zeichenflaeche& mess);
+
 // Scroll ranges of the report window in its units (ten average character widths
-// across, one line down); zero or less means nothing to scroll.
+// across, one line down) for a window of breite x hoehe pixels and a widest line
+// of zeilenbreite pixels; zero or less means nothing to scroll. Scrolled fully
+// right, the end of the widest line is in view.
 struct Berichtsbereich {
     int horizontal = 0;
     int vertikal = 0;
 };
-Berichtsbereich Scrollbereich(const Bericht& b, int breite, int hoehe, const Textmasse& masse);
+Berichtsbereich Scrollbereich(int zeilenbreite, int breite, int hoehe, const Textmasse& masse);
 
 // Draws the lines that meet the rows oben..unten (window pixels) with the
 // window scrolled by (spalte, zeile) units.

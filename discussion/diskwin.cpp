@@ -1,5 +1,6 @@
 #include "diskwin.h"
 
+#include "platform/aufzeichnung.h"
 #include "platform/langearbeit.h"
 #include "platform/malflaeche.h"
 
@@ -31,11 +32,12 @@ void Disktext::SetzeA(double a) {
     a_ = a;
     fertig_ = false;
     bericht_ = Bericht{};
+    zeilenbreite_ = 0;
     Vormerken();
 }
 
 Berichtsbereich Disktext::Bereich() const {
-    return Scrollbereich(bericht_, viewport()->width(), viewport()->height(), masse_);
+    return Scrollbereich(zeilenbreite_, viewport()->width(), viewport()->height(), masse_);
 }
 
 int Disktext::Spalte() const {
@@ -81,6 +83,8 @@ void Disktext::BaueBerichtWennNoetig() {
     rechnet_ = false;
     // A cancelled search keeps what it found and is not run again until a changes.
     bericht_ = std::move(neu);
+    Aufzeichnung mess(schrift_);
+    zeilenbreite_ = Zeilenbreite(bericht_, mess);
     fertig_ = true;
     SetzeBereiche();
     horizontalScrollBar()->setValue(0);

@@ -60,6 +60,7 @@ private:
     Schrift schrift_;
     Textmasse masse_;
     Bericht bericht_;
+    int zeilenbreite_ = 0; // the widest line of the report in pixels
     bool fertig_ = false;
     bool rechnet_ = false; // the search polls the input queue: paints must not start it again
     bool geplant_ = false;

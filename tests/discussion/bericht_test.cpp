@@ -85,25 +85,33 @@ TEST(BaueBericht, TheFamilyParameterReachesHeadingAndSearch) {
 }
 
 TEST(Scrollbereich, TenCharactersAcrossAndOneLineDown) {
-    Bericht b;
-    b.breite = 243;
+    // Average width 8: a step across is 80 pixels.
     const Textmasse masse{16, 8};
     struct Fall {
         const char* name;
+        int zeile; // the widest line in pixels
         int w, h;
         int horizontal, vertikal;
     };
     const Fall faelle[] = {
-        {"narrow and low", 200, 80, (243 - 25) / 10, 15 - 5},
-        {"wide enough", 243 * 8, 80, 0, 10},
-        {"wider than the line", 400 * 8, 15 * 16, (243 - 400) / 10, 0},
-        {"higher than the report", 200, 400, 21, -10},
+        // 1944 - 200 = 1744 pixels beyond the window: 21 steps leave 64 of them unseen.
+        {"narrow and low", 243 * 8, 200, 80, 22, 15 - 5},
+        {"a pixel beyond the window", 201, 200, 80, 1, 10},
+        {"beyond by exactly one step", 280, 200, 80, 1, 10},
+        {"wide enough", 243 * 8, 243 * 8, 80, 0, 10},
+        {"wider than the line", 243 * 8, 400 * 8, 15 * 16, (243 - 400) * 8 / 80, 0},
+        {"higher than the report", 200, 200, 400, 0, -10},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        const Berichtsbereich r = Scrollbereich(b, fall.w, fall.h, masse);
+        const Berichtsbereich r = Scrollbereich(fall.zeile, fall.w, fall.h, masse);
         EXPECT_EQ(r.horizontal, fall.horizontal);
         EXPECT_EQ(r.vertikal, fall.vertikal);
+        if (fall.zeile > fall.w) {
+            // Scrolled fully right, the line's end is in view, one step less it is not.
+            EXPECT_GE(r.horizontal * 80 + fall.w, fall.zeile);
+            EXPECT_LT((r.horizontal - 1) * 80 + fall.w, fall.zeile);
+        }
     }
 }
 
@@ -133,6 +141,55 @@ struct Textprotokoll final : Zeichenflaeche {
     Pinsel SelectBrush(const Pinsel& p) override { return p; }
     void BitBlt(int, int, int, int, const Bitmap&, int, int) override {}
 };
+
+// Digits wider than the other characters, as in most proportional fonts.
+struct BreiteZiffern final : Zeichenflaeche {
+    void MoveTo(int, int) override {}
+    void LineTo(int, int) override {}
+    void SetPixel(int, int, Farbe) override {}
+    void Rectangle(int, int, int, int) override {}
+    void TextOut(int, int, std::string_view) override {}
+    void SetTextAlign(Ausrichtung) override {}
+    Groesse GetTextExtent(std::string_view s) override {
+        int w = 0;
+        for (const char c : s)
+            w += c >= '0' && c <= '9' ? 10 : 6;
+        return {w, 16};
+    }
+    Textmasse GetTextMetrics() override { return {16, 7}; }
+    int GetTextCharacterExtra() override { return 0; }
+    void SetBkMode(Hintergrund) override {}
+    void SetROP2(Rasterop) override {}
+    void DrawFocusRect(int, int, int, int) override {}
+    Stift SelectPen(const Stift& s) override { return s; }
+    Pinsel SelectBrush(const Pinsel& p) override { return p; }
+    void BitBlt(int, int, int, int, const Bitmap&, int, int) override {}
+};
+
+TEST(Zeilenbreite, TheWidestLineAsMeasuredHeadingsIncluded) {
+    BreiteZiffern mess;
+    Bericht b;
+    // Fewer characters, but wider: the digits decide.
+    b.zeilen[4] = " N(-31.4|0) N(-28.3|0) ";
+    b.zeilen[9] = " Keine Extrema gefunden ";
+    EXPECT_EQ(Zeilenbreite(b, mess), 15 * 6 + 8 * 10);
+    // A heading wider than every result line must be reachable too.
+    b.zeilen[0] = std::string(40, 'x');
+    EXPECT_EQ(Zeilenbreite(b, mess), 240);
+    EXPECT_EQ(Zeilenbreite(Bericht{}, mess), 0);
+
+    // The zeros of sin(x) on -100..100, measured so: scrolled fully right, the
+    // end of the line is in a window 30 average characters wide.
+    Koordinaten k;
+    k.xlinks = -100;
+    k.xrechts = 100;
+    const Bericht sinus = Baue(Funktion("sin(x)", "cos(x)", "-sin(x)"), k, 0, 6);
+    const int zeile = Zeilenbreite(sinus, mess);
+    const Textmasse masse = mess.GetTextMetrics();
+    const Berichtsbereich r = Scrollbereich(zeile, 30 * 7, 400, masse);
+    EXPECT_GE(r.horizontal * 10 * 7 + 30 * 7, zeile);
+    EXPECT_GT(zeile, sinus.breite * 7) << "the line is wider than its characters at average width";
+}
 
 TEST(ZeichneBericht, OnlyTheLinesInTheAreaToPaintAtTheirScrolledPlace) {
     const Bericht b = Baue(Funktion("x^2-1", "2*x", "2"), {}, 0);

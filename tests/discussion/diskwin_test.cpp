@@ -142,8 +142,11 @@ TEST_F(DiskwinTest, ScrollsAcrossInStepsOfTenCharacters) {
     const int breite = text.Inhalt().breite;
     EXPECT_GT(breite, 240);
     const int w = text.viewport()->width();
-    EXPECT_EQ(text.Bereich().horizontal, (breite - w / 8) / 10);
-    EXPECT_EQ(text.horizontalScrollBar()->maximum(), (breite - w / 8) / 10);
+    // Scrolled fully right, the line's end is in view; one step less, it is not.
+    const int ganz = text.horizontalScrollBar()->maximum();
+    EXPECT_EQ(text.Bereich().horizontal, ganz);
+    EXPECT_GE(ganz * 80 + w, breite * 8);
+    EXPECT_LT((ganz - 1) * 80 + w, breite * 8);
     // 300 pixels hold all 15 lines of 16: nothing to scroll down.
     EXPECT_LE(text.Bereich().vertikal, 0);
     EXPECT_EQ(text.verticalScrollBar()->maximum(), 0);
