@@ -460,7 +460,9 @@ bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
         if (taste->key() == Qt::Key_F1) f1Gedrueckt_ = art == QEvent::KeyPress;
         if (art == QEvent::KeyPress && f1Gedrueckt_ && !QApplication::activeModalWidget())
             OeffneHilfe();
-    } else if (art == QEvent::MouseButtonPress && objekt->isWindowType()) {
+    } else if (art == QEvent::MouseButtonPress && objekt == windowHandle()) {
+        // Only a click into this window: the one that closed a dialog must not
+        // keep the dialog's last hint once the focus is back here.
         letzterKlick_.start();
     } else if (art == QEvent::ApplicationDeactivate) {
         f1Gedrueckt_ = false;

@@ -1,6 +1,7 @@
 #include "shell/hauptfenster.h"
 
 #include "platform/bildschirm.h"
+#include "platform/dialog.h"
 #include "platform/hilfe.h"
 #include "platform/zwischenablage.h"
 #include "shell/bilder.h"
@@ -339,6 +340,59 @@ TEST_F(Fenster, CopiedGraphMeasuresTheWholeClientArea) {
     fenster->OeffneAnsicht(Modus::Tabelle);
     fenster->KopiereBild(3);
     EXPECT_FALSE(AusZwischenablage());
+}
+
+// A dialog ended by a click leaves the title in the status line once the main
+// window has the focus again, as Return and Escape do: the click was no click
+// into the main window.
+TEST_F(Fenster, DialogClosedWithTheMouseLeavesTheTitle) {
+    struct Fall {
+        const char* name;
+        int befehl;
+        int feld;   // clicked first, its hint shows
+        int knopf;  // then this button is clicked
+        bool hilfe; // "Hilfe" pressed before
+    };
+    const Fall faelle[] = {
+        {"function dialog, a step, OK", 101, 104, 1, false},
+        {"function dialog, Hilfe, Abbruch", 101, 102, 2, true},
+        {"coordinate dialog, x left, OK", 102, 101, 1, false},
+        {"coordinate dialog, x left, Abbruch", 102, 101, 2, false},
+    };
+    fenster->activateWindow();
+    QApplication::processEvents();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::string hinweis;
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dlg);
+            dlg->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+            // Clicks as the window system delivers them, to the dialog's window.
+            const auto klick = [dlg](int nummer) {
+                QWidget* w = dlg->Element(nummer);
+                QTest::mouseClick(dlg->windowHandle(), Qt::LeftButton, {},
+                                  w->mapTo(dlg, w->rect().center()));
+            };
+            klick(f.feld);
+            hinweis = fenster->Status().Text();
+            if (f.hilfe) {
+                klick(105);
+                dlg->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+            }
+            klick(f.knopf);
+        });
+        fenster->Befehl(f.befehl, 0);
+        // The window manager gives the focus back at once.
+        fenster->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+        for (int n = 0; n < 5; ++n)
+            QApplication::processEvents();
+        EXPECT_NE(hinweis, "Kurvilo V2.8");
+        EXPECT_EQ(fenster->Status().Text(), "Kurvilo V2.8");
+    }
 }
 
 TEST_F(Fenster, CommandFromAControlIsNotDispatched) {
