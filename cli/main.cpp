@@ -46,6 +46,10 @@ int main(int argc, char** argv) {
         Hilfe(std::cout);
         return 0;
     }
+    if (name == "--version") {
+        std::cout << "kurvlo-cli (Kurvilo) " KURVILO_VERSION "\n";
+        return 0;
+    }
     const auto it = Befehle().find(name);
     if (it == Befehle().end()) {
         Fehler("unbekannter Befehl '" + std::string(name) + "'");

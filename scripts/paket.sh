@@ -32,6 +32,9 @@ dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || scheitere "Depends ohne
 
 # The programs run from the scratch root, with the library that lies there.
 [ "$(timeout 30 "$usr/bin/kurvlo-cli" wert 'x^2' 3)" = 9 ] || scheitere "kurvlo-cli läuft nicht aus dem Paket"
+version=$(dpkg-deb -f "$deb" Version)
+[ "$(timeout 30 "$usr/bin/kurvlo" --version)" = "kurvlo (Kurvilo) $version" ] ||
+  scheitere "kurvlo läuft nicht aus dem Paket"
 # kurvlo and install load the control library; kurvlo-cli, should it need it, too.
 for p in "$usr/bin/kurvlo-cli" "$usr/lib/kurvilo/kurvlo" "$usr/lib/kurvilo/install"; do
   bibliotheken=$(ldd "$p")
@@ -69,6 +72,10 @@ echo 'Kurvilo-Sitzung 1' >"$wurzel/probe.kurv"
 typ=$(XDG_DATA_HOME="$wurzel" XDG_DATA_DIRS="$wurzel" \
       gio info -a standard::content-type "$wurzel/probe.kurv" | sed -n 's/.*standard::content-type: //p')
 [ "$typ" = application/x-kurvilo-sitzung ] || scheitere "*.kurv ist '$typ'"
+
+for seite in kurvlo kurvlo-cli; do
+  [ -f "$usr/share/man/man1/$seite.1.gz" ] || scheitere "Handbuchseite $seite.1 fehlt"
+done
 
 # Every size of the icon theme, and the scalable one.
 for s in 16 22 24 32 48 64 128 256; do

@@ -6,8 +6,43 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QWindow>
+#include <iostream>
+#include <string_view>
+
+namespace {
+
+// --help and --version answer before Qt starts, so they need no display.
+// Everything else goes to Qt and the program.
+bool Auskunft(int argc, char** argv, int& rc) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--") break;
+        if (arg == "--version") {
+            std::cout << "kurvlo (Kurvilo) " KURVILO_VERSION "\n";
+        } else if (arg == "--help" || arg == "-h") {
+            std::cout << "Aufruf: kurvlo [DATEI.kurv]\n"
+                         "\n"
+                         "Kurvilo zeichnet eine Funktion von x mit ihrer ersten und zweiten\n"
+                         "Ableitung, diskutiert sie und zeigt ihre Wertetabelle.\n"
+                         "\n"
+                         "  DATEI.kurv   öffnet die Sitzung aus dieser Datei\n"
+                         "  -h, --help   zeigt diese Hilfe\n"
+                         "  --version    zeigt die Version\n"
+                         "\n"
+                         "Mehr in \"man kurvlo\"; die Kommandozeile bietet kurvlo-cli.\n";
+        } else {
+            continue;
+        }
+        rc = std::cout.flush() ? 0 : 1;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    if (int rc = 0; Auskunft(argc, argv, rc)) return rc;
     QApplication programm(argc, argv);
     programm.setApplicationName("MyProgram");
     // The desktop finds the entry and the icon of the windows by this name.
