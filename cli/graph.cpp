@@ -6,7 +6,7 @@
 
 #include "platform/bildexport.h"
 #include "platform/ganzschreiben.h"
-#include "plot/graphfenster.h"
+#include "plot/graphbild.h"
 
 #include <QGuiApplication>
 
@@ -78,7 +78,7 @@ int Graph(const Argumente& args) {
     KeineUmgebung fenster;
     Graphfenster g(daten, k, o, status, nie, fenster);
     g.GroesseGeaendert(groesse.breite, groesse.hoehe);
-    const Aufzeichnung bild = g.Bild();
+    const Aufzeichnung bild = Graphbild(g);
 
     const std::string inhalt = svg ? AlsSvg(bild) : AlsPng(bild);
     if (inhalt.empty() || !SchreibeGanz(datei, inhalt))

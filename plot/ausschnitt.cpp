@@ -46,7 +46,8 @@ double Skalenabstand(double neu, double alt, double skal, double schritt) {
     if (s > 0 && weite / s <= MaxSkalenstriche) return s;
     // Rounding made the distance too small: the next value on the step's
     // decimals that gives at most 40 ticks.
-    const double stellen = std::clamp(std::round(1 - std::log10(std::fabs(schritt))), -300.0, 300.0);
+    const double stellen =
+        std::clamp(std::round(1 - std::log10(std::fabs(schritt))), -300.0, 300.0);
     const double einheit = std::pow(10.0, -stellen);
     s = RundeAufSchritt(weite / MaxSkalenstriche, schritt);
     for (int i = 0; i < 64 && !(s > 0 && weite / s <= MaxSkalenstriche); ++i)

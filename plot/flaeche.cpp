@@ -1,52 +1,28 @@
-// The area between the curve of f and the x axis: the integral of |f| by
-// Romberg's method, between typed bounds or between the zeros around a point.
-#include "plot/graphfenster.h"
+#include "plot/flaeche.h"
+
 #include "term/auswerten.h"
 #include "term/zahltext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kurvilo {
 
-void Graphfenster::Flaeche(double A, double B) {
-    Statusfeld.ZeigeStatus("Berechne Fl\xE4"
-                           "che");
-    const Flaechenergebnis e =
-        A != B ? Flaechenergebnis{A, B, Romberg(A, B)} : NullstellenFlaeche(A);
-    // A paint still pending (where a dialog covered the plot) must not put its
-    // final status text over the result.
-    umgebung.AusstehendesZeichnen();
-    std::string text;
-    if (e.Inhalt == undefiniert) {
-        text = "Fl\xE4"
-               "che konnte nicht berechnet werden.";
-    } else {
-        const double g = xProPixel / 10;
-        text = "Fl\xE4"
-               "che [ " +
-               ZahlText(RundeAufSchritt(e.untere, g)) + " ; " +
-               ZahlText(RundeAufSchritt(e.obere, g)) +
-               " ] :  " + ZahlText(RundeAufSchritt(e.Inhalt, g));
-    }
-    if (text.size() > 80) text.resize(80);
-    Statusfeld.ZeigeStatus(text);
-}
-
-double Graphfenster::Romberg(double A, double B) const {
+double Romberg(const Kurvenwert& f, double A, double B) {
     constexpr int Zeilen = 10;
     const double h = std::fabs(B - A);
     double T[Zeilen + 1];
     for (int k = 1; k <= Zeilen; ++k) {
         const long n = 1L << (k - 1);
-        const double vA = std::fabs(Wert(0, A, aWerkzeug));
+        const double vA = std::fabs(f(A));
         if (vA == undefiniert) return undefiniert;
         T[k] = vA;
-        const double vB = std::fabs(Wert(0, B, aWerkzeug));
+        const double vB = std::fabs(f(B));
         if (vB == undefiniert) return undefiniert;
         T[k] = (T[k] + vB) * h / static_cast<double>(1L << k);
         for (long i = 1; i <= n - 1; ++i) {
             const double x = (B - A) * i / n + A;
-            const double v = std::fabs(Wert(0, x, aWerkzeug));
+            const double v = std::fabs(f(x));
             if (v == undefiniert || T[k] >= undefiniert) return undefiniert;
             T[k] = v * h / n + T[k];
         }
@@ -62,22 +38,22 @@ double Graphfenster::Romberg(double A, double B) const {
     return T[1];
 }
 
-double Graphfenster::Nullstelle(double X, bool nachRechts) const {
-    const Koordinaten& k = Koord;
-    double d = Opt.Zeichengenauigkeit * xProPixel;
+double Nullstelle(const Kurvenwert& f, const Kurvenwert& f1, const Flaechenraster& r, double X,
+                  bool nachRechts) {
+    double d = r.Zeichengenauigkeit * r.xProPixel;
     if (!nachRechts) d = -d;
-    const double rechterRand = Max(k.xlinks, k.xrechts);
-    const double linkerRand = Min(k.xlinks, k.xrechts);
+    const double rechterRand = Max(r.xlinks, r.xrechts);
+    const double linkerRand = Min(r.xlinks, r.xrechts);
 
     // Undefined values are 1E25 and so count as positive.
-    double y = Wert(0, X, aWerkzeug);
+    double y = f(X);
     double yAlt = y;
     do {
         X += d;
         if (X > rechterRand) return rechterRand;
         if (X < linkerRand) return linkerRand;
         yAlt = y;
-        y = Wert(0, X, aWerkzeug);
+        y = f(X);
     } while ((yAlt > 0) == (y > 0));
 
     double P = X - d, yP = yAlt;
@@ -88,9 +64,9 @@ double Graphfenster::Nullstelle(double X, bool nachRechts) const {
     double v = 0;
     int n = 0;
     do {
-        const double s = Wert(1, X, aWerkzeug);
-        fehler = std::fabs(s) < 0.001 / std::fabs(PixelProY) || n > 10;
-        v = Wert(0, X, aWerkzeug);
+        const double s = f1(X);
+        fehler = std::fabs(s) < 0.001 / std::fabs(r.PixelProY) || n > 10;
+        v = f(X);
         double Xn = X;
         if (!fehler) {
             Xn = X - v / s;
@@ -104,17 +80,35 @@ double Graphfenster::Nullstelle(double X, bool nachRechts) const {
         }
         X = Xn;
         ++n;
-    } while (!(std::fabs(v) < std::fabs(xProPixel * 0.00001) || fehler || v == 0));
+    } while (!(std::fabs(v) < std::fabs(r.xProPixel * 0.00001) || fehler || v == 0));
     return fehler ? undefiniert : X;
 }
 
-Flaechenergebnis Graphfenster::NullstellenFlaeche(double X) const {
+Flaechenergebnis NullstellenFlaeche(const Kurvenwert& f, const Kurvenwert& f1,
+                                    const Flaechenraster& r, double X) {
     Flaechenergebnis e;
-    e.untere = Nullstelle(X, false);
-    e.obere = Nullstelle(X, true);
-    e.Inhalt = e.untere != undefiniert && e.obere != undefiniert ? Romberg(e.untere, e.obere)
+    e.untere = Nullstelle(f, f1, r, X, false);
+    e.obere = Nullstelle(f, f1, r, X, true);
+    e.Inhalt = e.untere != undefiniert && e.obere != undefiniert ? Romberg(f, e.untere, e.obere)
                                                                  : undefiniert;
     return e;
+}
+
+std::string Flaechentext(const Flaechenergebnis& e, double xProPixel) {
+    std::string text;
+    if (e.Inhalt == undefiniert) {
+        text = "Fl\xE4"
+               "che konnte nicht berechnet werden.";
+    } else {
+        const double g = xProPixel / 10;
+        text = "Fl\xE4"
+               "che [ " +
+               ZahlText(RundeAufSchritt(e.untere, g)) + " ; " +
+               ZahlText(RundeAufSchritt(e.obere, g)) +
+               " ] :  " + ZahlText(RundeAufSchritt(e.Inhalt, g));
+    }
+    if (text.size() > 80) text.resize(80);
+    return text;
 }
 
 } // namespace kurvilo

@@ -3,6 +3,7 @@
 #include "platform/langearbeit.h"
 #include "platform/malflaeche.h"
 #include "platform/zeiger.h"
+#include "plot/graphbild.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -101,7 +102,7 @@ void Graphansicht::Vormerken() {
 // poll lets events through; paints meanwhile only copy the image.
 void Graphansicht::ZeichneBild() {
     if (!veraltet_ || zeichnet_ || LangeArbeit::Laeuft()) return;
-    if (g_.Breite != width() || g_.Hoehe != height()) Groesse(width(), height());
+    if (g_.Breite() != width() || g_.Hoehe() != height()) Groesse(width(), height());
     veraltet_ = false;
     zeichnet_ = true;
     bild_.fill(Qt::white);
@@ -110,13 +111,13 @@ void Graphansicht::ZeichneBild() {
         abbruch_.arbeit = &arbeit;
         {
             Malflaeche dc(bild_);
-            g_.Zeichnen(dc, {0, 0, g_.Breite, g_.Hoehe});
+            g_.Zeichnen(dc, {0, 0, g_.Breite(), g_.Hoehe()});
         }
         abbruch_.arbeit = nullptr;
     }
     zeichnet_ = false;
     update();
-    if (veraltet_ || g_.Breite != width() || g_.Hoehe != height()) {
+    if (veraltet_ || g_.Breite() != width() || g_.Hoehe() != height()) {
         veraltet_ = true;
         Vormerken();
     }
@@ -129,7 +130,7 @@ Aufzeichnung Graphansicht::Bild() {
     {
         LangeArbeit arbeit;
         abbruch_.arbeit = &arbeit;
-        bild = g_.Bild();
+        bild = Graphbild(g_);
         abbruch_.arbeit = nullptr;
     }
     zeichnet_ = warZeichnend;
@@ -150,7 +151,7 @@ void Graphansicht::paintEvent(QPaintEvent* ereignis) {
 void Graphansicht::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) g_.LinksGedrueckt(Ereignis(*e));
     if (e->button() == Qt::RightButton) g_.RechtsGedrueckt(Ereignis(*e));
-    if (e->button() == Qt::MiddleButton && g_.Mausmodus == 0 && !verschiebt_) {
+    if (e->button() == Qt::MiddleButton && g_.Maus().Modus() == Mausmodus::Ruhe && !verschiebt_) {
         verschiebt_ = true;
         verschiebStart_ = e->position().toPoint();
         verschiebung_ = {};
@@ -193,7 +194,7 @@ void Graphansicht::wheelEvent(QWheelEvent* e) {
 
 void Graphansicht::keyPressEvent(QKeyEvent* e) {
     const auto mod = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    const int zehntelX = std::max(1, g_.Breite / 10), zehntelY = std::max(1, g_.Hoehe / 10);
+    const int zehntelX = std::max(1, g_.Breite() / 10), zehntelY = std::max(1, g_.Hoehe() / 10);
     switch (e->key()) {
     case Qt::Key_Backspace:
         if (mod == Qt::NoModifier) g_.ZoomZurueck();

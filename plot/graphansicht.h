@@ -3,6 +3,7 @@
 // Tangent and zoom rectangle are drawn into the same image by inversion.
 #pragma once
 
+#include "platform/aufzeichnung.h"
 #include "plot/graphfenster.h"
 
 #include <QImage>
@@ -26,7 +27,7 @@ public:
     bool ZoomZurueck();
     bool ZoomVor();
     bool UrspruenglicherAusschnitt();
-    void SetzeWerkzeug(int id) { g_.SetzeWerkzeug(id); }
+    void SetzeWerkzeug(Werkzeug w) { g_.SetzeWerkzeug(w); }
     void Flaeche(double A, double B) { g_.Flaeche(A, B); }
     // The graph for the clipboard, traced afresh over the whole client.
     Aufzeichnung Bild();

@@ -1,5 +1,5 @@
 // Lifecycle of the graph view: construction from the state's records, size,
-// paint.
+// window, paint, and the area in the status line.
 #include "plot/graphfenster.h"
 #include "model/pruefung.h"
 #include "plot/kurvenstil.h"
@@ -37,86 +37,97 @@ std::unique_ptr<Zeichenflaeche> KeineUmgebung::Fensterflaeche() {
 
 Graphfenster::Graphfenster(const Funktionsdaten& F, const Koordinaten& K, const Optionen& O,
                            Statusausgabe& S, Abbruchabfrage& abbruch, Graphumgebung& umgebung)
-    : Terme{F.f.get(), F.f1.get(), F.f2.get()}, Funktion(F), Koord(K), Opt(O), Statusfeld(S),
-      abbruch(abbruch), umgebung(umgebung),
+    : a_(F.avon), terme_{F.f.get(), F.f1.get(), F.f2.get()}, funktion_(F), koord_(K), opt_(O),
+      status_(S), abbruch_(abbruch), umgebung_(umgebung), maus_(*this, umgebung, S),
       verlauf_(K, [this](const Koordinaten& k) {
           const Fehlermeldung meldung = PruefeKoordinaten(k);
-          if (meldung) Statusfeld.ZeigeFehler(*meldung);
+          if (meldung) status_.ZeigeFehler(*meldung);
           return !meldung;
       }) {
-    Mausmodus = 0;
-    Werkzeug = WerkzeugWerte;
-    aWerkzeug = F.avon;
     for (int i = 0; i < 3; ++i)
-        if (Terme[i]) programme[i] = std::make_unique<Termprogramm>(*Terme[i]);
+        if (terme_[i]) programme_[i] = std::make_unique<Termprogramm>(*terme_[i]);
 }
 
 Graphfenster::~Graphfenster() = default;
 
 double Graphfenster::Wert(int i, double x, double a, int spalte) const {
-    ++auswertungen;
-    const Termprogramm* p = programme[i].get();
+    ++auswertungen_;
+    const Termprogramm* p = programme_[i].get();
     return p ? p->Auswerten(x, a, spalte) : undefiniert;
 }
 
 void Graphfenster::Faktoren() {
-    xProPixel = (Koord.xrechts - Koord.xlinks) / Breite;
-    PixelProY = Hoehe / (Koord.yoben - Koord.yunten);
-    // Samples lie between one step left of column 0 and column Breite; the
+    xProPixel_ = (koord_.xrechts - koord_.xlinks) / breite_;
+    pixelProY_ = hoehe_ / (koord_.yoben - koord_.yunten);
+    // Samples lie between one step left of column 0 and column breite_; the
     // store counts half columns.
-    for (auto& p : programme)
-        if (p) p->Spalten(-64, 2 * Breite + 1);
+    for (auto& p : programme_)
+        if (p) p->Spalten(-64, 2 * breite_ + 1);
 }
 
 void Graphfenster::GroesseGeaendert(int breite, int hoehe) {
-    Breite = breite;
-    Hoehe = hoehe;
+    breite_ = breite;
+    hoehe_ = hoehe;
     Faktoren();
-}
-
-void Graphfenster::Zeichnen(Zeichenflaeche& dc, const Rechteck16& rechteck) {
-    Statusfeld.ZeigeStatus("Zeichne Koordinatensystem");
-    ZeichneKoordinatensystem(dc);
-    ZeichneKurven(dc, rechteck.links, rechteck.rechts);
-    if (darstellung_.legende) ZeichneLegende(dc, Legende(), Breite);
 }
 
 bool Graphfenster::Zeige(bool neu) {
     if (!neu) return false;
-    Koord = verlauf_.Aktuell();
-    umgebung.AllesNeuZeichnen();
-    GroesseGeaendert(Breite, Hoehe);
+    koord_ = verlauf_.Aktuell();
+    umgebung_.AllesNeuZeichnen();
+    Faktoren();
     return true;
 }
 
+bool Graphfenster::NeuesFenster(const Koordinaten& k) {
+    return Zeige(verlauf_.Neu(k));
+}
+
 bool Graphfenster::Zoome(double px, double py, double fx, double fy) {
-    if (Mausmodus != 0 || Breite <= 0 || Hoehe <= 0) return false;
-    return Zeige(verlauf_.Neu(Gezoomt(Koord, Breite, Hoehe, px, py, fx, fy)));
+    return InRuhe() && Zeige(verlauf_.Neu(Gezoomt(koord_, breite_, hoehe_, px, py, fx, fy)));
 }
 
 bool Graphfenster::Verschiebe(int dx, int dy) {
-    if (Mausmodus != 0 || Breite <= 0 || Hoehe <= 0) return false;
-    return Zeige(verlauf_.Neu(Verschoben(Koord, Breite, Hoehe, dx, dy)));
+    return InRuhe() && Zeige(verlauf_.Neu(Verschoben(koord_, breite_, hoehe_, dx, dy)));
 }
 
 bool Graphfenster::ZoomZurueck() {
-    return Mausmodus == 0 && Zeige(verlauf_.Zurueck());
+    return maus_.Modus() == Mausmodus::Ruhe && Zeige(verlauf_.Zurueck());
 }
 
 bool Graphfenster::ZoomVor() {
-    return Mausmodus == 0 && Zeige(verlauf_.Vor());
+    return maus_.Modus() == Mausmodus::Ruhe && Zeige(verlauf_.Vor());
 }
 
 bool Graphfenster::UrspruenglicherAusschnitt() {
-    return Mausmodus == 0 && Zeige(verlauf_.Neu(verlauf_.Ursprung()));
+    return maus_.Modus() == Mausmodus::Ruhe && Zeige(verlauf_.Neu(verlauf_.Ursprung()));
 }
 
-Aufzeichnung Graphfenster::Bild(const Schrift& schrift) {
-    Aufzeichnung m(schrift);
-    m.SetMapMode(Abbildung::Anisotrop);
-    m.SetWindowExt(Breite, Hoehe);
-    Zeichnen(m, {0, 0, Breite, Hoehe});
-    return m;
+void Graphfenster::Zeichnen(Zeichenflaeche& dc, const Rechteck16& rechteck) {
+    status_.ZeigeStatus("Zeichne Koordinatensystem");
+    ZeichneKoordinatensystem(dc);
+    ZeichneKurven(dc, rechteck.links, rechteck.rechts);
+    if (darstellung_.legende) ZeichneLegende(dc, Legende(), breite_);
+}
+
+Kurvenwert Graphfenster::Kurve(int i) const {
+    return [this, i](double x) { return Wert(i, x, a_); };
+}
+
+Flaechenraster Graphfenster::Raster() const {
+    return {koord_.xlinks, koord_.xrechts, xProPixel_, pixelProY_, opt_.Zeichengenauigkeit};
+}
+
+void Graphfenster::Flaeche(double A, double B) {
+    status_.ZeigeStatus("Berechne Fl\xE4"
+                        "che");
+    const Kurvenwert f = Kurve(0);
+    const Flaechenergebnis e = A != B ? Flaechenergebnis{A, B, Romberg(f, A, B)}
+                                      : NullstellenFlaeche(f, Kurve(1), Raster(), A);
+    // A paint still pending (where a dialog covered the plot) must not put its
+    // final status text over the result.
+    umgebung_.AusstehendesZeichnen();
+    status_.ZeigeStatus(Flaechentext(e, xProPixel_));
 }
 
 } // namespace kurvilo

@@ -47,15 +47,15 @@ void Graphfenster::ZeichneKoordinatensystem(Zeichenflaeche& dc) {
 }
 
 void Graphfenster::ZeichneAchsen(Zeichenflaeche& dc) {
-    const Koordinaten& k = Koord;
+    const Koordinaten& k = koord_;
     if (Sgn(k.yoben) == -Sgn(k.yunten)) {
-        const int r = RundePixel(std::fabs(Hoehe * k.yoben / (k.yoben - k.yunten)));
+        const int r = RundePixel(std::fabs(hoehe_ * k.yoben / (k.yoben - k.yunten)));
         dc.MoveTo(0, r);
-        dc.LineTo(Breite, r);
+        dc.LineTo(breite_, r);
         if (k.xlinks < k.xrechts) {
-            dc.MoveTo(Breite - 6, r - 4);
-            dc.LineTo(Breite, r);
-            dc.LineTo(Breite - 7, r + 5);
+            dc.MoveTo(breite_ - 6, r - 4);
+            dc.LineTo(breite_, r);
+            dc.LineTo(breite_ - 7, r + 5);
         } else {
             dc.MoveTo(6, r - 4);
             dc.LineTo(0, r);
@@ -63,23 +63,23 @@ void Graphfenster::ZeichneAchsen(Zeichenflaeche& dc) {
         }
     }
     if (Sgn(k.xlinks) == -Sgn(k.xrechts)) {
-        const int c = RundePixel(std::fabs(Breite * k.xlinks / (k.xrechts - k.xlinks)));
+        const int c = RundePixel(std::fabs(breite_ * k.xlinks / (k.xrechts - k.xlinks)));
         dc.MoveTo(c, 0);
-        dc.LineTo(c, Hoehe);
+        dc.LineTo(c, hoehe_);
         if (k.yoben > k.yunten) {
             dc.MoveTo(c - 4, 6);
             dc.LineTo(c, 0);
             dc.LineTo(c + 5, 7);
         } else {
-            dc.MoveTo(c - 4, Hoehe - 6);
-            dc.LineTo(c, Hoehe);
-            dc.LineTo(c + 5, Hoehe - 7);
+            dc.MoveTo(c - 4, hoehe_ - 6);
+            dc.LineTo(c, hoehe_);
+            dc.LineTo(c + 5, hoehe_ - 7);
         }
     }
 }
 
 void Graphfenster::ZeichneSkalen(Zeichenflaeche& dc) {
-    const Koordinaten& k = Koord;
+    const Koordinaten& k = koord_;
 
     const double xErste = Trunc32(Min(k.xlinks, k.xrechts) / k.xskal) * k.xskal;
     dc.SetTextAlign(Ausrichtung::MitteOben);
@@ -87,9 +87,9 @@ void Graphfenster::ZeichneSkalen(Zeichenflaeche& dc) {
         const int n = Int16(Trunc16(std::fabs(k.xlinks - k.xrechts) / k.xskal) + 1);
         for (int i = 0; i <= n; ++i) {
             const double v = i * k.xskal + xErste;
-            const int c = RundePixel((v - k.xlinks) / xProPixel);
-            if (c > Breite) continue;
-            const double r0 = PixelProY * k.yoben;
+            const int c = RundePixel((v - k.xlinks) / xProPixel_);
+            if (c > breite_) continue;
+            const double r0 = pixelProY_ * k.yoben;
             dc.MoveTo(c, RundePixel(std::fabs(r0 - 2)));
             dc.LineTo(c, RundePixel(std::fabs(r0 + 2)));
             if (v != 0) dc.TextOut(c, RundePixel(std::fabs(r0)) + 5, Beschriftung(v, k.xskal));
@@ -102,9 +102,9 @@ void Graphfenster::ZeichneSkalen(Zeichenflaeche& dc) {
         const int n = Int16(Trunc16(std::fabs(k.yoben - k.yunten) / k.yskal) + 1);
         for (int i = 0; i <= n; ++i) {
             const double v = i * k.yskal + yErste;
-            const int r = RundePixel((k.yoben - v) * PixelProY);
-            if (r > Hoehe) continue;
-            const double c0 = k.xlinks / xProPixel;
+            const int r = RundePixel((k.yoben - v) * pixelProY_);
+            if (r > hoehe_) continue;
+            const double c0 = k.xlinks / xProPixel_;
             dc.MoveTo(RundePixel(std::fabs(c0 - 2)), r);
             dc.LineTo(RundePixel(std::fabs(c0 + 2)), r);
             if (v != 0) dc.TextOut(RundePixel(std::fabs(c0)) - 2, r - 8, Beschriftung(v, k.yskal));
@@ -113,19 +113,19 @@ void Graphfenster::ZeichneSkalen(Zeichenflaeche& dc) {
 }
 
 void Graphfenster::ZeichneRaster(Zeichenflaeche& dc) {
-    const Koordinaten& k = Koord;
+    const Koordinaten& k = koord_;
     const double y0 = Trunc32(Min(k.yoben, k.yunten) / k.yskal) * k.yskal;
     const double x0 = Trunc32(Min(k.xlinks, k.xrechts) / k.xskal) * k.xskal;
     const int ny = Int16(Trunc16(std::fabs(k.yoben - k.yunten) / k.yskal) * 2 + 2);
     const int nx = Int16(Trunc16(std::fabs(k.xlinks - k.xrechts) / k.xskal) * 2 + 2);
     for (int j = 0; j <= ny; ++j) {
         const double yv = j * k.yskal / 2 + y0;
-        const int r = RundePixel((k.yoben - yv) * PixelProY);
-        if (r > Hoehe) continue;
+        const int r = RundePixel((k.yoben - yv) * pixelProY_);
+        if (r > hoehe_) continue;
         for (int i = 0; i <= nx; ++i) {
             const double xv = i * k.xskal / 2 + x0;
-            const int c = RundePixel((xv - k.xlinks) / xProPixel);
-            if (c <= Breite) dc.SetPixel(c, r, Schwarz);
+            const int c = RundePixel((xv - k.xlinks) / xProPixel_);
+            if (c <= breite_) dc.SetPixel(c, r, Schwarz);
         }
     }
 }

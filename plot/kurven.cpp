@@ -27,25 +27,25 @@ double Graphfenster::Pixelzeile(int i, double px, double a) const {
     const double halbe = px * 2;
     const bool raster = halbe > -65536 && halbe < 65536 && halbe == static_cast<int>(halbe);
     const int spalte = raster ? static_cast<int>(halbe) : -2147483647 - 1;
-    return (Koord.yoben - Wert(i, Koord.xlinks + px * xProPixel, a, spalte)) * PixelProY;
+    return (koord_.yoben - Wert(i, koord_.xlinks + px * xProPixel_, a, spalte)) * pixelProY_;
 }
 
 int Graphfenster::Gliederzahl() const {
-    if (Terme[0] == nullptr || !EnthaeltA(Terme[0])) return 1;
+    if (terme_[0] == nullptr || !EnthaeltA(terme_[0])) return 1;
     int k = 1;
-    while (Funktion.avon + k * Funktion.astep <= Funktion.abis && k < MaxScharglieder)
+    while (funktion_.avon + k * funktion_.astep <= funktion_.abis && k < MaxScharglieder)
         ++k;
     return k;
 }
 
 int Graphfenster::AktuellesGlied() const {
     // The a box shows rounded values: the member nearest to the chosen one.
-    const double k = std::round((aWerkzeug - Funktion.avon) / Funktion.astep);
+    const double k = std::round((a_ - funktion_.avon) / funktion_.astep);
     return std::isfinite(k) ? static_cast<int>(std::clamp(k, 0.0, Gliederzahl() - 1.0)) : 0;
 }
 
 std::vector<Legendeneintrag> Graphfenster::Legende() const {
-    const bool gewaehlt[3] = {Opt.plotteF != 0, Opt.plotteF1 != 0, Opt.plotteF2 != 0};
+    const bool gewaehlt[3] = {opt_.plotteF != 0, opt_.plotteF1 != 0, opt_.plotteF2 != 0};
     const char* namen[3] = {"f", "f\xB4", "f\xB4\xB4"};
     const int glieder = Gliederzahl();
     const int aktuell = AktuellesGlied();
@@ -53,7 +53,7 @@ std::vector<Legendeneintrag> Graphfenster::Legende() const {
     const auto stift = [&](int i, int k) {
         return farbig ? Kurvenstift(i, k, glieder, aktuell) : StandardStift;
     };
-    const auto a = [&](int k) { return "  a = " + ZahlText(Funktion.avon + k * Funktion.astep); };
+    const auto a = [&](int k) { return "  a = " + ZahlText(funktion_.avon + k * funktion_.astep); };
     int kurven = 0;
     for (bool g : gewaehlt)
         kurven += g;
@@ -70,28 +70,29 @@ std::vector<Legendeneintrag> Graphfenster::Legende() const {
         if (!gewaehlt[i]) continue;
         e.push_back({stift(i, aktuell), namen[i] + a(aktuell)});
         e.push_back({stift(i, (aktuell + fern) / 2),
-                     namen[i] + a(0) + " \x85 " + ZahlText(Funktion.avon + (glieder - 1) * Funktion.astep)});
+                     namen[i] + a(0) + " \x85 " +
+                         ZahlText(funktion_.avon + (glieder - 1) * funktion_.astep)});
     }
     return e;
 }
 
 void Graphfenster::ZeichneKurven(Zeichenflaeche& dc, int links, int rechts) {
-    const bool gewaehlt[3] = {Opt.plotteF != 0, Opt.plotteF1 != 0, Opt.plotteF2 != 0};
-    const bool mitA = Terme[0] != nullptr && EnthaeltA(Terme[0]);
+    const bool gewaehlt[3] = {opt_.plotteF != 0, opt_.plotteF1 != 0, opt_.plotteF2 != 0};
+    const bool mitA = terme_[0] != nullptr && EnthaeltA(terme_[0]);
     const bool farbig = darstellung_.farbigeKurven;
     const int glieder = farbig ? Gliederzahl() : 1;
     const int aktuell = farbig ? AktuellesGlied() : 0;
     bool abgebrochen = false;
     int k = 0;
     do {
-        const double a = Funktion.avon + k * Funktion.astep;
+        const double a = funktion_.avon + k * funktion_.astep;
         for (int i = 0; i < 3; ++i) {
             if (abgebrochen || !gewaehlt[i]) continue;
             std::string text = i == 0 ? std::string("Zeichne Funktionsgraph")
                                       : "Zeichne " + ZahlText(i) + ". Ableitung";
             if (mitA) text += " a = " + ZahlText(a);
             if (text.size() > 30) text.resize(30);
-            Statusfeld.ZeigeStatus(text);
+            status_.ZeigeStatus(text);
             if (farbig) {
                 const Stift alt = dc.SelectPen(Kurvenstift(i, k, glieder, aktuell));
                 abgebrochen = ZeichneKurve(dc, i, links, rechts, a);
@@ -101,17 +102,17 @@ void Graphfenster::ZeichneKurven(Zeichenflaeche& dc, int links, int rechts) {
             }
         }
         ++k;
-    } while (!abgebrochen && Funktion.avon + k * Funktion.astep <= Funktion.abis && mitA &&
+    } while (!abgebrochen && funktion_.avon + k * funktion_.astep <= funktion_.abis && mitA &&
              k < MaxScharglieder);
     if (abgebrochen)
-        Statusfeld.ZeigeFehler("Abgebrochen!");
+        status_.ZeigeFehler("Abgebrochen!");
     else
-        Statusfeld.ZeigeStatus("Fertig");
+        status_.ZeigeStatus("Fertig");
 }
 
 bool Graphfenster::ZeichneKurve(Zeichenflaeche& dc, int i, int links, int rechts, double a) {
-    const int s = Trunc16(Opt.Zeichengenauigkeit);
-    int x = Trunc16(links - Opt.Zeichengenauigkeit);
+    const int s = Trunc16(opt_.Zeichengenauigkeit);
+    int x = Trunc16(links - opt_.Zeichengenauigkeit);
     int xAlt = x;
     double yAlt = Pixelzeile(i, xAlt, a);
     dc.MoveTo(xAlt, RundePixel(yAlt));
@@ -119,12 +120,12 @@ bool Graphfenster::ZeichneKurve(Zeichenflaeche& dc, int i, int links, int rechts
     bool escape = false;
     do {
         x += s;
-        if (x > Breite) x = Breite;
+        if (x > breite_) x = breite_;
         int xNeu = x;
         yAlt = Teilstueck(dc, i, xNeu, xAlt, yAlt, a, abwaerts);
         xAlt = xNeu;
-        escape = abbruch.EscapeGedrueckt();
-    } while (!(x > rechts || x >= Breite || escape));
+        escape = abbruch_.EscapeGedrueckt();
+    } while (!(x > rechts || x >= breite_ || escape));
     return escape;
 }
 
@@ -146,7 +147,7 @@ double Graphfenster::Teilstueck(Zeichenflaeche& dc, int i, int& x, int xAlt, dou
         double yb = 0;
         const int xb = Randpunkt(i, xAlt, x, a, yb);
         dc.LineTo(xb, Runde16(yb));
-        y = Hoehe + 1;
+        y = hoehe_ + 1;
     }
     abwaerts = y > yAlt;
     return y;

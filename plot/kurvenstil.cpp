@@ -7,9 +7,9 @@
 namespace kurvilo {
 namespace {
 
-constexpr int Rand = 8;     // from the client's edges to the box
-constexpr int Innen = 5;    // inside the box
-constexpr int Probe = 24;   // length of the piece of line
+constexpr int Rand = 8;        // from the client's edges to the box
+constexpr int Innen = 5;       // inside the box
+constexpr int Probe = 24;      // length of the piece of line
 constexpr double Blass = 0.65; // the palest shade: this much white
 
 Farbe Gemischt(Farbe f, double weiss) {
@@ -30,8 +30,7 @@ Stift Kurvenstift(int i, int glied, int glieder, int aktuell) {
     return {1, Gemischt(farbe, 0.25 + (Blass - 0.25) * abstand), false};
 }
 
-void ZeichneLegende(Zeichenflaeche& dc, const std::vector<Legendeneintrag>& eintraege,
-                    int breite) {
+void ZeichneLegende(Zeichenflaeche& dc, const std::vector<Legendeneintrag>& eintraege, int breite) {
     if (eintraege.empty()) return;
     const int zeile = std::max(dc.GetTextMetrics().hoehe, 4);
     int textbreite = 0;

@@ -12,7 +12,8 @@ namespace kurvilo {
 // f, f´ and f´´ in three colours that differ in lightness as well as hue, so
 // that they stay apart in greyscale and for the common colour-vision
 // deficiencies (dark blue, rose, ochre).
-inline constexpr Farbe Kurvenfarben[3] = {{0x00, 0x44, 0x88}, {0xBB, 0x55, 0x66}, {0xDD, 0xAA, 0x33}};
+inline constexpr Farbe Kurvenfarben[3] = {
+    {0x00, 0x44, 0x88}, {0xBB, 0x55, 0x66}, {0xDD, 0xAA, 0x33}};
 
 // The pen of curve i (0 f, 1 f´, 2 f´´) for member glied of glieder members,
 // of which aktuell is the chosen one: drawn two pixels wide in the full

@@ -1,5 +1,5 @@
-// The mouse tools (values, tangent, area) on the left button and the zoom
-// rectangle on the right. Mausmodus is the state: 0 idle, 1 tool, 2 zoom.
+#include "plot/maus.h"
+
 #include "plot/graphfenster.h"
 #include "plot/runden.h"
 #include "term/auswerten.h"
@@ -22,139 +22,166 @@ double Fange(double v, double skal) {
     return Runde32(v * 10 / skal) * skal / 10;
 }
 
-struct Weltpunkt {
-    double x, y;
-};
-
 } // namespace
 
-static Weltpunkt Welt(const Graphfenster& g, const Mausereignis& e) {
-    const Koordinaten& k = g.Koord;
-    double x = e.x * g.xProPixel + k.xlinks;
-    double y = k.yoben - e.y / g.PixelProY;
+std::optional<Werkzeug> WerkzeugMitNummer(int nummer) {
+    for (const Werkzeug w : {Werkzeug::Werte, Werkzeug::Tangente, Werkzeug::Flaeche})
+        if (Knopfnummer(w) == nummer) return w;
+    return std::nullopt;
+}
+
+Mauswerkzeuge::Mauswerkzeuge(Graphfenster& graph, Graphumgebung& umgebung, Statusausgabe& status)
+    : graph_(graph), umgebung_(umgebung), status_(status) {}
+
+Mauswerkzeuge::Weltpunkt Mauswerkzeuge::Welt(const Mausereignis& e) const {
+    const Koordinaten& k = graph_.Koord();
+    double x = e.x * graph_.XProPixel() + k.xlinks;
+    double y = k.yoben - e.y / graph_.PixelProY();
     if (e.strg) {
         x = Fange(x, k.xskal);
         y = Fange(y, k.yskal);
     }
-    return {RundeAufSchritt(x, g.xProPixel), RundeAufSchritt(y, 1 / g.PixelProY)};
+    return {RundeAufSchritt(x, graph_.XProPixel()), RundeAufSchritt(y, 1 / graph_.PixelProY())};
 }
 
-void Graphfenster::MausFangen() {
-    if (Mausmodus == 0) umgebung.ZeigerFangen();
+void Mauswerkzeuge::Fangen() {
+    if (modus_ == Mausmodus::Ruhe) umgebung_.ZeigerFangen();
 }
 
-void Graphfenster::LinksGedrueckt(const Mausereignis& e) {
-    MausFangen();
-    // An invisible line above the plot, so that the first removal changes nothing.
-    TangenteM = 0;
-    TangenteB = Max(Koord.yoben, Koord.yunten) + 1;
-    if (Mausmodus == 0) Mausmodus = 1;
-    LetztesX = -1;
+void Mauswerkzeuge::TangenteUnsichtbar() {
+    const Koordinaten& k = graph_.Koord();
+    tangenteM_ = 0;
+    tangenteB_ = Max(k.yoben, k.yunten) + 1;
+}
+
+void Mauswerkzeuge::LinksGedrueckt(const Mausereignis& e) {
+    Fangen();
+    // So that the first removal changes nothing.
+    TangenteUnsichtbar();
+    if (modus_ == Mausmodus::Ruhe) modus_ = Mausmodus::Werkzeug;
+    letztesX_ = -1;
     MausBewegt(e);
 }
 
-void Graphfenster::LinksLosgelassen(const Mausereignis&) {
-    if (Mausmodus != 1) return;
-    if (Werkzeug == WerkzeugTangente) ZeichneTangente(TangenteM, TangenteB);
-    umgebung.ZeigerFreigeben();
-    if (Werkzeug != WerkzeugFlaeche) Statusfeld.ZeigeStatus(Produkttitel);
-    Mausmodus = 0;
+void Mauswerkzeuge::LinksLosgelassen(const Mausereignis&) {
+    if (modus_ != Mausmodus::Werkzeug) return;
+    if (werkzeug_ == Werkzeug::Tangente) ZeichneTangente(tangenteM_, tangenteB_);
+    umgebung_.ZeigerFreigeben();
+    if (werkzeug_ != Werkzeug::Flaeche) status_.ZeigeStatus(Produkttitel);
+    modus_ = Mausmodus::Ruhe;
 }
 
-void Graphfenster::RechtsGedrueckt(const Mausereignis& e) {
-    if (Mausmodus == 1) LinksLosgelassen(e);
-    MausFangen();
-    Mausmodus = 2;
-    Zoomstart = {e.x, e.y};
-    Zoomrechteck = {e.x, e.y, e.x, e.y};
+void Mauswerkzeuge::RechtsGedrueckt(const Mausereignis& e) {
+    if (modus_ == Mausmodus::Werkzeug) LinksLosgelassen(e);
+    Fangen();
+    modus_ = Mausmodus::Zoom;
+    zoomstart_ = {e.x, e.y};
+    zoomrechteck_ = {e.x, e.y, e.x, e.y};
 }
 
-void Graphfenster::MausBewegt(const Mausereignis& e) {
-    if (Mausmodus == 0) return;
-    const auto [x, y] = Welt(*this, e);
+void Mauswerkzeuge::MausBewegt(const Mausereignis& e) {
     std::string text;
-    if (Mausmodus == 2) {
+    switch (modus_) {
+    case Mausmodus::Ruhe: return;
+    case Mausmodus::Zoom: {
+        const auto [x, y] = Welt(e);
         text = "x = " + ZahlText(x) + " ; y = " + ZahlText(y);
-        auto dc = umgebung.Fensterflaeche();
-        const Rechteck16& z = Zoomrechteck;
-        dc->DrawFocusRect(z.links, z.oben, z.rechts, z.unten);
-        Zoomrechteck = {std::min(e.x, Zoomstart.x), std::min(e.y, Zoomstart.y),
-                        std::max(e.x, Zoomstart.x), std::max(e.y, Zoomstart.y)};
-        dc->DrawFocusRect(z.links, z.oben, z.rechts, z.unten);
-    } else {
-        double v = RundeAufSchritt(Wert(0, x, aWerkzeug), xProPixel);
-        if (Werkzeug == WerkzeugFlaeche) v = v / 2;
-        const double py = (Koord.yoben - v) * PixelProY;
-        if (e.x == LetztesX) return;
-        LetztesX = e.x;
-        // Moving the pointer brings another move at the same column, which the
-        // test above ignores.
-        if (py >= 0 && py <= Hoehe) umgebung.ZeigerSetzen(e.x, Runde16(py) - 1);
-        switch (Werkzeug) {
-        case WerkzeugWerte:
-            text =
-                "x = " + ZahlText(x) + " ; f(x) = " + (v == undefiniert ? "n.def." : ZahlText(v));
-            break;
-        case WerkzeugTangente: {
-            const double schritt = 1 / PixelProY;
-            const double m = RundeAufSchritt(Wert(1, x, aWerkzeug), schritt);
-            const double b = RundeAufSchritt(v - m * x, schritt);
-            ZeichneTangente(TangenteM, TangenteB);
-            text = "Tangente ( x = " + ZahlText(x) + " ) : y = ";
-            if (v == undefiniert || m == undefiniert) {
-                TangenteM = 0;
-                TangenteB = Max(Koord.yoben, Koord.yunten) + 1;
-                text += "n.def.";
-            } else {
-                text += ZahlText(m) + " * x " +
-                        (b < 0 ? " - " + ZahlText(std::fabs(b)) : " + " + ZahlText(b));
-                TangenteM = m;
-                TangenteB = b;
-                ZeichneTangente(m, b);
-            }
-            break;
-        }
-        case WerkzeugFlaeche:
-            // One press, one area.
-            LinksLosgelassen(e);
-            Flaeche(x, x);
-            break;
-        default: break; // Werkzeug holds a button number, not a tag
-        }
+        Zoombewegung(e);
+        break;
+    }
+    case Mausmodus::Werkzeug:
+        if (!Werkzeugbewegung(e, text)) return;
+        break;
     }
     if (text.size() > 80) text.resize(80);
-    if (!text.empty()) Statusfeld.ZeigeStatus(text);
+    if (!text.empty()) status_.ZeigeStatus(text);
 }
 
-void Graphfenster::ZeichneTangente(double m, double b) {
-    const Koordinaten& k = Koord;
-    auto dc = umgebung.Fensterflaeche();
+void Mauswerkzeuge::Zoombewegung(const Mausereignis& e) {
+    auto dc = umgebung_.Fensterflaeche();
+    const Rechteck16& z = zoomrechteck_;
+    dc->DrawFocusRect(z.links, z.oben, z.rechts, z.unten);
+    zoomrechteck_ = {std::min(e.x, zoomstart_.x), std::min(e.y, zoomstart_.y),
+                     std::max(e.x, zoomstart_.x), std::max(e.y, zoomstart_.y)};
+    dc->DrawFocusRect(z.links, z.oben, z.rechts, z.unten);
+}
+
+bool Mauswerkzeuge::Werkzeugbewegung(const Mausereignis& e, std::string& text) {
+    const double x = Welt(e).x;
+    const Koordinaten& k = graph_.Koord();
+    const double a = graph_.A();
+    double v = RundeAufSchritt(graph_.Wert(0, x, a), graph_.XProPixel());
+    if (werkzeug_ == Werkzeug::Flaeche) v = v / 2;
+    const double py = (k.yoben - v) * graph_.PixelProY();
+    if (e.x == letztesX_) return false;
+    letztesX_ = e.x;
+    // Moving the pointer brings another move at the same column, which the
+    // test above ignores.
+    if (py >= 0 && py <= graph_.Hoehe()) umgebung_.ZeigerSetzen(e.x, Runde16(py) - 1);
+    switch (werkzeug_) {
+    case Werkzeug::Werte:
+        text = "x = " + ZahlText(x) + " ; f(x) = " + (v == undefiniert ? "n.def." : ZahlText(v));
+        break;
+    case Werkzeug::Tangente: {
+        const double schritt = 1 / graph_.PixelProY();
+        const double m = RundeAufSchritt(graph_.Wert(1, x, a), schritt);
+        const double b = RundeAufSchritt(v - m * x, schritt);
+        ZeichneTangente(tangenteM_, tangenteB_);
+        text = "Tangente ( x = " + ZahlText(x) + " ) : y = ";
+        if (v == undefiniert || m == undefiniert) {
+            TangenteUnsichtbar();
+            text += "n.def.";
+        } else {
+            text += ZahlText(m) + " * x " +
+                    (b < 0 ? " - " + ZahlText(std::fabs(b)) : " + " + ZahlText(b));
+            tangenteM_ = m;
+            tangenteB_ = b;
+            ZeichneTangente(m, b);
+        }
+        break;
+    }
+    case Werkzeug::Flaeche:
+        // One press, one area.
+        LinksLosgelassen(e);
+        graph_.Flaeche(x, x);
+        break;
+    }
+    return true;
+}
+
+void Mauswerkzeuge::ZeichneTangente(double m, double b) {
+    const Koordinaten& k = graph_.Koord();
+    const double xp = graph_.XProPixel();
+    const double py = graph_.PixelProY();
+    auto dc = umgebung_.Fensterflaeche();
     dc->SetROP2(Rasterop::NichtXor);
     if (std::fabs(m) > 1) {
-        dc->MoveTo(RundePixelBeidseitig(((k.yoben - b) / m - k.xlinks) / xProPixel), 0);
-        dc->LineTo(RundePixelBeidseitig(((k.yunten - b) / m - k.xlinks) / xProPixel), Hoehe);
+        dc->MoveTo(RundePixelBeidseitig(((k.yoben - b) / m - k.xlinks) / xp), 0);
+        dc->LineTo(RundePixelBeidseitig(((k.yunten - b) / m - k.xlinks) / xp), graph_.Hoehe());
     } else {
-        dc->MoveTo(0, RundePixelBeidseitig((k.yoben - m * k.xlinks - b) * PixelProY));
-        dc->LineTo(Breite, RundePixelBeidseitig((k.yoben - m * k.xrechts - b) * PixelProY));
+        dc->MoveTo(0, RundePixelBeidseitig((k.yoben - m * k.xlinks - b) * py));
+        dc->LineTo(graph_.Breite(), RundePixelBeidseitig((k.yoben - m * k.xrechts - b) * py));
     }
 }
 
-void Graphfenster::RechtsLosgelassen(const Mausereignis& e) {
-    if (Mausmodus != 2) return;
-    umgebung.ZeigerFreigeben();
-    Mausmodus = 0;
-    const Rechteck16 z = Zoomrechteck;
-    umgebung.Fensterflaeche()->DrawFocusRect(z.links, z.oben, z.rechts, z.unten);
+void Mauswerkzeuge::RechtsLosgelassen(const Mausereignis& e) {
+    if (modus_ != Mausmodus::Zoom) return;
+    umgebung_.ZeigerFreigeben();
+    modus_ = Mausmodus::Ruhe;
+    const Rechteck16 z = zoomrechteck_;
+    umgebung_.Fensterflaeche()->DrawFocusRect(z.links, z.oben, z.rechts, z.unten);
     if (z.rechts - z.links <= 10 || z.unten - z.oben <= 10) return;
 
-    const Koordinaten& k = Koord;
+    const Koordinaten& k = graph_.Koord();
+    const double xProPixel = graph_.XProPixel();
+    const double pixelProY = graph_.PixelProY();
+    const double ySchritt = 1 / pixelProY;
     auto fange = [&](double v, double skal) { return e.strg ? Fange(v, skal) : v; };
-    const double ySchritt = 1 / PixelProY;
     Koordinaten n = k;
     n.xrechts = RundeAufSchritt(fange(z.rechts * xProPixel + k.xlinks, k.xskal), xProPixel);
-    n.yunten = RundeAufSchritt(fange(k.yoben - z.unten / PixelProY, k.yskal), ySchritt);
+    n.yunten = RundeAufSchritt(fange(k.yoben - z.unten / pixelProY, k.yskal), ySchritt);
     n.xlinks = RundeAufSchritt(fange(z.links * xProPixel + k.xlinks, k.xskal), xProPixel);
-    n.yoben = RundeAufSchritt(fange(k.yoben - z.oben / PixelProY, k.yskal), ySchritt);
+    n.yoben = RundeAufSchritt(fange(k.yoben - z.oben / pixelProY, k.yskal), ySchritt);
     n.xskal = Skalenabstand(n.xlinks - n.xrechts, k.xlinks - k.xrechts, k.xskal, xProPixel);
     n.yskal = Skalenabstand(n.yoben - n.yunten, k.yoben - k.yunten, k.yskal, ySchritt);
 
@@ -166,12 +193,12 @@ void Graphfenster::RechtsLosgelassen(const Mausereignis& e) {
                     by >= Max(std::fabs(n.yoben), std::fabs(n.yunten)) * 0.00001 && n.xskal > 0 &&
                     n.yskal > 0;
     if (!ok) {
-        Statusfeld.ZeigeFehler("Zoomrechteck au\xDF"
-                               "erhalb Koordinatenbereich");
+        status_.ZeigeFehler("Zoomrechteck au\xDF"
+                            "erhalb Koordinatenbereich");
         return;
     }
     // The coordinate dialog's checks come on top, with their own message.
-    Zeige(verlauf_.Neu(n));
+    graph_.NeuesFenster(n);
 }
 
 } // namespace kurvilo

@@ -4,6 +4,7 @@
 #include "leisten.h"
 #include "platform/malflaeche.h"
 #include "platform/text.h"
+#include "plot/maus.h"
 #include "programmzustand.h"
 
 #include <QComboBox>
@@ -33,16 +34,16 @@ constexpr Knopfangabe Druckknoepfe[] = {
 };
 
 constexpr Knopfangabe Werkzeugknoepfe[] = {
-    {107, "btxy", 371, "Funktionswerte", 0},
-    {108, "bttan", 410, "Tangente an Graphen", 0},
-    {109, "btint", 449,
+    {Knopfnummer(Werkzeug::Werte), "btxy", 371, "Funktionswerte", 0},
+    {Knopfnummer(Werkzeug::Tangente), "bttan", 410, "Tangente an Graphen", 0},
+    {Knopfnummer(Werkzeug::Flaeche), "btint", 449,
      "Fl\xE4"
      "che zwischen Nullstellen",
      0},
 };
 
 bool IstWerkzeug(int nummer) {
-    return nummer >= 107 && nummer <= 109;
+    return WerkzeugMitNummer(nummer).has_value();
 }
 
 } // namespace
@@ -127,7 +128,7 @@ void Buttonzeile::paintEvent(QPaintEvent*) {
 }
 
 void Buttonzeile::PlotwerkzeugeEin() {
-    werkzeug_ = 107;
+    werkzeug_ = Knopfnummer(Werkzeug::Werte);
     for (std::size_t i = 0; i < werkzeuge_.size(); ++i) {
         if (werkzeuge_[i]) continue;
         const Knopfangabe& k = Werkzeugknoepfe[i];
@@ -137,7 +138,7 @@ void Buttonzeile::PlotwerkzeugeEin() {
 }
 
 void Buttonzeile::PlotwerkzeugeAus() {
-    werkzeug_ = 107;
+    werkzeug_ = Knopfnummer(Werkzeug::Werte);
     for (Knopf*& k : werkzeuge_) {
         delete k;
         k = nullptr;
@@ -162,7 +163,7 @@ void Buttonzeile::KnopfBefehl(int nummer) {
     if (werkzeug_ != nummer) {
         if (Knopf* alt = IstWerkzeug(werkzeug_) ? KnopfMit(werkzeug_) : nullptr)
             alt->SetzeGedrueckt(false);
-    } else if (nummer == 109) {
+    } else if (nummer == Knopfnummer(Werkzeug::Flaeche)) {
         ziel_(401, 0);
     }
     ziel_(0, nummer);

@@ -226,7 +226,7 @@ void Hauptfenster::Befehl(int nummer, int parameter) {
 }
 
 void Hauptfenster::Werkzeugwahl(int werkzeug) {
-    graph_->SetzeWerkzeug(werkzeug);
+    if (const auto w = WerkzeugMitNummer(werkzeug)) graph_->SetzeWerkzeug(*w);
 }
 
 void Hauptfenster::NeuesA() {

@@ -6,11 +6,11 @@ namespace {
 TEST(Bild, GanzesZeichnenOhneTangente) {
     Aufbau s("x^2", "2*x");
     auto& g = s.Oeffne();
-    g.SetzeWerkzeug(WerkzeugTangente);
+    g.SetzeWerkzeug(Werkzeug::Tangente);
     g.LinksGedrueckt({220, 10, false}); // a tangent is shown while the graph is copied
     ASSERT_EQ(s.fenster.bildschirm->strecken.size(), 2u);
 
-    const Aufzeichnung bild = g.Bild(Schrift::Fest());
+    const Aufzeichnung bild = Graphbild(g, Schrift::Fest());
     EXPECT_EQ(bild.MapMode(), Abbildung::Anisotrop);
     EXPECT_EQ(bild.WindowExt(), (Groesse{400, 300}));
     for (const auto& l : bild.Linien())
@@ -36,10 +36,10 @@ TEST(Bild, EscapeLiefertDenTeilUndAbgebrochen) {
     Aufbau s("sin(x)");
     EscapeBeiText escape(s.status, "Zeichne Funktionsgraph");
     auto& g = s.Oeffne(400, 300, &escape);
-    const Aufzeichnung bild = g.Bild(Schrift::Fest());
+    const Aufzeichnung bild = Graphbild(g, Schrift::Fest());
     EXPECT_EQ(s.status.letzte(), "Abgebrochen!");
     Aufbau voll("sin(x)");
-    const Aufzeichnung ganz = voll.Oeffne().Bild(Schrift::Fest());
+    const Aufzeichnung ganz = Graphbild(voll.Oeffne(), Schrift::Fest());
     // One trace step was drawn before the poll saw Escape.
     EXPECT_EQ(bild.Linien().size() + 67, ganz.Linien().size());
 }

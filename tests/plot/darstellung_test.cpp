@@ -40,8 +40,8 @@ TEST(Darstellung, AusGibtDieAltenSaetze) {
     Schar ohne;
     Schar mitAus;
     mitAus.g.SetzeDarstellung(Darstellung{});
-    const Aufzeichnung a = ohne.g.Bild(Schrift::Fest());
-    const Aufzeichnung b = mitAus.g.Bild(Schrift::Fest());
+    const Aufzeichnung a = Graphbild(ohne.g, Schrift::Fest());
+    const Aufzeichnung b = Graphbild(mitAus.g, Schrift::Fest());
     EXPECT_EQ(a.AlsText(), b.AlsText());
     EXPECT_TRUE(Stifte(a).empty());
     EXPECT_TRUE(a.Rechtecke().empty());
@@ -50,7 +50,7 @@ TEST(Darstellung, AusGibtDieAltenSaetze) {
 TEST(Darstellung, FarbigeKurvenJeGliedEinStift) {
     Schar s(0); // a = 0 is the middle member
     s.g.SetzeDarstellung({true, false, false});
-    const Aufzeichnung bild = s.g.Bild(Schrift::Fest());
+    const Aufzeichnung bild = Graphbild(s.g, Schrift::Fest());
     const std::vector<Stift> stifte = Stifte(bild);
     // One pen per curve and the default pen again after it.
     ASSERT_EQ(stifte.size(), 20u);
@@ -113,7 +113,7 @@ TEST(Darstellung, LegendeNenntJedeGezeichneteKurve) {
         SCOPED_TRACE(f.name);
         Schar s(f.a, f.astep);
         s.g.SetzeDarstellung({f.farbig, true, false});
-        const Aufzeichnung bild = s.g.Bild(Schrift::Fest());
+        const Aufzeichnung bild = Graphbild(s.g, Schrift::Fest());
         const auto texte = bild.Texte();
         // The legend comes last, after the tick labels.
         ASSERT_GE(texte.size(), f.zeilen.size());
@@ -160,7 +160,7 @@ TEST(Darstellung, LegendeOhneScharOhneA) {
     s.F.f2 = T("2");
     auto& g = s.Oeffne();
     g.SetzeDarstellung({true, true, false});
-    const auto texte = g.Bild(Schrift::Fest()).Texte();
+    const auto texte = Graphbild(g, Schrift::Fest()).Texte();
     ASSERT_GE(texte.size(), 2u);
     EXPECT_EQ(texte[texte.size() - 2].text, "f");
     EXPECT_EQ(texte.back().text, "f\xB4\xB4");

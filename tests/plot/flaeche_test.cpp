@@ -38,32 +38,37 @@ TEST(Flaeche, TexteFuerBeideWege) {
     }
 }
 
+// The free functions on plain callbacks: the zeros of x^2 - 1 around 0.1 on
+// the default window (0.05 per column, steps of 6 columns).
 TEST(Flaeche, NullstellenUndRomberg) {
-    Aufbau s("x^2-1", "2*x");
-    auto& g = s.Oeffne();
-    const auto e = g.NullstellenFlaeche(0.1);
+    const Kurvenwert f = [](double x) { return x * x - 1; };
+    const Kurvenwert f1 = [](double x) { return 2 * x; };
+    const Flaechenraster r;
+    const auto e = NullstellenFlaeche(f, f1, r, 0.1);
     EXPECT_NEAR(e.untere, -1, 1E-6);
     EXPECT_NEAR(e.obere, 1, 1E-6);
     EXPECT_NEAR(e.Inhalt, 4.0 / 3, 1E-9);
-    EXPECT_NEAR(g.Romberg(0, 2), 2, 1E-9); // |x^2-1| over 0..2: 2/3 + 4/3
+    EXPECT_NEAR(Romberg(f, 0, 2), 2, 1E-9); // |x^2-1| over 0..2: 2/3 + 4/3
     // Stepping to the right edge finds no sign change.
-    EXPECT_EQ(g.Nullstelle(2, true), 10);
+    EXPECT_EQ(Nullstelle(f, f1, r, 2, true), 10);
+    // f´ is 0 at the zero of x^3: the Newton step is refused.
+    EXPECT_EQ(
+        Nullstelle([](double x) { return x * x * x; }, [](double) { return 0.0; }, r, 1, false),
+        undefiniert);
 }
 
-TEST(Flaeche, ScharparameterDesWerkzeugs) {
+// The window hands the tools' a and its own grid to the free functions.
+TEST(Flaeche, ScharparameterUndRasterDesFensters) {
     Aufbau s("x^2-a", "2*x");
     auto& g = s.Oeffne();
     g.SetzeA(4);
-    const auto e = g.NullstellenFlaeche(0.1);
+    const auto e = NullstellenFlaeche(g.Kurve(0), g.Kurve(1), g.Raster(), 0.1);
     EXPECT_NEAR(e.untere, -2, 1E-6);
     EXPECT_NEAR(e.obere, 2, 1E-6);
     EXPECT_NEAR(e.Inhalt, 32.0 / 3, 1E-9);
-}
-
-TEST(Flaeche, FlacheAbleitungScheitert) {
-    // f´ is 0 at the zero of x^3: the Newton step is refused.
-    Aufbau s("x^3", "0");
-    EXPECT_EQ(s.Oeffne().Nullstelle(1, false), undefiniert);
+    const Flaechenraster r = g.Raster();
+    EXPECT_EQ(r.xProPixel, 0.05);
+    EXPECT_EQ(r.PixelProY, 15);
 }
 
 } // namespace

@@ -57,7 +57,7 @@ TEST(Graphansicht, ZeichnetBeimZeigenBisFertig) {
 
 TEST(Graphansicht, TangenteVerschwindetBeimLoslassen) {
     Ansicht a("x^2", "2*x");
-    a.fenster.SetzeWerkzeug(WerkzeugTangente);
+    a.fenster.SetzeWerkzeug(Werkzeug::Tangente);
     const QImage vorher = a.fenster.Bildpuffer().copy();
     a.Maus(QEvent::MouseButtonPress, Qt::LeftButton, {220, 10});
     EXPECT_EQ(a.status.letzte(), "Tangente ( x = 1 ) : y = 2 * x  - 1");
@@ -77,8 +77,8 @@ TEST(Graphansicht, ZoomZeichntNeu) {
     a.Maus(QEvent::MouseButtonRelease, Qt::RightButton, {300, 200});
     EXPECT_TRUE(a.fenster.Veraltet());
     a.Warte();
-    EXPECT_DOUBLE_EQ(a.fenster.Rechnung().Koord.xlinks, -5);
-    EXPECT_DOUBLE_EQ(a.fenster.Rechnung().Koord.xrechts, 5);
+    EXPECT_DOUBLE_EQ(a.fenster.Rechnung().Koord().xlinks, -5);
+    EXPECT_DOUBLE_EQ(a.fenster.Rechnung().Koord().xrechts, 5);
     EXPECT_EQ(a.status.letzte(), "Fertig");
     EXPECT_TRUE(Schwarz(a.fenster.Bildpuffer(), 200, 50)); // the y axis in the middle again
 }

@@ -6,6 +6,7 @@
 #include "platform/aufzeichnung.h"
 #include "platform/dienste.h"
 #include "platform/zeichenflaeche.h"
+#include "plot/graphbild.h"
 #include "plot/graphfenster.h"
 #include "model/zustand.h"
 #include "tests/gemeinsam/hilfen.h"

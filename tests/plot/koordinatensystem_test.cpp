@@ -33,8 +33,8 @@ TEST(RundePixel, SaettigtUndRundetVonNullWeg) {
 TEST(Koordinatensystem, StandardAuf400x300) {
     Aufbau s("sin(x)");
     auto& g = s.Oeffne();
-    EXPECT_DOUBLE_EQ(g.xProPixel, 0.05);
-    EXPECT_DOUBLE_EQ(g.PixelProY, 15);
+    EXPECT_DOUBLE_EQ(g.XProPixel(), 0.05);
+    EXPECT_DOUBLE_EQ(g.PixelProY(), 15);
     Aufnahme r;
     g.ZeichneKoordinatensystem(r.dc);
     const Protokoll p = r.protokoll();

@@ -13,7 +13,7 @@ TEST(Werte, StrgAufXGleichZwei) {
     ASSERT_EQ(s.fenster.zeiger.size(), 1u);
     EXPECT_EQ(s.fenster.zeiger[0], std::make_pair(241, 89)); // one row above (10-4)*15
     EXPECT_EQ(s.fenster.gefangen, 1);
-    EXPECT_EQ(g.Mausmodus, 1);
+    EXPECT_EQ(g.Maus().Modus(), Mausmodus::Werkzeug);
 
     // The pulled pointer brings a move in the same column: nothing happens.
     const auto zeilen = s.status.zeilen.size();
@@ -24,7 +24,7 @@ TEST(Werte, StrgAufXGleichZwei) {
     g.LinksLosgelassen({241, 89, true});
     EXPECT_EQ(s.status.letzte(), "Kurvilo V2.8");
     EXPECT_EQ(s.fenster.freigegeben, 1);
-    EXPECT_EQ(g.Mausmodus, 0);
+    EXPECT_EQ(g.Maus().Modus(), Mausmodus::Ruhe);
 }
 
 TEST(Werte, StrgRastetAufZehntelDesTeilstrichs) {
@@ -62,7 +62,7 @@ TEST(Tangente, TexteUndLinien) {
         SCOPED_TRACE(f.name);
         Aufbau s("x^2", "2*x");
         auto& g = s.Oeffne();
-        g.SetzeWerkzeug(WerkzeugTangente);
+        g.SetzeWerkzeug(Werkzeug::Tangente);
         g.LinksGedrueckt({f.spalte, 10, f.strg});
         EXPECT_EQ(s.status.letzte(), f.text);
         auto& linien = s.fenster.bildschirm->strecken;
@@ -85,7 +85,7 @@ TEST(Tangente, TexteUndLinien) {
 TEST(Tangente, UndefiniertZeichntNichts) {
     Aufbau s("ln(x)", "1/x");
     auto& g = s.Oeffne();
-    g.SetzeWerkzeug(WerkzeugTangente);
+    g.SetzeWerkzeug(Werkzeug::Tangente);
     g.LinksGedrueckt({160, 10, false});
     EXPECT_EQ(s.status.letzte(), "Tangente ( x = -2 ) : y = n.def.");
     for (const auto& l : s.fenster.bildschirm->strecken)
@@ -95,23 +95,23 @@ TEST(Tangente, UndefiniertZeichntNichts) {
 TEST(Tangente, RechteTasteBeendetUndStartetZoom) {
     Aufbau s("x^2", "2*x");
     auto& g = s.Oeffne();
-    g.SetzeWerkzeug(WerkzeugTangente);
+    g.SetzeWerkzeug(Werkzeug::Tangente);
     g.LinksGedrueckt({220, 10, false});
     g.RechtsGedrueckt({220, 10, false});
     const auto& linien = s.fenster.bildschirm->strecken;
     ASSERT_EQ(linien.size(), 3u);
     EXPECT_EQ(linien[2], linien[1]);
     EXPECT_EQ(s.status.letzte(), "Kurvilo V2.8");
-    EXPECT_EQ(g.Mausmodus, 2);
+    EXPECT_EQ(g.Maus().Modus(), Mausmodus::Zoom);
     EXPECT_EQ(s.fenster.gefangen, 2);
 }
 
 TEST(FlaechenWerkzeug, EinDruckEineFlaeche) {
     Aufbau s("x^2-1", "2*x");
     auto& g = s.Oeffne();
-    g.SetzeWerkzeug(WerkzeugFlaeche);
+    g.SetzeWerkzeug(Werkzeug::Flaeche);
     g.LinksGedrueckt({202, 10, false});
-    EXPECT_EQ(g.Mausmodus, 0);
+    EXPECT_EQ(g.Maus().Modus(), Mausmodus::Ruhe);
     g.MausBewegt({204, 10, false});
     g.LinksLosgelassen({204, 10, false});
     const std::vector<std::string> erwartet = {"Berechne Fl\xE4"
@@ -131,13 +131,13 @@ TEST(Zoom, RechteckMitStrg) {
     g.MausBewegt({150, 140, true});
     EXPECT_EQ(s.status.letzte(), "x = -2.6 ; y = 0.6");
     g.RechtsLosgelassen({150, 140, true});
-    EXPECT_DOUBLE_EQ(g.Koord.xlinks, -5);
-    EXPECT_DOUBLE_EQ(g.Koord.xrechts, -2.6);
-    EXPECT_DOUBLE_EQ(g.Koord.yoben, 3.4);
-    EXPECT_DOUBLE_EQ(g.Koord.yunten, 0.6);
-    EXPECT_DOUBLE_EQ(g.Koord.xskal, 0.24);
-    EXPECT_DOUBLE_EQ(g.Koord.yskal, 0.28);
-    EXPECT_DOUBLE_EQ(g.xProPixel, 2.4 / 400);
+    EXPECT_DOUBLE_EQ(g.Koord().xlinks, -5);
+    EXPECT_DOUBLE_EQ(g.Koord().xrechts, -2.6);
+    EXPECT_DOUBLE_EQ(g.Koord().yoben, 3.4);
+    EXPECT_DOUBLE_EQ(g.Koord().yunten, 0.6);
+    EXPECT_DOUBLE_EQ(g.Koord().xskal, 0.24);
+    EXPECT_DOUBLE_EQ(g.Koord().yskal, 0.28);
+    EXPECT_DOUBLE_EQ(g.XProPixel(), 2.4 / 400);
     EXPECT_EQ(s.fenster.neuZeichnen, 1);
     EXPECT_EQ(s.fenster.freigegeben, 1);
     // The rectangle drawn by inversion: empty start, removed, drawn, removed.
@@ -155,12 +155,12 @@ TEST(Zoom, KleinesRechteckWirdIgnoriert) {
     g.MausBewegt({108, 200, false});
     const auto zeilen = s.status.zeilen.size();
     g.RechtsLosgelassen({108, 200, false});
-    EXPECT_EQ(g.Koord.xlinks, -10);
-    EXPECT_EQ(g.Koord.yoben, 10);
+    EXPECT_EQ(g.Koord().xlinks, -10);
+    EXPECT_EQ(g.Koord().yoben, 10);
     EXPECT_EQ(s.fenster.neuZeichnen, 0);
     EXPECT_EQ(s.status.zeilen.size(), zeilen);
     EXPECT_EQ(s.fenster.bildschirm->fokus.size(), 3u);
-    EXPECT_EQ(g.Mausmodus, 0);
+    EXPECT_EQ(g.Maus().Modus(), Mausmodus::Ruhe);
 }
 
 TEST(Zoom, ZuKleinerBereichWirdAbgelehnt) {
@@ -173,7 +173,7 @@ TEST(Zoom, ZuKleinerBereichWirdAbgelehnt) {
     EXPECT_EQ(s.status.letzte(), "Zoomrechteck au\xDF"
                                  "erhalb Koordinatenbereich");
     EXPECT_TRUE(s.status.zeilen.back().fehler);
-    EXPECT_EQ(g.Koord.xlinks, -1E-5);
+    EXPECT_EQ(g.Koord().xlinks, -1E-5);
     EXPECT_EQ(s.fenster.neuZeichnen, 0);
 }
 
@@ -183,7 +183,7 @@ TEST(Maus, UnpassendeTastenAendernNichts) {
     g.LinksLosgelassen({5, 5, false});
     g.RechtsLosgelassen({5, 5, false});
     g.MausBewegt({5, 5, false});
-    EXPECT_EQ(g.Mausmodus, 0);
+    EXPECT_EQ(g.Maus().Modus(), Mausmodus::Ruhe);
     EXPECT_TRUE(s.status.zeilen.empty());
     EXPECT_EQ(s.fenster.freigegeben, 0);
 }

@@ -89,11 +89,11 @@ TEST_F(Graphbefehle, WerkzeugUndScharparameter) {
     test::SetzeFunktion(*fenster, "a*x");
     Oeffne();
     fenster->Befehl(0, 108);
-    EXPECT_EQ(Graph()->Rechnung().Werkzeug, 108);
-    EXPECT_EQ(Graph()->Rechnung().aWerkzeug, -2);
+    EXPECT_EQ(Graph()->Rechnung().Maus().AktivesWerkzeug(), Werkzeug::Tangente);
+    EXPECT_EQ(Graph()->Rechnung().A(), -2);
     fenster->Leiste().WaehleA(2);
     fenster->Befehl(1, 0);
-    EXPECT_EQ(Graph()->Rechnung().aWerkzeug, 0.5);
+    EXPECT_EQ(Graph()->Rechnung().A(), 0.5);
 }
 
 TEST_F(Graphbefehle, IntegralMitDenGrenzenDesDialogs) {
@@ -141,14 +141,14 @@ TEST_F(Graphbefehle, RadZoomtUmDenZeiger) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         Oeffne();
-        const Koordinaten alt = Graph()->Rechnung().Koord;
+        const Koordinaten alt = Graph()->Rechnung().Koord();
         const QPointF p(Graph()->width() / 4, Graph()->height() / 3);
         for (int n = 0; n < 120 / std::abs(f.winkel); ++n) {
             QWheelEvent rad(p, Graph()->mapToGlobal(p), {}, {0, f.winkel}, Qt::NoButton, f.tasten,
                             Qt::NoScrollPhase, false);
             QApplication::sendEvent(Graph(), &rad);
         }
-        const Koordinaten& neu = Graph()->Rechnung().Koord;
+        const Koordinaten& neu = Graph()->Rechnung().Koord();
         const double faktor = f.winkel > 0 ? Zoomfaktor : 1 / Zoomfaktor;
         if (f.x)
             EXPECT_NEAR(neu.xrechts - neu.xlinks, (alt.xrechts - alt.xlinks) / faktor, 0.1);
@@ -166,14 +166,14 @@ TEST_F(Graphbefehle, RadZoomtUmDenZeiger) {
 
 TEST_F(Graphbefehle, TastenUndMenueFuehrenZurueckUndVor) {
     Oeffne();
-    const Koordinaten start = Graph()->Rechnung().Koord;
+    const Koordinaten start = Graph()->Rechnung().Koord();
     QTest::keyClick(Graph(), Qt::Key_Left, Qt::ControlModifier); // a tenth to the left
-    const Koordinaten links = Graph()->Rechnung().Koord;
+    const Koordinaten links = Graph()->Rechnung().Koord();
     EXPECT_LT(links.xlinks, start.xlinks);
     EXPECT_NEAR(links.xrechts - links.xlinks, start.xrechts - start.xlinks, 1E-9);
     EXPECT_EQ(links.yoben, start.yoben);
     QTest::keyClick(Graph(), Qt::Key_Up, Qt::ControlModifier);
-    const Koordinaten oben = Graph()->Rechnung().Koord;
+    const Koordinaten oben = Graph()->Rechnung().Koord();
     EXPECT_GT(oben.yoben, start.yoben);
 
     // Middle drag: what was under the pointer stays under it.
@@ -182,35 +182,35 @@ TEST_F(Graphbefehle, TastenUndMenueFuehrenZurueckUndVor) {
     QMouseEvent zug(QEvent::MouseMove, QPointF(bis), QPointF(Graph()->mapToGlobal(bis)),
                     Qt::NoButton, Qt::MiddleButton, Qt::NoModifier);
     QApplication::sendEvent(Graph(), &zug);
-    EXPECT_EQ(Graph()->Rechnung().Koord.xlinks, oben.xlinks); // only the image moves meanwhile
+    EXPECT_EQ(Graph()->Rechnung().Koord().xlinks, oben.xlinks); // only the image moves meanwhile
     QTest::mouseRelease(Graph(), Qt::MiddleButton, {}, bis);
-    const Koordinaten gezogen = Graph()->Rechnung().Koord;
+    const Koordinaten gezogen = Graph()->Rechnung().Koord();
     const double pixel = (oben.xrechts - oben.xlinks) / Graph()->width();
     EXPECT_NEAR(gezogen.xlinks, oben.xlinks - 40 * pixel, pixel / 2);
 
     QTest::keyClick(Graph(), Qt::Key_Backspace);
-    EXPECT_EQ(Graph()->Rechnung().Koord.xlinks, oben.xlinks);
-    EXPECT_EQ(Graph()->Rechnung().Koord.yoben, oben.yoben);
+    EXPECT_EQ(Graph()->Rechnung().Koord().xlinks, oben.xlinks);
+    EXPECT_EQ(Graph()->Rechnung().Koord().yoben, oben.yoben);
     QTest::keyClick(Graph(), Qt::Key_Left, Qt::AltModifier);
-    EXPECT_EQ(Graph()->Rechnung().Koord.yoben, links.yoben);
+    EXPECT_EQ(Graph()->Rechnung().Koord().yoben, links.yoben);
     fenster->Befehl(502, 0); // Zoom vor
-    EXPECT_EQ(Graph()->Rechnung().Koord.yoben, oben.yoben);
+    EXPECT_EQ(Graph()->Rechnung().Koord().yoben, oben.yoben);
     QTest::keyClick(Graph(), Qt::Key_Right, Qt::AltModifier);
-    EXPECT_EQ(Graph()->Rechnung().Koord.xlinks, gezogen.xlinks);
+    EXPECT_EQ(Graph()->Rechnung().Koord().xlinks, gezogen.xlinks);
     emit qobject_cast<QMenu*>(fenster->Menuepunkt(501)->parent())->aboutToShow();
     EXPECT_TRUE(fenster->Menuepunkt(501)->isEnabled());
     EXPECT_FALSE(fenster->Menuepunkt(502)->isEnabled());
 
     QTest::keyClick(Graph(), Qt::Key_Home);
-    EXPECT_EQ(Graph()->Rechnung().Koord.xlinks, start.xlinks);
-    EXPECT_EQ(Graph()->Rechnung().Koord.yoben, start.yoben);
+    EXPECT_EQ(Graph()->Rechnung().Koord().xlinks, start.xlinks);
+    EXPECT_EQ(Graph()->Rechnung().Koord().yoben, start.yoben);
     fenster->Befehl(501, 0); // Home was a step too
-    EXPECT_EQ(Graph()->Rechnung().Koord.xlinks, gezogen.xlinks);
+    EXPECT_EQ(Graph()->Rechnung().Koord().xlinks, gezogen.xlinks);
 
     // The application's coordinates stay; a new view starts from them.
     EXPECT_EQ(fenster->Zustand().koordinaten.xlinks, start.xlinks);
     Oeffne();
-    EXPECT_EQ(Graph()->Rechnung().Koord.xlinks, start.xlinks);
+    EXPECT_EQ(Graph()->Rechnung().Koord().xlinks, start.xlinks);
     emit qobject_cast<QMenu*>(fenster->Menuepunkt(501)->parent())->aboutToShow();
     EXPECT_FALSE(fenster->Menuepunkt(501)->isEnabled());
     EXPECT_TRUE(fenster->Menuepunkt(503)->isEnabled());
@@ -224,7 +224,7 @@ TEST_F(Graphbefehle, ZuWeitHinausMeldetDerKoordinatendialog) {
                     Qt::NoScrollPhase, false);
     QApplication::sendEvent(Graph(), &rad);
     EXPECT_EQ(texte.back(), "Koordinaten müssen im Intervall ] -1000000 ; +1000000 [ liegen");
-    EXPECT_EQ(Graph()->Rechnung().Koord.xlinks, -900000);
+    EXPECT_EQ(Graph()->Rechnung().Koord().xlinks, -900000);
     EXPECT_FALSE(Graph()->Veraltet());
 }
 
