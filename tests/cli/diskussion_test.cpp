@@ -25,6 +25,11 @@ TEST(CliDiskussion, ReportAndMessages) {
     const std::string schar = Bericht(Kopf + "-5 ; 5 [ ; a = 0.5", "N(0|0)  ", "T(0|0)  ", " ");
     const std::string ersteSchar =
         Bericht(Kopf + "-10 ; 10 [ ; a = -2", " N(0|0) ", " H(0|0) ", " ");
+    // Every x is a zero: the run is listed at the range's first point.
+    const std::string null = Bericht(Kopf + "-10 ; 10 [", " N(-10|0) ", " ", " ");
+    // Steep at 4 and 3: halved on to the resolution of a double.
+    const std::string steil =
+        Bericht(Kopf + "-10 ; 10 [", " N(0|0) N(4|0) ", " T(3|-27) ", " W(0|0) W(2|-16) ");
     const CliFall faelle[] = {
         {"parabola at the finest precision",
          {"diskussion", "x^2-1", "--genauigkeit", "1"},
@@ -42,6 +47,8 @@ TEST(CliDiskussion, ReportAndMessages) {
          0,
          ersteSchar.c_str(),
          "Fertig"},
+        {"zero function", {"diskussion", "0"}, 0, null.c_str(), "Fertig"},
+        {"steep quartic", {"diskussion", "x^4-4x^3"}, 0, steil.c_str(), "Fertig"},
         {"no term", {"diskussion"}, 2, "", "Aufruf"},
         {"rejected term", {"diskussion", "sin("}, 1, "", "Funktionsterm fehlerhaft"},
         {"precision below 1", {"diskussion", "x", "--genauigkeit", "0"}, 2, "", "1 bis 20"},

@@ -3,6 +3,7 @@
 #include "hilfen.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <sstream>
 
@@ -180,6 +181,192 @@ TEST(Diskutiere, PositionsAgreeWithKnownValues) {
             PruefeEintraege(lauf.e.L[1], fall.extrema, fall.wert);
             PruefeEintraege(lauf.e.L[2], fall.wendestellen, fall.wert);
         }
+    }
+}
+
+// A case whose three lines are known for the default window at every precision
+// and in both scan directions.
+struct Zeilen {
+    const char* name;
+    const char *f, *f1, *f2;
+    const char *nullstellen, *extrema, *wendestellen;
+};
+
+void PruefeInBeideRichtungen(const Zeilen& fall, std::initializer_list<int> genauigkeiten) {
+    SCOPED_TRACE(fall.name);
+    Koordinaten umgekehrt;
+    umgekehrt.xlinks = 10;
+    umgekehrt.xrechts = -10;
+    const Funktionsdaten d = Funktion(fall.f, fall.f1, fall.f2);
+    for (int p : genauigkeiten) {
+        SCOPED_TRACE("p = " + std::to_string(p));
+        const Lauf vor = Suche(d, {}, p);
+        EXPECT_EQ(vor.e.L[0], fall.nullstellen);
+        EXPECT_EQ(vor.e.L[1], fall.extrema);
+        EXPECT_EQ(vor.e.L[2], fall.wendestellen);
+        const Lauf rueck = Suche(d, umgekehrt, p);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Woerter(rueck.e.L[i]), Woerter(vor.e.L[i])) << "line " << i;
+    }
+}
+
+TEST(Diskutiere, SteepCrossingsAreFound) {
+    // After sixteen halvings of p·dx these still stand above tol = 20/1024/1000.
+    const Zeilen faelle[] = {
+        {"zero and minimum of x^4-4x^3", "x^4-4*x^3", "4*x^3-12*x^2", "12*x^2-24*x",
+         " N(0|0) N(4|0) ", " T(3|-27) ", " W(0|0) W(2|-16) "},
+        {"inflection points of x^4-5x^2+4", "x^4-5*x^2+4", "4*x^3-10*x", "12*x^2-10",
+         " N(-2|0) N(-1|0) N(1|0) N(2|0) ", " T(-1.581|-2.25) H(0|4) T(1.581|-2.25) ",
+         " W(-0.913|0.527) W(0.913|0.527) "},
+        {"x^5-5x^3", "x^5-5*x^3", "5*x^4-15*x^2", "20*x^3-30*x", " N(-2.236|0) N(0|0) N(2.236|0) ",
+         " H(-1.732|10.392) T(1.732|-10.392) ", " W(-1.225|6.433) W(0|0) W(1.225|-6.433) "},
+        {"zeros on both ends of the range", "x^2-100", "2*x", "2", " N(-10|0) N(10|0) ",
+         " T(0|-100) ", " "},
+        {"extremum between two poles", "1/(x^3-x^2)", "-(3*x^2-2*x)/(x^3-x^2)^2",
+         "(2*(3*x^2-2*x)^2-(x^3-x^2)*(6*x-2))/(x^3-x^2)^3", " ", " H(0.667|-6.75) ", " "},
+        {"slope 10", "10*(x-0.3)", "10", "0", " N(0.3|0) ", " ", " "},
+        {"slope 1000", "1000*(x-0.3)", "1000", "0", " N(0.3|0) ", " ", " "},
+        {"slope 10^6", "1000000*(x-0.3)", "1000000", "0", " N(0.3|0) ", " ", " "},
+        {"f´ with slope 10^6", "500000*(x-0.3)^2", "1000000*(x-0.3)", "1000000", " N(0.3|0) ",
+         " T(0.3|0) ", " "},
+        {"f´´ with slope 6·10^6", "1000000*(x-0.3)^3", "3000000*(x-0.3)^2", "6000000*(x-0.3)",
+         " N(0.3|0) ", " ", " W(0.3|0) "},
+        {"two steep zeros", "100*(x-3.3)*(x+2.7)", "200*x-60", "200", " N(-2.7|0) N(3.3|0) ",
+         " T(0.3|-900) ", " "},
+    };
+    for (const Zeilen& fall : faelle)
+        PruefeInBeideRichtungen(fall, {1, 6, 20});
+}
+
+TEST(Diskutiere, PolesAndJumpsGiveNoPoints) {
+    struct Pol {
+        const char* name;
+        const char *f, *f1, *f2;
+        std::vector<double> stellen;
+    };
+    const Pol faelle[] = {
+        // At p = 1 the scan lands on 0 itself, where 1/x is undefined.
+        {"odd pole", "1/x", "-1/x^2", "2/x^3", {0}},
+        {"odd pole off the grid", "1/(x-0.3)^3", "-3/(x-0.3)^4", "12/(x-0.3)^5", {0.3}},
+        {"tangent, large but finite",
+         "tan(x)",
+         "1/cos(x)^2",
+         "2*sin(x)/cos(x)^3",
+         {-2.5 * Pi, -1.5 * Pi, -0.5 * Pi, 0.5 * Pi, 1.5 * Pi, 2.5 * Pi}},
+        {"jump", "sign(x)", "0", "0", {0}},
+        // The halving reaches the double nearest 0.3, where the jump is 0.
+        {"jump through 0", "sign(x-0.3)", "0", "0", {0.3}},
+        {"kink of f´", "abs(x^2-4)", "2*x*sign(x^2-4)", "2*sign(x^2-4)", {-2, 2}},
+        {"even and odd pole",
+         "1/(x^3-x^2)",
+         "-(3*x^2-2*x)/(x^3-x^2)^2",
+         "(2*(3*x^2-2*x)^2-(x^3-x^2)*(6*x-2))/(x^3-x^2)^3",
+         {0, 1}},
+    };
+    for (const Pol& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const Funktionsdaten d = Funktion(fall.f, fall.f1, fall.f2);
+        for (int p : {6, 20, 1}) {
+            SCOPED_TRACE("p = " + std::to_string(p));
+            const Lauf lauf = Suche(d, {}, p);
+            for (int i = 0; i < 3; ++i) {
+                for (const Eintrag& e : Eintraege(lauf.e.L[i])) {
+                    for (double pol : fall.stellen) {
+                        // sign(0) = 0 is a zero where the scan lands on it.
+                        if (p == 1 && i == 0 && pol == 0 && fall.f == std::string("sign(x)"))
+                            continue;
+                        EXPECT_GT(std::fabs(e.x - pol), 0.01) << "line " << i << ": " << e.art;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(Diskutiere, FlatExtremaTakeTheirKindFromTheChangeOfSign) {
+    // f´´ is 0 at a flat extremum; whether f´ fell or rose tells H from T.
+    const Zeilen faelle[] = {
+        {"flat maximum", "-x^4", "-4*x^3", "-12*x^2", " N(0|0) ", " H(0|0) ", " "},
+        {"shifted flat maximum", "-(x-1)^4+2", "-4*(x-1)^3", "-12*(x-1)^2",
+         " N(-0.189|0) N(2.189|0) ", " H(1|2) ", " "},
+        {"flat minimum", "x^4", "4*x^3", "12*x^2", " N(0|0) ", " T(0|0) ", " "},
+        {"shifted flat minimum", "(x-1)^4-1", "4*(x-1)^3", "12*(x-1)^2", " N(0|0) N(2|0) ",
+         " T(1|-1) ", " "},
+        {"undefined f´´ stays undetermined", "abs(x)^1.5", "1.5*sign(x)*abs(x)^0.5",
+         "0.75/abs(x)^0.5", " N(0|0) ", " E(0|0) ", " "},
+    };
+    for (const Zeilen& fall : faelle)
+        PruefeInBeideRichtungen(fall, {1, 6});
+}
+
+TEST(Diskutiere, ZerosAtTheEdgeOfTheDomain) {
+    const Zeilen faelle[] = {
+        {"upper half circle", "sqrt(4-x^2)", "-x/sqrt(4-x^2)", "-4/(4-x^2)^1.5", " N(-2|0) N(2|0) ",
+         " H(0|2) ", " "},
+        {"lower half circle", "-sqrt(4-x^2)", "x/sqrt(4-x^2)", "4/(4-x^2)^1.5", " N(-2|0) N(2|0) ",
+         " T(0|-2) ", " "},
+        {"outside a gap", "sqrt(x^2-4)", "x/sqrt(x^2-4)", "-4/(x^2-4)^1.5", " N(-2|0) N(2|0) ", " ",
+         " "},
+        {"starts on the axis", "sqrt(x)*(x-3)", "1.5*sqrt(x)-1.5/sqrt(x)",
+         "0.75/sqrt(x)+0.75/(x*sqrt(x))", " N(0|0) N(3|0) ", " T(1|-2) ", " "},
+        // f´ ends on the axis too, at ±2: an edge is no extremum.
+        {"edges of f´ on the axis", "(4-x^2)^1.5", "-3*x*(4-x^2)^0.5", "(6*x^2-12)/(4-x^2)^0.5",
+         " N(-2|0) N(2|0) ", " H(0|8) ", " W(-1.414|2.83) W(1.414|2.83) "},
+        {"edge far from the axis", "ln(x)", "1/x", "-1/x^2", " N(1|0) ", " ", " "},
+    };
+    for (const Zeilen& fall : faelle)
+        PruefeInBeideRichtungen(fall, {1, 6, 20});
+}
+
+TEST(Diskutiere, NoPointsWhereTheCurveDoesNotExist) {
+    const Zeilen faelle[] = {
+        // 2x/(x^2-1) changes sign at 0, inside ]-1; 1[ where ln(x^2-1) is undefined.
+        {"extremum in a gap of the domain", "ln(x^2-1)", "2*x/(x^2-1)", "(-2*x^2-2)/(x^2-1)^2",
+         " N(-1.414|0) N(1.414|0) ", " ", " "},
+        {"inflection point in a gap of the domain", "arccoth(x)", "1/(1-x^2)", "2*x/(1-x^2)^2", " ",
+         " ", " "},
+    };
+    for (const Zeilen& fall : faelle)
+        PruefeInBeideRichtungen(fall, {1, 6, 20});
+
+    // A single undefined point keeps its entry in the y form.
+    const Lauf lauf = Suche(
+        Funktion("sin(x)/x", "cos(x)/x-sin(x)/x^2", "-sin(x)/x-2*cos(x)/x^2+2*sin(x)/x^3"), {}, 6);
+    EXPECT_NE(lauf.e.L[1].find(" E(0|y) "), std::string::npos) << lauf.e.L[1];
+}
+
+TEST(Diskutiere, RunOfZerosFromTheFirstScanPoint) {
+    Koordinaten umgekehrt;
+    umgekehrt.xlinks = 10;
+    umgekehrt.xrechts = -10;
+    struct Fall {
+        const char* name;
+        const char* f;
+        Koordinaten k;
+        int p;
+        double a;
+        const char* nullstellen;
+    };
+    const Fall faelle[] = {
+        {"zero everywhere", "0", {}, 6, 0, " N(-10|0) "},
+        {"zero everywhere, finest", "0", {}, 1, 0, " N(-10|0) "},
+        {"zero everywhere, from the right", "0", umgekehrt, 6, 0, "N(10|0)  "},
+        {"a family member that is 0", "a*x^2", {}, 6, 0, " N(-10|0) "},
+        // Zero except the undefined x = 0: the run starts again behind the gap.
+        {"run broken by a gap",
+         "sign(0)*0.5^4/(arcsinh(0.5)*(a/x))",
+         {},
+         1,
+         1,
+         " N(-10|0) N(0.02|0) "},
+        {"run starting inside the range", "x-abs(x)", {}, 1, 0, " N(0|0) "},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Funktionsdaten d = Funktion(fall.f, "0", "0");
+        d.f1 = nullptr;
+        d.f2 = nullptr;
+        EXPECT_EQ(Suche(d, fall.k, fall.p, fall.a).e.L[0], fall.nullstellen);
     }
 }
 
