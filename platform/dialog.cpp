@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace kurvilo {
 
@@ -31,6 +32,30 @@ int EinzeiligeBreite(QWidget* w) {
         return breite;
     }
     return w->sizeHint().width();
+}
+
+// Where a label's text lies: its one-line width placed by its alignment. The box
+// may be wider than the text, so the box is not what a neighbour must avoid.
+QRect Textort(QLabel* l) {
+    const int breite = EinzeiligeBreite(l);
+    const QRect g = l->geometry();
+    const Qt::Alignment a = l->alignment();
+    const int links = (a & Qt::AlignHCenter) ? g.center().x() - breite / 2
+                      : (a & Qt::AlignRight) ? g.right() + 1 - breite
+                                             : g.left();
+    return {links, g.top(), breite, g.height()};
+}
+
+// What a control in a row must keep clear of: the text of a label, the whole
+// of any other visible control; frames and lines are no obstacle.
+std::optional<QRect> Hindernis(QWidget* w) {
+    if (!w->isVisibleTo(w->parentWidget()) || qobject_cast<bwcc::BorSchatten*>(w)) return {};
+    if (auto* l = qobject_cast<QLabel*>(w); l && l->pixmap().isNull()) return Textort(l);
+    return w->geometry();
+}
+
+bool InDerZeile(const QRect& a, const QRect& b) {
+    return a.top() <= b.bottom() && b.top() <= a.bottom();
 }
 
 int MulDiv(int a, int b, int c) {
@@ -171,6 +196,69 @@ void Dialog::Baue() {
         }
     }
     UmschliesseGewachsene(gewachsen);
+    MachePlatzFuerTexte();
+}
+
+// A text wider in this font than the old one may run into the edit field beside
+// it, which lies above it and would hide its end: the field gives way, down to
+// two thirds of its width, so the text stays whole.
+void Dialog::MachePlatzFuerTexte() {
+    const int abstand = std::max(1, EinheitenInPixelX(1, basis_) / 2);
+    for (auto* l : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (!l->pixmap().isNull() || !l->isVisibleTo(this)) continue;
+        const QRect text = Textort(l);
+        for (auto* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w)) continue;
+            QRect g = w->geometry();
+            if (!InDerZeile(text, g) || !text.intersects(g)) continue;
+            if (g.center().x() > text.center().x())
+                g.setLeft(text.right() + 1 + abstand);
+            else
+                g.setRight(text.left() - 1 - abstand);
+            if (3 * g.width() >= 2 * w->width()) w->setGeometry(g);
+        }
+    }
+}
+
+void Dialog::Verbreitere(int nummer, int breite) {
+    QWidget* feld = Element(nummer);
+    if (!feld || feld->width() >= breite) return;
+    const QRect g = feld->geometry();
+    const int abstand = EinheitenInPixelX(2, basis_);
+    // The room in its row up to the next control or text, inside the
+    // innermost group frame around it, or else inside the dialog.
+    int links = abstand, rechts = width() - 1 - abstand;
+    QRect rahmen;
+    for (auto* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w == feld) continue;
+        if (auto* s = qobject_cast<bwcc::BorSchatten*>(w)) {
+            const int art = s->Stil() & 0xFF;
+            const QRect r = s->geometry();
+            if ((art == bwcc::SchattenGruppe || art == bwcc::SchattenGruppeErhaben) &&
+                r.contains(g) && (rahmen.isNull() || rahmen.contains(r)))
+                rahmen = r;
+            continue;
+        }
+        const std::optional<QRect> h = Hindernis(w);
+        if (!h || !InDerZeile(*h, g)) continue;
+        if (h->left() > g.right())
+            rechts = std::min(rechts, h->left() - 1 - abstand);
+        else if (h->right() < g.left())
+            links = std::max(links, h->right() + 1 + abstand);
+    }
+    if (!rahmen.isNull()) {
+        links = std::max(links, rahmen.left() + abstand);
+        rechts = std::min(rechts, rahmen.right() - abstand);
+    }
+    const int mehr = breite - g.width();
+    if (auto* e = qobject_cast<QLineEdit*>(feld); e && (e->alignment() & Qt::AlignHCenter)) {
+        // A centred field grows about its centre.
+        const int seite = std::min((mehr + 1) / 2, std::min(g.left() - links, rechts - g.right()));
+        if (seite > 0) feld->setGeometry(g.adjusted(-seite, 0, seite, 0));
+    } else {
+        const int dazu = std::min(mehr, rechts - g.right());
+        if (dazu > 0) feld->setGeometry(g.adjusted(0, 0, dazu, 0));
+    }
 }
 
 // A recessed frame around a text that grew keeps its margins around the grown
@@ -295,9 +383,11 @@ int Dialog::NummerVon(const QWidget* element) const {
 void Dialog::SetzeText(int nummer, std::string_view text) {
     QWidget* w = Element(nummer);
     const QString t = AusCp1252(text);
-    if (auto* f = qobject_cast<QLineEdit*>(w))
+    if (auto* f = qobject_cast<QLineEdit*>(w)) {
+        // As SetDlgItemText: a field filled by the program shows its beginning.
         f->setText(t);
-    else if (auto* k = qobject_cast<QComboBox*>(w)) {
+        f->setCursorPosition(0);
+    } else if (auto* k = qobject_cast<QComboBox*>(w)) {
         if (k->isEditable())
             k->setEditText(t);
         else

@@ -119,6 +119,10 @@ public:
     void SetzePruefzustand(int nummer, int zustand);
     void Sperre(int nummer, bool gesperrt); // EnableWindow
     void Fokus(int nummer);                 // SetFocus
+    // Widens a control towards breite pixels, as far as the room beside it in
+    // its row and inside its group frame allows; a centred edit grows about its
+    // centre. Narrower than breite where the room ends.
+    void Verbreitere(int nummer, int breite);
 
     // The transfer: in binding order, FelderFuellen on opening, FelderLesen on OK.
     void BindeText(int nummer, std::string& feld, std::size_t max = 255);
@@ -161,6 +165,7 @@ private:
     void Baue();
     void Platziere();
     void UmschliesseGewachsene(const std::vector<std::pair<QRect, QRect>>& gewachsen);
+    void MachePlatzFuerTexte();
     QWidget* BaueElement(const Steuerelement& e, bool bor);
     void Melde(int nummer, Meldung meldung);
 

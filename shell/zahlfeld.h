@@ -27,6 +27,9 @@ public:
     QLineEdit& Feld() const { return feld_; }
     bool NurPositiv() const { return nurPositiv_; }
 
+    // The width a field needs to show a filled-in text of 15 characters whole.
+    static int Textbreite(const QLineEdit& feld);
+
 private:
     QLineEdit& feld_;
     bool nurPositiv_;
