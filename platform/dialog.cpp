@@ -489,7 +489,13 @@ int Dialog::Ausfuehren() {
     return exec();
 }
 
-void Dialog::ZeigeNichtmodal() {
+std::optional<int> OrtDaneben(const QRect& neben, int breite, const QRect& frei) {
+    if (neben.right() + breite <= frei.right()) return neben.right() + 1;
+    if (neben.left() - breite >= frei.left()) return neben.left() - breite;
+    return std::nullopt;
+}
+
+void Dialog::ZeigeNichtmodal(const QWidget* daneben) {
     if (!eingerichtet_) {
         eingerichtet_ = true;
         Einrichten();
@@ -497,6 +503,19 @@ void Dialog::ZeigeNichtmodal() {
     ergebnis_ = 0;
     setModal(false);
     Platziere();
+    // A window manager may keep a modal owner above the windows it owns, which
+    // the old system never did: beside it, this dialog stays in view.
+    if (const QScreen* schirm = daneben ? daneben->screen() : nullptr) {
+        // Before the first showing the frame is not known: the owner's will do.
+        const QRect neben = daneben->frameGeometry();
+        const int rand = frameGeometry() != geometry()
+                             ? frameGeometry().width() - width()
+                             : neben.width() - daneben->width();
+        const int breite = width() + rand;
+        // move() places a window's frame.
+        if (const auto links = OrtDaneben(neben, breite, schirm->availableGeometry()))
+            move(*links, y());
+    }
     show();
     raise();
     activateWindow();

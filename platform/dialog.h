@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,10 @@ struct Dialogbasis {
     int x = 4, y = 8;
 };
 Dialogbasis BasisAus(const Schrift& schrift);
+
+// The left edge for a window frame breite pixels wide beside the frame neben:
+// right of it, or else left of it, within frei; none when neither side has room.
+std::optional<int> OrtDaneben(const QRect& neben, int breite, const QRect& frei);
 // x * base.x / 4 and y * base.y / 8, rounded half away from zero.
 int EinheitenInPixelX(int einheiten, const Dialogbasis& basis);
 int EinheitenInPixelY(int einheiten, const Dialogbasis& basis);
@@ -99,8 +104,9 @@ public:
     // Modal: fills the fields, runs until ended; 1 OK, 2 Cancel (ExecDialog).
     int Ausfuehren();
     // Modeless: fills the fields and shows the dialog; Beende hides it and
-    // signals beendet.
-    void ZeigeNichtmodal();
+    // signals beendet. With daneben, it stands beside that window instead of
+    // over it where the screen has room, so that neither hides the other.
+    void ZeigeNichtmodal(const QWidget* daneben = nullptr);
     void Beende(int ergebnis);
     int Ergebnis() const { return ergebnis_; }
 

@@ -136,7 +136,7 @@ void Funktionsdialog::Hilfe() {
     auto* u = new Funktionsuebersichtsdialog(*this, zustand_.statuszeile);
     connect(u, &Dialog::beendet, u, &QObject::deleteLater);
     uebersicht_ = u;
-    u->ZeigeNichtmodal();
+    u->ZeigeNichtmodal(this);
 }
 
 bool Funktionsdialog::KannSchliessen() {

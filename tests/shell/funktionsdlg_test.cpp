@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -248,6 +249,34 @@ TEST_F(Eingabedialog, HilfeOeffnetEineUebersichtDieMitDemDialogGeht) {
     d2->Hilfe();
     ASSERT_TRUE(d2->Uebersicht());
     EXPECT_TRUE(d2->Uebersicht()->isVisible());
+}
+
+// The overview is read while the function dialog has the focus; a window
+// manager that keeps the modal dialog on top hid the names under it. So it
+// stands beside the dialog, on whichever side the screen has room.
+TEST_F(Eingabedialog, UebersichtStehtNebenDemDialog) {
+    const QRect frei = eltern.screen()->availableGeometry();
+    const struct {
+        const char* name;
+        int x;       // of the owner's left edge
+        bool rechts; // the overview right of the function dialog
+    } faelle[] = {{"room on the right", frei.left(), true},
+                  {"at the screen's right edge", frei.right() - 300, false}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        eltern.move(fall.x, frei.top());
+        const auto d = Oeffne();
+        d->Hilfe();
+        QApplication::processEvents();
+        Funktionsuebersichtsdialog* u = d->Uebersicht();
+        ASSERT_TRUE(u);
+        const QRect dialog = d->frameGeometry();
+        const QRect uebersicht = u->frameGeometry();
+        EXPECT_FALSE(dialog.intersects(uebersicht));
+        EXPECT_TRUE(frei.contains(uebersicht));
+        EXPECT_EQ(uebersicht.left() > dialog.left(), fall.rechts);
+        d->done(2);
+    }
 }
 
 TEST(Funktionsuebersicht, NamenUndBedeutungen) {
