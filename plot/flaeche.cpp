@@ -38,6 +38,33 @@ double Romberg(const Kurvenwert& f, double A, double B) {
     return T[1];
 }
 
+namespace {
+
+// Newton gave up (a flat f´, a step out of the bracket, too many steps), yet
+// [P, Q] still holds the change of sign: halving finds the zero all the same.
+// Both ends must come below the accuracy, so that a pole, which grows, and a
+// jump, which keeps one end away, give no zero; a bracket too narrow to split
+// is where that shows.
+double Halbierte(const Kurvenwert& f, double P, double yP, double Q, double yQ, double genau) {
+    for (;;) {
+        const double m = P + (Q - P) / 2;
+        if (m == P || m == Q) return undefiniert;
+        const double v = f(m);
+        if (v == 0) return m;
+        if ((yP > 0) == (v > 0)) {
+            P = m;
+            yP = v;
+        } else {
+            Q = m;
+            yQ = v;
+        }
+        if (std::fabs(Q - P) < genau && std::fabs(yP) < genau && std::fabs(yQ) < genau)
+            return std::fabs(yP) <= std::fabs(yQ) ? P : Q;
+    }
+}
+
+} // namespace
+
 double Nullstelle(const Kurvenwert& f, const Kurvenwert& f1, const Flaechenraster& r, double X,
                   bool nachRechts) {
     double d = r.Zeichengenauigkeit * r.xProPixel;
@@ -57,9 +84,10 @@ double Nullstelle(const Kurvenwert& f, const Kurvenwert& f1, const Flaechenraste
     } while ((yAlt > 0) == (y > 0));
 
     double P = X - d, yP = yAlt;
-    double Q = X;
+    double Q = X, yQ = y;
     X = P - yP * d / (y - yP);
 
+    const double genau = std::fabs(r.xProPixel * 0.00001);
     bool fehler = false;
     double v = 0;
     int n = 0;
@@ -77,11 +105,13 @@ double Nullstelle(const Kurvenwert& f, const Kurvenwert& f1, const Flaechenraste
             yP = v;
         } else {
             Q = X;
+            yQ = v;
         }
         X = Xn;
         ++n;
-    } while (!(std::fabs(v) < std::fabs(r.xProPixel * 0.00001) || fehler || v == 0));
-    return fehler ? undefiniert : X;
+    } while (!(std::fabs(v) < genau || fehler || v == 0));
+    if (!fehler) return X;
+    return Halbierte(f, P, yP, Q, yQ, genau);
 }
 
 Flaechenergebnis NullstellenFlaeche(const Kurvenwert& f, const Kurvenwert& f1,

@@ -31,8 +31,9 @@ double Romberg(const Kurvenwert& f, double A, double B);
 
 // The zero of f next to X in one direction: steps of Zeichengenauigkeit
 // columns to the first change of sign, then Newton steps with f´ kept inside
-// the bracket. The window's edge when no sign changes before it; undefiniert
-// when a step leaves the bracket, f´ is flat or ten steps do not settle.
+// the bracket, and halving of the bracket where a step leaves it, f´ is flat
+// or ten steps do not settle. The window's edge when no sign changes before
+// it; undefiniert when the bracket holds no zero (a pole or a jump).
 double Nullstelle(const Kurvenwert& f, const Kurvenwert& f1, const Flaechenraster& r, double X,
                   bool nachRechts);
 

@@ -1,6 +1,10 @@
 #include "hilfen.h"
 #include "term/auswerten.h"
 
+#include <cmath>
+#include <memory>
+#include <numbers>
+
 namespace kurvilo::test {
 namespace {
 
@@ -22,6 +26,10 @@ TEST(Flaeche, TexteFuerBeideWege) {
         {"Betrag von x", "x", "1", -1, 1,
          "Fl\xE4"
          "che [ -1 ; 1 ] :  1"},
+        // Newton fails on the flat zero 0; halving the bracket finds it.
+        {"flacher Nullpunkt von x^5", "x^5", "5*x^4", 0.3, 0.3,
+         "Fl\xE4"
+         "che [ 0 ; 10 ] :  166666.667"},
         {"f = 0", "0", "0", 2, 2, NichtBerechnet},
         {"f = 0 zwischen Grenzen", "0", "0", -1, 1, NichtBerechnet},
         {"ln undefiniert an der Grenze", "ln(x)", "1/x", -1, 1, NichtBerechnet},
@@ -51,10 +59,53 @@ TEST(Flaeche, NullstellenUndRomberg) {
     EXPECT_NEAR(Romberg(f, 0, 2), 2, 1E-9); // |x^2-1| over 0..2: 2/3 + 4/3
     // Stepping to the right edge finds no sign change.
     EXPECT_EQ(Nullstelle(f, f1, r, 2, true), 10);
-    // f´ is 0 at the zero of x^3: the Newton step is refused.
-    EXPECT_EQ(
-        Nullstelle([](double x) { return x * x * x; }, [](double) { return 0.0; }, r, 1, false),
-        undefiniert);
+}
+
+// A term's values as the window passes them, for a hand-written derivative.
+Kurvenwert Werte(const char* term) {
+    return [t = std::shared_ptr<const Knoten>(T(term))](double x) { return Auswerten(*t, x, 0); };
+}
+
+// Where Newton gives up inside a bracket, halving finds the zero; a bracket
+// around a pole or a jump holds none.
+TEST(Flaeche, NullstellenWoNewtonAufgibt) {
+    const double w = std::sqrt(std::numbers::pi / 2);
+    const auto stamm = [w](double x) { // of (0.5x^2-0.25x-9)e^(-x^2/2)
+        const double e = std::exp(-x * x / 2), g = w * std::erf(x / std::sqrt(2.0));
+        return 0.5 * (g - x * e) + 0.25 * e - 9 * g;
+    };
+    struct Fall {
+        const char *name, *f, *f1;
+        double Zeichengenauigkeit, X;
+        double untere, obere, Inhalt; // undefiniert: not computable
+    } faelle[] = {
+        // Newton steps leave the wide brackets of 20 columns.
+        {"Newton leaves the bracket", "(0.5*x^2-0.25*x-9)*e^(-0.5*x^2)",
+         "(-0.5*x^3+0.25*x^2+10*x-0.25)*e^(-0.5*x^2)", 20, 1.811, -4, 4.5, stamm(-4) - stamm(4.5)},
+        {"flat f´ at the zero", "x^5", "5*x^4", 6, 0.3, 0, 10, 1E6 / 6},
+        {"f´ 0 everywhere", "x^3", "0", 6, 1, 0, 10, 2500},
+        {"Newton at home", "x^2-1", "2*x", 6, 0.1, -1, 1, 4.0 / 3},
+        {"pole between the sides", "1/x", "-1/x^2", 6, 1, undefiniert, 10, undefiniert},
+        {"jump between the sides", "x/abs(x)", "0", 6, 1, undefiniert, 10, undefiniert},
+        {"odd pole off the grid", "1/(x-0.3)^3", "-3/(x-0.3)^4", 20, 1.7, undefiniert, 10,
+         undefiniert},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Flaechenraster r;
+        r.Zeichengenauigkeit = fall.Zeichengenauigkeit;
+        const auto e = NullstellenFlaeche(Werte(fall.f), Werte(fall.f1), r, fall.X);
+        const auto gleich = [](double ist, double soll, double genau) {
+            if (soll == undefiniert)
+                EXPECT_EQ(ist, undefiniert);
+            else
+                EXPECT_NEAR(ist, soll, genau);
+        };
+        // The zeros to the accuracy of the Newton steps, 0.00001 of a column.
+        gleich(e.untere, fall.untere, 5E-7);
+        gleich(e.obere, fall.obere, 5E-7);
+        gleich(e.Inhalt, fall.Inhalt, std::fabs(fall.Inhalt) * 1E-6);
+    }
 }
 
 // The window hands the tools' a and its own grid to the free functions.
