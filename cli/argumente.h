@@ -21,6 +21,7 @@ namespace kurvilo::cli {
 
 inline constexpr int ExitAbgelehnt = 1; // the term itself was rejected
 inline constexpr int ExitFehler = 2;    // bad call: unknown option, missing argument, bad value
+inline constexpr int ExitSpeicher = 3;  // the memory ran out
 
 struct Optionsangabe {
     std::string_view name; // with its dashes: "--roh"

@@ -63,6 +63,9 @@ int Graph(const Argumente& args) {
     const bool svg = Endet(datei, ".svg");
     if (!svg && !Endet(datei, ".png"))
         return Fehler("--bild: der Dateiname endet auf .svg oder .png");
+    if (!svg && static_cast<long long>(groesse.breite) * groesse.hoehe > MaxPngBildpunkte)
+        return Fehler("--groesse: ein PNG-Bild hat höchstens " + std::to_string(MaxPngBildpunkte) +
+                      " Bildpunkte (etwa 8192 × 4096); größere Bilder als .svg");
     if (const int rc = Melde(PruefeKoordinaten(k))) return rc;
     if (const int rc = LiesFunktion(*term, daten)) return rc;
 
@@ -79,6 +82,10 @@ int Graph(const Argumente& args) {
     Graphfenster g(daten, k, o, status, nie, fenster);
     g.GroesseGeaendert(groesse.breite, groesse.hoehe);
     const Aufzeichnung bild = Graphbild(g);
+    if (bild.Unvollstaendig()) {
+        Fehler("Bild zu umfangreich für den Speicher: '" + datei + "' nicht geschrieben");
+        return ExitSpeicher;
+    }
 
     const std::string inhalt = svg ? AlsSvg(bild) : AlsPng(bild);
     if (inhalt.empty() || !SchreibeGanz(datei, inhalt))

@@ -1,8 +1,10 @@
+#include "argumente.h"
 #include "befehl.h"
 
 #include <cstdio>
 #include <iostream>
 #include <map>
+#include <new>
 
 namespace kurvilo::cli {
 namespace {
@@ -56,5 +58,11 @@ int main(int argc, char** argv) {
         Hilfe(std::cerr);
         return 2;
     }
-    return it->second.ausfuehrung(Argumente(argv + 2, argv + argc));
+    // Where the memory runs out, a message and an exit code, never an abort.
+    try {
+        return it->second.ausfuehrung(Argumente(argv + 2, argv + argc));
+    } catch (const std::bad_alloc&) {
+        Fehler("zu wenig Speicher, abgebrochen");
+        return ExitSpeicher;
+    }
 }

@@ -1,6 +1,8 @@
 #include "platform/aufzeichnung.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <cstdio>
 #include <sstream>
 #include <utility>
@@ -25,25 +27,148 @@ struct Zustand {
 
 Aufzeichnung::Aufzeichnung(Schrift schrift) : schrift_(std::move(schrift)) {}
 
+namespace {
+
+constexpr std::size_t Satzgroesse = sizeof(Satz);
+// A run stays lines up to this many points at least, whatever the extent, so
+// that ordinary pictures stay vector pictures.
+constexpr std::size_t MindestPunkte = std::size_t(1) << 20;
+
+std::size_t Streuwert(const std::vector<Punkt>& punkte) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const Punkt& p : punkte) {
+        h = (h ^ std::uint32_t(p.x)) * 1099511628211ull;
+        h = (h ^ std::uint32_t(p.y)) * 1099511628211ull;
+    }
+    return std::size_t(h);
+}
+
+// The pixels of a thin line from von up to but not including bis, as the
+// surfaces draw it.
+template <class Setze> void Linienpunkte(Punkt von, Punkt bis, Setze&& setze) {
+    const int dx = std::abs(bis.x - von.x), dy = -std::abs(bis.y - von.y);
+    const int sx = von.x < bis.x ? 1 : -1, sy = von.y < bis.y ? 1 : -1;
+    int fehler = dx + dy, px = von.x, py = von.y;
+    while (px != bis.x || py != bis.y) {
+        setze(px, py);
+        const int f2 = 2 * fehler;
+        if (f2 >= dy) fehler += dy, px += sx;
+        if (f2 <= dx) fehler += dx, py += sy;
+    }
+}
+
+} // namespace
+
+void Aufzeichnung::Satzhinzu(Satz satz, std::size_t groesse) {
+    BeendeLauf();
+    if (unvollstaendig_) return;
+    if (speicher_ + groesse > grenze_) {
+        unvollstaendig_ = true;
+        return;
+    }
+    saetze_.push_back(std::move(satz));
+    speicher_ += groesse;
+}
+
+void Aufzeichnung::SchliesseZug() {
+    if (!zugOffen_) return;
+    zugOffen_ = false;
+    // Not-xor lines drawn twice cancel out: those are all kept.
+    if (op_ != Rasterop::Kopieren) return;
+    const auto& punkte = std::get<satz::Linienzug>(saetze_.back()).punkte;
+    const std::size_t h = Streuwert(punkte);
+    for (auto [i, ende] = laufZuege_.equal_range(h); i != ende; ++i) {
+        if (std::get<satz::Linienzug>(saetze_[i->second]).punkte == punkte) {
+            // The same pixels in the same pen, with nothing between: kept once.
+            laufPunkte_ -= punkte.size();
+            speicher_ -= Satzgroesse + punkte.size() * sizeof(Punkt);
+            saetze_.pop_back();
+            return;
+        }
+    }
+    laufZuege_.emplace(h, saetze_.size() - 1);
+}
+
+void Aufzeichnung::BeendeLauf() {
+    SchliesseZug();
+    laufZuege_.clear();
+    laufPunkte_ = 0;
+    maskiert_ = false;
+}
+
+bool Aufzeichnung::Maskierbar() const {
+    return ausdehnung_.breite > 0 && ausdehnung_.hoehe > 0 && ausdehnung_.breite <= 32767 &&
+           ausdehnung_.hoehe <= 32767 && !stift_.leer && stift_.breite <= 1 &&
+           op_ == Rasterop::Kopieren;
+}
+
+void Aufzeichnung::WandleInMaske() {
+    // The run's lines all have this pen and copy mode: in any order they set
+    // the same pixels. Pixels outside the extent are no part of the picture.
+    Punktmaske maske(ausdehnung_.breite, ausdehnung_.hoehe, stift_.farbe);
+    std::size_t frei = 0;
+    for (std::size_t i = laufAnfang_; i < saetze_.size(); ++i) {
+        const auto& punkte = std::get<satz::Linienzug>(saetze_[i]).punkte;
+        for (std::size_t k = 1; k < punkte.size(); ++k)
+            Linienpunkte(punkte[k - 1], punkte[k], [&](int x, int y) { maske.Setze(x, y); });
+        frei += Satzgroesse + punkte.size() * sizeof(Punkt);
+    }
+    saetze_.erase(saetze_.begin() + std::ptrdiff_t(laufAnfang_), saetze_.end());
+    speicher_ -= frei;
+    speicher_ += Satzgroesse + maske.bits.size() * sizeof(std::uint64_t);
+    saetze_.push_back(std::move(maske));
+    laufZuege_.clear();
+    zugOffen_ = false;
+    maskiert_ = true;
+    if (speicher_ > grenze_) unvollstaendig_ = true;
+}
+
 void Aufzeichnung::MoveTo(int x, int y) {
-    saetze_.push_back(satz::MoveTo{x, y});
+    if (Punkt{x, y} != position_) SchliesseZug();
     position_ = {x, y};
 }
+
 void Aufzeichnung::LineTo(int x, int y) {
-    saetze_.push_back(satz::LineTo{x, y});
-    position_ = {x, y};
+    const Punkt von = position_, bis{x, y};
+    position_ = bis;
+    if (unvollstaendig_) return;
+    if (maskiert_) {
+        auto& maske = std::get<Punktmaske>(saetze_.back());
+        Linienpunkte(von, bis, [&](int px, int py) { maske.Setze(px, py); });
+        return;
+    }
+    const std::size_t neu = sizeof(Punkt) + (zugOffen_ ? 0 : Satzgroesse + sizeof(Punkt));
+    if (speicher_ + neu > grenze_) {
+        unvollstaendig_ = true;
+        return;
+    }
+    if (!zugOffen_) {
+        if (laufPunkte_ == 0) laufAnfang_ = saetze_.size();
+        saetze_.push_back(satz::Linienzug{{von}});
+        speicher_ += Satzgroesse + sizeof(Punkt);
+        ++laufPunkte_;
+        zugOffen_ = true;
+    }
+    std::get<satz::Linienzug>(saetze_.back()).punkte.push_back(bis);
+    speicher_ += sizeof(Punkt);
+    ++laufPunkte_;
+    if (Maskierbar()) {
+        const std::size_t maskenpunkte =
+            std::size_t(ausdehnung_.breite) * std::size_t(ausdehnung_.hoehe) / 8 / sizeof(Punkt);
+        if (laufPunkte_ > std::max(MindestPunkte, maskenpunkte)) WandleInMaske();
+    }
 }
 void Aufzeichnung::SetPixel(int x, int y, Farbe farbe) {
-    saetze_.push_back(satz::SetPixel{x, y, farbe});
+    Satzhinzu(satz::SetPixel{x, y, farbe}, Satzgroesse);
 }
 void Aufzeichnung::Rectangle(int l, int t, int r, int b) {
-    saetze_.push_back(satz::Rectangle{l, t, r, b});
+    Satzhinzu(satz::Rectangle{l, t, r, b}, Satzgroesse);
 }
 void Aufzeichnung::TextOut(int x, int y, std::string_view text) {
-    saetze_.push_back(satz::TextOut{x, y, std::string(text)});
+    Satzhinzu(satz::TextOut{x, y, std::string(text)}, Satzgroesse + text.size());
 }
 void Aufzeichnung::SetTextAlign(Ausrichtung ausrichtung) {
-    saetze_.push_back(satz::SetTextAlign{ausrichtung});
+    Satzhinzu(satz::SetTextAlign{ausrichtung}, Satzgroesse);
     ausrichtung_ = ausrichtung;
 }
 Groesse Aufzeichnung::GetTextExtent(std::string_view text) {
@@ -53,22 +178,22 @@ Textmasse Aufzeichnung::GetTextMetrics() {
     return Schriftmasse(schrift_);
 }
 void Aufzeichnung::SetBkMode(Hintergrund modus) {
-    saetze_.push_back(satz::SetBkMode{modus});
+    Satzhinzu(satz::SetBkMode{modus}, Satzgroesse);
     hintergrund_ = modus;
 }
 void Aufzeichnung::SetROP2(Rasterop op) {
-    saetze_.push_back(satz::SetROP2{op});
+    Satzhinzu(satz::SetROP2{op}, Satzgroesse);
     op_ = op;
 }
 void Aufzeichnung::DrawFocusRect(int l, int t, int r, int b) {
-    saetze_.push_back(satz::DrawFocusRect{l, t, r, b});
+    Satzhinzu(satz::DrawFocusRect{l, t, r, b}, Satzgroesse);
 }
 Stift Aufzeichnung::SelectPen(const Stift& stift) {
-    saetze_.push_back(satz::SelectPen{stift});
+    Satzhinzu(satz::SelectPen{stift}, Satzgroesse);
     return std::exchange(stift_, stift);
 }
 Pinsel Aufzeichnung::SelectBrush(const Pinsel& pinsel) {
-    saetze_.push_back(satz::SelectBrush{pinsel});
+    Satzhinzu(satz::SelectBrush{pinsel}, Satzgroesse);
     return std::exchange(pinsel_, pinsel);
 }
 void Aufzeichnung::BitBlt(int x, int y, int w, int h, const Bitmap& quelle, int sx, int sy) {
@@ -76,7 +201,12 @@ void Aufzeichnung::BitBlt(int x, int y, int w, int h, const Bitmap& quelle, int 
     const int dx = sx < 0 ? -sx : 0, dy = sy < 0 ? -sy : 0;
     Bitmap teil = quelle.Ausschnitt(sx, sy, w, h);
     if (teil.Leer()) return;
-    saetze_.push_back(satz::BitBlt{x + dx, y + dy, std::move(teil)});
+    const std::size_t groesse =
+        Satzgroesse + std::size_t(teil.Breite()) * std::size_t(teil.Hoehe()) * sizeof(Farbe);
+    Satzhinzu(satz::BitBlt{x + dx, y + dy, std::move(teil)}, groesse);
+}
+void Aufzeichnung::SetzePunkte(const Punktmaske& maske) {
+    Satzhinzu(maske, Satzgroesse + maske.bits.size() * sizeof(std::uint64_t));
 }
 
 void Aufzeichnung::Abspielen(Zeichenflaeche& ziel) const {
@@ -89,8 +219,12 @@ void Aufzeichnung::Abspielen(Zeichenflaeche& ziel) const {
     for (const Satz& s : saetze_) {
         std::visit(
             Faelle{
-                [&](const satz::MoveTo& m) { ziel.MoveTo(m.x, m.y); },
-                [&](const satz::LineTo& m) { ziel.LineTo(m.x, m.y); },
+                [&](const satz::Linienzug& m) {
+                    ziel.MoveTo(m.punkte.front().x, m.punkte.front().y);
+                    for (std::size_t k = 1; k < m.punkte.size(); ++k)
+                        ziel.LineTo(m.punkte[k].x, m.punkte[k].y);
+                },
+                [&](const Punktmaske& m) { ziel.SetzePunkte(m); },
                 [&](const satz::SetPixel& m) { ziel.SetPixel(m.x, m.y, m.farbe); },
                 [&](const satz::Rectangle& m) { ziel.Rectangle(m.l, m.t, m.r, m.b); },
                 [&](const satz::TextOut& m) { ziel.TextOut(m.x, m.y, m.text); },
@@ -115,12 +249,7 @@ template <class Sicht> void Aufzeichnung::Durchlaufe(Sicht&& sicht) const {
     for (const Satz& s : saetze_) {
         sicht(s, z);
         std::visit(Faelle{
-                       [&](const satz::MoveTo& m) {
-                           z.position = {m.x, m.y};
-                       },
-                       [&](const satz::LineTo& m) {
-                           z.position = {m.x, m.y};
-                       },
+                       [&](const satz::Linienzug& m) { z.position = m.punkte.back(); },
                        [&](const satz::SetTextAlign& m) { z.ausrichtung = m.ausrichtung; },
                        [&](const satz::SetBkMode& m) { z.hintergrund = m.modus; },
                        [&](const satz::SetROP2& m) { z.op = m.op; },
@@ -135,8 +264,9 @@ template <class Sicht> void Aufzeichnung::Durchlaufe(Sicht&& sicht) const {
 std::vector<Liniensatz> Aufzeichnung::Linien() const {
     std::vector<Liniensatz> v;
     Durchlaufe([&](const Satz& s, const Zustand& z) {
-        if (const auto* m = std::get_if<satz::LineTo>(&s))
-            v.push_back({z.position, {m->x, m->y}, z.stift, z.op});
+        if (const auto* m = std::get_if<satz::Linienzug>(&s))
+            for (std::size_t k = 1; k < m->punkte.size(); ++k)
+                v.push_back({m->punkte[k - 1], m->punkte[k], z.stift, z.op});
     });
     return v;
 }
@@ -264,8 +394,21 @@ std::string Aufzeichnung::AlsText() const {
     for (const Satz& s : saetze_) {
         std::visit(
             Faelle{
-                [&](const satz::MoveTo& m) { o << "moveto " << m.x << ' ' << m.y; },
-                [&](const satz::LineTo& m) { o << "lineto " << m.x << ' ' << m.y; },
+                [&](const satz::Linienzug& m) {
+                    o << "moveto " << m.punkte.front().x << ' ' << m.punkte.front().y;
+                    for (std::size_t k = 1; k < m.punkte.size(); ++k)
+                        o << "\nlineto " << m.punkte[k].x << ' ' << m.punkte[k].y;
+                },
+                [&](const Punktmaske& m) {
+                    // The mask's words, each as eight bytes lowest first.
+                    std::string bytes;
+                    bytes.reserve(m.bits.size() * 8);
+                    for (std::uint64_t w : m.bits)
+                        for (int b = 0; b < 8; ++b)
+                            bytes += static_cast<char>((w >> (8 * b)) & 0xff);
+                    o << "maske " << m.breite << ' ' << m.hoehe << ' ' << FarbeText(m.farbe) << ' '
+                      << Hex(bytes);
+                },
                 [&](const satz::SetPixel& m) {
                     o << "pixel " << m.x << ' ' << m.y << ' ' << FarbeText(m.farbe);
                 },
@@ -378,6 +521,18 @@ std::optional<Aufzeichnung> Aufzeichnung::AusText(std::string_view text) {
             p.farbe = f.FarbeLesen();
             p.leer = f.Zahl(0, 1) == 1;
             a.SelectBrush(p);
+        } else if (art == "maske") {
+            const int w = f.Zahl(1), h = f.Zahl(1);
+            const Farbe farbe = f.FarbeLesen();
+            const std::string bytes = f.Bytes();
+            if (!f.ok) return std::nullopt;
+            Punktmaske m(w, h, farbe);
+            if (bytes.size() != m.bits.size() * 8) return std::nullopt;
+            for (std::size_t i = 0; i < m.bits.size(); ++i)
+                for (int b = 0; b < 8; ++b)
+                    m.bits[i] |= std::uint64_t(static_cast<unsigned char>(bytes[i * 8 + b]))
+                                 << (8 * b);
+            a.SetzePunkte(m);
         } else if (art == "bitblt") {
             const int x = f.Zahl(), y = f.Zahl(), w = f.Zahl(1, 4096), h = f.Zahl(1, 4096);
             const std::string bytes = f.Bytes();
@@ -390,7 +545,7 @@ std::optional<Aufzeichnung> Aufzeichnung::AusText(std::string_view text) {
                                  Farbe{static_cast<std::uint8_t>(bytes[i]),
                                        static_cast<std::uint8_t>(bytes[i + 1]),
                                        static_cast<std::uint8_t>(bytes[i + 2])});
-            a.saetze_.push_back(satz::BitBlt{x, y, std::move(b)});
+            a.Satzhinzu(satz::BitBlt{x, y, std::move(b)}, Satzgroesse + bytes.size());
         } else {
             return std::nullopt;
         }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -19,11 +20,10 @@ namespace kurvilo {
 enum class Abbildung { Pixel, Anisotrop }; // MM_TEXT, MM_ANISOTROPIC
 
 namespace satz {
-struct MoveTo {
-    int x, y;
-};
-struct LineTo {
-    int x, y;
+// MoveTo to the first point, LineTo to each further one. Consecutive lines
+// that join are one record: a MoveTo to where the pen stands draws nothing.
+struct Linienzug {
+    std::vector<Punkt> punkte;
 };
 struct SetPixel {
     int x, y;
@@ -61,9 +61,9 @@ struct BitBlt {
 };
 } // namespace satz
 
-using Satz = std::variant<satz::MoveTo, satz::LineTo, satz::SetPixel, satz::Rectangle,
-                          satz::TextOut, satz::SetTextAlign, satz::SetBkMode, satz::SetROP2,
-                          satz::DrawFocusRect, satz::SelectPen, satz::SelectBrush, satz::BitBlt>;
+using Satz = std::variant<satz::Linienzug, satz::SetPixel, satz::Rectangle, satz::TextOut,
+                          satz::SetTextAlign, satz::SetBkMode, satz::SetROP2, satz::DrawFocusRect,
+                          satz::SelectPen, satz::SelectBrush, satz::BitBlt, Punktmaske>;
 
 // Views of the records with the state that was current when each was drawn.
 struct Liniensatz {
@@ -88,8 +88,15 @@ struct Pixelsatz {
     Farbe farbe;
 };
 
+// Memory is bounded by the picture, not by how often it is drawn over: a line
+// drawn again in the same pen while nothing else came between is kept once,
+// and once the lines of such a run take more memory than one bit per pixel of
+// the extent, the run becomes a pixel mask (the same pixels). Beyond
+// Speichergrenze the recording stops and reports itself incomplete.
 class Aufzeichnung final : public Zeichenflaeche {
 public:
+    static constexpr std::size_t Speichergrenze = std::size_t(256) << 20;
+
     explicit Aufzeichnung(Schrift schrift = Schrift::System());
 
     // CreateMetaFile / SetMapMode / SetWindowExt: the picture's logical size.
@@ -118,6 +125,13 @@ public:
     Stift SelectPen(const Stift& stift) override;
     Pinsel SelectBrush(const Pinsel& pinsel) override;
     void BitBlt(int x, int y, int w, int h, const Bitmap& quelle, int sx, int sy) override;
+    void SetzePunkte(const Punktmaske& maske) override;
+
+    // True once records were dropped at the memory limit: the picture lacks them.
+    bool Unvollstaendig() const { return unvollstaendig_; }
+    void SetzeSpeichergrenze(std::size_t grenze) { grenze_ = grenze; }
+    // The memory the records take, about.
+    std::size_t Speicher() const { return speicher_; }
 
     // Replays every record onto ziel, which starts from the defaults of a fresh
     // context; its pen and brush are selected back afterwards.
@@ -145,6 +159,23 @@ public:
 
 private:
     template <class Sicht> void Durchlaufe(Sicht&& sicht) const;
+    // Every record but a line ends the current run of lines.
+    void Satzhinzu(Satz satz, std::size_t groesse);
+    void SchliesseZug();
+    void BeendeLauf();
+    bool Maskierbar() const;
+    void WandleInMaske();
+
+    // The current run of lines in one pen: where it starts, its points, and
+    // its closed line records by a hash of their points.
+    std::size_t laufAnfang_ = 0;
+    std::size_t laufPunkte_ = 0;
+    bool zugOffen_ = false;   // the last record is a line record the next line may extend
+    bool maskiert_ = false;   // the run is the mask at the end of the records
+    std::unordered_multimap<std::size_t, std::size_t> laufZuege_;
+    std::size_t speicher_ = 0;
+    std::size_t grenze_ = Speichergrenze;
+    bool unvollstaendig_ = false;
 
     Schrift schrift_;
     Abbildung abbildung_ = Abbildung::Pixel;

@@ -66,6 +66,7 @@ QImage AlsBild(const Aufzeichnung& bild, Groesse pixel) {
     const Groesse ext = bild.WindowExt();
     if (ext.breite <= 0 || ext.hoehe <= 0) return {};
     if (pixel.breite <= 0 || pixel.hoehe <= 0) pixel = ext;
+    if (static_cast<long long>(pixel.breite) * pixel.hoehe > MaxPngBildpunkte) return {};
     QImage ergebnis(pixel.breite, pixel.hoehe, QImage::Format_RGB32);
     ergebnis.fill(Qt::white);
     QPainter maler(&ergebnis);

@@ -14,8 +14,16 @@ namespace kurvilo {
 // used, and without that the extent at 96 pixels per inch.
 std::string AlsSvg(const Aufzeichnung& bild, double breiteMm = 0, double hoeheMm = 0);
 
+// The most pixels a PNG is made with: 2^25 (8192 x 4096), 128 MB as the 32-bit
+// image it is drawn in. That is what Qt's image reader decodes by default, so
+// programs built on it can read the file (or the clipboard's PNG) back. Sides
+// stay within the 16-bit coordinates of the drawing surface and of the record
+// format (32767); SVG has no further cap.
+inline constexpr long long MaxPngBildpunkte = 1LL << 25;
+
 // The picture on white, scaled from its logical extent to pixel (the extent
-// itself when a side is 0). A picture without extent gives an empty image.
+// itself when a side is 0). A picture without extent, or one above
+// MaxPngBildpunkte, gives an empty image.
 QImage AlsBild(const Aufzeichnung& bild, Groesse pixel = {});
 std::string AlsPng(const Aufzeichnung& bild, Groesse pixel = {});
 

@@ -227,4 +227,38 @@ void Malflaeche::BitBlt(int x, int y, int w, int h, const Bitmap& quelle, int sx
     maler_->setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
+void Malflaeche::SetzePunkte(const Punktmaske& maske) {
+    const QRgb farbe = AlsQColor(maske.farbe).rgba();
+    if (QImage* bild = Direktbild(*maler_, false)) {
+        auto* bits = const_cast<uchar*>(bild->constBits());
+        const int w = std::min(bild->width(), maske.breite);
+        const int h = std::min(bild->height(), maske.hoehe);
+        for (int y = 0; y < h; ++y) {
+            auto* zeile = reinterpret_cast<QRgb*>(bits + y * bild->bytesPerLine());
+            for (int x = 0; x < w; ++x)
+                if (maske.Gesetzt(x, y)) zeile[x] = farbe;
+        }
+        return;
+    }
+    // Elsewhere (vector output, a transformed painter) in bands of rows, so
+    // that no image of the whole picture is needed.
+    constexpr int Band = 128;
+    Mischung(false);
+    for (int y0 = 0; y0 < maske.hoehe; y0 += Band) {
+        const int h = std::min(Band, maske.hoehe - y0);
+        QImage band(maske.breite, h, QImage::Format_ARGB32);
+        band.fill(Qt::transparent);
+        bool leer = true;
+        for (int y = 0; y < h; ++y) {
+            auto* zeile = reinterpret_cast<QRgb*>(band.scanLine(y));
+            for (int x = 0; x < maske.breite; ++x)
+                if (maske.Gesetzt(x, y0 + y)) {
+                    zeile[x] = farbe;
+                    leer = false;
+                }
+        }
+        if (!leer) maler_->drawImage(QPoint(0, y0), band);
+    }
+}
+
 } // namespace kurvilo

@@ -36,6 +36,7 @@ public:
     Stift SelectPen(const Stift& stift) override;
     Pinsel SelectBrush(const Pinsel& pinsel) override;
     void BitBlt(int x, int y, int w, int h, const Bitmap& quelle, int sx, int sy) override;
+    void SetzePunkte(const Punktmaske& maske) override;
 
     QPainter& Maler() { return *maler_; }
 

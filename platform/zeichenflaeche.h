@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace kurvilo {
 
@@ -59,6 +60,28 @@ struct Textmasse {
 
 class Bitmap; // a resource bitmap, see bitmap.h
 
+// Pixels of one colour over breite x hoehe from (0, 0), one bit each: what a
+// run of thin lines in one pen set, kept when the lines themselves would take
+// more memory than the picture.
+struct Punktmaske {
+    Punktmaske() = default;
+    Punktmaske(int b, int h, Farbe f)
+        : breite(b), hoehe(h), farbe(f), woerter((b + 63) / 64),
+          bits(std::size_t(woerter) * std::size_t(h)) {}
+    int breite = 0, hoehe = 0;
+    Farbe farbe;
+    int woerter = 0; // per row
+    std::vector<std::uint64_t> bits;
+    bool Gesetzt(int x, int y) const {
+        return (bits[std::size_t(y) * woerter + std::size_t(x >> 6)] >> (x & 63)) & 1;
+    }
+    void Setze(int x, int y) {
+        if (x >= 0 && y >= 0 && x < breite && y < hoehe)
+            bits[std::size_t(y) * woerter + std::size_t(x >> 6)] |= std::uint64_t(1) << (x & 63);
+    }
+    friend bool operator==(const Punktmaske&, const Punktmaske&) = default;
+};
+
 class Zeichenflaeche {
 public:
     virtual ~Zeichenflaeche() = default;
@@ -84,6 +107,12 @@ public:
     virtual Pinsel SelectBrush(const Pinsel& pinsel) = 0;
     // Copies w x h pixels of the bitmap from (sx, sy) to (x, y), pixel for pixel.
     virtual void BitBlt(int x, int y, int w, int h, const Bitmap& quelle, int sx, int sy) = 0;
+    // Sets every pixel of the mask in its colour, as SetPixel does.
+    virtual void SetzePunkte(const Punktmaske& maske) {
+        for (int y = 0; y < maske.hoehe; ++y)
+            for (int x = 0; x < maske.breite; ++x)
+                if (maske.Gesetzt(x, y)) SetPixel(x, y, maske.farbe);
+    }
 };
 
 } // namespace kurvilo

@@ -19,7 +19,8 @@ QClipboard* Ablage() {
 
 bool InZwischenablage(Aufzeichnung bild, Groesse hundertstelmm) {
     QClipboard* ablage = Ablage();
-    if (!ablage || hundertstelmm.breite <= 0 || hundertstelmm.hoehe <= 0) return false;
+    if (!ablage || hundertstelmm.breite <= 0 || hundertstelmm.hoehe <= 0 || bild.Unvollstaendig())
+        return false;
     bild.SetzeHundertstelmm(hundertstelmm);
     bild.SetMapMode(Abbildung::Anisotrop);
     // Every form is made before the clipboard is touched: a failure leaves it as it was.

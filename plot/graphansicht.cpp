@@ -130,7 +130,14 @@ Aufzeichnung Graphansicht::Bild() {
     {
         LangeArbeit arbeit;
         abbruch_.arbeit = &arbeit;
-        bild = Graphbild(g_);
+        try {
+            bild = Graphbild(g_);
+        } catch (...) {
+            // Out of memory: the view stays usable.
+            abbruch_.arbeit = nullptr;
+            zeichnet_ = warZeichnend;
+            throw;
+        }
         abbruch_.arbeit = nullptr;
     }
     zeichnet_ = warZeichnend;

@@ -26,6 +26,7 @@
 #include <QTextBrowser>
 #include <QWindow>
 #include <cctype>
+#include <new>
 
 namespace kurvilo {
 namespace {
@@ -412,11 +413,21 @@ std::optional<Aufzeichnung> Hauptfenster::Formelbild(int art, Groesse& groesse) 
 }
 
 void Hauptfenster::KopiereBild(int art) {
-    Groesse groesse{klient_->width(), klient_->height()};
-    std::optional<Aufzeichnung> bild = art == 3 ? Graphbild() : Formelbild(art, groesse);
-    if (!bild) return;
-    // The clipboard owns the picture; if it cannot be had, nothing is left behind.
-    InZwischenablage(std::move(*bild), InHundertstelmm(groesse, Bildschirm()));
+    // A picture too large for the memory is not copied at all: the clipboard
+    // keeps what it held, and the program goes on.
+    try {
+        Groesse groesse{klient_->width(), klient_->height()};
+        std::optional<Aufzeichnung> bild = art == 3 ? Graphbild() : Formelbild(art, groesse);
+        if (!bild) return;
+        if (bild->Unvollstaendig()) {
+            statuszeile_->ZeigeFehler("Bild zu umfangreich: nicht kopiert");
+            return;
+        }
+        // The clipboard owns the picture; if it cannot be had, nothing is left behind.
+        InZwischenablage(std::move(*bild), InHundertstelmm(groesse, Bildschirm()));
+    } catch (const std::bad_alloc&) {
+        statuszeile_->ZeigeFehler("Zu wenig Speicher: Bild nicht kopiert");
+    }
 }
 
 void Hauptfenster::OeffneHilfe() {

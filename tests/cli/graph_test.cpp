@@ -104,8 +104,28 @@ TEST(CliGraph, Fehler) {
          "",
          "max. 40 Skalenstriche"},
         {"Term fehlerhaft", {"graph", "x+", "--bild", "a.svg"}, 1, "", "Funktionsterm fehlerhaft"},
+        {"PNG über der Grenze",
+         {"graph", "x", "--bild", "a.png", "--groesse", "8192", "4097"},
+         2,
+         "",
+         "ein PNG-Bild hat höchstens 33554432 Bildpunkte"},
     };
     PruefeFaelle(faelle);
+}
+
+// A family whose members all draw the same line is as large as one member.
+TEST(CliGraph, GleicheGliederEinmal) {
+    const auto svg = std::filesystem::temp_directory_path() / "kurvilo_graph_flach.svg";
+    std::size_t groesse[2] = {};
+    const char* bis[2] = {"1", "4096"};
+    for (int i = 0; i < 2; ++i) {
+        const Lauf lauf = StarteCli({"graph", "sign(((a+1E308)/0))", "--optionen", "1", "1", "1",
+                                     "5", "--a-bereich", "1", bis[i], "1", "--bild", svg.string()});
+        ASSERT_EQ(lauf.exitCode, 0) << lauf.fehler;
+        groesse[i] = Inhalt(svg).size();
+    }
+    EXPECT_EQ(groesse[1], groesse[0]);
+    std::filesystem::remove(svg);
 }
 
 } // namespace
