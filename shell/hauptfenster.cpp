@@ -431,7 +431,7 @@ void Hauptfenster::KopiereBild(int art) {
 }
 
 void Hauptfenster::OeffneHilfe() {
-    if (hilfe_.Zeige(Hilfestichwort)) hilfe_.Fenster()->setWindowIcon(windowIcon());
+    if (hilfe_.Zeige(Hilfestichwort, this)) hilfe_.Fenster()->setWindowIcon(windowIcon());
 }
 
 void Hauptfenster::Ueber() {

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QWidget>
@@ -234,6 +235,55 @@ TEST_F(Hilfefenster, OeffnetAmSchluesselwortUndSchliesst) {
     hilfe.Schliesse();
     EXPECT_FALSE(hilfe.Offen());
     EXPECT_EQ(hilfe.Fenster(), nullptr);
+}
+
+// Minimised, the help stayed an icon when it was asked for again; a new
+// window opened where the window manager chose, its bottom off the screen.
+TEST_F(Hilfefenster, KommtWiederHervorUndOeffnetBeiSeinemFenster) {
+    Hilfe hilfe(ordner.filePath(QStringLiteral("kurvlo.html")));
+    QWidget haupt;
+    haupt.resize(500, 310);
+    haupt.move(40, 30);
+    haupt.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(hilfe.Zeige("Inhalt", &haupt));
+    QTextBrowser* fenster = hilfe.Fenster();
+    const QRect frei = haupt.screen()->availableGeometry();
+    const QSize rahmen = haupt.frameGeometry().size() - haupt.size();
+    EXPECT_EQ(fenster->pos(),
+              Hilfeort(haupt.frameGeometry(), fenster->size() + rahmen, frei));
+
+    fenster->showMinimized();
+    QApplication::processEvents();
+    ASSERT_TRUE(fenster->isMinimized());
+    const QPoint ort = fenster->pos();
+    ASSERT_TRUE(hilfe.Zeige("Inhalt", &haupt));
+    EXPECT_EQ(hilfe.Fenster(), fenster);
+    EXPECT_FALSE(fenster->isMinimized());
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_EQ(fenster->pos(), ort); // an open window keeps the place the user gave it
+}
+
+TEST(Hilfeort, NebenDemFensterSonstDarueberGanzAufDemSchirm) {
+    const QRect frei(0, 0, 1280, 1024);
+    const QSize groesse(562, 505);
+    const struct {
+        const char* name;
+        QRect bei;
+        QPoint ort;
+    } faelle[] = {
+        {"room on the right", {0, 0, 640, 480}, {640, 0}},
+        {"room on the left only", {700, 100, 500, 400}, {138, 100}},
+        {"no room beside: centred over it", {320, 270, 642, 505}, {360, 270}},
+        {"centred, its bottom kept on the screen", {320, 560, 642, 480}, {360, 519}},
+        {"larger than the screen: its top left corner", {0, 0, 1280, 1024}, {0, 0}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QSize g = fall.bei == frei ? QSize(1400, 1100) : groesse;
+        EXPECT_EQ(Hilfeort(fall.bei, g, frei), fall.ort);
+        if (g == groesse) EXPECT_TRUE(frei.contains(QRect(Hilfeort(fall.bei, g, frei), g)));
+    }
 }
 
 TEST_F(Hilfefenster, OhneDateiKeinFenster) {

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -409,6 +410,12 @@ TEST_F(Fenster, F1OpensTheHelpAtItsContents) {
     QTest::keyClick(w, Qt::Key_F1);
     ASSERT_TRUE(hilfe.Offen()) << hilfe.Datei().toStdString();
     EXPECT_TRUE(hilfe.Fenster()->document()->toPlainText().startsWith("Kurvilo V2.8"));
+    // With the program's icon, wholly on the screen, beside or over the main window.
+    EXPECT_FALSE(hilfe.Fenster()->windowIcon().isNull());
+    const QRect frei = fenster->screen()->availableGeometry();
+    EXPECT_TRUE(frei.contains(QRect(hilfe.Fenster()->pos(), hilfe.Fenster()->size())));
+    EXPECT_TRUE(hilfe.Fenster()->frameGeometry().adjusted(-1, 0, 1, 0).intersects(
+        fenster->frameGeometry()));
     hilfe.Schliesse();
 
     // Another key pressed while F1 is held opens it again; after F1 is up, not.
