@@ -26,6 +26,24 @@
 #include "resources/btxy1.xpm"
 #include "resources/btxy2.xpm"
 #include "resources/logo.xpm"
+#include "resources/btdisk1_2x.xpm"
+#include "resources/btdisk2_2x.xpm"
+#include "resources/btfunkhelp1_2x.xpm"
+#include "resources/btfunkhelp2_2x.xpm"
+#include "resources/btfx1_2x.xpm"
+#include "resources/btfx2_2x.xpm"
+#include "resources/btint1_2x.xpm"
+#include "resources/btint2_2x.xpm"
+#include "resources/btkoord1_2x.xpm"
+#include "resources/btkoord2_2x.xpm"
+#include "resources/btplot1_2x.xpm"
+#include "resources/btplot2_2x.xpm"
+#include "resources/bttab1_2x.xpm"
+#include "resources/bttab2_2x.xpm"
+#include "resources/bttan1_2x.xpm"
+#include "resources/bttan2_2x.xpm"
+#include "resources/btxy1_2x.xpm"
+#include "resources/btxy2_2x.xpm"
 #pragma GCC diagnostic pop
 
 namespace kurvilo {
@@ -51,6 +69,25 @@ const std::pair<std::string_view, const char* const*> Bilder[] = {
     {"btint1", btint1},
     {"btint2", btint2},
     {"logo", logo},
+    // Twice the size, for screens with a device pixel ratio above 1.
+    {"btfx1_2x", btfx1_2x},
+    {"btfx2_2x", btfx2_2x},
+    {"btkoord1_2x", btkoord1_2x},
+    {"btkoord2_2x", btkoord2_2x},
+    {"btplot1_2x", btplot1_2x},
+    {"btplot2_2x", btplot2_2x},
+    {"btdisk1_2x", btdisk1_2x},
+    {"btdisk2_2x", btdisk2_2x},
+    {"bttab1_2x", bttab1_2x},
+    {"bttab2_2x", bttab2_2x},
+    {"btfunkhelp1_2x", btfunkhelp1_2x},
+    {"btfunkhelp2_2x", btfunkhelp2_2x},
+    {"btxy1_2x", btxy1_2x},
+    {"btxy2_2x", btxy2_2x},
+    {"bttan1_2x", bttan1_2x},
+    {"bttan2_2x", bttan2_2x},
+    {"btint1_2x", btint1_2x},
+    {"btint2_2x", btint2_2x},
 };
 
 } // namespace

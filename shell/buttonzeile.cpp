@@ -3,6 +3,7 @@
 #include "bilder.h"
 #include "leisten.h"
 #include "platform/malflaeche.h"
+#include "platform/qtbild.h"
 #include "platform/text.h"
 #include "plot/maus.h"
 #include "programmzustand.h"
@@ -51,7 +52,9 @@ bool IstWerkzeug(int nummer) {
 Knopf::Knopf(Buttonzeile& zeile, int nummer, Knopfart art, std::string_view bildname, int x,
              std::string_view hinweis)
     : QWidget(&zeile), zeile_(zeile), nummer_(nummer), art_(art), hinweis_(hinweis),
-      oben_(LadeBild(std::string(bildname) + "1")), unten_(LadeBild(std::string(bildname) + "2")) {
+      oben_(LadeBild(std::string(bildname) + "1")), unten_(LadeBild(std::string(bildname) + "2")),
+      obenGross_(LadeBild(std::string(bildname) + "1_2x")),
+      untenGross_(LadeBild(std::string(bildname) + "2_2x")) {
     setGeometry(Rand + x, Rand - 1, Knopfgroesse, Knopfgroesse);
     setObjectName(QString::fromLatin1(bildname.data(), bildname.size()));
     show();
@@ -69,6 +72,14 @@ void Knopf::SetzeGedrueckt(bool gedrueckt) {
 
 void Knopf::paintEvent(QPaintEvent*) {
     QPainter maler(this);
+    const Bitmap& gross = gedrueckt_ ? untenGross_ : obenGross_;
+    if (devicePixelRatioF() > 1 && !gross.Leer()) {
+        // The picture drawn at twice the size instead of the small one enlarged.
+        if (devicePixelRatioF() != 2) maler.setRenderHint(QPainter::SmoothPixmapTransform);
+        maler.drawImage(QRect(0, 0, Knopfgroesse, Knopfgroesse), AlsQImage(gross),
+                        QRect(0, 0, 2 * Knopfgroesse, 2 * Knopfgroesse));
+        return;
+    }
     Malflaeche flaeche(maler);
     flaeche.BitBlt(0, 0, Knopfgroesse, Knopfgroesse, gedrueckt_ ? unten_ : oben_, 0, 0);
 }

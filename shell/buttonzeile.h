@@ -45,6 +45,7 @@ private:
     bool gedrueckt_ = false;
     bool verfolgt_ = false; // a push button held with the left mouse button
     Bitmap oben_, unten_;
+    Bitmap obenGross_, untenGross_; // twice the size, for finer screens
 };
 
 inline constexpr int ABox = 106;

@@ -3,7 +3,10 @@
 
 Each button has an up picture (name ending in 1) and a down picture (ending
 in 2), 40 x 40 pixels in the 16 colours of the old VGA palette; the bar shows
-their upper left 39 x 39 pixels. Run it again after changing a picture:
+their upper left 39 x 39 pixels. Each is drawn a second time at twice the
+size (name ending in _2x) for screens with a device pixel ratio above 1: the
+same figures, with lines and curves stepped on the finer pixels instead of
+enlarged ones. Run it again after changing a picture:
     python3 shell/resources/knoepfe.py
 """
 import math
@@ -34,17 +37,23 @@ SCHRIFT = {
 
 
 class Bild:
-    def __init__(self, breite, hoehe, grund=HELLGRAU):
-        self.b, self.h = breite, hoehe
-        self.p = [[grund] * breite for _ in range(hoehe)]
+    """Drawn in the coordinates of the small picture; k pixels each way per unit."""
+
+    def __init__(self, breite, hoehe, grund=HELLGRAU, k=1):
+        self.k = k
+        self.b, self.h = breite * k, hoehe * k
+        self.p = [[grund] * self.b for _ in range(self.h)]
 
     def punkt(self, x, y, f):
-        x, y = int(round(x)), int(round(y))
-        if 0 <= x < self.b and 0 <= y < self.h:
-            self.p[y][x] = f
+        # One unit square, placed on the fine pixels.
+        x, y = int(round(x * self.k)), int(round(y * self.k))
+        for py in range(y, y + self.k):
+            for px in range(x, x + self.k):
+                if 0 <= px < self.b and 0 <= py < self.h:
+                    self.p[py][px] = f
 
     def linie(self, x1, y1, x2, y2, f):
-        n = int(max(abs(x2 - x1), abs(y2 - y1))) or 1
+        n = int(max(abs(x2 - x1), abs(y2 - y1)) * self.k) or 1
         for i in range(n + 1):
             self.punkt(x1 + (x2 - x1) * i / n, y1 + (y2 - y1) * i / n, f)
 
@@ -70,8 +79,8 @@ class Bild:
 
     def kurve(self, fn, x0, x1, f, dicke=1):
         alt = None
-        for i in range(int((x1 - x0) * 4) + 1):
-            x = x0 + i / 4
+        for i in range(int((x1 - x0) * 4 * self.k) + 1):
+            x = x0 + i / (4 * self.k)
             y = fn(x)
             if alt:
                 self.linie(alt[0], alt[1], x, y, f)
@@ -80,7 +89,8 @@ class Bild:
             alt = (x, y)
 
     def verschoben(self, dx, dy, grund=HELLGRAU):
-        neu = Bild(self.b, self.h, grund)
+        neu = Bild(self.b // self.k, self.h // self.k, grund, self.k)
+        dx, dy = dx * self.k, dy * self.k
         for y in range(self.h):
             for x in range(self.b):
                 if 0 <= x - dx < self.b and 0 <= y - dy < self.h:
@@ -97,10 +107,10 @@ class Bild:
         return '\n'.join(zeilen) + '\n'
 
 
-def knopf(motiv, gedrueckt):
+def knopf(motiv, gedrueckt, k=1):
     """A 40 x 40 button: the picture on grey inside a bevel; the visible part
     is 39 x 39, so the last row and column are never shown."""
-    innen = Bild(40, 40)
+    innen = Bild(40, 40, k=k)
     motiv(innen)
     if gedrueckt:
         innen = innen.verschoben(1, 1)
@@ -236,5 +246,7 @@ if __name__ == '__main__':
         for n, gedrueckt in (('1', False), ('2', True)):
             with open(os.path.join(ziel, name + n + '.xpm'), 'w') as d:
                 d.write(knopf(motiv, gedrueckt).xpm(name + n))
+            with open(os.path.join(ziel, name + n + '_2x.xpm'), 'w') as d:
+                d.write(knopf(motiv, gedrueckt, 2).xpm(name + n + '_2x'))
     with open(os.path.join(ziel, 'logo.xpm'), 'w') as d:
         d.write(logo().xpm('logo'))

@@ -1,3 +1,4 @@
+#include "shell/bilder.h"
 #include "shell/buttonzeile.h"
 #include "shell/leisten.h"
 #include "shell/programmzustand.h"
@@ -206,6 +207,36 @@ TEST_F(Leiste, ButtonsSitAtTheirPlacesWithTheirPictures) {
     zeile.PlotwerkzeugeEin();
     for (const auto& [n, x] : {std::pair{107, 371}, {108, 410}, {109, 449}})
         EXPECT_EQ(zeile.KnopfMit(n)->mapTo(&eltern, QPoint(0, 0)), QPoint(x, -1)) << n;
+}
+
+// Every button picture has a twin of twice the size for finer screens: the
+// same figure, so its outline and bevel fall on the doubled pixels; where it
+// has slanted lines or curves they are drawn anew rather than enlarged, so
+// somewhere it differs from the small one doubled.
+TEST(Knopfbilder, DoppelteGroesseFuerFeinereBildschirme) {
+    const std::pair<const char*, bool> bilder[] = {
+        {"btfx", false},  {"btkoord", true}, {"btplot", true}, {"btdisk", true}, {"bttab", false},
+        {"btfunkhelp", false}, {"btxy", true}, {"bttan", true},  {"btint", true}};
+    for (const auto& [name, schraeg] : bilder)
+        for (const char* n : {"1", "2"}) {
+            const std::string klein = std::string(name) + n;
+            SCOPED_TRACE(klein);
+            const Bitmap k = LadeBild(klein), g = LadeBild(klein + "_2x");
+            ASSERT_EQ(k.Breite(), 40);
+            ASSERT_EQ(g.Breite(), 80);
+            ASSERT_EQ(g.Hoehe(), 80);
+            bool vergroessert = true;
+            for (int y = 0; y < 40; ++y)
+                for (int x = 0; x < 40; ++x) {
+                    const bool rand = x == 0 || y == 0 || x == 38 || y == 38;
+                    for (int d = 0; d < 4; ++d) {
+                        const Farbe f = g.Pixel(2 * x + d % 2, 2 * y + d / 2);
+                        if (rand) EXPECT_EQ(f, k.Pixel(x, y)) << x << "," << y;
+                        vergroessert = vergroessert && f == k.Pixel(x, y);
+                    }
+                }
+            EXPECT_EQ(vergroessert, !schraeg);
+        }
 }
 
 } // namespace
