@@ -20,9 +20,10 @@ Malflaeche::Malflaeche(QPainter& maler, Schrift schrift)
     Init();
 }
 
-Malflaeche::Malflaeche(QPaintDevice& geraet, Schrift schrift)
+Malflaeche::Malflaeche(QPaintDevice& geraet, Schrift schrift, double massstab)
     : eigener_(std::make_unique<QPainter>(&geraet)), maler_(eigener_.get()),
       schrift_(std::move(schrift)) {
+    if (massstab != 1) maler_->scale(massstab, massstab);
     Init();
 }
 
@@ -72,9 +73,9 @@ QImage* Direktbild(QPainter& maler, bool invertierend) {
 } // namespace
 
 void Malflaeche::LineTo(int x, int y) {
-    if (!stift_.leer && (x != x_ || y != y_) && stift_.breite <= 1) {
+    if (!stift_.leer && (x != x_ || y != y_) && (stift_.breite <= 1 || blockstift_)) {
         if (QImage* bild = Direktbild(*maler_, op_ == Rasterop::NichtXor)) {
-            const QRgb farbe = AlsQColor(stift_.farbe).rgba();
+            const QRgb farbe = qRgb(stift_.farbe.r, stift_.farbe.g, stift_.farbe.b);
             // The engine writes into the image's buffer without detaching it;
             // so does this (bits() would detach a shared image from it).
             auto* bits = const_cast<uchar*>(bild->constBits());
@@ -83,9 +84,18 @@ void Malflaeche::LineTo(int x, int y) {
             const int dx = std::abs(x - x_), dy = -std::abs(y - y_);
             const int sx = x_ < x ? 1 : -1, sy = y_ < y ? 1 : -1;
             int fehler = dx + dy, px = x_, py = y_;
+            const int b = std::max(stift_.breite, 1), vor = (b - 1) / 2;
             while (px != x || py != y) {
-                if (px >= 0 && py >= 0 && px < w && py < h)
-                    reinterpret_cast<QRgb*>(bits + py * zeile)[px] = farbe;
+                if (b == 1) {
+                    if (px >= 0 && py >= 0 && px < w && py < h)
+                        reinterpret_cast<QRgb*>(bits + py * zeile)[px] = farbe;
+                } else {
+                    const int x0 = std::max(px - vor, 0), x1 = std::min(px - vor + b, w);
+                    for (int yy = std::max(py - vor, 0), y1 = std::min(py - vor + b, h); yy < y1;
+                         ++yy)
+                        for (int xx = x0; xx < x1; ++xx)
+                            reinterpret_cast<QRgb*>(bits + yy * zeile)[xx] = farbe;
+                }
                 const int f2 = 2 * fehler;
                 if (f2 >= dy) fehler += dy, px += sx;
                 if (f2 <= dx) fehler += dx, py += sy;

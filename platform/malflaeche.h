@@ -17,8 +17,9 @@ class Malflaeche final : public Zeichenflaeche {
 public:
     // Draws with a painter the caller owns and keeps active meanwhile.
     Malflaeche(QPainter& maler, Schrift schrift = Schrift::System());
-    // Opens its own painter on the device, closed when the surface goes.
-    Malflaeche(QPaintDevice& geraet, Schrift schrift = Schrift::System());
+    // Opens its own painter on the device, closed when the surface goes; with
+    // a scale, m device pixels per drawing unit.
+    Malflaeche(QPaintDevice& geraet, Schrift schrift = Schrift::System(), double massstab = 1);
     ~Malflaeche() override;
 
     void MoveTo(int x, int y) override;
@@ -39,6 +40,10 @@ public:
     void SetzePunkte(const Punktmaske& maske) override;
 
     QPainter& Maler() { return *maler_; }
+    // Pens wider than one pixel as square blocks stepped along the line, on
+    // the direct path into an image: the fast form of a traced curve drawn in
+    // device pixels. Off, such pens go through the painter with round caps.
+    void SetzeBlockstift(bool an) { blockstift_ = an; }
 
 private:
     void Init();
@@ -54,6 +59,7 @@ private:
     Ausrichtung ausrichtung_ = Ausrichtung::LinksOben;
     Hintergrund hintergrund_ = Hintergrund::Deckend;
     Rasterop op_ = Rasterop::Kopieren;
+    bool blockstift_ = false;
 };
 
 } // namespace kurvilo

@@ -3,6 +3,7 @@
 #include "platform/langearbeit.h"
 #include "platform/malflaeche.h"
 #include "platform/zeiger.h"
+#include "plot/malfeinbild.h"
 #include "plot/graphbild.h"
 
 #include <QKeyEvent>
@@ -71,8 +72,13 @@ Graphansicht::~Graphansicht() {
 }
 
 void Graphansicht::Groesse(int breite, int hoehe) {
+    massstab_ = std::max(devicePixelRatioF(), 1.0);
+    g_.SetzeFeinheit(massstab_);
     g_.GroesseGeaendert(breite, hoehe);
-    bild_ = QImage(std::max(breite, 1), std::max(hoehe, 1), QImage::Format_RGB32);
+    const auto geraet = [this](int n) {
+        return std::max(static_cast<int>(std::lround(n * massstab_)), 1);
+    };
+    bild_ = QImage(geraet(breite), geraet(hoehe), QImage::Format_RGB32);
     bild_.fill(Qt::white);
     veraltet_ = true;
 }
@@ -102,14 +108,19 @@ void Graphansicht::Vormerken() {
 // poll lets events through; paints meanwhile only copy the image.
 void Graphansicht::ZeichneBild() {
     if (!veraltet_ || zeichnet_ || LangeArbeit::Laeuft()) return;
-    if (g_.Breite() != width() || g_.Hoehe() != height()) Groesse(width(), height());
+    if (g_.Breite() != width() || g_.Hoehe() != height() ||
+        massstab_ != std::max(devicePixelRatioF(), 1.0))
+        Groesse(width(), height());
     veraltet_ = false;
     zeichnet_ = true;
     bild_.fill(Qt::white);
     {
         LangeArbeit arbeit;
         abbruch_.arbeit = &arbeit;
-        {
+        if (massstab_ > 1) {
+            Malfeinbild fein(bild_, massstab_);
+            g_.Zeichnen(fein, {0, 0, g_.Breite(), g_.Hoehe()});
+        } else {
             Malflaeche dc(bild_);
             g_.Zeichnen(dc, {0, 0, g_.Breite(), g_.Hoehe()});
         }
@@ -149,10 +160,14 @@ void Graphansicht::paintEvent(QPaintEvent* ereignis) {
     QPainter maler(this);
     if (verschiebt_) {
         maler.fillRect(ereignis->rect(), Qt::white);
-        maler.drawImage(verschiebung_, bild_);
+        maler.drawImage(QRect(verschiebung_, size()), bild_);
         return;
     }
-    maler.drawImage(ereignis->rect(), bild_, ereignis->rect());
+    // A finer image is copied pixel for pixel onto the screen's device pixels.
+    if (massstab_ > 1)
+        maler.drawImage(QRect(QPoint(0, 0), size()), bild_);
+    else
+        maler.drawImage(ereignis->rect(), bild_, ereignis->rect());
 }
 
 void Graphansicht::mousePressEvent(QMouseEvent* e) {
@@ -230,7 +245,7 @@ void Graphansicht::keyPressEvent(QKeyEvent* e) {
 std::unique_ptr<Zeichenflaeche> Graphansicht::Fensterflaeche() {
     // The screen shows the image at the next paint, after this surface is gone.
     update();
-    return std::make_unique<Malflaeche>(bild_);
+    return std::make_unique<Malflaeche>(bild_, Schrift::System(), massstab_);
 }
 
 void Graphansicht::ZeigerFangen() {

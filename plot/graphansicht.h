@@ -76,6 +76,8 @@ private:
     bool veraltet_ = true;
     bool zeichnet_ = false;
     bool vorgemerkt_ = false;
+    // Device pixels per client pixel of the image: the screen's, when above 1.
+    double massstab_ = 1;
     // A drag with the middle button: where it started and how far it went;
     // until the release the image is only shown moved.
     bool verschiebt_ = false;

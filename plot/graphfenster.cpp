@@ -6,6 +6,9 @@
 #include "plot/termprogramm.h"
 #include "term/auswerten.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace kurvilo {
 
 namespace {
@@ -61,8 +64,14 @@ void Graphfenster::Faktoren() {
     pixelProY_ = hoehe_ / (koord_.yoben - koord_.yunten);
     // Samples lie between one step left of column 0 and column breite_; the
     // store counts half columns.
+    const int spalten = static_cast<int>(std::lround(breite_ * feinheit_));
     for (auto& p : programme_)
-        if (p) p->Spalten(-64, 2 * breite_ + 1);
+        if (p) p->Spalten(-64, 2 * spalten + 1);
+}
+
+void Graphfenster::SetzeFeinheit(double s) {
+    feinheit_ = s > 1 ? s : 1;
+    if (breite_ > 0) Faktoren();
 }
 
 void Graphfenster::GroesseGeaendert(int breite, int hoehe) {
@@ -108,6 +117,35 @@ void Graphfenster::Zeichnen(Zeichenflaeche& dc, const Rechteck16& rechteck) {
     ZeichneKoordinatensystem(dc);
     ZeichneKurven(dc, rechteck.links, rechteck.rechts);
     if (darstellung_.legende) ZeichneLegende(dc, Legende(), breite_);
+}
+
+void Graphfenster::Zeichnen(Feinbild& bild, const Rechteck16& rechteck) {
+    const double s = bild.Massstab();
+    const int breite = static_cast<int>(std::lround(breite_ * s));
+    const int hoehe = static_cast<int>(std::lround(hoehe_ * s));
+    if (s <= 1 || breite <= breite_) {
+        Zeichnen(bild.Logisch(), rechteck);
+        return;
+    }
+    status_.ZeigeStatus("Zeichne Koordinatensystem");
+    ZeichneKoordinatensystem(bild.Logisch());
+    // The tracing reads the window's grid from these fields: for its time they
+    // hold the device grid. Nothing else runs meanwhile (input waits).
+    const int b = breite_, h = hoehe_;
+    const double x = xProPixel_, y = pixelProY_;
+    breite_ = breite;
+    hoehe_ = hoehe;
+    xProPixel_ = (koord_.xrechts - koord_.xlinks) / breite_;
+    pixelProY_ = hoehe_ / (koord_.yoben - koord_.yunten);
+    stiftbreite_ = std::max(1, static_cast<int>(std::lround(s)));
+    ZeichneKurven(bild.Geraet(), static_cast<int>(std::floor(rechteck.links * s)),
+                  static_cast<int>(std::ceil(rechteck.rechts * s)));
+    stiftbreite_ = 1;
+    breite_ = b;
+    hoehe_ = h;
+    xProPixel_ = x;
+    pixelProY_ = y;
+    if (darstellung_.legende) ZeichneLegende(bild.Logisch(), Legende(), breite_);
 }
 
 Kurvenwert Graphfenster::Kurve(int i) const {

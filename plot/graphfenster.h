@@ -22,6 +22,17 @@ namespace kurvilo {
 class Termprogramm;
 struct Legendeneintrag;
 
+// A picture with s device pixels per client pixel (a screen's device pixel
+// ratio): the coordinate system, texts and legend are drawn in client pixels,
+// the curves in device pixels, so that they are as smooth as the screen allows.
+class Feinbild {
+public:
+    virtual ~Feinbild() = default;
+    virtual double Massstab() const = 0;
+    virtual Zeichenflaeche& Logisch() = 0; // client pixels
+    virtual Zeichenflaeche& Geraet() = 0;  // device pixels; wide pens stay sharp
+};
+
 // Pixel positions: |v| >= 32767 gives 32767, else v rounded half away from zero.
 int RundePixel(double v);
 // The same, but keeping the sign: used for the tangent's end points.
@@ -40,6 +51,12 @@ public:
     // Paints the coordinate system over the whole client and the curves in the
     // columns links..rechts of the paint rectangle.
     void Zeichnen(Zeichenflaeche& dc, const Rechteck16& rechteck);
+    // The same paint on a finer picture: the curves are traced on its device
+    // pixels, every line one client pixel wide. A scale of 1 is Zeichnen.
+    void Zeichnen(Feinbild& bild, const Rechteck16& rechteck);
+    // The device pixel ratio the window is painted with (1 as constructed);
+    // sizes the compiled terms' store of columns.
+    void SetzeFeinheit(double s);
 
     void ZeichneKoordinatensystem(Zeichenflaeche& dc);
     void ZeichneAchsen(Zeichenflaeche& dc);
@@ -133,6 +150,8 @@ private:
     Darstellung darstellung_;
     Mauswerkzeuge maus_;
     Zoomverlauf verlauf_;
+    double feinheit_ = 1;
+    int stiftbreite_ = 1; // pens of the curves, in device pixels while tracing finely
     std::array<std::unique_ptr<Termprogramm>, 3> programme_;
     mutable long auswertungen_ = 0;
 };

@@ -93,8 +93,10 @@ void Graphfenster::ZeichneKurven(Zeichenflaeche& dc, int links, int rechts) {
             if (mitA) text += " a = " + ZahlText(a);
             if (text.size() > 30) text.resize(30);
             status_.ZeigeStatus(text);
-            if (farbig) {
-                const Stift alt = dc.SelectPen(Kurvenstift(i, k, glieder, aktuell));
+            if (farbig || stiftbreite_ > 1) {
+                Stift stift = farbig ? Kurvenstift(i, k, glieder, aktuell) : StandardStift;
+                stift.breite *= stiftbreite_;
+                const Stift alt = dc.SelectPen(stift);
                 abgebrochen = ZeichneKurve(dc, i, links, rechts, a);
                 dc.SelectPen(alt);
             } else {

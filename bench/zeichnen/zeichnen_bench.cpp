@@ -3,8 +3,14 @@
 // onto an image. Counters: the evaluations one paint makes, the paint's time
 // per evaluation, Auswerten's own time per call on the same trees and points
 // in the same run, and the ratio of the two (the goal is at most 1.5).
+// Beside it: the same graph at 3840 x 2160 (device pixel ratio 2 over the
+// same client), with its time against the full-HD paint of this run (the
+// goal is at most 2.2), and one wheel step on the full-HD graph: a zoom
+// around a point and the paint of the new window (the goal is one 60 Hz
+// frame, 16.7 ms).
 #include "platform/malflaeche.h"
 #include "plot/graphfenster.h"
+#include "plot/malfeinbild.h"
 #include "term/ableitung.h"
 #include "term/auswerten.h"
 #include "term/parser.h"
@@ -68,7 +74,10 @@ double AuswertenNs(const Graph& g) {
     return std::chrono::duration<double, std::nano>(dauer).count() / aufrufe;
 }
 
-void Messe(benchmark::State& state, Zeichenflaeche& dc) {
+// The full-HD paint's time of this run, for the 4K case's ratio.
+double vollHdMs = 0;
+
+void Messe(benchmark::State& state, Zeichenflaeche& dc, bool vollHd = false) {
     const Graph g;
     Still status;
     KeinAbbruch nie;
@@ -92,15 +101,64 @@ void Messe(benchmark::State& state, Zeichenflaeche& dc) {
     state.counters["ns_je_Auswertung"] = paintNs / auswertungen;
     state.counters["Auswerten_ns"] = ns;
     state.counters["Verhaeltnis"] = paintNs / auswertungen / ns;
+    if (vollHd) vollHdMs = paintNs / 1e6;
 }
 
 void Zeichnen(benchmark::State& state) {
     QImage bild(1920, 1080, QImage::Format_RGB32);
     bild.fill(Qt::white);
     Malflaeche dc(bild);
-    Messe(state, dc);
+    Messe(state, dc, true);
 }
 BENCHMARK(Zeichnen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void Zeichnen4K(benchmark::State& state) {
+    const Graph g;
+    Still status;
+    KeinAbbruch nie;
+    KeineUmgebung fenster;
+    Graphfenster plot(g.F, Koordinaten{}, g.O, status, nie, fenster);
+    plot.SetzeFeinheit(2);
+    plot.GroesseGeaendert(1920, 1080);
+    QImage bild(3840, 2160, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    Malfeinbild fein(bild, 2);
+    const long vorher = plot.Auswertungen();
+    long paints = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        plot.Zeichnen(fein, {0, 0, 1920, 1080});
+        ++paints;
+    }
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+        paints;
+    state.counters["Auswertungen"] = double(plot.Auswertungen() - vorher) / paints;
+    if (vollHdMs > 0) state.counters["gegen_FullHD"] = ms / vollHdMs;
+}
+BENCHMARK(Zeichnen4K)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// One notch of the wheel, in and out in turn around the same point, and the
+// paint of the new window.
+void Radschritt(benchmark::State& state) {
+    const Graph g;
+    Still status;
+    KeinAbbruch nie;
+    KeineUmgebung fenster;
+    Graphfenster plot(g.F, Koordinaten{}, g.O, status, nie, fenster);
+    plot.GroesseGeaendert(1920, 1080);
+    QImage bild(1920, 1080, QImage::Format_RGB32);
+    Malflaeche dc(bild);
+    bool hinein = true;
+    for (auto _ : state) {
+        const double f = hinein ? Zoomfaktor : 1 / Zoomfaktor;
+        if (!plot.Zoome(700, 400, f, f)) state.SkipWithError("Zoom abgelehnt");
+        hinein = !hinein;
+        bild.fill(Qt::white);
+        plot.Zeichnen(dc, {0, 0, 1920, 1080});
+    }
+}
+BENCHMARK(Radschritt)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The same paint onto a surface that draws nothing: what tracing alone costs.
 void NurRechnen(benchmark::State& state) {

@@ -40,5 +40,41 @@ TEST(Linien, DirektWieGemalt) {
     }
 }
 
+// A block pen of width b steps a b x b square along the thin line's pixels:
+// the thin line's pixels and the square's extent around them, nothing else.
+TEST(Linien, BlockstiftUmDieDuenneLinie) {
+    for (const int b : {2, 3}) {
+        SCOPED_TRACE(b);
+        QImage duenn(60, 40, QImage::Format_RGB32), block(60, 40, QImage::Format_RGB32);
+        duenn.fill(Qt::white);
+        block.fill(Qt::white);
+        {
+            Malflaeche d(duenn), k(block);
+            k.SetzeBlockstift(true);
+            k.SelectPen({b, Schwarz, false});
+            for (auto* f : {&d, &k}) {
+                f->MoveTo(-3, 5);
+                f->LineTo(50, 31);
+                f->MoveTo(40, 2);
+                f->LineTo(40, 20);
+            }
+        }
+        const int vor = (b - 1) / 2;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 60; ++x) {
+                bool erwartet = false;
+                for (int dy = -vor; dy < b - vor && !erwartet; ++dy)
+                    for (int dx = -vor; dx < b - vor && !erwartet; ++dx) {
+                        const int qx = x - dx, qy = y - dy;
+                        erwartet = qx >= 0 && qy >= 0 && qx < 60 && qy < 40 &&
+                                   duenn.pixel(qx, qy) == qRgb(0, 0, 0);
+                    }
+                // The thin line starts left of the image: its squares reach in.
+                if (x < b && y >= 4 && y <= 8) continue;
+                ASSERT_EQ(block.pixel(x, y) == qRgb(0, 0, 0), erwartet) << x << "," << y;
+            }
+    }
+}
+
 } // namespace
 } // namespace kurvilo
