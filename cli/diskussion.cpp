@@ -10,7 +10,7 @@ namespace kurvilo::cli {
 namespace {
 
 constexpr std::string_view Verwendung =
-    "diskussion TERM [--koord XL XR YO YU XS YS] [--genauigkeit P] [--a A]";
+    "diskussion TERM [--koord XL XR YO YU XS YS] [--genauigkeit P] [--a A] [--vollstaendig]";
 
 int Diskussion(const Argumente& args) {
     Funktionsdaten daten;
@@ -18,6 +18,7 @@ int Diskussion(const Argumente& args) {
     int p = Suchgenauigkeit(Optionen{}.Zeichengenauigkeit);
     double a = daten.avon; // the view starts with the first value of the family
     std::optional<std::string> term;
+    bool vollstaendig = false;
 
     for (std::size_t n = 0; n < args.size(); ++n) {
         const std::string& arg = args[n];
@@ -31,6 +32,8 @@ int Diskussion(const Argumente& args) {
             if (g != std::floor(g) || g < 1 || g > 20)
                 return Fehler("--genauigkeit braucht eine ganze Zahl von 1 bis 20");
             p = static_cast<int>(g);
+        } else if (arg == "--vollstaendig") {
+            vollstaendig = true;
         } else if (arg == "--a") {
             if (const int rc = LiesAOption(args, n, a)) return rc;
         } else if (const int rc = LiesTermangabe(arg, term)) {
@@ -43,7 +46,7 @@ int Diskussion(const Argumente& args) {
 
     Fehlerausgabe status;
     KeinAbbruch nie;
-    const Bericht b = BaueBericht(daten, k, p, a, status, nie);
+    const Bericht b = BaueBericht(daten, k, p, a, status, nie, vollstaendig);
     for (const auto& zeile : b.zeilen)
         GibAus(zeile ? *zeile : std::string());
     return 0;

@@ -1,5 +1,6 @@
 #include "bericht.h"
 
+#include "discussion/kurvenanalyse.h"
 #include "term/zahltext.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ std::string Berichtskopf(const Knoten* f, const Koordinaten& k, double a) {
 }
 
 Bericht BaueBericht(const Funktionsdaten& daten, const Koordinaten& k, int p, double a,
-                    Statusausgabe& status, Abbruchabfrage& abbruch) {
+                    Statusausgabe& status, Abbruchabfrage& abbruch, bool vollstaendig) {
     Bericht b;
     b.zeilen[0] = Berichtskopf(daten.f.get(), k, a);
     b.zeilen[2] = "Nullstellen | f(x)=0";
@@ -41,6 +42,24 @@ Bericht BaueBericht(const Funktionsdaten& daten, const Koordinaten& k, int p, do
         b.zeilen[4 + 5 * i] = e.L[i];
     }
     b.abgebrochen = e.abgebrochen;
+    if (!vollstaendig || e.abgebrochen) return b;
+
+    static const char* const ueberschriften[] = {
+        "Symmetrie",
+        "Schnittpunkt mit der y-Achse | x=0",
+        "Definitionsl\xFC" "cken und Polstellen | f(x) n.def.",
+        "Verhalten im Unendlichen | x -> -unendlich ; x -> +unendlich",
+        "Asymptoten",
+        "Monotonie | f\xB4(x)>0 steigend , f\xB4(x)<0 fallend",
+        "Kr\xFCmmung | f\xB4\xB4(x)>0 links , f\xB4\xB4(x)<0 rechts",
+    };
+    const Kurvenanalyse analyse = AnalysiereKurve(daten, k, p, a, e.L[1], e.L[2]);
+    b.zeilen.resize(VolleBerichtszeilen);
+    for (int i = 0; i < 7; ++i) {
+        b.zeilen[Berichtszeilen + 2 + 5 * i] = ueberschriften[i];
+        b.zeilen[Berichtszeilen + 4 + 5 * i] = analyse.zeilen[i];
+        b.breite = std::max(b.breite, static_cast<int>(analyse.zeilen[i].size()));
+    }
     return b;
 }
 
@@ -51,7 +70,8 @@ int Zeilenbreite(const Bericht& b, Zeichenflaeche& mess) {
     return breite;
 }
 
-Berichtsbereich Scrollbereich(int zeilenbreite, int breite, int hoehe, const Textmasse& masse) {
+Berichtsbereich Scrollbereich(int zeilenbreite, int breite, int hoehe, const Textmasse& masse,
+                             int zeilen) {
     Berichtsbereich r;
     // Counted in characters of average width, digits wider than the average
     // left the end of a long line out of reach; so is a remainder below a step.
@@ -60,7 +80,7 @@ Berichtsbereich Scrollbereich(int zeilenbreite, int breite, int hoehe, const Tex
         const int rest = zeilenbreite - breite;
         r.horizontal = rest > 0 ? (rest + schritt - 1) / schritt : rest / schritt;
     }
-    if (masse.hoehe > 0) r.vertikal = Berichtszeilen - hoehe / masse.hoehe;
+    if (masse.hoehe > 0) r.vertikal = zeilen - hoehe / masse.hoehe;
     return r;
 }
 
@@ -72,7 +92,7 @@ void ZeichneBericht(Zeichenflaeche& flaeche, const Bericht& b, const Textmasse& 
     const int dy = zeile * lh;
     flaeche.SetTextAlign(Ausrichtung::LinksOben);
     for (int z = oben / lh + zeile; z <= unten / lh + zeile; ++z) {
-        if (z < 0 || z >= Berichtszeilen || !b.zeilen[z]) continue;
+        if (z < 0 || z >= static_cast<int>(b.zeilen.size()) || !b.zeilen[z]) continue;
         flaeche.TextOut(-dx, z * lh - dy, *b.zeilen[z]);
     }
 }

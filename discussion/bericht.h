@@ -8,14 +8,18 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kurvilo {
 
 inline constexpr int Berichtszeilen = 15;
+// With the sections after the search: symmetry, y-intercept, gaps and poles,
+// infinity, asymptotes, monotony, curvature, five lines each.
+inline constexpr int VolleBerichtszeilen = 50;
 
 struct Bericht {
-    std::array<std::optional<std::string>, Berichtszeilen>
-        zeilen;     // code page 1252; empty slots stay empty
+    std::vector<std::optional<std::string>> zeilen =
+        std::vector<std::optional<std::string>>(Berichtszeilen); // code page 1252; empty slots stay empty
     int breite = 0; // the widest result line in characters; headings do not count
     bool abgebrochen = false;
 };
@@ -23,8 +27,10 @@ struct Bericht {
 // Line 0: the x range in ascending order and, for a family, the current a.
 std::string Berichtskopf(const Knoten* f, const Koordinaten& k, double a);
 
+// The 15 lines of the search; vollstaendig adds the further sections in the
+// same run (not after a cancelled search, which keeps only what it found).
 Bericht BaueBericht(const Funktionsdaten& daten, const Koordinaten& k, int p, double a,
-                    Statusausgabe& status, Abbruchabfrage& abbruch);
+                    Statusausgabe& status, Abbruchabfrage& abbruch, bool vollstaendig = false);
 
 // The widest of the report's lines in pixels, as mess measures them.
 int Zeilenbreite(const Bericht& b, Zeichenflaeche& mess);
@@ -32,12 +38,13 @@ int Zeilenbreite(const Bericht& b, Zeichenflaeche& mess);
 // Scroll ranges of the report window in its units (ten average character widths
 // across, one line down) for a window of breite x hoehe pixels and a widest line
 // of zeilenbreite pixels; zero or less means nothing to scroll. Scrolled fully
-// right, the end of the widest line is in view.
+// right, the end of the widest line is in view; down, the last of zeilen lines.
 struct Berichtsbereich {
     int horizontal = 0;
     int vertikal = 0;
 };
-Berichtsbereich Scrollbereich(int zeilenbreite, int breite, int hoehe, const Textmasse& masse);
+Berichtsbereich Scrollbereich(int zeilenbreite, int breite, int hoehe, const Textmasse& masse,
+                              int zeilen = Berichtszeilen);
 
 // Draws the lines that meet the rows oben..unten (window pixels) with the
 // window scrolled by (spalte, zeile) units.
