@@ -204,13 +204,13 @@ struct Seite {
     double wert = 0; // the limit, or the sign of a pole
 };
 
-// Values at distances of 1E-2 .. 1E-8 of the window's width: a pole grows
+// Values at distances of 1E-3 .. 1E-9 of the window's width: a pole grows
 // without slowing down (ln grows by the same step each time), a limit is
 // approached with steps that shrink.
 Seite SeiteVon(const Knoten& f, double a, double x0, int s, double breite) {
     std::vector<double> v;
     bool abgerissen = false, spaeterDefiniert = false;
-    for (int k = 2; k <= 8; ++k) {
+    for (int k = 3; k <= 9; ++k) {
         const double w = Auswerten(f, x0 + s * breite * std::pow(10.0, -k), a);
         if (w == undefiniert)
             abgerissen = true;
@@ -225,11 +225,13 @@ Seite SeiteVon(const Knoten& f, double a, double x0, int s, double breite) {
         e.art = spaeterDefiniert ? Seite::Unklar : Seite::NDef;
         return e;
     }
-    const bool gleichesVorzeichen = std::all_of(v.begin(), v.end(), [&](double w) {
+    // Far from x0 another branch may show (tan): only the nearest four count.
+    const std::size_t nah = m > 4 ? m - 4 : 0;
+    const bool gleichesVorzeichen = std::all_of(v.begin() + nah, v.end(), [&](double w) {
         return (w > 0) == (v.back() > 0) && w != 0;
     });
     bool betragWaechst = true;
-    for (std::size_t j = 1; j < m; ++j)
+    for (std::size_t j = nah + 1; j < m; ++j)
         betragWaechst = betragWaechst && std::fabs(v[j]) > std::fabs(v[j - 1]);
     if (m < 7) {
         // Undefined close to x0 after growing values: the guard against overflow.
@@ -272,15 +274,31 @@ std::string Stelle(double x, double dx) {
 
 } // namespace
 
-// Symmetry for the current a. The trees settle it when the simplified f(-x)
-// is f (axis) or 0-f (origin) node for node. Otherwise values decide: at 32
-// points spread over [0, 4 R] (R the window's larger end, so the window and
-// beyond), f(-x) and f(x) are both undefined, or both defined and equal (axis)
-// or opposite (origin) within 1E-9 of their size plus 1E-12 of the largest
-// |f| seen; at least three points must be defined on both sides. Axis is
-// tried first, so f = 0 counts as symmetric to the axis.
+// Symmetry for the current a. At 32 points spread over [0, 4 R] (R the
+// window's larger end, so the window and beyond) f(x) and f(-x) must be
+// undefined at the same points, else there is none. Then the trees settle it
+// when the simplified f(-x) is f (axis) or 0-f (origin) node for node.
+// Otherwise the values decide: equal (axis) or opposite (origin) within 1E-9
+// of their size plus 1E-12 of the largest |f| seen, at three points at least.
+// Axis is tried first, so f = 0 counts as symmetric to the axis.
 Symmetrie BestimmeSymmetrie(const Knoten& f, const Koordinaten& k, double a) {
     if (!EnthaeltX(&f)) return Symmetrie::Achse;
+    const double r = std::max({std::fabs(k.xlinks), std::fabs(k.xrechts), 1.0});
+    constexpr int N = 32;
+    std::array<double, N> plus{}, minus{};
+    double groesste = 0;
+    bool gleichDefiniert = true;
+    for (int j = 0; j < N; ++j) {
+        const double x = 4 * r * (j + 0.31) / N;
+        plus[j] = Auswerten(f, x, a);
+        minus[j] = Auswerten(f, -x, a);
+        gleichDefiniert = gleichDefiniert && (plus[j] == undefiniert) == (minus[j] == undefiniert);
+        for (double w : {plus[j], minus[j]})
+            if (w != undefiniert) groesste = std::max(groesste, std::fabs(w));
+    }
+    if (!gleichDefiniert) return Symmetrie::Keine;
+    // The simplifier may drop where f is undefined (sqrt(x)*0 becomes 0), so
+    // the trees decide only after the domain was seen to be symmetric.
     const Term gespiegelt = Gespiegelt(f);
     const Term s = VereinfachteKopie(*gespiegelt);
     const Term g = VereinfachteKopie(f);
@@ -292,23 +310,10 @@ Symmetrie BestimmeSymmetrie(const Knoten& f, const Koordinaten& k, double a) {
         if (const Term n = VereinfachteKopie(*negativ); n && Gleich(s.get(), n.get()))
             return Symmetrie::Punkt;
     }
-    const double r = std::max({std::fabs(k.xlinks), std::fabs(k.xrechts), 1.0});
-    constexpr int N = 32;
-    std::array<double, N> plus{}, minus{};
-    double groesste = 0;
-    for (int j = 0; j < N; ++j) {
-        const double x = 4 * r * (j + 0.31) / N;
-        plus[j] = Auswerten(f, x, a);
-        minus[j] = Auswerten(f, -x, a);
-        for (double w : {plus[j], minus[j]})
-            if (w != undefiniert) groesste = std::max(groesste, std::fabs(w));
-    }
     const auto passt = [&](double vz) {
         int beide = 0;
         for (int j = 0; j < N; ++j) {
-            const bool up = plus[j] == undefiniert, um = minus[j] == undefiniert;
-            if (up != um) return false;
-            if (up) continue;
+            if (plus[j] == undefiniert) continue;
             ++beide;
             const double tol =
                 1E-9 * std::max(std::fabs(plus[j]), std::fabs(minus[j])) + 1E-12 * groesste;
@@ -395,13 +400,18 @@ Definitionsluecken FindeLuecken(const Knoten& f, const Koordinaten& k, int p, do
             st.art = Stellenart::PolEinseitig;
         } else if (links.art == Seite::Grenze && rechts.art == Seite::Grenze) {
             const double c = (links.wert + rechts.wert) / 2;
-            if (std::fabs(links.wert - rechts.wert) > 1E-6 * (1 + std::fabs(c))) continue; // a jump
+            if (std::fabs(links.wert - rechts.wert) > 1E-6 * (1 + std::fabs(c)))
+                st.art = Stellenart::Unstetig; // a jump
             // Where f is defined and continuous, the point is none of the above;
             // a denominator's zero may lie between two doubles, where f has a value.
             if (!kd.nenner && istDefiniert(kd.x)) continue;
             st.c = c;
+        } else if (links.art == Seite::NDef || rechts.art == Seite::NDef) {
+            continue; // the end of an interval where f is undefined
         } else {
-            continue;
+            // Defined around x but not at it, with no limit there (sin(1/x)).
+            if (istDefiniert(kd.x)) continue;
+            st.art = Stellenart::Unstetig;
         }
         d.stellen.push_back(st);
     }
@@ -410,7 +420,7 @@ Definitionsluecken FindeLuecken(const Knoten& f, const Koordinaten& k, int p, do
 
 std::vector<Abschnitt> Vorzeichenabschnitte(const Knoten& g, double a, double xmin, double xmax,
                                             const std::vector<double>& trennstellen,
-                                            const std::vector<Luecke>& ohne) {
+                                            const std::vector<Luecke>& ohne, double unschaerfe) {
     std::vector<Abschnitt> ergebnis;
     if (!(xmax > xmin)) return ergebnis;
     const double nah = 1E-9 * (xmax - xmin);
@@ -438,11 +448,21 @@ std::vector<Abschnitt> Vorzeichenabschnitte(const Knoten& g, double a, double xm
             return mitte > u.von && mitte < u.bis;
         });
         if (ausgelassen) continue;
-        // Several points, so that a saddle (g = 0 at one point) does not decide.
+        // Several points, so that a saddle (g = 0 at one point) does not decide,
+        // and some close to the ends, where a change the search missed hides.
+        std::vector<double> proben;
         constexpr int K = 9;
+        for (int j = 0; j < K; ++j)
+            proben.push_back(l + (r - l) * (j + 0.5) / K);
+        for (int j = 1; j <= 6; ++j) {
+            const double d = (r - l) * std::pow(4.0, -j - 1);
+            if (d < unschaerfe) break;
+            proben.push_back(l + d);
+            proben.push_back(r - d);
+        }
         int positiv = 0, negativ = 0, null = 0;
-        for (int j = 0; j < K; ++j) {
-            const int vz = vorzeichen(l + (r - l) * (j + 0.5) / K);
+        for (double x : proben) {
+            const int vz = vorzeichen(x);
             positiv += vz == 1;
             negativ += vz == -1;
             null += vz == 0;
@@ -454,11 +474,13 @@ std::vector<Abschnitt> Vorzeichenabschnitte(const Knoten& g, double a, double xm
         }
         // A change of sign the search did not list: split where the samples change.
         constexpr int M = 64;
+        for (int j = 0; j <= M; ++j)
+            proben.push_back(l + (r - l) * (j + 0.5) / (M + 1));
+        std::sort(proben.begin(), proben.end());
         double start = l;
         int bisher = 0;
         double xb = l;
-        for (int j = 0; j <= M; ++j) {
-            const double x = l + (r - l) * (j + 0.5) / (M + 1);
+        for (double x : proben) {
             const int vz = vorzeichen(x);
             if (vz != 1 && vz != -1) continue;
             if (bisher != 0 && vz != bisher) {
@@ -506,7 +528,7 @@ Teile Bestimme(const Knoten& f, const Koordinaten& k, int p, double a) {
 Asymptoten AsymptotenAus(const Teile& t) {
     Asymptoten as;
     for (const Sonderstelle& s : t.luecken.stellen)
-        if (s.art != Stellenart::Luecke) as.senkrecht.push_back(s.x);
+        if (s.art != Stellenart::Luecke && s.art != Stellenart::Unstetig) as.senkrecht.push_back(s.x);
     as.links = t.unendlich[0].asymptote;
     as.rechts = t.unendlich[1].asymptote;
     return as;
@@ -552,8 +574,9 @@ Kurvenanalyse AnalysiereKurve(const Funktionsdaten& daten, const Koordinaten& k,
     const double von = Min(k.xlinks, k.xrechts), bis = Max(k.xlinks, k.xrechts);
     const double dx = (k.xrechts - k.xlinks) / 1024, dy = (k.yoben - k.yunten) / 1024;
     if (!(dx != 0 && dy != 0 && std::isfinite(dx) && std::isfinite(dy))) return e;
+    std::array<bool, 7> voll{};
     const auto neu = [&](int zeile, const std::string& eintrag) {
-        Hinzufuegen(e.zeilen[zeile], eintrag + " ", true);
+        if (!voll[zeile]) voll[zeile] = Hinzufuegen(e.zeilen[zeile], eintrag + " ", true);
     };
     // The window's own ends are written as the heading writes them.
     const auto ende = [&](double x) {
@@ -583,6 +606,7 @@ Kurvenanalyse AnalysiereKurve(const Funktionsdaten& daten, const Koordinaten& k,
         case Stellenart::PolMitVZW: luecken.push_back({s.x, "Pol(" + x + "|VZW)"}); break;
         case Stellenart::PolOhneVZW: luecken.push_back({s.x, "Pol(" + x + "|ohne VZW)"}); break;
         case Stellenart::PolEinseitig: luecken.push_back({s.x, "Pol(" + x + "|einseitig)"}); break;
+        case Stellenart::Unstetig: luecken.push_back({s.x, "n.def.(" + x + ";" + x + ")"}); break;
         case Stellenart::Luecke:
             luecken.push_back({s.x, "L\xFC" "cke(" + x + "|" + ZahlText(RundeAufSchritt(s.c, dy)) + ")"});
             break;
@@ -615,7 +639,9 @@ Kurvenanalyse AnalysiereKurve(const Funktionsdaten& daten, const Koordinaten& k,
         std::vector<double> stellen = StellenAusZeile(*punkte[i]);
         stellen.insert(stellen.end(), trenn.begin(), trenn.end());
         for (const Abschnitt& s :
-             Vorzeichenabschnitte(*ableitungen[i], a, von, bis, stellen, t.luecken.intervalle)) {
+             Vorzeichenabschnitte(*ableitungen[i], a, von, bis, stellen, t.luecken.intervalle,
+                                  std::fabs(dx))) {
+            if (ende(s.von) == ende(s.bis)) continue;
             const char* name = i == 0 ? (s.art == Verlaufsart::Steigend  ? "steigend"
                                          : s.art == Verlaufsart::Fallend ? "fallend"
                                                                           : "konstant")

@@ -19,7 +19,10 @@ enum class Symmetrie { Achse, Punkt, Keine };
 // rule in the implementation).
 Symmetrie BestimmeSymmetrie(const Knoten& f, const Koordinaten& k, double a);
 
-enum class Stellenart { PolMitVZW, PolOhneVZW, PolEinseitig, Luecke };
+// A pole with or without a change of sign, or on one side only (f undefined on
+// the other, or finite there); a removable gap; a point where f is undefined
+// with different or no limits on its two sides (a jump).
+enum class Stellenart { PolMitVZW, PolOhneVZW, PolEinseitig, Luecke, Unstetig };
 struct Sonderstelle {
     Stellenart art;
     double x;     // as found, not rounded
@@ -55,10 +58,11 @@ struct Abschnitt {
 // The sign of g (f´ or f´´) on the pieces of [xmin, xmax] between the
 // breaks (ascending), with the intervals where f is undefined left out;
 // several points of each piece are checked, and a piece whose samples change
-// sign is split where they do.
+// sign is split where they do. The breaks may be off by unschaerfe (they are
+// rounded), so no sample comes closer to them than that.
 std::vector<Abschnitt> Vorzeichenabschnitte(const Knoten& g, double a, double xmin, double xmax,
                                             const std::vector<double>& trennstellen,
-                                            const std::vector<Luecke>& ohne);
+                                            const std::vector<Luecke>& ohne, double unschaerfe);
 
 // The x positions of the entries of a result line of the search ("H(1.5|2) ").
 std::vector<double> StellenAusZeile(const std::string& zeile);

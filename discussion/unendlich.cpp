@@ -208,9 +208,11 @@ Verlauf Summe(const Verlauf& u, const Verlauf& v) {
             return ku > kv ? u : v;
         }
         const double c = u.c + v.c;
-        // Cancelling leading terms leave the next term unknown here.
-        if (!u.genau || !v.genau || std::fabs(c) <= 1E-12 * (std::fabs(u.c) + std::fabs(v.c)))
-            return Nur(Art::Unbekannt);
+        const bool aufgehoben = std::fabs(c) <= 1E-12 * (std::fabs(u.c) + std::fabs(v.c));
+        // Limits add as they are; growing terms whose coefficient is only a
+        // sign (e^(2x+1)) or that cancel leave the sum unknown here.
+        if (Ordnung(u) == 0) return aufgehoben ? Nur(Art::GegenNull) : Konstante(c, false);
+        if (!u.genau || !v.genau || aufgehoben) return Nur(Art::Unbekannt);
         return {Art::Term, c, u.p, u.q, u.r, true};
     }
     const Verlauf& term = u.art == Art::Term ? u : v;
@@ -529,19 +531,25 @@ Grenzverhalten Abgetastet(const Knoten& f, double a, int seite, double r) {
 }
 
 // b of an oblique asymptote y = m x + b where f was found to grow like m x:
-// f(x) - m x where the difference still has digits to spare, extrapolated.
+// g = f(x) - m x at doublings t, 2t, ... while g still has digits to spare
+// (t |m| up to 1E6), each pair extrapolated as 2 g(2t) - g(t), which removes
+// a rest like c/t; accepted when the last three estimates agree.
 std::optional<double> Achsenabschnitt(const Knoten& f, double a, int seite, double r, double m) {
-    std::vector<double> g;
-    for (int j = 0; j < Proben; ++j) {
-        const double t = Probestelle(r, j);
-        if (t * std::fabs(m) > 1E6) break;
+    std::vector<double> schaetzung;
+    double vorige = undefiniert;
+    for (double t = r; t * std::fabs(m) <= 1E6; t *= 2) {
         const double w = Auswerten(f, seite * t, a);
         if (w == undefiniert) break;
-        g.push_back(w - m * seite * t);
+        const double g = w - m * seite * t;
+        if (vorige != undefiniert) schaetzung.push_back(2 * g - vorige);
+        vorige = g;
     }
-    auto e = Folgengrenze(g, false);
-    if (!e || e->art != Grenzart::Wert) return std::nullopt;
-    return Rauschfrei(e->c, std::max(1.0, std::fabs(m)) * 1E3);
+    const std::size_t n = schaetzung.size();
+    if (n < 3) return std::nullopt;
+    const double b = schaetzung[n - 1];
+    for (std::size_t j = n - 3; j < n; ++j)
+        if (std::fabs(schaetzung[j] - b) > 1E-6 * (1 + std::fabs(b))) return std::nullopt;
+    return Rauschfrei(b, 1E3);
 }
 
 } // namespace
@@ -550,11 +558,13 @@ double Rauschfrei(double v, double skala) {
     if (!std::isfinite(v)) return v;
     if (std::fabs(v) < 1E-9 * skala) return 0;
     if (v == 0) return 0;
-    // The fewest significant digits that stay within 1E-9 of v, relative.
-    for (int stellen = 1; stellen <= 15; ++stellen) {
+    // A short decimal (up to 8 significant digits) within 1E-9 of v, relative,
+    // is what v stands for; other values keep all their digits.
+    for (int stellen = 1; stellen <= 8; ++stellen) {
         const int e = static_cast<int>(std::floor(std::log10(std::fabs(v))));
-        const double einheit = std::pow(10.0, e - stellen + 1);
-        const double r = std::round(v / einheit) * einheit;
+        const int k = stellen - 1 - e; // decimals
+        const double r = k > 0 ? std::round(v * std::pow(10.0, k)) / std::pow(10.0, k)
+                               : std::round(v / std::pow(10.0, -k)) * std::pow(10.0, -k);
         if (std::fabs(r - v) <= 1E-9 * std::fabs(v)) return r;
     }
     return v;

@@ -43,8 +43,8 @@ struct Bruchterm {
 // numbers, x, a, + - * / and whole powers; functions of constants are numbers.
 std::optional<Bruchterm> AlsBruch(const Knoten& f, double a);
 
-// v without the noise below 1E-9 relative: the shortest decimal within that
-// distance, and 0 for magnitudes below 1E-9 * skala.
+// v without the noise below 1E-9 relative: a decimal of at most 8 significant
+// digits within that distance, and 0 for magnitudes below 1E-9 * skala.
 double Rauschfrei(double v, double skala = 1);
 
 } // namespace kurvilo

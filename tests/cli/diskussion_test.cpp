@@ -1,8 +1,10 @@
-// kurvlo-cli diskussion: the 15 report lines as the discussion view shows them.
+// kurvlo-cli diskussion: the 15 report lines as the discussion view shows them,
+// and with --vollstaendig the 50 lines of the whole discussion.
 #include "lauf.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 namespace kurvilo::test {
@@ -17,6 +19,24 @@ std::string Bericht(const std::string& kopf, const std::string& nullstellen,
 
 const std::string Kopf = "Funktionsdiskussion von f(x) im Bereich ] ";
 
+// The seven sections after the search, each two empty lines, heading, empty
+// line and result.
+std::string Abschnitte(const std::array<std::string, 7>& z) {
+    const char* kopf[] = {
+        "Symmetrie",
+        "Schnittpunkt mit der y-Achse | x=0",
+        "Definitionslücken und Polstellen | f(x) n.def.",
+        "Verhalten im Unendlichen | x -> -unendlich ; x -> +unendlich",
+        "Asymptoten",
+        "Monotonie | f´(x)>0 steigend , f´(x)<0 fallend",
+        "Krümmung | f´´(x)>0 links , f´´(x)<0 rechts",
+    };
+    std::string t;
+    for (int i = 0; i < 7; ++i)
+        t += "\n\n" + std::string(kopf[i]) + "\n\n" + z[i] + "\n";
+    return t;
+}
+
 TEST(CliDiskussion, ReportAndMessages) {
     const std::string parabel = Bericht(Kopf + "-10 ; 10 [", " N(-1|0) N(1|0) ", " T(0|-1) ", " ");
     const std::string kubisch = Bericht(Kopf + "-10 ; 10 [", " N(-1.732|0) N(0|0) N(1.732|0) ",
@@ -30,7 +50,23 @@ TEST(CliDiskussion, ReportAndMessages) {
     // Steep at 4 and 3: halved on to the resolution of a double.
     const std::string steil =
         Bericht(Kopf + "-10 ; 10 [", " N(0|0) N(4|0) ", " T(3|-27) ", " W(0|0) W(2|-16) ");
+    // With the derivatives kurvlo-cli computes itself.
+    const std::string vollstaendig =
+        kubisch + Abschnitte({" punktsymmetrisch zum Ursprung ", " Sy(0|0) ", " ",
+                              " f(x) -> -unendlich ; f(x) -> +unendlich ", " ",
+                              " steigend(-10;-1) fallend(-1;1) steigend(1;10) ",
+                              " rechts(-10;0) links(0;10) "});
+    const std::string hyperbel =
+        Bericht(Kopf + "-10 ; 10 [", " ", " H(-1|-2) T(1|2) ", " ") +
+        Abschnitte({" punktsymmetrisch zum Ursprung ", " keiner: f(0) n.def. ", " Pol(0|VZW) ",
+                    " f(x) -> -unendlich ; f(x) -> +unendlich ", " x=0 y=x ",
+                    " steigend(-10;-1) fallend(-1;0) fallend(0;1) steigend(1;10) ",
+                    " rechts(-10;0) links(0;10) "});
     const CliFall faelle[] = {
+        {"the whole discussion", {"diskussion", "x^3-3x", "--vollstaendig"}, 0,
+         vollstaendig.c_str(), "Fertig"},
+        {"the whole discussion, flag first", {"diskussion", "--vollstaendig", "(x^2+1)/x"}, 0,
+         hyperbel.c_str(), "Fertig"},
         {"parabola at the finest precision",
          {"diskussion", "x^2-1", "--genauigkeit", "1"},
          0,

@@ -1,0 +1,270 @@
+#include "discussion/bericht.h"
+#include "discussion/kurvenanalyse.h"
+
+#include "hilfen.h"
+#include "term/auswerten.h"
+
+#include <cmath>
+
+namespace kurvilo {
+namespace {
+
+using test::Funktion;
+
+// The seven result lines after the search, -10..10 x -10..10, p = 6.
+std::array<std::string, 7> Abschnitte(const Funktionsdaten& d, double a = 0,
+                                      const Koordinaten& k = {}) {
+    test::Statusprotokoll status;
+    KeinAbbruch nie;
+    const Bericht b = BaueBericht(d, k, 6, a, status, nie, true);
+    std::array<std::string, 7> z;
+    EXPECT_EQ(b.zeilen.size(), 50u);
+    for (int i = 0; i < 7; ++i)
+        if (b.zeilen.size() == 50u && b.zeilen[19 + 5 * i]) z[i] = *b.zeilen[19 + 5 * i];
+    return z;
+}
+
+// Expected entries derived by hand. Positions are rounded to the step dx =
+// 20/1024 (three decimals), values to dy = 20/1024. Extrema of sin(x)/x solve
+// tan x = x (4.4934, 7.7253), its inflection points (2 - x^2) sin x = 2x cos x
+// (2.0816, 5.9404, 9.2058).
+TEST(Kurvenanalyse, SectionsOfTheSchoolCases) {
+    struct Fall {
+        const char* name;
+        const char* f;
+        const char* f1;
+        const char* f2;
+        double a;
+        std::array<const char*, 7> zeilen;
+    };
+    const char* punkt = " punktsymmetrisch zum Ursprung ";
+    const char* achse = " achsensymmetrisch zur y-Achse ";
+    const char* keine = " keine Symmetrie zur y-Achse oder zum Ursprung ";
+    const Fall faelle[] = {
+        {"cubic", "x^3-3x", "3x^2-3", "6x", 0,
+         {punkt, " Sy(0|0) ", " ", " f(x) -> -unendlich ; f(x) -> +unendlich ", " ",
+          " steigend(-10;-1) fallend(-1;1) steigend(1;10) ", " rechts(-10;0) links(0;10) "}},
+        {"two poles with change of sign", "1/(x^2-1)", "-2x/(x^2-1)^2", "(6x^2+2)/(x^2-1)^3", 0,
+         {achse, " Sy(0|-1) ", " Pol(-1|VZW) Pol(1|VZW) ", " f(x) -> 0 ; f(x) -> 0 ",
+          " x=-1 x=1 y=0 ", " steigend(-10;-1) steigend(-1;0) fallend(0;1) fallend(1;10) ",
+          " links(-10;-1) rechts(-1;1) links(1;10) "}},
+        {"oblique asymptote", "(x^2+1)/x", "1-1/x^2", "2/x^3", 0,
+         {punkt, " keiner: f(0) n.def. ", " Pol(0|VZW) ",
+          " f(x) -> -unendlich ; f(x) -> +unendlich ", " x=0 y=x ",
+          " steigend(-10;-1) fallend(-1;0) fallend(0;1) steigend(1;10) ",
+          " rechts(-10;0) links(0;10) "}},
+        // x + 1 with a hole: polynomial division leaves the line itself.
+        {"removable gap", "(x^2-1)/(x-1)", "(2x*(x-1)-(x^2-1))/(x-1)^2", "0", 0,
+         {keine, " Sy(0|1) ", " L\xFC" "cke(1|2) ", " f(x) -> -unendlich ; f(x) -> +unendlich ",
+          " y=x+1 ", " steigend(-10;1) steigend(1;10) ", " keine(-10;1) keine(1;10) "}},
+        {"gap of sin(x)/x", "sin(x)/x", "(x*cos(x)-sin(x))/x^2",
+         "((2-x^2)*sin(x)-2x*cos(x))/x^3", 0,
+         {achse, " keiner: f(0) n.def. ", " L\xFC" "cke(0|1) ", " f(x) -> 0 ; f(x) -> 0 ", " y=0 ",
+          " steigend(-10;-7.725) fallend(-7.725;-4.493) steigend(-4.493;0) fallend(0;4.493) "
+          "steigend(4.493;7.725) fallend(7.725;10) ",
+          " links(-10;-9.206) rechts(-9.206;-5.94) links(-5.94;-2.082) rechts(-2.082;0) "
+          "rechts(0;2.082) links(2.082;5.94) rechts(5.94;9.206) links(9.206;10) "}},
+        {"exponential", "e^x", "e^x", "e^x", 0,
+         {keine, " Sy(0|1) ", " ", " f(x) -> 0 ; f(x) -> +unendlich ", " y=0 ",
+          " steigend(-10;10) ", " links(-10;10) "}},
+        {"logarithm", "ln(x)", "1/x", "-1/x^2", 0,
+         {keine, " keiner: f(0) n.def. ", " n.def.(-10;0) Pol(0|einseitig) ",
+          " f(x) n.def. ; f(x) -> +unendlich ", " x=0 ", " steigend(0;10) ", " rechts(0;10) "}},
+        {"sine", "sin(x)", "cos(x)", "-sin(x)", 0,
+         {punkt, " Sy(0|0) ", " ", " f(x) unbestimmt ; f(x) unbestimmt ", " ",
+          " fallend(-10;-7.854) steigend(-7.854;-4.712) fallend(-4.712;-1.571) "
+          "steigend(-1.571;1.571) fallend(1.571;4.712) steigend(4.712;7.854) fallend(7.854;10) ",
+          " rechts(-10;-9.425) links(-9.425;-6.283) rechts(-6.283;-3.142) links(-3.142;0) "
+          "rechts(0;3.142) links(3.142;6.283) rechts(6.283;9.425) links(9.425;10) "}},
+        {"pole without change of sign", "1/x^2", "-2/x^3", "6/x^4", 0,
+         {achse, " keiner: f(0) n.def. ", " Pol(0|ohne VZW) ", " f(x) -> 0 ; f(x) -> 0 ",
+          " x=0 y=0 ", " steigend(-10;0) fallend(0;10) ", " links(-10;0) links(0;10) "}},
+        {"family at a = -2", "a*x^2+x", "2a*x+1", "2a", -2,
+         {keine, " Sy(0|0) ", " ", " f(x) -> -unendlich ; f(x) -> -unendlich ", " ",
+          " steigend(-10;0.25) fallend(0.25;10) ", " rechts(-10;10) "}},
+        // f = x: the line is its own asymptote, f´´ = 0 everywhere.
+        {"family at a = 0", "a*x^2+x", "2a*x+1", "2a", 0,
+         {punkt, " Sy(0|0) ", " ", " f(x) -> -unendlich ; f(x) -> +unendlich ", " y=x ",
+          " steigend(-10;10) ", " keine(-10;10) "}},
+        // A steep but finite peak: no pole, although the grid sees 10000.
+        {"steep peak", "1/(x^2+0.0001)", "-2x/(x^2+0.0001)^2", "(6x^2-0.0002)/(x^2+0.0001)^3", 0,
+         {achse, " Sy(0|10000) ", " ", " f(x) -> 0 ; f(x) -> 0 ", " y=0 ",
+          " steigend(-10;0) fallend(0;10) ",
+          " links(-10;-0.006) rechts(-0.006;0.006) links(0.006;10) "}},
+        // Both sides of a root: -x and x, each with its own line.
+        {"root of a square", "sqrt(x^2+2x)", "(x+1)/sqrt(x^2+2x)", "-1/sqrt(x^2+2x)^3", 0,
+         {keine, " Sy(0|0) ", " n.def.(-2;0) ", " f(x) -> +unendlich ; f(x) -> +unendlich ",
+          " y=-x-1 y=x+1 ", " fallend(-10;-2) steigend(0;10) ", " rechts(-10;-2) rechts(0;10) "}},
+        {"arctan", "arctan(x)", "1/(1+x^2)", "-2x/(1+x^2)^2", 0,
+         {punkt, " Sy(0|0) ", " ", " f(x) -> -1.5707963268 ; f(x) -> 1.5707963268 ",
+          " y=-1.5707963268 y=1.5707963268 ", " steigend(-10;10) ", " links(-10;0) rechts(0;10) "}},
+        // A jump: undefined at 0 with different limits on its sides.
+        {"jump", "abs(x)/x", "0", "0", 0,
+         {punkt, " keiner: f(0) n.def. ", " n.def.(0;0) ", " f(x) -> -1 ; f(x) -> 1 ",
+          " y=-1 y=1 ", " konstant(-10;0) konstant(0;10) ", " keine(-10;0) keine(0;10) "}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const auto z = Abschnitte(Funktion(fall.f, fall.f1, fall.f2), fall.a);
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ(z[i], fall.zeilen[i]) << "section " << i;
+    }
+}
+
+TEST(Kurvenanalyse, HeadingsAndLayoutOfTheFiftyLines) {
+    test::Statusprotokoll status;
+    KeinAbbruch nie;
+    const Funktionsdaten d = Funktion("x^2-1", "2*x", "2");
+    const Bericht kurz = BaueBericht(d, {}, 6, 0, status, nie);
+    const Bericht voll = BaueBericht(d, {}, 6, 0, status, nie, true);
+    ASSERT_EQ(kurz.zeilen.size(), 15u);
+    ASSERT_EQ(voll.zeilen.size(), 50u);
+    for (int z = 0; z < 15; ++z)
+        EXPECT_EQ(voll.zeilen[z], kurz.zeilen[z]) << z;
+    const char* ueberschriften[] = {
+        "Symmetrie",
+        "Schnittpunkt mit der y-Achse | x=0",
+        "Definitionsl\xFC" "cken und Polstellen | f(x) n.def.",
+        "Verhalten im Unendlichen | x -> -unendlich ; x -> +unendlich",
+        "Asymptoten",
+        "Monotonie | f\xB4(x)>0 steigend , f\xB4(x)<0 fallend",
+        "Kr\xFCmmung | f\xB4\xB4(x)>0 links , f\xB4\xB4(x)<0 rechts",
+    };
+    for (int i = 0; i < 7; ++i) {
+        const int kopf = 17 + 5 * i;
+        SCOPED_TRACE(kopf);
+        EXPECT_FALSE(voll.zeilen[kopf - 2]);
+        EXPECT_FALSE(voll.zeilen[kopf - 1]);
+        ASSERT_TRUE(voll.zeilen[kopf]);
+        EXPECT_EQ(*voll.zeilen[kopf], ueberschriften[i]);
+        EXPECT_FALSE(voll.zeilen[kopf + 1]);
+        ASSERT_TRUE(voll.zeilen[kopf + 2]);
+        EXPECT_EQ(voll.zeilen[kopf + 2]->front(), ' ');
+    }
+    // The report scrolls over all 50 lines.
+    EXPECT_EQ(Scrollbereich(voll, 800, 10 * 16, Textmasse{16, 8}).vertikal, 40);
+}
+
+TEST(Kurvenanalyse, MissingDerivativeAndCancelledSearch) {
+    test::Statusprotokoll status;
+    Funktionsdaten d = Funktion("x^3-3x", "3x^2-3", "6x");
+    d.f2.reset();
+    KeinAbbruch nie;
+    const Bericht b = BaueBericht(d, {}, 6, 0, status, nie, true);
+    ASSERT_EQ(b.zeilen.size(), 50u);
+    EXPECT_EQ(*b.zeilen[44], " steigend(-10;-1) fallend(-1;1) steigend(1;10) ");
+    EXPECT_EQ(*b.zeilen[49], " n.def. (Ableitung zu umfangreich) ");
+    d.f1.reset();
+    EXPECT_EQ(*BaueBericht(d, {}, 6, 0, status, nie, true).zeilen[44],
+              " n.def. (Ableitung zu umfangreich) ");
+
+    // Escape during the search keeps what it found and builds nothing after it.
+    test::EscapeNach escape(30);
+    const Bericht abgebrochen = BaueBericht(Funktion("x^3-3x", "3x^2-3", "6x"), {}, 6, 0, status,
+                                            escape, true);
+    EXPECT_TRUE(abgebrochen.abgebrochen);
+    EXPECT_EQ(abgebrochen.zeilen.size(), 15u);
+}
+
+TEST(Kurvenanalyse, LongLinesAreCutAsTheSearchCutsThem) {
+    // tan on a wide window: more poles than 240 characters hold.
+    Koordinaten k;
+    k.xlinks = -100;
+    k.xrechts = 100;
+    const auto z = Abschnitte(Funktion("tan(x)", "1/cos(x)^2", "2sin(x)/cos(x)^3"), 0, k);
+    EXPECT_LE(z[2].size(), MaxZeilenLaenge + 3);
+    EXPECT_EQ(z[2].substr(z[2].size() - 3), "...");
+    EXPECT_EQ(z[2].rfind(" Pol(-98.96|VZW) Pol(-95.82|VZW) ", 0), 0u);
+}
+
+// The asymptotes as the graph draws them: vertical positions and each side's line.
+TEST(FindeAsymptoten, VerticalPositionsAndTheLineOfEachSide) {
+    struct Fall {
+        const char* name;
+        const char* f;
+        std::vector<double> senkrecht;
+        std::optional<Gerade> links, rechts;
+    };
+    const Fall faelle[] = {
+        {"two poles", "1/(x^2-1)", {-1, 1}, Gerade{0, 0}, Gerade{0, 0}},
+        {"oblique", "(x^2+1)/x", {0}, Gerade{1, 0}, Gerade{1, 0}},
+        {"one side", "e^x", {}, Gerade{0, 0}, std::nullopt},
+        {"two lines", "sqrt(x^2+2x)", {}, Gerade{-1, -1}, Gerade{1, 1}},
+        {"none", "x^3-3x", {}, std::nullopt, std::nullopt},
+        {"gap is no pole", "sin(x)/x", {}, Gerade{0, 0}, Gerade{0, 0}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const Asymptoten as = FindeAsymptoten(*test::T(fall.f), {}, 6, 0);
+        ASSERT_EQ(as.senkrecht.size(), fall.senkrecht.size());
+        for (std::size_t i = 0; i < as.senkrecht.size(); ++i)
+            EXPECT_NEAR(as.senkrecht[i], fall.senkrecht[i], 1E-9);
+        EXPECT_EQ(as.links, fall.links);
+        EXPECT_EQ(as.rechts, fall.rechts);
+    }
+}
+
+TEST(VerhaltenImUnendlichen, RulesBeyondQuotientsOfPolynomials) {
+    struct Fall {
+        const char* name;
+        const char* f;
+        int seite;
+        Grenzart art;
+        double c;
+    };
+    const Fall faelle[] = {
+        {"exponential beats power", "x^5*e^(-x)", 1, Grenzart::Wert, 0},
+        {"and loses on the other side", "x^5*e^(-x)", -1, Grenzart::MinusUnendlich, 0},
+        {"power beats logarithm", "ln(x)/x", 1, Grenzart::Wert, 0},
+        {"logarithm grows", "ln(x)", 1, Grenzart::PlusUnendlich, 0},
+        {"root of a negative", "sqrt(x)", -1, Grenzart::NichtDefiniert, 0},
+        {"damped oscillation", "sin(x)/x", 1, Grenzart::Wert, 0},
+        {"growing oscillation", "x*sin(x)", 1, Grenzart::Unbestimmt, 0},
+        {"tanh", "3tanh(x)+1", -1, Grenzart::Wert, -2},
+        {"beyond every exponential", "e^(x^2)-e^x", 1, Grenzart::PlusUnendlich, 0},
+        {"hyperbolic sine", "sinh(x)", -1, Grenzart::MinusUnendlich, 0},
+        {"arccot", "arccot(x)", -1, Grenzart::Wert, 2 * PiHalbe},
+        {"constant of x^0", "x^0", 1, Grenzart::Wert, 1},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const Grenzverhalten g = VerhaltenImUnendlichen(*test::T(fall.f), 0, fall.seite, 10);
+        EXPECT_EQ(g.art, fall.art);
+        if (fall.art == Grenzart::Wert) EXPECT_NEAR(g.c, fall.c, 1E-9);
+    }
+}
+
+TEST(Symmetrie, TreesFirstThenValuesForTheCurrentA) {
+    struct Fall {
+        const char* name;
+        const char* f;
+        double a;
+        Symmetrie s;
+    };
+    const Fall faelle[] = {
+        {"even by its tree", "cos(x)+x^2", 0, Symmetrie::Achse},
+        {"odd by values", "x^3/(x^2+1)", 0, Symmetrie::Punkt},
+        // Undefined at -x but not at x: no mirror image.
+        {"domain not symmetric", "sqrt(x)*0", 0, Symmetrie::Keine},
+        {"family, even only for a = 0", "x^2+a*x", 0, Symmetrie::Achse},
+        {"family, a = 1", "x^2+a*x", 1, Symmetrie::Keine},
+        {"odd far out only", "x+0.000001*x^2", 0, Symmetrie::Keine},
+        {"constant", "3", 0, Symmetrie::Achse},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(BestimmeSymmetrie(*test::T(fall.f), {}, fall.a), fall.s);
+    }
+}
+
+TEST(Rauschfrei, ShortDecimalsWinNoOtherDigitIsLost) {
+    EXPECT_EQ(Rauschfrei(0.49999999997), 0.5);
+    EXPECT_EQ(Rauschfrei(-3.0000000002), -3);
+    EXPECT_EQ(Rauschfrei(1.0 / 3), 1.0 / 3);
+    EXPECT_EQ(Rauschfrei(PiHalbe), PiHalbe);
+    EXPECT_EQ(Rauschfrei(4E-10), 0);
+    EXPECT_DOUBLE_EQ(Rauschfrei(4E-10, 1E-3), 4E-10);
+}
+
+} // namespace
+} // namespace kurvilo
