@@ -142,7 +142,7 @@ TEST(Kurvenanalyse, HeadingsAndLayoutOfTheFiftyLines) {
         EXPECT_EQ(voll.zeilen[kopf + 2]->front(), ' ');
     }
     // The report scrolls over all 50 lines.
-    EXPECT_EQ(Scrollbereich(voll, 800, 10 * 16, Textmasse{16, 8}).vertikal, 40);
+    EXPECT_EQ(Scrollbereich(0, 800, 10 * 16, Textmasse{16, 8}, 50).vertikal, 40);
 }
 
 TEST(Kurvenanalyse, MissingDerivativeAndCancelledSearch) {
