@@ -3,7 +3,7 @@
 #include "plot/graphfenster.h"
 #include "model/pruefung.h"
 #include "plot/kurvenstil.h"
-#include "plot/termprogramm.h"
+#include "term/termprogramm.h"
 #include "term/auswerten.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "auswerten.h"
 
 #include "dezimalgrenzen.h"
+#include "rechenregeln.h"
 
 #include <algorithm>
 #include <array>
@@ -98,46 +99,6 @@ double Sqrt(double x) {
     return x < 0 ? U : std::sqrt(x);
 }
 
-[[gnu::noinline, gnu::cold]] bool GanzPotenzZuGross(double l, double r) {
-    const int e1 = DezimalExponent(l);
-    return e1 >= 0 && (e1 + 1) * r >= 23;
-}
-
-// Whole-number power: n factors L, n = R truncated (0 factors give 1).
-inline double GanzPotenz(double l, double r) {
-    const double betrag = std::fabs(l);
-    // Small powers of ordinary values, the bulk of all: the guard below cannot
-    // apply, and the factors are multiplied up from the left as in the loop.
-    if (betrag < 1000 && r >= 2 && r < 5.75) [[likely]] {
-        const double quadrat = l * l;
-        if (r < 3) return quadrat;
-        const double kubik = quadrat * l;
-        if (r < 4) return kubik;
-        const double vierte = kubik * l;
-        return r < 5 ? vierte : vierte * l;
-    }
-    // Below 1000 in magnitude the exponent is at most 3, so (e1 + 1) * R < 23 for
-    // every R below 5.75; below 0.9 it is negative and a tiny result is computed.
-    if (!((betrag < 1000 && r < 5.75) || betrag < 0.9)) [[unlikely]]
-        if (GanzPotenzZuGross(l, r)) return U;
-    if (!(r >= 1)) [[unlikely]]
-        return 1; // no factors
-    // A whole exponent above 6 arises only from a long run of zeros after '^'
-    // ('x^0000000000123'); it must not become a loop of that many steps.
-    if (r >= 65) [[unlikely]]
-        return std::pow(l, std::trunc(r));
-    // Multiplied up from the left, as 1 * l * l * ... would be (1 * l is exact);
-    // the usual squares and cubes without a loop.
-    const int n = static_cast<int>(r);
-    const double quadrat = l * l;
-    if (n == 2) return quadrat;
-    if (n == 3) return quadrat * l;
-    double p = l;
-    for (int i = n; i > 1; --i)
-        p *= l;
-    return p;
-}
-
 } // namespace
 
 constexpr std::array<Funktionseintrag, AnzahlFunktionen> Funktionstabelle{{
@@ -172,7 +133,9 @@ int DezimalExponent(double v) {
 }
 
 double Potenz(double b, double p) {
-    if (b == 0) return p == 0 ? U : 0;
+    // 0^p is 0 for p > 0 only: 0^0 is undefined, and 0 to a negative power is
+    // a division by zero.
+    if (b == 0) return p > 0 ? 0 : U;
     const double t = p * std::log(std::fabs(b));
     // Only the huge side is undefined; a tiny power is computed.
     if (!(t < Exponentialgrenze)) return U;
@@ -182,15 +145,22 @@ double Potenz(double b, double p) {
     return std::fmod(p, 2) != 0 && r != 0 ? -r : r;
 }
 
-namespace {
+namespace regel {
 
-// The rare paths out of line, so that the descent stays small.
 [[gnu::noinline, gnu::cold]] double GrossesProdukt(double l, double r, double p) {
     return DezimalExponent(l) + DezimalExponent(r) >= 23 ? U : p;
 }
 [[gnu::noinline, gnu::cold]] double GrosserQuotient(double l, double r, double q) {
     return DezimalExponent(l) - DezimalExponent(r) >= 23 ? U : q;
 }
+[[gnu::noinline, gnu::cold]] bool GanzPotenzZuGross(double l, double r) {
+    const int e1 = DezimalExponent(l);
+    return e1 >= 0 && (e1 + 1) * r >= 23;
+}
+
+} // namespace regel
+
+namespace {
 
 // The evaluators by code: one load, where the exported table would cost the
 // detour through the global offset table and the entry's stride.
@@ -229,59 +199,12 @@ double AW(const Knoten&, double, double a) {
     return a;
 }
 double FunktionW(const Knoten& t, double x, double a) {
-    const double arg = Kind(*t.Links, x, a);
-    if (arg >= U) [[unlikely]]
-        return U;
-    return Auswertungen[t.Code - 'A'](arg);
+    return regel::Funktionswert(Auswertungen[t.Code - 'A'], Kind(*t.Links, x, a));
 }
-double PlusW(const Knoten& t, double x, double a) {
+// Every operator: both children, then the operation of the tag.
+template <regel::Zweistellig operation> double OperatorW(const Knoten& t, double x, double a) {
     const double l = Kind(*t.Links, x, a);
-    const double r = Kind(*t.Rechts, x, a);
-    if (l >= U || r >= U) [[unlikely]]
-        return U;
-    return l + r;
-}
-double MinusW(const Knoten& t, double x, double a) {
-    const double l = Kind(*t.Links, x, a);
-    const double r = Kind(*t.Rechts, x, a);
-    if (l >= U || r >= U) [[unlikely]]
-        return U;
-    return l - r;
-}
-double MalW(const Knoten& t, double x, double a) {
-    const double l = Kind(*t.Links, x, a);
-    const double r = Kind(*t.Rechts, x, a);
-    if (l >= U || r >= U) [[unlikely]]
-        return U;
-    // Below 1E20 the exponents sum to at most 21, so they need not be computed.
-    const double p = l * r;
-    if (std::fabs(p) < 1E20) [[likely]]
-        return p;
-    return GrossesProdukt(l, r, p);
-}
-double DurchW(const Knoten& t, double x, double a) {
-    const double l = Kind(*t.Links, x, a);
-    const double r = Kind(*t.Rechts, x, a);
-    if (l >= U || r >= U || r == 0) [[unlikely]]
-        return U;
-    const double q = l / r;
-    if (std::fabs(q) < 1E20) [[likely]]
-        return q;
-    return GrosserQuotient(l, r, q);
-}
-double HochW(const Knoten& t, double x, double a) {
-    const double l = Kind(*t.Links, x, a);
-    const double r = Kind(*t.Rechts, x, a);
-    if (l >= U || r >= U) [[unlikely]]
-        return U;
-    return Potenz(l, r);
-}
-double GanzHochW(const Knoten& t, double x, double a) {
-    const double l = Kind(*t.Links, x, a);
-    const double r = Kind(*t.Rechts, x, a);
-    if (l >= U || r >= U) [[unlikely]]
-        return U;
-    return GanzPotenz(l, r);
+    return operation(l, Kind(*t.Rechts, x, a));
 }
 
 constexpr Knotenauswertung AuswertungDerArt(Knotenart art) {
@@ -291,12 +214,12 @@ constexpr Knotenauswertung AuswertungDerArt(Knotenart art) {
     case Knotenart::Pi: return KonstanteW;
     case Knotenart::X: return XW;
     case Knotenart::A: return AW;
-    case Knotenart::Plus: return PlusW;
-    case Knotenart::Minus: return MinusW;
-    case Knotenart::Mal: return MalW;
-    case Knotenart::Durch: return DurchW;
-    case Knotenart::Hoch: return HochW;
-    case Knotenart::GanzHoch: return GanzHochW;
+    case Knotenart::Plus: return OperatorW<regel::Summe>;
+    case Knotenart::Minus: return OperatorW<regel::Differenz>;
+    case Knotenart::Mal: return OperatorW<regel::Produkt>;
+    case Knotenart::Durch: return OperatorW<regel::Quotient>;
+    case Knotenart::Hoch: return OperatorW<regel::AllgemeinePotenz>;
+    case Knotenart::GanzHoch: return OperatorW<regel::GanzPotenz>;
     case Knotenart::Funktion: return FunktionW;
     }
     return KeinKnotenW; // a byte that is no tag

@@ -1,14 +1,19 @@
-// Auswerten/N, muparser/N and nativ/N evaluate term N at the same points, so
-// the three can be paired. Every term is checked against its native form first.
+// Auswerten/N, Programm/N (the compiled form), muparser/N and nativ/N evaluate
+// term N at the same points, one x a call, so the four can be paired. Every
+// term is checked against its native form first, the compiled form against
+// Auswerten bit for bit.
 #include "term/auswerten.h"
 #include "term/parser.h"
+#include "term/termprogramm.h"
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -69,6 +74,16 @@ void BenchAuswerten(benchmark::State& state, int n) {
     }
 }
 
+void BenchProgramm(benchmark::State& state, int n) {
+    const kurvilo::Term t = kurvilo::ParseTerm(Terme[n].kurvilo);
+    const kurvilo::Termprogramm p(*t);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(p.Auswerten(Punkte[i], A));
+        i = i + 1 == AnzahlPunkte ? 0 : i + 1;
+    }
+}
+
 void BenchMuparser(benchmark::State& state, int n) {
     mu::Parser p;
     double x = 0;
@@ -106,12 +121,16 @@ bool TermeStimmen() {
         p.DefineVar("x", &x);
         p.DefineVar("a", &a);
         p.SetExpr(Terme[n].muparser);
+        if (!t) return false;
+        const kurvilo::Termprogramm programm(*t);
         for (const double punkt : Punkte) {
             x = punkt;
             const double soll = Terme[n].nativ(punkt, A);
             const double grenze = 1e-9 * std::max(1.0, std::fabs(soll));
-            if (!t || std::fabs(Auswerten(*t, punkt, A) - soll) > grenze ||
-                std::fabs(p.Eval() - soll) > grenze) {
+            const double eigen = Auswerten(*t, punkt, A);
+            if (std::fabs(eigen - soll) > grenze || std::fabs(p.Eval() - soll) > grenze ||
+                std::bit_cast<std::uint64_t>(programm.Auswerten(punkt, A)) !=
+                    std::bit_cast<std::uint64_t>(eigen)) {
                 std::fprintf(stderr, "Term %d (%s) weicht bei x = %g ab\n", n, Terme[n].kurvilo,
                              punkt);
                 gut = false;
@@ -142,7 +161,7 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        double summe[3] = {0, 0, 0};
+        double summe[4] = {0, 0, 0, 0};
         double schlechtestes = 0;
         int schlechtester = -1;
         int anzahl = 0;
@@ -151,10 +170,14 @@ public:
             const auto eigen = zeiten_.find("Auswerten" + nr);
             const auto mu = zeiten_.find("muparser" + nr);
             const auto nativ = zeiten_.find("nativ" + nr);
-            if (eigen == zeiten_.end() || mu == zeiten_.end() || nativ == zeiten_.end()) continue;
+            const auto programm = zeiten_.find("Programm" + nr);
+            if (eigen == zeiten_.end() || mu == zeiten_.end() || nativ == zeiten_.end() ||
+                programm == zeiten_.end())
+                continue;
             summe[0] += eigen->second;
             summe[1] += mu->second;
             summe[2] += nativ->second;
+            summe[3] += programm->second;
             ++anzahl;
             if (eigen->second / mu->second > schlechtestes) {
                 schlechtestes = eigen->second / mu->second;
@@ -162,8 +185,11 @@ public:
             }
         }
         if (anzahl == 0) return;
-        std::printf("\nMittel über %d Terme: Auswerten %.1f ns, muparser %.1f ns, nativ %.1f ns\n",
-                    anzahl, summe[0] / anzahl, summe[1] / anzahl, summe[2] / anzahl);
+        std::printf(
+            "\nMittel über %d Terme: Auswerten %.1f ns, Programm %.1f ns, muparser %.1f ns, "
+            "nativ %.1f ns\n",
+            anzahl, summe[0] / anzahl, summe[3] / anzahl, summe[1] / anzahl, summe[2] / anzahl);
+        std::printf("Programm/nativ: Mittel %.2f (Ziel höchstens 1.5)\n", summe[3] / summe[2]);
         std::printf("Auswerten/muparser: Mittel %.2f (Ziel höchstens 0.8), schlechtester Term %d: "
                     "%.2f (Ziel höchstens 1.5)\n",
                     summe[0] / summe[1], schlechtester, schlechtestes);
@@ -180,6 +206,7 @@ int main(int argc, char** argv) {
     for (int n = 0; n < AnzahlTerme; ++n) {
         const std::string nr = std::to_string(n);
         benchmark::RegisterBenchmark(("Auswerten/" + nr).c_str(), BenchAuswerten, n);
+        benchmark::RegisterBenchmark(("Programm/" + nr).c_str(), BenchProgramm, n);
         benchmark::RegisterBenchmark(("muparser/" + nr).c_str(), BenchMuparser, n);
         benchmark::RegisterBenchmark(("nativ/" + nr).c_str(), BenchNativ, n);
     }

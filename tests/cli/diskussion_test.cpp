@@ -62,11 +62,23 @@ TEST(CliDiskussion, ReportAndMessages) {
                     " f(x) -> -unendlich ; f(x) -> +unendlich ", " x=0 y=x ",
                     " steigend(-10;-1) fallend(-1;0) fallend(0;1) steigend(1;10) ",
                     " rechts(-10;0) links(0;10) "});
+    // A pole of a negative power is no zero.
+    const std::string pol = Bericht(Kopf + "-10 ; 10 [", " ", " ", " ");
     const CliFall faelle[] = {
         {"the whole discussion", {"diskussion", "x^3-3x", "--vollstaendig"}, 0,
          vollstaendig.c_str(), "Fertig"},
         {"the whole discussion, flag first", {"diskussion", "--vollstaendig", "(x^2+1)/x"}, 0,
          hyperbel.c_str(), "Fertig"},
+        {"x^(-1) has no zero at its pole",
+         {"diskussion", "x^(-1)", "--genauigkeit", "1"},
+         0,
+         pol.c_str(),
+         "Fertig"},
+        {"x^(-2) has no zero at its pole",
+         {"diskussion", "x^(-2)", "--genauigkeit", "1"},
+         0,
+         pol.c_str(),
+         "Fertig"},
         {"parabola at the finest precision",
          {"diskussion", "x^2-1", "--genauigkeit", "1"},
          0,

@@ -37,6 +37,7 @@ TEST(CliTerm, Wert) {
         {"with a", {"wert", "a x^2", "3", "2"}, 0, "18\n", ""},
         {"term and value beginning with '-'", {"wert", "-x", "-2"}, 0, "2\n", ""},
         {"undefined", {"wert", "1/x", "0"}, 0, "n.def.\n", ""},
+        {"zero to a negative power as 1/0", {"wert", "x^(-1)", "0"}, 0, "n.def.\n", ""},
         {"raw digits", {"wert", "x/3", "1", "--roh"}, 0, "0.33333333333333331\n", ""},
         {"raw undefined", {"wert", "--roh", "ln(x)", "-1"}, 0, "n.def.\n", ""},
         {"'--' ends the options", {"wert", "--", "-x", "--roh"}, 2, "", "´x´ ist kein konstanter"},

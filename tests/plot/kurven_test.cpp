@@ -102,6 +102,21 @@ TEST(Kurven, EinsDurchXMitAbtastungBeiNull) {
     EXPECT_TRUE(rechtsOben);
 }
 
+// A sample exactly on a pole of a negative power draws nothing there: 0^p is
+// undefined for p < 0, as 1/0 is, and never a point on the axis.
+TEST(Kurven, NegativePotenzOhnePunktAmPol) {
+    for (const char* term : {"1/x", "x^(-1)", "x^(-2)", "x^(-0.5)"}) {
+        SCOPED_TRACE(term);
+        Aufbau s(term);
+        s.O.Zeichengenauigkeit = 5; // column 200 is a sample and x = 0
+        s.Oeffne();
+        for (const auto& st : Kurven(s)) {
+            EXPECT_FALSE(st.x1 == 200 && st.y1 > 0 && st.y1 < 299) << st;
+            EXPECT_FALSE(st.x2 == 200 && st.y2 > 0 && st.y2 < 299) << st;
+        }
+    }
+}
+
 TEST(Kurven, WurzelBeginntBeiXGleichNull) {
     Aufbau s("sqrt(x)");
     s.Oeffne();

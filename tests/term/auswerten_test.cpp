@@ -49,7 +49,10 @@ TEST(Auswerten, TermTable) {
         {"general power, even whole exponent", "x^(2)", -3, 0, 9},
         {"whole power of a negative", "x^2", -2, 0, 4},
         {"zero to the zero", "0^(0)", 0, 0, U},
-        {"zero to a negative power", "0^(-1)", 0, 0, 0},
+        // 0 to a negative power divides by zero, as 1/0 does.
+        {"zero to a negative power", "0^(-1)", 0, 0, U},
+        {"x^(-1) at its pole", "x^(-1)", 0, 0, U},
+        {"x^(-0.5) at its pole", "x^(-0.5)", 0, 0, U},
         {"x to the whole 0 at 0", "x^0", 0, 0, 1},
         {"x to the whole 0 elsewhere", "x^0", -7, 0, 1},
         {"2^82 just below the limit", "2^82", 0, 0, 4835703278458516698824704.0},
@@ -219,10 +222,19 @@ TEST(Auswerten, FunctionOfAnUndefinedArgument) {
     EXPECT_EQ(Auswerten(*t, 0, 0), U);
 }
 
+TEST(Potenz, NullAlsBasis) {
+    const struct {
+        double p, erwartet;
+    } faelle[] = {{-1, U},     {-2, U},  {-0.5, U}, {-1E-300, U}, {0, U},
+                  {1E-300, 0}, {0.5, 0}, {2.5, 0},  {3, 0}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.p);
+        EXPECT_EQ(Potenz(0, f.p), f.erwartet);
+        EXPECT_EQ(Potenz(-0.0, f.p), f.erwartet);
+    }
+}
+
 TEST(Potenz, Rules) {
-    EXPECT_EQ(Potenz(0, 0), U);
-    EXPECT_EQ(Potenz(0, -1), 0);
-    EXPECT_EQ(Potenz(0, 2.5), 0);
     EXPECT_NEAR(Potenz(2, 82), 4.8357032784585167e24, 1e12); // t = 56.8
     EXPECT_EQ(Potenz(2, 83), U);                             // t = 57.5
     EXPECT_EQ(Potenz(-2, 83), U);

@@ -2,11 +2,12 @@
 // a flat list of register operations in which equal subtrees are computed once,
 // constant parts once, parts without x once per value of a, and parts without a
 // once per pixel column: every member of a family is sampled at the same
-// columns, so the sines and powers of x are kept per column. Every operation is the evaluator's
-// own, so the results are exactly those of Auswerten on the tree.
+// columns, so the sines and powers of x are kept per column. Every operation is
+// the evaluator's own rule, so the results are exactly those of Auswerten on
+// the tree.
 #pragma once
 
-#include "term/knoten.h"
+#include "knoten.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -31,12 +32,11 @@ public:
     std::size_t LaengeX() const { return xTeil.size() + xaTeil.size(); }
 
 private:
-    enum class Op : unsigned char { Funktion, Plus, Minus, Hoch, Mal, Durch, Baum };
+    enum class Op : unsigned char { Funktion, Plus, Minus, Mal, Durch, Hoch, GanzHoch };
     struct Befehl {
         Op op;
         int ziel, links, rechts;
         Elementarfunktion funktion = nullptr;
-        Knoten* baum = nullptr; // an operator node over two number leaves, for the evaluator
     };
     struct Schluessel {
         Knotenart art;
@@ -57,9 +57,10 @@ private:
     static inline double Rechne(const Befehl& b, const double* r);
 
     std::vector<Befehl> aTeil, xTeil, xaTeil;
+    std::vector<Befehl> xGanz; // xTeil then xaTeil, for an x without a column
+
     std::vector<Abhaengigkeit> abhaengigkeit;
     std::unordered_map<Schluessel, int, Streuung> bekannt;
-    std::vector<Term> baeume;
     mutable std::vector<double> reg;
     // The x part per column: the registers kept, and per column its x and their values.
     std::vector<int> xRegister;

@@ -1,5 +1,7 @@
-#include "plot/termprogramm.h"
-#include "term/auswerten.h"
+#include "termprogramm.h"
+
+#include "auswerten.h"
+#include "rechenregeln.h"
 
 #include <algorithm>
 #include <bit>
@@ -11,11 +13,6 @@ namespace {
 // A signalling NaN: no computation yields it, so it marks an empty column.
 constexpr std::uint64_t Leer = 0x7FF0000000000001ull;
 
-bool Unkritisch(double v) {
-    const double b = v < 0 ? -v : v;
-    return b == 0 || (b >= 1E-10 && b <= 1E10);
-}
-
 } // namespace
 
 Termprogramm::Termprogramm(const Knoten& t) {
@@ -23,6 +20,8 @@ Termprogramm::Termprogramm(const Knoten& t) {
     Register(NurA); // RegA
     ergebnis = Uebersetze(t);
     bekannt.clear();
+    xGanz = xTeil;
+    xGanz.insert(xGanz.end(), xaTeil.begin(), xaTeil.end());
     WaehleGemerkte();
 }
 
@@ -67,39 +66,20 @@ int Termprogramm::Register(Abhaengigkeit abh, double wert) {
 inline double Termprogramm::Rechne(const Befehl& b, const double* r) {
     const double l = r[b.links];
     switch (b.op) {
-    case Op::Funktion: return l >= undefiniert ? undefiniert : b.funktion(l);
-    case Op::Plus:
-    case Op::Minus:
-    case Op::Hoch: {
-        const double rr = r[b.rechts];
-        if (l >= undefiniert || rr >= undefiniert) return undefiniert;
-        return b.op == Op::Plus ? l + rr : b.op == Op::Minus ? l - rr : Potenz(l, rr);
-    }
-    case Op::Mal:
-    case Op::Durch: {
-        // Factors of magnitude 1E-10..1E10 (or 0) have decimal exponents of at
-        // most 10, far from the range limit: the plain product or quotient.
-        const double rr = r[b.rechts];
-        if (Unkritisch(l) && Unkritisch(rr)) {
-            if (b.op == Op::Mal) return l * rr;
-            if (rr != 0) return l / rr;
-        }
-        b.baum->Links->Wert = l;
-        b.baum->Rechts->Wert = rr;
-        return kurvilo::Auswerten(*b.baum, 0, 0);
-    }
-    case Op::Baum:
-        // The range rules near the limits are the evaluator's: let it compute.
-        b.baum->Links->Wert = l;
-        b.baum->Rechts->Wert = r[b.rechts];
-        return kurvilo::Auswerten(*b.baum, 0, 0);
+    case Op::Funktion: return regel::Funktionswert(b.funktion, l);
+    case Op::Plus: return regel::Summe(l, r[b.rechts]);
+    case Op::Minus: return regel::Differenz(l, r[b.rechts]);
+    case Op::Mal: return regel::Produkt(l, r[b.rechts]);
+    case Op::Durch: return regel::Quotient(l, r[b.rechts]);
+    case Op::Hoch: return regel::AllgemeinePotenz(l, r[b.rechts]);
+    case Op::GanzHoch: return regel::GanzPotenz(l, r[b.rechts]);
     }
     return undefiniert;
 }
 
 int Termprogramm::Uebersetze(const Knoten& t) {
     Schluessel s{t.Art, t.Code, -1, -1, 0};
-    Befehl b{Op::Baum, 0, 0, 0};
+    Befehl b{Op::Plus, 0, 0, 0};
     switch (t.Art) {
     case Knotenart::Zahl:
     case Knotenart::E:
@@ -120,10 +100,10 @@ int Termprogramm::Uebersetze(const Knoten& t) {
         s.rechts = Uebersetze(*t.Rechts);
         b = {t.Art == Knotenart::Plus    ? Op::Plus
              : t.Art == Knotenart::Minus ? Op::Minus
-             : t.Art == Knotenart::Hoch  ? Op::Hoch
              : t.Art == Knotenart::Mal   ? Op::Mal
              : t.Art == Knotenart::Durch ? Op::Durch
-                                         : Op::Baum,
+             : t.Art == Knotenart::Hoch  ? Op::Hoch
+                                         : Op::GanzHoch,
              0, s.links, s.rechts};
         break;
     }
@@ -136,13 +116,6 @@ int Termprogramm::Uebersetze(const Knoten& t) {
     } else {
         Abhaengigkeit abh = abhaengigkeit[s.links];
         if (s.rechts >= 0) abh = Abhaengigkeit(abh | abhaengigkeit[s.rechts]);
-        if (b.op == Op::Mal || b.op == Op::Durch || b.op == Op::Baum) {
-            Term knoten = NeuerKnoten(t.Art);
-            knoten->Links = NeueZahl(0);
-            knoten->Rechts = NeueZahl(0);
-            b.baum = knoten.get();
-            baeume.push_back(std::move(knoten));
-        }
         r = Register(abh);
         b.ziel = r;
         switch (abh) {
@@ -167,9 +140,11 @@ double Termprogramm::Auswerten(double x, double a, int spalte) const {
     }
     r[RegX] = x;
     if (spalte < von || spalte > bis) {
-        for (const Befehl& b : xTeil)
+        for (const Befehl& b : xGanz)
             r[b.ziel] = Rechne(b, r);
-    } else {
+        return r[ergebnis];
+    }
+    {
         const auto k = std::bit_cast<std::uint64_t>(x);
         const auto platz = static_cast<std::size_t>(spalte - von);
         double* werte = &xWerte[platz * xRegister.size()];

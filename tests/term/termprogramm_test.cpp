@@ -1,13 +1,24 @@
-#include "hilfen.h"
-#include "plot/termprogramm.h"
+#include "term/termprogramm.h"
+
 #include "term/ableitung.h"
 #include "term/auswerten.h"
+#include "term/parser.h"
+
+#include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
+#include <memory>
+#include <vector>
 
-namespace kurvilo::test {
+namespace kurvilo {
 namespace {
+
+std::shared_ptr<const Knoten> T(const char* text) {
+    Term t = ParseTerm(text);
+    EXPECT_TRUE(t) << text;
+    return std::shared_ptr<const Knoten>(std::move(t));
+}
 
 // The compiled form must give exactly the evaluator's results, bit for bit,
 // including every undefined value and the range rules of * / and whole powers.
@@ -26,15 +37,16 @@ TEST(Termprogramm, GleichAuswerten) {
         "sign(x)*arccot(x)^2 + arctanh(x/20) + arccoth(x)",
         "3*4 + 2^a",                               // parts without x
         "(x*1E-8)*(x*1E-8)*1E-8 + 1E-12/(x*1E11)", // tiny products and quotients
+        "x^(-1) + (x-a)^(-2) + a*x^(-0.5)",        // zero to a negative power
     };
     const double xs[] = {0, -0, 1, -1, 0.5, 2.75, -3.14159265359, 1E-12, 1E12, 1E24, -7.5, 10};
     const double as[] = {-2, -0.75, 0, 0.5, 1E11, -3};
     for (const char* text : terme) {
         SCOPED_TRACE(text);
-        GeteilterTerm f = T(text);
+        std::shared_ptr<const Knoten> f = T(text);
         ASSERT_TRUE(f);
-        std::vector<GeteilterTerm> baeume = {f};
-        if (Term f1 = Ableiten(*f)) baeume.push_back(GeteilterTerm(std::move(f1)));
+        std::vector<std::shared_ptr<const Knoten>> baeume = {f};
+        if (Term f1 = Ableiten(*f)) baeume.push_back(std::shared_ptr<const Knoten>(std::move(f1)));
         for (const auto& baum : baeume) {
             Termprogramm p(*baum);
             p.Spalten(0, 5);
@@ -63,4 +75,4 @@ TEST(Termprogramm, GleicheTeilbaeumeEinmal) {
 }
 
 } // namespace
-} // namespace kurvilo::test
+} // namespace kurvilo

@@ -1,0 +1,126 @@
+// The arithmetic of the term engine, once: each operation with its guards, as
+// both the evaluator of trees and the compiled form of a term compute it. An
+// undefined operand gives the undefined value; products and quotients beyond
+// about 1E22 and huge whole powers give it too; a tiny result is computed.
+#pragma once
+
+#include "auswerten.h"
+#include "knoten.h"
+
+#include <cmath>
+
+namespace kurvilo::regel {
+
+inline constexpr double U = undefiniert;
+
+// The rare paths out of line, so that the callers stay small.
+double GrossesProdukt(double l, double r, double p);
+double GrosserQuotient(double l, double r, double q);
+bool GanzPotenzZuGross(double l, double r);
+
+inline bool Undefiniert(double l, double r) {
+    return l >= U || r >= U;
+}
+
+inline double Summe(double l, double r) {
+    if (Undefiniert(l, r)) [[unlikely]]
+        return U;
+    return l + r;
+}
+
+inline double Differenz(double l, double r) {
+    if (Undefiniert(l, r)) [[unlikely]]
+        return U;
+    return l - r;
+}
+
+inline double Produkt(double l, double r) {
+    if (Undefiniert(l, r)) [[unlikely]]
+        return U;
+    // Below 1E20 the exponents sum to at most 21, so they need not be computed.
+    const double p = l * r;
+    if (std::fabs(p) < 1E20) [[likely]]
+        return p;
+    return GrossesProdukt(l, r, p);
+}
+
+inline double Quotient(double l, double r) {
+    if (Undefiniert(l, r) || r == 0) [[unlikely]]
+        return U;
+    const double q = l / r;
+    if (std::fabs(q) < 1E20) [[likely]]
+        return q;
+    return GrosserQuotient(l, r, q);
+}
+
+// The general power l^r: Potenz, for defined operands.
+inline double AllgemeinePotenz(double l, double r) {
+    if (Undefiniert(l, r)) [[unlikely]]
+        return U;
+    return Potenz(l, r);
+}
+
+// The whole-number power: n factors l, n = r truncated (0 factors give 1).
+inline double GanzPotenz(double l, double r) {
+    if (Undefiniert(l, r)) [[unlikely]]
+        return U;
+    const double betrag = std::fabs(l);
+    // Small powers of ordinary values, the bulk of all: the guard below cannot
+    // apply, and the factors are multiplied up from the left as in the loop.
+    if (betrag < 1000 && r >= 2 && r < 5.75) [[likely]] {
+        const double quadrat = l * l;
+        if (r < 3) return quadrat;
+        const double kubik = quadrat * l;
+        if (r < 4) return kubik;
+        const double vierte = kubik * l;
+        return r < 5 ? vierte : vierte * l;
+    }
+    // Below 1000 in magnitude the exponent is at most 3, so (e1 + 1) * R < 23 for
+    // every R below 5.75; below 0.9 it is negative and a tiny result is computed.
+    if (!((betrag < 1000 && r < 5.75) || betrag < 0.9)) [[unlikely]]
+        if (GanzPotenzZuGross(l, r)) return U;
+    if (!(r >= 1)) [[unlikely]]
+        return 1; // no factors
+    // A whole exponent above 6 arises only from a long run of zeros after '^'
+    // ('x^0000000000123'); it must not become a loop of that many steps.
+    if (r >= 65) [[unlikely]]
+        return std::pow(l, std::trunc(r));
+    // Multiplied up from the left, as 1 * l * l * ... would be (1 * l is exact);
+    // the usual squares and cubes without a loop.
+    const int n = static_cast<int>(r);
+    const double quadrat = l * l;
+    if (n == 2) return quadrat;
+    if (n == 3) return quadrat * l;
+    double p = l;
+    for (int i = n; i > 1; --i)
+        p *= l;
+    return p;
+}
+
+inline double Funktionswert(Elementarfunktion f, double arg) {
+    if (arg >= U) [[unlikely]]
+        return U;
+    return f(arg);
+}
+
+// The operation of an operator tag; Knotenart::Plus … GanzHoch only.
+using Zweistellig = double (*)(double, double);
+constexpr Zweistellig Operation(Knotenart art) {
+    switch (art) {
+    case Knotenart::Plus: return Summe;
+    case Knotenart::Minus: return Differenz;
+    case Knotenart::Mal: return Produkt;
+    case Knotenart::Durch: return Quotient;
+    case Knotenart::Hoch: return AllgemeinePotenz;
+    case Knotenart::GanzHoch: return GanzPotenz;
+    case Knotenart::Zahl:
+    case Knotenart::E:
+    case Knotenart::Pi:
+    case Knotenart::X:
+    case Knotenart::A:
+    case Knotenart::Funktion: break;
+    }
+    return nullptr;
+}
+
+} // namespace kurvilo::regel
