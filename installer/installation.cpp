@@ -2,6 +2,7 @@
 
 #include "installer/profil.h"
 #include "installer/programmmanager.h"
+#include "installer/protokoll.h"
 #include "installer/texte.h"
 
 #include <algorithm>
@@ -139,6 +140,7 @@ void Installation::Installieren() {
     }
 
     ziel_ = Feldtext(ui_.LiesText(IdZiel));
+    bool erstellt = false;
     if (!pfade_.Wechsle(ziel_)) {
         ui_.SetzeText(IdStatus, "Erstelle Zielverzeichnis");
         if (!pfade_.Erstelle(ziel_) || !pfade_.Wechsle(ziel_)) {
@@ -146,6 +148,7 @@ void Installation::Installieren() {
             kopiert_ = false;
             return;
         }
+        erstellt = true;
     }
     const std::string zielort = pfade_.Aktuell();
     // Creating a target file removes what stood at its name: were this the
@@ -192,6 +195,13 @@ void Installation::Installieren() {
             return;
         }
     }
+
+    // What "Deinstallieren" removes again: the four files as written, and the
+    // directory if this run made it. The program manager adds its own.
+    bool verzeichnet = !erstellt || Verzeichne(zielort, {{Protokolleintrag::Art::Verzeichnis, zielort, ""}});
+    for (const std::string& name : liste_)
+        verzeichnet = VerzeichneDatei(zielort, zielort + "/" + name) && verzeichnet;
+    if (!verzeichnet) Hinweis("Das Protokoll der Installation kann nicht geschrieben werden");
 
     ui_.SetzeText(IdStatus, "Einbinden im Programm-Manager");
     pfade_.Wechsle(zielort);
@@ -265,6 +275,36 @@ void Installation::Abbrechen() {
         ui_.Meldung("Wirklich abbrechen", "Frage", Symbol::Frage, Knoepfe::JaNein) == Antwort::Ja;
     if (abbruch_) Fehlerwarnung();
     if (!kopiert_ && abbruch_) ui_.Schliesse(false);
+}
+
+void Installation::Deinstallieren() {
+    if (kopiert_) return;
+    ziel_ = Feldtext(ui_.LiesText(IdZiel));
+    if (!pfade_.Wechsle(ziel_)) {
+        Hinweis("Ungültiges Zielverzeichnis");
+        return;
+    }
+    const std::string zielort = pfade_.Aktuell();
+    if (LiesProtokoll(zielort).empty()) {
+        Hinweis("Im Zielverzeichnis ist keine Installation von Kurvilo verzeichnet");
+        return;
+    }
+    ui_.Piep();
+    if (ui_.Meldung("Kurvilo aus " + ziel_ + " entfernen?", "Frage", Symbol::Frage,
+                    Knoepfe::JaNein) != Antwort::Ja)
+        return;
+    ui_.SetzeText(IdStatus, "Entferne Kurvilo");
+    const Entfernung e = EntferneInstallation(zielort);
+    std::string text = e.entfernt.empty() ? "Nichts entfernt" : "Entfernt:";
+    for (const std::string& pfad : e.entfernt)
+        text += "\n" + pfad;
+    if (!e.behalten.empty()) {
+        text += "\n\nSeit der Installation geändert oder nicht entfernbar, daher behalten:";
+        for (const std::string& pfad : e.behalten)
+            text += "\n" + pfad;
+    }
+    ui_.SetzeText(IdStatus, " ");
+    ui_.Meldung(text, "Deinstallieren", Symbol::Keins, Knoepfe::Ok);
 }
 
 void Installation::ProgrammManagerEinbinden(const std::string& programmpfad) {

@@ -23,6 +23,11 @@ inline constexpr int IdAbbrechen = 2;
 inline constexpr int IdQuelle = 101;
 inline constexpr int IdZiel = 102;
 inline constexpr int IdStatus = 103;
+inline constexpr int IdDeinstallieren = 104;
+
+// The status hint of the button "Deinstallieren".
+inline constexpr std::string_view DeinstallierenHinweis =
+    "Entfernt, was die Installation ins Zielverzeichnis und ins Menü schrieb";
 
 class Installationsoberflaeche {
 public:
@@ -72,6 +77,9 @@ public:
     void Einrichten();
     void Installieren(); // button 1
     void Abbrechen();    // button 2
+    // Button "Deinstallieren": removes what the record in the target directory
+    // names (protokoll.h), after asking, and says what went.
+    void Deinstallieren();
     // Leaves failure in Abbruch.
     void ProgrammManagerEinbinden(const std::string& programmpfad);
     // WM_DDE_ACK and WM_DDE_TERMINATE.

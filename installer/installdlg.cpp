@@ -45,8 +45,9 @@ Dialogvorlage Dialog1() {
                 Element(-1, Text, "Gesamt", 15, 177, 32, 8),
                 Element(-1, Rechteck, "", 50, 175, 150, 12),
                 Element(107, Schattierung, "", 7, 202, 207, 2, 0, bwcc::SchattenWaagrecht),
-                Element(IdOk, Knopf, "OK", 40, 207, 60, 20, stil::Vorgabe),
-                Element(IdAbbrechen, Knopf, "Abbrechen", 121, 207, 60, 20),
+                Element(IdOk, Knopf, "OK", 10, 207, 60, 20, stil::Vorgabe),
+                Element(IdDeinstallieren, Knopf, "Deinstallieren", 80, 207, 61, 20),
+                Element(IdAbbrechen, Knopf, "Abbrechen", 151, 207, 60, 20),
             }};
 }
 
@@ -90,6 +91,19 @@ void Installationsdialog::Ereignis(int nummer, kurvilo::Meldung meldung) {
     if (meldung != kurvilo::Meldung::Geklickt) return;
     if (nummer == IdOk) logik_->Installieren();
     if (nummer == IdAbbrechen) logik_->Abbrechen();
+    if (nummer == IdDeinstallieren) logik_->Deinstallieren();
+}
+
+// The status field shows what the button would do while it has the focus and
+// nothing runs; it is emptied again when the focus moves on.
+void Installationsdialog::Fokussiert(int nummer) {
+    Dialog::Fokussiert(nummer);
+    if (logik_->Kopiert()) return;
+    const std::string hinweis(DeinstallierenHinweis);
+    if (nummer == IdDeinstallieren)
+        SetzeText(IdStatus, hinweis);
+    else if (LiesText(IdStatus) == hinweis)
+        SetzeText(IdStatus, "");
 }
 
 QPushButton* Installationsdialog::Knopf(int id) const {

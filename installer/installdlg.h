@@ -51,8 +51,10 @@ public:
 
 protected:
     void Einrichten() override;
-    // Button 1 installs, button 2 (also Escape and the close box) asks to cancel.
+    // Button 1 installs, button 2 (also Escape and the close box) asks to cancel,
+    // button 104 uninstalls.
     void Ereignis(int nummer, kurvilo::Meldung meldung) override;
+    void Fokussiert(int nummer) override;
 
 private:
     class Balkenschicht;

@@ -1,5 +1,6 @@
 // install: copies Kurvilo into a directory and adds it to the program group
-// "Mathe" of the desktop menu. Reads no arguments.
+// "Mathe" of the desktop menu, or removes such an installation again. Reads no
+// arguments.
 #include "installer/installdlg.h"
 #include "installer/menue.h"
 #include "installer/profil.h"
@@ -11,7 +12,11 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(QIcon(":/installer/logo.xpm"));
+    // The program's icon, as its menu entry shows it; "Logo" stays the dialog's picture.
+    QIcon symbol;
+    for (int s : {16, 22, 24, 32, 48, 64, 128, 256})
+        symbol.addFile(QStringLiteral(":/installer/symbol/%1.png").arg(s), QSize(s, s));
+    QApplication::setWindowIcon(symbol);
 
     using namespace kurvilo::installer;
     Ddesystem dde;

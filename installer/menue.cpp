@@ -1,16 +1,21 @@
 #include "installer/menue.h"
 
 #include "installer/profil.h"
+#include "installer/protokoll.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
+#include <QProcess>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#ifndef KURVILO_DATEI_PROGRAMM
+#define KURVILO_DATEI_PROGRAMM "kurvlo"
+#endif
 
 namespace kurvilo::installer {
 
@@ -40,8 +45,31 @@ QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// The directories Schreibe made on the way to its files and no record holds
+// yet: the group's files are written before the entry whose record takes them.
+std::vector<std::string>& NeueVerzeichnisse() {
+    static std::vector<std::string> neu;
+    return neu;
+}
+
+// Makes the directory with every missing level above it, noting each one made.
+bool LegeAn(const QString& verzeichnis) {
+    QStringList fehlend;
+    for (QString pfad = QDir::cleanPath(verzeichnis); !QFileInfo::exists(pfad);) {
+        fehlend.prepend(pfad);
+        const QString oben = QFileInfo(pfad).path();
+        if (oben == pfad) break;
+        pfad = oben;
+    }
+    for (const QString& pfad : fehlend) {
+        if (!QDir().mkdir(pfad)) return false;
+        NeueVerzeichnisse().push_back(pfad.toStdString());
+    }
+    return QFileInfo(verzeichnis).isDir();
+}
+
 bool Schreibe(const std::string& pfad, const QByteArray& inhalt) {
-    if (!QDir().mkpath(QFileInfo(Q(pfad)).absolutePath())) return false;
+    if (!LegeAn(QFileInfo(Q(pfad)).absolutePath())) return false;
     QSaveFile datei(Q(pfad));
     if (!datei.open(QIODevice::WriteOnly)) return false;
     datei.write(inhalt);
@@ -50,21 +78,37 @@ bool Schreibe(const std::string& pfad, const QByteArray& inhalt) {
                                               QFile::ReadOther);
 }
 
-// The desktop entries the group's menu includes so far.
-QStringList Eintraege(const std::string& menuedatei) {
+// A group's menu as the files hold it: its name, its directory entry's file
+// name, the desktop entries it includes.
+struct Menueinhalt {
+    QString name, verzeichnis;
     QStringList eintraege;
+};
+
+Menueinhalt LiesMenue(const std::string& menuedatei) {
+    Menueinhalt menue;
     QFile datei(Q(menuedatei));
-    if (!datei.open(QIODevice::ReadOnly)) return eintraege;
+    if (!datei.open(QIODevice::ReadOnly)) return menue;
     QXmlStreamReader xml(&datei);
+    int tiefe = 0;
     while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"Filename")
-            eintraege << xml.readElementText();
+        const auto art = xml.readNext();
+        if (art == QXmlStreamReader::EndElement && xml.name() == u"Menu") --tiefe;
+        if (art != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == u"Menu") ++tiefe;
+        else if (xml.name() == u"Filename") menue.eintraege << xml.readElementText();
+        else if (xml.name() == u"Directory") menue.verzeichnis = xml.readElementText();
+        else if (xml.name() == u"Name" && tiefe == 2) menue.name = xml.readElementText();
     }
-    return eintraege;
+    return menue;
 }
 
-bool SchreibeMenue(const Menueablage& ablage, std::string_view gruppe,
-                   const QStringList& eintraege) {
+// The desktop entries the group's menu includes so far.
+QStringList Eintraege(const std::string& menuedatei) {
+    return LiesMenue(menuedatei).eintraege;
+}
+
+bool SchreibeMenue(const std::string& menuedatei, const Menueinhalt& menue) {
     QByteArray text;
     QXmlStreamWriter xml(&text);
     xml.setAutoFormatting(true);
@@ -72,16 +116,23 @@ bool SchreibeMenue(const Menueablage& ablage, std::string_view gruppe,
     xml.writeStartElement("Menu");
     xml.writeTextElement("Name", "Applications");
     xml.writeStartElement("Menu");
-    xml.writeTextElement("Name", QString::fromUtf8(gruppe.data(), qsizetype(gruppe.size())));
-    xml.writeTextElement("Directory", Q(Dateiname(ablage.Verzeichnisdatei(gruppe))));
+    xml.writeTextElement("Name", menue.name);
+    xml.writeTextElement("Directory", menue.verzeichnis);
     xml.writeStartElement("Include");
-    for (const QString& e : eintraege)
+    for (const QString& e : menue.eintraege)
         xml.writeTextElement("Filename", e);
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndDocument();
-    return Schreibe(ablage.Gruppendatei(gruppe), text);
+    return Schreibe(menuedatei, text);
+}
+
+bool SchreibeMenue(const Menueablage& ablage, std::string_view gruppe,
+                   const QStringList& eintraege) {
+    return SchreibeMenue(ablage.Gruppendatei(gruppe),
+                         {QString::fromUtf8(gruppe.data(), qsizetype(gruppe.size())),
+                          Q(Dateiname(ablage.Verzeichnisdatei(gruppe))), eintraege});
 }
 
 bool IstGueltigesUtf8(std::string_view text) {
@@ -107,8 +158,40 @@ std::string Menueablage::Eintragsdatei(std::string_view gruppe, std::string_view
     return daten + "/applications/kurvilo-" + Kennung(gruppe) + "-" + Kennung(name) + ".desktop";
 }
 
-std::string Menueablage::Symboldatei() const {
-    return daten + "/icons/hicolor/32x32/apps/" + std::string(Symbolname) + ".png";
+namespace {
+
+// The sizes the program's icon is drawn in (linux/symbole), each a resource
+// ":/installer/symbol/<n>.png", and the scalable ":/installer/symbol/symbol.svg".
+constexpr int Symbolgroessen[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+std::vector<std::pair<QString, std::string>> Symbolquellen(const Menueablage& ablage) {
+    std::vector<std::pair<QString, std::string>> quellen;
+    const std::string thema = ablage.daten + "/icons/hicolor/";
+    for (int n : Symbolgroessen)
+        quellen.emplace_back(QStringLiteral(":/installer/symbol/%1.png").arg(n),
+                             thema + std::to_string(n) + "x" + std::to_string(n) + "/apps/" +
+                                 std::string(Symbolname) + ".png");
+    quellen.emplace_back(":/installer/symbol/symbol.svg",
+                         thema + "scalable/apps/" + std::string(Symbolname) + ".svg");
+    return quellen;
+}
+
+QByteArray Ressource(const QString& name) {
+    QFile datei(name);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+} // namespace
+
+std::vector<std::string> Menueablage::Symboldateien() const {
+    std::vector<std::string> dateien;
+    for (const auto& [quelle, ziel] : Symbolquellen(*this))
+        dateien.push_back(ziel);
+    return dateien;
+}
+
+std::string Menueablage::Typdatei() const {
+    return daten + "/mime/packages/" + std::string(Symbolname) + ".xml";
 }
 
 bool Darstellbar(std::string_view text) {
@@ -149,7 +232,23 @@ std::string ExecWert(std::string_view programm) {
     return Wert(arg);
 }
 
+bool IstKurvilo(std::string_view programm) {
+    return Dateiname(programm) == KURVILO_DATEI_PROGRAMM;
+}
+
 std::string Desktopeintrag(std::string_view programm, std::string_view name) {
+    if (IstKurvilo(programm)) {
+        const QByteArray vorlage = Ressource(":/installer/de.kurvilo.Kurvilo.desktop");
+        std::string text;
+        for (const QByteArray& zeile : vorlage.split('\n')) {
+            if (zeile.isEmpty() || zeile.startsWith("Categories=")) continue;
+            // The session to open, as the package's entry passes it.
+            text += zeile.startsWith("Exec=") ? "Exec=" + ExecWert(programm) + " %f"
+                                               : zeile.toStdString();
+            text += '\n';
+        }
+        return text;
+    }
     return "[Desktop Entry]\n"
            "Type=Application\n"
            "Version=1.4\n"
@@ -162,8 +261,7 @@ std::string Desktopeintrag(std::string_view programm, std::string_view name) {
            "Icon=" +
            std::string(Symbolname) +
            "\n"
-           "Terminal=false\n"
-           "Categories=Education;Math;\n";
+           "Terminal=false\n";
 }
 
 bool ErstelleGruppe(const Menueablage& ablage, std::string_view gruppe) {
@@ -183,17 +281,61 @@ bool FuegeEintragHinzu(const Menueablage& ablage, std::string_view gruppe,
                        std::string_view programm, std::string_view name) {
     if (programm.empty() || name.empty() || !Darstellbar(programm) || !Darstellbar(name))
         return false;
+    using Art = Protokolleintrag::Art;
+    std::vector<Protokolleintrag> geschrieben;
+    const auto schreibe = [&](const std::string& pfad, const QByteArray& inhalt) {
+        if (!Schreibe(pfad, inhalt)) return false;
+        geschrieben.push_back({Art::Datei, pfad, Pruefsumme(pfad)});
+        return true;
+    };
+    for (const auto& [quelle, ziel] : Symbolquellen(ablage))
+        if (!schreibe(ziel, Ressource(quelle))) return false;
+    if (IstKurvilo(programm)) {
+        if (!schreibe(ablage.Typdatei(), Ressource(":/installer/de.kurvilo.Kurvilo.mime.xml")))
+            return false;
+        AktualisiereTypdatenbank(ablage.daten + "/mime");
+    }
     const std::string datei = ablage.Eintragsdatei(gruppe, name);
-    QByteArray png;
-    QBuffer puffer(&png);
-    if (!QImage(":/installer/logo.xpm").save(&puffer, "PNG") ||
-        !Schreibe(ablage.Symboldatei(), png))
-        return false;
-    if (!Schreibe(datei, QByteArray::fromStdString(Desktopeintrag(programm, name)))) return false;
+    if (!schreibe(datei, QByteArray::fromStdString(Desktopeintrag(programm, name)))) return false;
     QStringList eintraege = Eintraege(ablage.Gruppendatei(gruppe));
     const QString kennung = Q(Dateiname(datei));
     if (!eintraege.contains(kennung)) eintraege << kennung;
-    return SchreibeMenue(ablage, gruppe, eintraege);
+    if (!SchreibeMenue(ablage, gruppe, eintraege)) return false;
+    geschrieben.push_back({Art::Menueeintrag, ablage.Gruppendatei(gruppe), datei});
+    geschrieben.push_back({Art::Gruppe, ablage.Gruppendatei(gruppe), ablage.Verzeichnisdatei(gruppe)});
+    for (const std::string& neu : NeueVerzeichnisse())
+        geschrieben.push_back({Art::Verzeichnis, neu, ""});
+    NeueVerzeichnisse().clear();
+    // The record lies beside the program, in the directory the installer filled.
+    const auto schraeg = programm.find_last_of('/');
+    const std::string verzeichnis(programm.substr(0, schraeg == 0 ? 1 : schraeg));
+    return schraeg == std::string_view::npos || !QFileInfo(Q(verzeichnis)).isDir() ||
+           Verzeichne(verzeichnis, geschrieben);
+}
+
+bool NimmAusMenue(const std::string& menuedatei, const std::string& eintragsdatei) {
+    Menueinhalt menue = LiesMenue(menuedatei);
+    if (menue.name.isEmpty() || menue.eintraege.removeAll(Q(Dateiname(eintragsdatei))) == 0)
+        return false;
+    return SchreibeMenue(menuedatei, menue);
+}
+
+bool MenueLeer(const std::string& menuedatei) {
+    return Eintraege(menuedatei).isEmpty();
+}
+
+bool AktualisiereTypdatenbank(const std::string& verzeichnis) {
+    const QString werkzeug = QStandardPaths::findExecutable("update-mime-database");
+    if (werkzeug.isEmpty() || !QFileInfo(Q(verzeichnis + "/packages")).isDir()) return false;
+    QProcess lauf;
+    lauf.setProcessChannelMode(QProcess::MergedChannels);
+    lauf.start(werkzeug, {Q(verzeichnis)});
+    if (!lauf.waitForFinished(30000)) {
+        lauf.kill();
+        lauf.waitForFinished(1000);
+        return false;
+    }
+    return lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0;
 }
 
 } // namespace kurvilo::installer

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kurvilo::installer {
 
@@ -18,11 +19,15 @@ struct Menueablage {
     std::string Gruppendatei(std::string_view gruppe) const;     // the .menu file
     std::string Verzeichnisdatei(std::string_view gruppe) const; // its .directory entry
     std::string Eintragsdatei(std::string_view gruppe, std::string_view name) const;
-    std::string Symboldatei() const;
+    // The program's icon in every size of the user's hicolor theme, the
+    // scalable one last.
+    std::vector<std::string> Symboldateien() const;
+    // The file type of sessions, in the user's shared MIME database.
+    std::string Typdatei() const;
 };
 
-// The icon name of the entries; its picture lies in the user's hicolor theme.
-inline constexpr std::string_view Symbolname = "kurvilo-logo";
+// The icon name of the entries, the same as the package's.
+inline constexpr std::string_view Symbolname = "de.kurvilo.Kurvilo";
 
 // True when the text can stand in a desktop entry value: valid UTF-8 without
 // control characters other than tab, line feed and carriage return, which
@@ -38,17 +43,34 @@ std::string Wert(std::string_view text);
 // escaped as a string value.
 std::string ExecWert(std::string_view programm);
 
-// The text of the desktop entry for a program.
+// True for Kurvilo's own program (by its file name), whose entry is the
+// package's desktop entry.
+bool IstKurvilo(std::string_view programm);
+
+// The text of the desktop entry for a program. Kurvilo's is the package's
+// entry (name, description, keywords, icon, file type) running this program;
+// any other names the program and shows the icon. Neither has categories: the
+// group's menu is the one place that lists them.
 std::string Desktopeintrag(std::string_view programm, std::string_view name);
 
 // Writes the group's directory entry and menu file; an existing group keeps
 // its items. False when a file cannot be written.
 bool ErstelleGruppe(const Menueablage& ablage, std::string_view gruppe);
 
-// Writes the desktop entry and the icon and adds the entry to the group's
-// menu. False when the path cannot stand in an entry or a file cannot be
-// written.
+// Writes the desktop entry and the icon (for Kurvilo also the file type of its
+// sessions) and adds the entry to the group's menu. What it wrote goes into the
+// installation record of the program's directory (protokoll.h). False when the
+// path cannot stand in an entry or a file cannot be written.
 bool FuegeEintragHinzu(const Menueablage& ablage, std::string_view gruppe,
                        std::string_view programm, std::string_view name);
+
+// Takes the desktop entry out of the group's menu; true when it was in it.
+bool NimmAusMenue(const std::string& menuedatei, const std::string& eintragsdatei);
+// True when the group's menu includes no entry.
+bool MenueLeer(const std::string& menuedatei);
+
+// Brings the MIME database of a directory (".../mime") up to date with its
+// packages, where the tool for it is installed; false when it could not.
+bool AktualisiereTypdatenbank(const std::string& verzeichnis);
 
 } // namespace kurvilo::installer

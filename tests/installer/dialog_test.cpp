@@ -107,6 +107,24 @@ TEST_F(Dialogtest, Einrichtung) {
     EXPECT_EQ(weisse, 2);
 }
 
+TEST_F(Dialogtest, DeinstallierenZeigtSeinenHinweisUndPrueftDasZiel) {
+    Testdialog& d = *dialog_;
+    QPushButton* knopf = d.Knopf(IdDeinstallieren);
+    ASSERT_TRUE(knopf);
+    EXPECT_EQ(knopf->text(), "Deinstallieren");
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    knopf->setFocus();
+    EXPECT_EQ(d.Feld(IdStatus)->text().toStdString(), DeinstallierenHinweis);
+    d.Knopf(IdOk)->setFocus();
+    EXPECT_EQ(d.Feld(IdStatus)->text(), "");
+
+    // Nothing installed at "C:\KURVLO" yet.
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    EXPECT_EQ(d.Texte(), std::vector<std::string>{"Ungültiges Zielverzeichnis"});
+    EXPECT_TRUE(d.isVisible());
+}
+
 TEST_F(Dialogtest, EscapeFragtVordemSchliessen) {
     meldungen_.antwort = Antwort::Nein;
     QTest::keyClick(dialog_.get(), Qt::Key_Escape);
@@ -221,12 +239,12 @@ TEST_F(Dialogtest, VolleInstallationInsHeimverzeichnis) {
     // The menu group "Mathe" holds a valid entry that runs the installed program.
     const Menueablage ablage = Menueablage::AusUmgebung();
     const std::string eintrag = ablage.Eintragsdatei("Mathe", liste[0]);
-    EXPECT_NE(LiesDatei(eintrag).find("\nExec=" + ExecWert(ziel + "/" + liste[0]) + "\n"),
+    EXPECT_NE(LiesDatei(eintrag).find("\nExec=" + ExecWert(ziel + "/" + liste[0]) + " %f\n"),
               std::string::npos);
     EXPECT_NE(LiesDatei(ablage.Gruppendatei("Mathe"))
                   .find("<Filename>" + eintrag.substr(eintrag.rfind('/') + 1) + "</Filename>"),
               std::string::npos);
-    EXPECT_TRUE(Existiert(ablage.Symboldatei()));
+    for (const std::string& symbol : ablage.Symboldateien()) EXPECT_TRUE(Existiert(symbol)) << symbol;
     if (std::system("desktop-file-validate --help >/dev/null 2>&1") == 0) {
         EXPECT_EQ(std::system(("desktop-file-validate '" + eintrag + "'").c_str()), 0);
     }

@@ -293,11 +293,17 @@ TEST_F(Programmmanagertest, GruppeUndEintragImMenue) {
     EXPECT_EQ(eintraege, QStringList{"kurvilo-mathe-kurvlo.desktop"});
     EXPECT_EQ(verzeichnisse, QStringList{"kurvilo-mathe.directory"});
 
+    // Kurvilo's entry is the package's, running this program, without the
+    // categories that would list it a second time outside the group.
     const std::string eintrag = LiesDatei(ablage.Eintragsdatei("Mathe", "kurvlo"));
-    EXPECT_NE(eintrag.find("\nExec=" + programm + "\n"), std::string::npos);
-    EXPECT_NE(eintrag.find("\nIcon=kurvilo-logo\n"), std::string::npos);
-    EXPECT_NE(eintrag.find("\nName=kurvlo\n"), std::string::npos);
-    EXPECT_TRUE(Existiert(ablage.Symboldatei()));
+    for (const char* zeile : {"Name=Kurvilo", "GenericName=Funktionsplotter",
+                              "GenericName[en]=Function Plotter", "Icon=de.kurvilo.Kurvilo",
+                              "MimeType=application/x-kurvilo-sitzung;", "StartupWMClass=kurvlo"})
+        EXPECT_NE(eintrag.find(std::string("\n") + zeile + "\n"), std::string::npos) << zeile;
+    EXPECT_NE(eintrag.find("\nExec=" + programm + " %f\n"), std::string::npos) << eintrag;
+    EXPECT_EQ(eintrag.find("Categories="), std::string::npos);
+    for (const std::string& symbol : ablage.Symboldateien()) EXPECT_TRUE(Existiert(symbol)) << symbol;
+    EXPECT_NE(LiesDatei(ablage.Typdatei()).find("<glob pattern=\"*.kurv\"/>"), std::string::npos);
     EXPECT_NE(LiesDatei(ablage.Verzeichnisdatei("Mathe")).find("\nName=Mathe\n"),
               std::string::npos);
 

@@ -185,7 +185,7 @@ TEST_F(Installationstest, VollstaendigeInstallation) {
     // The program manager got the command, carried it out and was answered.
     const Menueablage ablage = Menueablage::AusUmgebung();
     EXPECT_NE(LiesDatei(ablage.Eintragsdatei("Mathe", Programmdateien()[0]))
-                  .find("Exec=" + Zieldatei(0) + "\n"),
+                  .find("Exec=" + Zieldatei(0) + " %f\n"),
               std::string::npos);
     EXPECT_EQ(inst_->DdeZustand(), 0);
     EXPECT_EQ(inst_->DdeServer(), 0);

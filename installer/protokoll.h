@@ -1,0 +1,56 @@
+// The record of an installation, kept in its target directory: every file the
+// installer and the program manager wrote for it, with its SHA-256 as written,
+// every entry put into a menu, and the target directory if the installer made
+// it. Uninstalling removes exactly these, and a file only while it is still
+// what was written.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kurvilo::installer {
+
+// The record's file name in the target directory; hidden, like the interim names.
+inline constexpr std::string_view Protokollname = ".kurvilo-installation";
+
+struct Protokolleintrag {
+    enum class Art {
+        Datei,        // pfad: the file; wert: its SHA-256 in hex
+        Menueeintrag, // pfad: the group's menu file; wert: the desktop entry it includes
+        Gruppe,       // pfad: the group's menu file; wert: its directory entry
+        Verzeichnis,  // pfad: the target directory, made by the installer
+    };
+    Art art;
+    std::string pfad;
+    std::string wert;
+
+    bool operator==(const Protokolleintrag&) const = default;
+};
+
+// The SHA-256 of a file in hex; empty when it cannot be read.
+std::string Pruefsumme(const std::string& pfad);
+
+// The record of the directory; empty when there is none or it is no record.
+std::vector<Protokolleintrag> LiesProtokoll(const std::string& verzeichnis);
+
+// Adds the entries to the record of the directory, written whole or not at
+// all. An entry for a file, menu entry or directory already recorded takes the
+// place of the old one. False when the record cannot be written.
+bool Verzeichne(const std::string& verzeichnis, const std::vector<Protokolleintrag>& eintraege);
+
+// Records a file just written, with its checksum.
+bool VerzeichneDatei(const std::string& verzeichnis, const std::string& pfad);
+
+struct Entfernung {
+    std::vector<std::string> entfernt;  // files, menu entries ("menu file: entry") and directories
+    std::vector<std::string> behalten;  // files changed since they were written, and what could not go
+};
+
+// Removes what the record of the directory names: the files that are still as
+// written; a menu's entry once its desktop entry is gone; a group's menu and
+// directory entry once the menu includes nothing; then the record itself, and
+// the directory when the installer made it and it is empty.
+Entfernung EntferneInstallation(const std::string& verzeichnis);
+
+} // namespace kurvilo::installer
