@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <iostream>
 
 namespace kurvilo::cli {
@@ -134,6 +135,16 @@ int LiesGroesseOption(const Argumente& args, std::size_t& n, Groesse& groesse) {
         return Fehler("--groesse braucht Breite und Höhe in Pixeln (1 bis 32767)");
     n += 2;
     groesse = g;
+    return 0;
+}
+
+int LiesGenauigkeitOption(const Argumente& args, std::size_t& n, int& p) {
+    constexpr std::string_view Meldung = "--genauigkeit braucht eine ganze Zahl von 1 bis 20";
+    double g = 0;
+    if (args.size() - n - 1 < 1) return Fehler(Meldung);
+    if (const int rc = LiesKonstante(args[++n], "--genauigkeit", g)) return rc;
+    if (g != std::floor(g) || g < 1 || g > 20) return Fehler(Meldung);
+    p = static_cast<int>(g);
     return 0;
 }
 

@@ -5,11 +5,11 @@
 #pragma once
 
 #include "befehl.h"
+#include "model/pruefung.h"
+#include "model/zustand.h"
 #include "platform/dienste.h"
 #include "platform/zeichenflaeche.h"
 #include "term/knoten.h"
-#include "model/pruefung.h"
-#include "model/zustand.h"
 
 #include <initializer_list>
 #include <optional>
@@ -75,6 +75,8 @@ int LiesKoordOption(const Argumente& args, std::size_t& n, Koordinaten& k);
 int LiesAOption(const Argumente& args, std::size_t& n, double& a);
 //     --groesse B H: the client size in pixels, 1 to 32767 each
 int LiesGroesseOption(const Argumente& args, std::size_t& n, Groesse& groesse);
+//     --genauigkeit P: a whole number 1 to 20
+int LiesGenauigkeitOption(const Argumente& args, std::size_t& n, int& p);
 // The first argument that is no option is the term; any further one is refused.
 int LiesTermangabe(const std::string& arg, std::optional<std::string>& term);
 

@@ -22,16 +22,10 @@ int Diskussion(const Argumente& args) {
 
     for (std::size_t n = 0; n < args.size(); ++n) {
         const std::string& arg = args[n];
-        const std::size_t rest = args.size() - n - 1;
         if (arg == "--koord") {
             if (const int rc = LiesKoordOption(args, n, k)) return rc;
         } else if (arg == "--genauigkeit") {
-            double g = 0;
-            if (rest < 1) return Fehler("--genauigkeit braucht eine ganze Zahl von 1 bis 20");
-            if (const int rc = LiesKonstante(args[++n], "--genauigkeit", g)) return rc;
-            if (g != std::floor(g) || g < 1 || g > 20)
-                return Fehler("--genauigkeit braucht eine ganze Zahl von 1 bis 20");
-            p = static_cast<int>(g);
+            if (const int rc = LiesGenauigkeitOption(args, n, p)) return rc;
         } else if (arg == "--vollstaendig") {
             vollstaendig = true;
         } else if (arg == "--a") {

@@ -101,4 +101,11 @@ Fehlermeldung PruefeOptionen(const Optionen& o) {
     return std::nullopt;
 }
 
+Fehlermeldung PruefeIntegralgrenzen(double untere, double obere, const Koordinaten& k) {
+    if (untere < Min(k.xlinks, k.xrechts) || obere > Max(k.xlinks, k.xrechts) || !(untere < obere))
+        return Meldung("Integralgrenzen fehlerhaft!");
+    if (auto m = PruefeFeldwert(untere, false)) return m;
+    return PruefeFeldwert(obere, false);
+}
+
 } // namespace kurvilo

@@ -39,4 +39,10 @@ Fehlermeldung PruefeScharbereich(double avon, double abis, double astep);
 // a positive field holding a whole number 1 to 20.
 Fehlermeldung PruefeOptionen(const Optionen& o);
 
+// The integral dialog's OK: the lower bound below the upper one and both within
+// the x range (its exact ends, not the rounded texts the dialog shows); then
+// both as numeric fields. A field that is no constant term is undefiniert and
+// so fails the first check already.
+Fehlermeldung PruefeIntegralgrenzen(double untere, double obere, const Koordinaten& k);
+
 } // namespace kurvilo

@@ -124,6 +124,11 @@ Flaechenergebnis NullstellenFlaeche(const Kurvenwert& f, const Kurvenwert& f1,
     return e;
 }
 
+Flaechenergebnis BerechneFlaeche(const Kurvenwert& f, const Kurvenwert& f1, const Flaechenraster& r,
+                                 double A, double B) {
+    return A != B ? Flaechenergebnis{A, B, Romberg(f, A, B)} : NullstellenFlaeche(f, f1, r, A);
+}
+
 std::string Flaechentext(const Flaechenergebnis& e, double xProPixel) {
     std::string text;
     if (e.Inhalt == undefiniert) {

@@ -41,6 +41,11 @@ double Nullstelle(const Kurvenwert& f, const Kurvenwert& f1, const Flaechenraste
 Flaechenergebnis NullstellenFlaeche(const Kurvenwert& f, const Kurvenwert& f1,
                                     const Flaechenraster& r, double X);
 
+// What the area tool (A = B, the zeros around A as bounds) or the integral
+// command (A < B) computes.
+Flaechenergebnis BerechneFlaeche(const Kurvenwert& f, const Kurvenwert& f1, const Flaechenraster& r,
+                                 double A, double B);
+
 // "Fläche [ u ; o ] :  A" rounded to a tenth of a column, or the note that it
 // could not be computed; at most 80 characters, code page 1252.
 std::string Flaechentext(const Flaechenergebnis& e, double xProPixel);

@@ -159,9 +159,7 @@ Flaechenraster Graphfenster::Raster() const {
 void Graphfenster::Flaeche(double A, double B) {
     status_.ZeigeStatus("Berechne Fl\xE4"
                         "che");
-    const Kurvenwert f = Kurve(0);
-    const Flaechenergebnis e = A != B ? Flaechenergebnis{A, B, Romberg(f, A, B)}
-                                      : NullstellenFlaeche(f, Kurve(1), Raster(), A);
+    const Flaechenergebnis e = BerechneFlaeche(Kurve(0), Kurve(1), Raster(), A, B);
     // A paint still pending (where a dialog covered the plot) must not put its
     // final status text over the result.
     umgebung_.AusstehendesZeichnen();

@@ -38,9 +38,8 @@ const Dialogvorlage& Integralvorlage() {
 }
 
 Integraldialog::Integraldialog(QWidget* eltern, Programmzustand& zustand)
-    : Dialog(Integralvorlage(), eltern), zustand_(zustand),
-      lo_(Min(zustand.koordinaten.xlinks, zustand.koordinaten.xrechts)),
-      hi_(Max(zustand.koordinaten.xlinks, zustand.koordinaten.xrechts)),
+    : Dialog(Integralvorlage(), eltern), zustand_(zustand), koord_(zustand.koordinaten),
+      lo_(Min(koord_.xlinks, koord_.xrechts)), hi_(Max(koord_.xlinks, koord_.xrechts)),
       untere_(std::make_unique<ZahlFeld>(*Element<QLineEdit>(102))),
       obere_(std::make_unique<ZahlFeld>(*Element<QLineEdit>(103))) {
     Integralgrenzen& g = zustand_.integralgrenzen;
@@ -62,15 +61,8 @@ Integraldialog::Integraldialog(QWidget* eltern, Programmzustand& zustand)
 Integraldialog::~Integraldialog() = default;
 
 bool Integraldialog::KannSchliessen() {
-    Statusausgabe& status = zustand_.statuszeile;
-    // A field that is no constant term is 1E25 and fails here already.
-    const double u = untere_->Feldwert();
-    const double o = obere_->Feldwert();
-    if (u < lo_ || o > hi_ || !(u < o)) {
-        status.ZeigeFehler("Integralgrenzen fehlerhaft!");
-        return false;
-    }
-    return untere_->Pruefe(status) && obere_->Pruefe(status);
+    return Bestanden(PruefeIntegralgrenzen(untere_->Feldwert(), obere_->Feldwert(), koord_),
+                     zustand_.statuszeile);
 }
 
 int ZeigeIntegraldialog(QWidget& eltern, Programmzustand& zustand) {

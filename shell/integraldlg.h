@@ -24,7 +24,8 @@ protected:
 
 private:
     Programmzustand& zustand_;
-    double lo_, hi_; // the allowed bounds, exact
+    Koordinaten koord_; // the x range the bounds must lie in, as the dialog opened
+    double lo_, hi_;    // the allowed bounds, exact
     std::unique_ptr<ZahlFeld> untere_, obere_;
 };
 
