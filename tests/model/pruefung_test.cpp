@@ -126,5 +126,35 @@ TEST(Optionendialog, ErsteMeldungInIhrerReihenfolge) {
     }
 }
 
+TEST(Integraldialog, GrenzenImBereichUndGeordnet) {
+    const std::string fehlerhaft = "Integralgrenzen fehlerhaft!";
+    Koordinaten umgekehrt;
+    umgekehrt.xlinks = 5;
+    umgekehrt.xrechts = -5;
+    struct Fall {
+        const char* name;
+        double untere, obere;
+        Koordinaten k;
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {"innen", -1, 1, {}, ""},
+        {"die Enden des Bereichs", -10, 10, {}, ""},
+        {"gleich", 1, 1, {}, fehlerhaft},
+        {"vertauscht", 1, -1, {}, fehlerhaft},
+        {"unter dem Bereich", -10.5, 1, {}, fehlerhaft},
+        {"ueber dem Bereich", 0, 10.000001, {}, fehlerhaft},
+        // A field that is no constant term holds undefiniert.
+        {"untere kein Term", undefiniert, 1, {}, fehlerhaft},
+        {"obere kein Term", 0, undefiniert, {}, fehlerhaft},
+        {"umgekehrter Bereich aufsteigend", -5, 5, umgekehrt, ""},
+        {"umgekehrter Bereich, aussen", -6, 5, umgekehrt, fehlerhaft},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(Text(PruefeIntegralgrenzen(f.untere, f.obere, f.k)), f.meldung);
+    }
+}
+
 } // namespace
 } // namespace kurvilo
