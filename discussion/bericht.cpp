@@ -97,4 +97,55 @@ void ZeichneBericht(Zeichenflaeche& flaeche, const Bericht& b, const Textmasse& 
     }
 }
 
+std::string BerichtAlsText(const Bericht& b) {
+    std::string aus;
+    for (const auto& zeile : b.zeilen) {
+        if (zeile) aus += *zeile;
+        aus += '\n';
+    }
+    return aus;
+}
+
+namespace {
+
+std::string_view Art(char buchstabe) {
+    switch (buchstabe) {
+    case 'N': return "Nullstelle";
+    case 'H': return "Hochpunkt";
+    case 'T': return "Tiefpunkt";
+    case 'W': return "Wendestelle";
+    default: return "Extremum"; // E: f´´ undefined there
+    }
+}
+
+} // namespace
+
+std::string BerichtAlsCsv(const Bericht& b) {
+    std::string aus = "Art,x,y\n";
+    for (int z : {4, 9, 14}) {
+        if (!b.zeilen[z]) continue;
+        const std::string& l = *b.zeilen[z];
+        for (std::size_t i = 0; i < l.size();) {
+            const std::size_t ende = std::min(l.find(' ', i), l.size());
+            const std::string_view e = std::string_view(l).substr(i, ende - i);
+            i = ende + 1;
+            if (e.empty()) continue;
+            if (e == "...") {
+                aus += "...,,\n";
+                continue;
+            }
+            // B(x|y): numbers hold neither '(' nor '|'; y is the letter y where f is undefined.
+            const std::size_t auf = e.find('('), strich = e.find('|');
+            if (auf == std::string_view::npos || strich == std::string_view::npos || strich < auf)
+                continue;
+            std::string_view y = e.substr(strich + 1);
+            if (!y.empty() && y.back() == ')') y.remove_suffix(1);
+            if (y == "y") y = {};
+            aus += std::string(Art(e[0])) + ',' + std::string(e.substr(auf + 1, strich - auf - 1)) +
+                   ',' + std::string(y) + '\n';
+        }
+    }
+    return aus;
+}
+
 } // namespace kurvilo

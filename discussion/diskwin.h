@@ -30,6 +30,9 @@ public:
     // Drops the report; it is built again with the new a as soon as the event
     // loop runs, before anything else is drawn.
     void SetzeA(double a);
+    // Builds the report now if it is not built yet: copying, exporting and
+    // printing take it before the window has painted.
+    void BaueBerichtWennNoetig();
 
     double A() const { return a_; }
     bool BerichtFertig() const { return fertig_; }
@@ -48,7 +51,6 @@ protected:
 
 private:
     void Vormerken();
-    void BaueBerichtWennNoetig();
     void SetzeBereiche();
 
     Funktionsdaten daten_;

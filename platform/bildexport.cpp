@@ -4,6 +4,8 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgGenerator>
@@ -14,6 +16,14 @@ namespace kurvilo {
 namespace {
 
 constexpr double MmJePixel = 25.4 / 96.0;
+
+// The physical size in millimetres: the picture's own, else its extent at 96 dpi.
+QSizeF Millimeter(const Aufzeichnung& bild) {
+    const Groesse phys = bild.Hundertstelmm();
+    if (phys.breite > 0 && phys.hoehe > 0) return {phys.breite / 100.0, phys.hoehe / 100.0};
+    const Groesse ext = bild.WindowExt();
+    return {ext.breite * MmJePixel, ext.hoehe * MmJePixel};
+}
 
 QString Mm(double wert) {
     return QString::number(wert, 'f', 3) + QStringLiteral("mm");
@@ -83,6 +93,28 @@ std::string AlsPng(const Aufzeichnung& bild, Groesse pixel) {
     QBuffer puffer(&daten);
     puffer.open(QIODevice::WriteOnly);
     if (!ergebnis.save(&puffer, "PNG")) return {};
+    return daten.toStdString();
+}
+
+std::string AlsPdf(const Aufzeichnung& bild) {
+    const Groesse ext = bild.WindowExt();
+    if (ext.breite <= 0 || ext.hoehe <= 0) return {};
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&puffer);
+        pdf.setCreator(QStringLiteral("Kurvilo"));
+        pdf.setTitle(QStringLiteral("Kurvilo"));
+        pdf.setPageSize(QPageSize(Millimeter(bild), QPageSize::Millimeter));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter maler(&pdf);
+        if (!maler.isActive()) return {};
+        const QRect seite = maler.viewport();
+        maler.scale(double(seite.width()) / ext.breite, double(seite.height()) / ext.hoehe);
+        Malflaeche flaeche(maler, bild.Font());
+        bild.Abspielen(flaeche);
+    }
     return daten.toStdString();
 }
 

@@ -27,4 +27,8 @@ inline constexpr long long MaxPngBildpunkte = 1LL << 25;
 QImage AlsBild(const Aufzeichnung& bild, Groesse pixel = {});
 std::string AlsPng(const Aufzeichnung& bild, Groesse pixel = {});
 
+// The picture as a one-page PDF of its physical size (as for SVG), drawn as
+// vectors; empty when it has no extent.
+std::string AlsPdf(const Aufzeichnung& bild);
+
 } // namespace kurvilo

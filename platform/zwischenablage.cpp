@@ -36,6 +36,18 @@ bool InZwischenablage(Aufzeichnung bild, Groesse hundertstelmm) {
     return true;
 }
 
+bool TextInZwischenablage(std::string_view text, std::string_view tabelle) {
+    QClipboard* ablage = Ablage();
+    if (!ablage) return false;
+    auto daten = std::make_unique<QMimeData>();
+    daten->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    if (!tabelle.empty())
+        daten->setData(QString::fromLatin1(MimeTabelle),
+                       QByteArray(tabelle.data(), static_cast<qsizetype>(tabelle.size())));
+    ablage->setMimeData(daten.release());
+    return true;
+}
+
 std::optional<Aufzeichnung> AusZwischenablage() {
     QClipboard* ablage = Ablage();
     if (!ablage) return std::nullopt;

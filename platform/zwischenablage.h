@@ -6,16 +6,22 @@
 #include "platform/aufzeichnung.h"
 
 #include <optional>
+#include <string_view>
 
 namespace kurvilo {
 
 inline constexpr const char* MimeBild = "application/x-kurvilo-bild";
 inline constexpr const char* MimeSvg = "image/svg+xml";
 inline constexpr const char* MimePng = "image/png";
+inline constexpr const char* MimeTabelle = "text/tab-separated-values";
 
 // hundertstelmm: the picture's extents in hundredths of a millimetre. False, and
 // the clipboard as it was, when there is no clipboard or a form cannot be made.
 bool InZwischenablage(Aufzeichnung bild, Groesse hundertstelmm);
+
+// Text (UTF-8) as text/plain and, when given, the same rows as tab-separated
+// cells (text/tab-separated-values), which spreadsheets paste as a table.
+bool TextInZwischenablage(std::string_view text, std::string_view tabelle = {});
 
 // The picture in the program's own format, if the clipboard holds one.
 std::optional<Aufzeichnung> AusZwischenablage();

@@ -80,7 +80,6 @@ void Graphansicht::Groesse(int breite, int hoehe) {
     };
     bild_ = QImage(geraet(breite), geraet(hoehe), QImage::Format_RGB32);
     bild_.fill(Qt::white);
-    g_.BildVerworfen();
     veraltet_ = true;
 }
 
@@ -115,7 +114,6 @@ void Graphansicht::ZeichneBild() {
     veraltet_ = false;
     zeichnet_ = true;
     bild_.fill(Qt::white);
-    g_.BildVerworfen();
     {
         LangeArbeit arbeit;
         abbruch_.arbeit = &arbeit;
@@ -129,7 +127,6 @@ void Graphansicht::ZeichneBild() {
         abbruch_.arbeit = nullptr;
     }
     zeichnet_ = false;
-    g_.BildFertig();
     update();
     if (veraltet_ || g_.Breite() != width() || g_.Hoehe() != height()) {
         veraltet_ = true;
@@ -156,6 +153,14 @@ Aufzeichnung Graphansicht::Bild() {
     }
     zeichnet_ = warZeichnend;
     if (veraltet_) Vormerken();
+    return bild;
+}
+
+Aufzeichnung Graphansicht::Bild(kurvilo::Groesse groesse) {
+    const int breite = g_.Breite(), hoehe = g_.Hoehe();
+    g_.GroesseGeaendert(groesse.breite, groesse.hoehe);
+    Aufzeichnung bild = Bild();
+    g_.GroesseGeaendert(breite, hoehe);
     return bild;
 }
 
@@ -242,12 +247,6 @@ void Graphansicht::keyPressEvent(QKeyEvent* e) {
         if (key == Qt::Key_Right) g_.Verschiebe(zehntelX, 0);
         if (key == Qt::Key_Up) g_.Verschiebe(0, -zehntelY);
         if (key == Qt::Key_Down) g_.Verschiebe(0, zehntelY);
-    } else if (mod == Qt::NoModifier || mod == Qt::ShiftModifier) {
-        const Verfolgungstaste t = key == Qt::Key_Left    ? Verfolgungstaste::Links
-                                   : key == Qt::Key_Right ? Verfolgungstaste::Rechts
-                                   : key == Qt::Key_Up    ? Verfolgungstaste::Hoch
-                                                          : Verfolgungstaste::Runter;
-        g_.Verfolge(t, mod == Qt::ShiftModifier);
     }
 }
 

@@ -31,6 +31,9 @@ public:
     void Flaeche(double A, double B) { g_.Flaeche(A, B); }
     // The graph for the clipboard, traced afresh over the whole client.
     Aufzeichnung Bild();
+    // The same at another client size (a print true to scale); the view's own
+    // size is restored afterwards.
+    Aufzeichnung Bild(Groesse groesse);
 
     Graphfenster& Rechnung() { return g_; }
     const QImage& Bildpuffer() const { return bild_; }

@@ -1,6 +1,7 @@
 #include "hauptfenster.h"
 
 #include "bilder.h"
+#include "dateibefehle.h"
 #include "discussion/diskwin.h"
 #include "funkhilfedlg.h"
 #include "funktionsdlg.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QTextBrowser>
@@ -39,7 +41,15 @@ struct Menueeintrag {
     const char* text;
     const char* hinweis; // code page 1252
     bool abhakbar = false;
+    const char* taste = nullptr; // shortcut, as QKeySequence reads it
 };
+
+// The "Datei" menu's numbers; the four recent sessions follow ErsteZuletzt.
+constexpr int BefehlNeu = 1001, BefehlOeffnen = 1002, BefehlSpeichern = 1003,
+              BefehlSpeichernUnter = 1004, BefehlExportieren = 1005, BefehlDrucken = 1006,
+              BefehlSeitenansicht = 1007, BefehlBeenden = 1008, ErsteZuletzt = 1011,
+              AnzahlZuletzt = 4;
+constexpr int BefehlBericht = 305, BefehlTabelle = 306;
 
 struct Popup {
     const char* text;
@@ -47,6 +57,22 @@ struct Popup {
 };
 
 const Popup Menue[] = {
+    {"&Datei",
+     {{BefehlNeu, "&Neu", "Neue Sitzung mit den Startwerten", false, "Ctrl+N"},
+      {BefehlOeffnen, "\xD6&ffnen...", "Sitzung aus einer Datei laden", false, "Ctrl+O"},
+      {BefehlSpeichern, "&Speichern", "Sitzung in ihre Datei speichern", false, "Ctrl+S"},
+      {BefehlSpeichernUnter, "Speichern &unter...", "Sitzung in eine neue Datei speichern"},
+      {0, nullptr, nullptr},
+      {BefehlExportieren, "&Exportieren...", "Ansicht in eine Datei exportieren"},
+      {BefehlDrucken, "&Drucken...", "Ansicht drucken", false, "Ctrl+P"},
+      {BefehlSeitenansicht, "Seiten&ansicht...", "Druckbild der Ansicht zeigen"},
+      {0, nullptr, nullptr},
+      {ErsteZuletzt, "", ""},
+      {ErsteZuletzt + 1, "", ""},
+      {ErsteZuletzt + 2, "", ""},
+      {ErsteZuletzt + 3, "", ""},
+      {0, nullptr, nullptr},
+      {BefehlBeenden, "&Beenden", "Kurvilo beenden", false, "Ctrl+Q"}}},
     {"&Eingabe",
      {{101, "&Funktion", "Funktionseingabe"}, {102, "&Koordinaten", "Koordinateneingabe"}}},
     {"&Funktions-",
@@ -66,7 +92,10 @@ const Popup Menue[] = {
       {0, nullptr, nullptr},
       {302, "Term &f(x)", "Funktionsterm -> Zwischenablage"},
       {303, "Term f\xB4(&x)", "Term 1.Ableitung -> Zwischenablage"},
-      {304, "&Term f\xB4\xB4(x)", "Term 2.Ableitung -> Zwischenablage"}}},
+      {304, "&Term f\xB4\xB4(x)", "Term 2.Ableitung -> Zwischenablage"},
+      {0, nullptr, nullptr},
+      {BefehlBericht, "&Bericht", "Bericht -> Zwischenablage"},
+      {BefehlTabelle, "&Wertetabelle", "Wertetabelle -> Zwischenablage"}}},
     {"&Hilfe",
      {{903, "&Inhalt", "Inhalt der Kurvilo Hilfe"},
       {901, "&Funktionen", "Hilfe zu Funktionen"},
@@ -112,6 +141,8 @@ Hauptfenster::Hauptfenster()
     leiste_ = new Buttonzeile(klient_, *statuszeile_,
                               [this](int nummer, int parameter) { Befehl(nummer, parameter); });
     BaueMenue();
+    datei_ = std::make_unique<Dateibefehle>(*this);
+    ZeigeZuletzt(datei_->ZuletztListe());
     resize(640, 480);
     qApp->installEventFilter(this);
 }
@@ -133,6 +164,7 @@ void Hauptfenster::BaueMenue() {
             QAction* punkt = popup->addAction(AusCp1252(e.text));
             punkt->setData(e.nummer);
             punkt->setCheckable(e.abhakbar);
+            if (e.taste) punkt->setShortcut(QKeySequence(QString::fromLatin1(e.taste)));
             const int nummer = e.nummer;
             connect(punkt, &QAction::triggered, this, [this, nummer] { Befehl(nummer, 0); });
             menuepunkte_[nummer] = punkt;
@@ -142,8 +174,7 @@ void Hauptfenster::BaueMenue() {
                 [this] { statuszeile_->ZeigeStatus(Produkttitel); });
     }
     connect(menuBar(), &QMenuBar::hovered, this, &Hauptfenster::Menuehinweis);
-    for (int nummer : {301, 302, 303, 304})
-        menuepunkte_[nummer]->setEnabled(false);
+    SetzeMenuezustand();
     // The way back and forward is known only when the menu opens.
     connect(qobject_cast<QMenu*>(menuepunkte_[501]->parent()), &QMenu::aboutToShow, this,
             &Hauptfenster::Navigationspunkte);
@@ -176,8 +207,38 @@ void Hauptfenster::Umschalten(int nummer) {
     if (graph_) graph_->SetzeDarstellung(d);
 }
 
+// Grayed by the open view: each copy and the export and printing need one
+// that has what they take.
+void Hauptfenster::SetzeMenuezustand() {
+    menuepunkte_[301]->setEnabled(modus_ == Modus::Graph);
+    for (int nummer : {302, 303, 304, BefehlBericht})
+        menuepunkte_[nummer]->setEnabled(modus_ == Modus::Diskussion);
+    menuepunkte_[BefehlTabelle]->setEnabled(modus_ == Modus::Tabelle);
+    for (int nummer : {BefehlExportieren, BefehlDrucken, BefehlSeitenansicht})
+        menuepunkte_[nummer]->setEnabled(modus_ != Modus::Keine);
+}
+
+void Hauptfenster::ZeigeZuletzt(const QStringList& pfade) {
+    zuletztHinweise_.assign(AnzahlZuletzt, std::string());
+    for (int i = 0; i < AnzahlZuletzt; ++i) {
+        QAction* punkt = menuepunkte_[ErsteZuletzt + i];
+        const bool da = i < pfade.size();
+        punkt->setVisible(da);
+        if (!da) continue;
+        QString name = QFileInfo(pfade[i]).fileName();
+        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        punkt->setText(QLatin1Char('&') + QString::number(i + 1) + QLatin1Char(' ') + name);
+        zuletztHinweise_[static_cast<std::size_t>(i)] = NachCp1252(pfade[i]);
+    }
+}
+
 void Hauptfenster::Menuehinweis(QAction* punkt) {
-    const char* hinweis = punkt ? Hinweis(punkt->data().toInt()) : nullptr;
+    const int nummer = punkt ? punkt->data().toInt() : 0;
+    if (nummer >= ErsteZuletzt && nummer < ErsteZuletzt + AnzahlZuletzt) {
+        statuszeile_->ZeigeStatus(zuletztHinweise_[static_cast<std::size_t>(nummer - ErsteZuletzt)]);
+        return;
+    }
+    const char* hinweis = nummer ? Hinweis(nummer) : nullptr;
     statuszeile_->ZeigeStatus(hinweis ? std::string_view(hinweis) : Produkttitel);
 }
 
@@ -223,6 +284,20 @@ void Hauptfenster::Befehl(int nummer, int parameter) {
     case 901: Funktionsuebersicht(); break;
     case 902: Ueber(); break;
     case 903: OeffneHilfe(); break;
+    case BefehlBericht: datei_->KopiereBericht(); break;
+    case BefehlTabelle: datei_->KopiereTabelle(); break;
+    case BefehlNeu: datei_->Neu(); break;
+    case BefehlOeffnen: datei_->Oeffnen(); break;
+    case BefehlSpeichern: datei_->Speichern(); break;
+    case BefehlSpeichernUnter: datei_->SpeichernUnter(); break;
+    case BefehlExportieren: datei_->Exportieren(); break;
+    case BefehlDrucken: datei_->Drucken(); break;
+    case BefehlSeitenansicht: datei_->Seitenansicht(); break;
+    case BefehlBeenden: close(); break;
+    default:
+        if (nummer >= ErsteZuletzt && nummer < ErsteZuletzt + AnzahlZuletzt)
+            datei_->Zuletzt(nummer - ErsteZuletzt);
+        break;
     }
 }
 
@@ -286,22 +361,16 @@ void Hauptfenster::OeffneAnsicht(Modus modus) {
         graph_ = nullptr;
     }
     modus_ = modus;
-    for (int nummer : {301, 302, 303, 304})
-        menuepunkte_[nummer]->setEnabled(false);
     switch (modus) {
     case Modus::Keine: break;
     case Modus::Graph:
         leiste_->PlotwerkzeugeEin();
         ansicht_ = OeffneGraph();
-        menuepunkte_[301]->setEnabled(true);
         break;
-    case Modus::Diskussion:
-        ansicht_ = OeffneDiskussion();
-        for (int nummer : {302, 303, 304})
-            menuepunkte_[nummer]->setEnabled(true);
-        break;
+    case Modus::Diskussion: ansicht_ = OeffneDiskussion(); break;
     case Modus::Tabelle: ansicht_ = OeffneTabelle(); break;
     }
+    SetzeMenuezustand();
     const Funktionsdaten& d = zustand_.funktionsdaten;
     // A graph or discussion starts at ´a´von. With the function unchanged the a
     // box keeps the user's choice, and the fresh view follows it, so the box and
@@ -322,6 +391,21 @@ void Hauptfenster::OeffneAnsicht(Modus modus) {
     }
     // The graph takes the keys for zoom, pan and tracing.
     if (graph_) graph_->setFocus();
+    Navigationspunkte();
+}
+
+void Hauptfenster::SchliesseAnsicht() {
+    if (modus_ == Modus::Graph) leiste_->PlotwerkzeugeAus();
+    delete ansicht_;
+    ansicht_ = nullptr;
+    tabelle_ = nullptr;
+    diskussion_ = nullptr;
+    graph_ = nullptr;
+    modus_ = Modus::Keine;
+    ableitungsHinweis_.clear();
+    leiste_->LeereAListe();
+    leiste_->AktiviereAListe(false);
+    SetzeMenuezustand();
     Navigationspunkte();
 }
 
@@ -381,11 +465,8 @@ void Hauptfenster::FuelleAListe() {
         leiste_->AktiviereAListe(false);
     } else {
         leiste_->AktiviereAListe(true);
-        for (int i = 0;; ++i) {
-            const double v = i * d.astep + d.avon;
-            leiste_->FuegeAHinzu(ZahlText(v));
-            if (i == 32767 || d.abis - d.astep < v) break;
-        }
+        for (const std::string& eintrag : AListe(d.avon, d.abis, d.astep))
+            leiste_->FuegeAHinzu(eintrag);
     }
     if (leiste_->AListe().currentIndex() < 0) leiste_->WaehleA(0);
 }
@@ -482,6 +563,10 @@ bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
+    if (!datei_->DarfVerwerfen()) {
+        ereignis->ignore();
+        return;
+    }
     // HELP_QUIT: a help window this program opened goes with it.
     hilfe_.Schliesse();
     ereignis->accept();

@@ -10,7 +10,9 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QStringList>
 #include <map>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -19,6 +21,7 @@ class QMenu;
 namespace kurvilo {
 
 class Aufzeichnung;
+class Dateibefehle;
 class Graphansicht;
 class Diskwin;
 class Tabellenfenster;
@@ -40,12 +43,20 @@ public:
     Hilfe& Hilfefenster() { return hilfe_; }
     Modus AktuellerModus() const { return modus_; }
     QWidget* Ansicht() const { return ansicht_; }
+    Graphansicht* Graph() const { return graph_; }
+    Diskwin* Diskussion() const { return diskussion_; }
+    Tabellenfenster* Tabelle() const { return tabelle_; }
     QAction* Menuepunkt(int nummer) const;
+    Dateibefehle& Datei() const { return *datei_; }
 
     // A command from the menu (parameter 0) or the button bar.
     void Befehl(int nummer, int parameter);
 
     void OeffneAnsicht(Modus modus);
+    // Back to no view, as at start: the a box empty and disabled.
+    void SchliesseAnsicht();
+    // The recent sessions in the "Datei" menu, the most recent first.
+    void ZeigeZuletzt(const QStringList& pfade);
     void BerechneAbleitungen();
     void FuelleAListe();
     double AktuellesA() const;
@@ -90,6 +101,7 @@ private:
     std::optional<Aufzeichnung> Formelbild(int art, Groesse& groesse);
 
     void BaueMenue();
+    void SetzeMenuezustand();
     void Menuehinweis(QAction* punkt);
     void Anordnen();
     void PosteNullnachricht();
@@ -105,6 +117,8 @@ private:
     Diskwin* diskussion_ = nullptr;
     Graphansicht* graph_ = nullptr;
     std::map<int, QAction*> menuepunkte_;
+    std::unique_ptr<Dateibefehle> datei_;
+    std::vector<std::string> zuletztHinweise_; // code page 1252
     // Why the open view lacks a derivative; shown instead of the title when
     // the view reports that it has drawn everything.
     std::string ableitungsHinweis_;

@@ -1,11 +1,13 @@
 // kurvlo: the desktop program.
 #include "bilder.h"
+#include "dateibefehle.h"
 #include "hauptfenster.h"
 #include "programmzustand.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QWindow>
+#include <cstdio>
 #include <iostream>
 #include <string_view>
 
@@ -45,6 +47,13 @@ int main(int argc, char** argv) {
     if (int rc = 0; Auskunft(argc, argv, rc)) return rc;
     QApplication programm(argc, argv);
     programm.setApplicationName("MyProgram");
+    // kurvlo [DATEI.kurv]; Qt has taken its own options already.
+    QStringList argumente = QCoreApplication::arguments().mid(1);
+    if (!argumente.isEmpty() && argumente[0] == "--") argumente.removeFirst();
+    if (argumente.size() > 1 || (argumente.size() == 1 && argumente[0].startsWith("-"))) {
+        std::fputs("Aufruf: kurvlo [DATEI.kurv]\n", stderr);
+        return 2;
+    }
     // The desktop finds the entry and the icon of the windows by this name.
     QGuiApplication::setDesktopFileName("de.kurvilo.Kurvilo");
     QApplication::setWindowIcon(kurvilo::Programmsymbol());
@@ -59,5 +68,8 @@ int main(int argc, char** argv) {
     while (!(fenster.windowHandle() && fenster.windowHandle()->isExposed()) && warten.elapsed() < 500)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     fenster.Ueber();
+    // The session opens once the program stands as at every start; a bad
+    // file is reported and the program goes on without it.
+    if (argumente.size() == 1) fenster.Datei().Lade(argumente[0]);
     return programm.exec();
 }

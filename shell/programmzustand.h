@@ -31,6 +31,8 @@ public:
     // Moves an equal entry (exact comparison) to the front, or puts a new one there.
     void NachVorne(const std::string& termtext);
     const std::vector<std::string>& Eintraege() const { return eintraege_; }
+    // A list read from a session, already without duplicates.
+    void Setze(std::vector<std::string> eintraege) { eintraege_ = std::move(eintraege); }
 
 private:
     std::vector<std::string> eintraege_;

@@ -71,12 +71,10 @@ Tabellenfenster::Tabellenfenster(QWidget* eltern, const Funktionsdaten& daten,
     : QWidget(eltern), tabelle_(daten, koord, a), zeilenhoehe_(kurvilo::Zeilenhoehe(*this)) {
     setObjectName("Tabelle");
     setWindowTitle("Tabelle");
-    static const char* const Koepfe[] = {"x-Wert", "Funktionswert f(x)", "1.Ableitung f\xB4(x)",
-                                         "2.Ableitung f\xB4\xB4(x)"};
     for (int i = 0; i < 5; ++i) {
         labels_[i] = new QLabel(this);
         labels_[i]->setGeometry(0, 0, 200, 20);
-        if (i > 0) labels_[i]->setText(AusCp1252(Koepfe[i - 1]));
+        if (i > 0) labels_[i]->setText(AusCp1252(Spaltenkoepfe[i - 1]));
     }
     labels_[0]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     ansicht_ = new Tabellenansicht(this, tabelle_, std::move(ganzGezeichnet));

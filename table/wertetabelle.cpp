@@ -87,4 +87,63 @@ bool Wertetabelle::Zeile(int zeile, Groesse client, Tabellenzeile& texte) const 
     return true;
 }
 
+std::vector<Tabellenzeile> Wertetabelle::Zeilen(Groesse client) const {
+    std::vector<Tabellenzeile> zeilen;
+    Tabellenzeile z;
+    for (int i = 0; Zeile(i, client, z); ++i)
+        zeilen.push_back(z);
+    return zeilen;
+}
+
+namespace {
+
+template <class Zelle> void Reihe(std::string& aus, const Tabellenzeile& zeile, char trenner, Zelle zelle) {
+    for (std::size_t j = 0; j < zeile.size(); ++j) {
+        if (j) aus += trenner;
+        aus += zelle(zeile[j]);
+    }
+    aus += '\n';
+}
+
+Tabellenzeile Koepfe() {
+    Tabellenzeile k;
+    for (std::size_t j = 0; j < k.size(); ++j)
+        k[j] = Spaltenkoepfe[j];
+    return k;
+}
+
+std::string Roh(const std::string& zelle) {
+    return zelle;
+}
+
+// A cell with a separator, a quote or a line end is quoted, its quotes doubled.
+std::string CsvZelle(const std::string& zelle) {
+    if (zelle.find_first_of(",\"\r\n") == std::string::npos) return zelle;
+    std::string q = "\"";
+    for (const char c : zelle) {
+        if (c == '"') q += '"';
+        q += c;
+    }
+    return q + '"';
+}
+
+} // namespace
+
+std::string TabelleAlsText(const Wertetabelle& tabelle, Groesse client, bool mitUeberschrift) {
+    std::string aus;
+    if (mitUeberschrift) aus = tabelle.Ueberschrift() + '\n';
+    Reihe(aus, Koepfe(), '\t', Roh);
+    for (const Tabellenzeile& z : tabelle.Zeilen(client))
+        Reihe(aus, z, '\t', Roh);
+    return aus;
+}
+
+std::string TabelleAlsCsv(const Wertetabelle& tabelle, Groesse client) {
+    std::string aus;
+    Reihe(aus, Koepfe(), ',', CsvZelle);
+    for (const Tabellenzeile& z : tabelle.Zeilen(client))
+        Reihe(aus, z, ',', CsvZelle);
+    return aus;
+}
+
 } // namespace kurvilo

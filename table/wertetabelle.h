@@ -9,10 +9,15 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace kurvilo {
 
 inline constexpr std::string_view NichtDefiniert = "n.def.";
+
+// The heads of the four columns, code page 1252.
+inline constexpr std::array<std::string_view, 4> Spaltenkoepfe = {
+    "x-Wert", "Funktionswert f(x)", "1.Ableitung f\xB4(x)", "2.Ableitung f\xB4\xB4(x)"};
 
 struct Bereich {
     int links = 0, oben = 0, rechts = 0, unten = 0; // client pixels, right and bottom excluded
@@ -49,6 +54,9 @@ public:
     // false past the end of the table. For the batch interface.
     bool Zeile(int zeile, Groesse client, Tabellenzeile& texte) const;
 
+    // Every row as Zeile gives it for that client size.
+    std::vector<Tabellenzeile> Zeilen(Groesse client) const;
+
 private:
     double RundesX(int zeile, double accx) const;
     std::string Zelle(int j, double x, double accy) const;
@@ -61,5 +69,11 @@ private:
     std::string suffix_;
     std::string ueberschrift_;
 };
+
+// The table as text, code page 1252, one line each: the heading (with
+// mitUeberschrift), the column heads, then the rows; cells separated by a tab.
+std::string TabelleAlsText(const Wertetabelle& tabelle, Groesse client, bool mitUeberschrift);
+// The column heads and the rows as comma-separated values (RFC 4180).
+std::string TabelleAlsCsv(const Wertetabelle& tabelle, Groesse client);
 
 } // namespace kurvilo

@@ -7,6 +7,7 @@
 #include "shell/bilder.h"
 #include "table/tabellenfenster.h"
 #include "tests/gemeinsam/hauptfenster.h"
+#include "tests/gemeinsam/rueckfragen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,7 +41,10 @@ std::vector<std::string> Eintraege(const QComboBox& box) {
 class Fenster : public ::testing::Test {
 protected:
     Fenster() {
+        test::OhneZuletzt();
         fenster = std::make_unique<Hauptfenster>();
+        // Closing asks about unsaved changes; the answer here is to drop them.
+        fenster->Datei().SetzeRueckfragen(std::make_unique<test::Skriptfragen>(protokoll));
         fenster->Status().SetzeMitschrift([this](const std::string& t) { texte.push_back(t); });
         fenster->Status().SetzePiep([this] { ++piepser; });
         fenster->show();
@@ -50,6 +54,7 @@ protected:
     void Funktion(const char* text) { test::SetzeFunktion(*fenster, text); }
     bool Grau(int nummer) const { return !fenster->Menuepunkt(nummer)->isEnabled(); }
 
+    test::Skriptfragen::Protokoll protokoll;
     std::unique_ptr<Hauptfenster> fenster;
     std::vector<std::string> texte;
     int piepser = 0;
@@ -95,7 +100,23 @@ TEST_F(Fenster, MenuHasTheTabledItems) {
                                                  : punkt->text().toStdString() + " " +
                                                        punkt->data().toString().toStdString());
     }
-    const std::vector<std::string> erwartet = {"&Eingabe",
+    const std::vector<std::string> erwartet = {"&Datei",
+                                               "&Neu 1001",
+                                               "\xC3\x96&ffnen... 1002",
+                                               "&Speichern 1003",
+                                               "Speichern &unter... 1004",
+                                               "-",
+                                               "&Exportieren... 1005",
+                                               "&Drucken... 1006",
+                                               "Seiten&ansicht... 1007",
+                                               "-",
+                                               " 1011",
+                                               " 1012",
+                                               " 1013",
+                                               " 1014",
+                                               "-",
+                                               "&Beenden 1008",
+                                               "&Eingabe",
                                                "&Funktion 101",
                                                "&Koordinaten 102",
                                                "&Funktions-",
@@ -118,6 +139,9 @@ TEST_F(Fenster, MenuHasTheTabledItems) {
                                                "Term &f(x) 302",
                                                "Term f\xC2\xB4(&x) 303",
                                                "&Term f\xC2\xB4\xC2\xB4(x) 304",
+                                               "-",
+                                               "&Bericht 305",
+                                               "&Wertetabelle 306",
                                                "&Hilfe",
                                                "&Inhalt 903",
                                                "&Funktionen 901",

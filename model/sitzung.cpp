@@ -1,0 +1,291 @@
+#include "sitzung.h"
+
+#include "model/pruefung.h"
+#include "term/parser.h"
+#include "term/zahltext.h"
+#include "term/zeichensatz.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+namespace kurvilo {
+namespace {
+
+// How one key is written and read. Adding a setting to the file is one row
+// in Schluessel below.
+struct Schluessel {
+    std::string_view name;
+    enum class Art { Zahl, Schalter, Wahr, Text, Ansicht } art;
+    double& (*zahl)(Sitzung&) = nullptr;
+    int& (*schalter)(Sitzung&) = nullptr; // a check state 0 or 1
+    std::string& (*text)(Sitzung&) = nullptr;
+    bool& (*wahr)(Sitzung&) = nullptr; // a setting on (1) or off (0)
+};
+
+using A = Schluessel::Art;
+
+constexpr std::string_view NamenDerAnsichten[] = {"keine", "graph", "diskussion", "tabelle"};
+
+const Schluessel Schluesseltabelle[] = {
+    {"term", A::Text, nullptr, nullptr, [](Sitzung& s) -> std::string& { return s.funktion.termtext; }},
+    {"avon", A::Zahl, [](Sitzung& s) -> double& { return s.funktion.avon; }},
+    {"abis", A::Zahl, [](Sitzung& s) -> double& { return s.funktion.abis; }},
+    {"astep", A::Zahl, [](Sitzung& s) -> double& { return s.funktion.astep; }},
+    {"xlinks", A::Zahl, [](Sitzung& s) -> double& { return s.koordinaten.xlinks; }},
+    {"xrechts", A::Zahl, [](Sitzung& s) -> double& { return s.koordinaten.xrechts; }},
+    {"yoben", A::Zahl, [](Sitzung& s) -> double& { return s.koordinaten.yoben; }},
+    {"yunten", A::Zahl, [](Sitzung& s) -> double& { return s.koordinaten.yunten; }},
+    {"xskal", A::Zahl, [](Sitzung& s) -> double& { return s.koordinaten.xskal; }},
+    {"yskal", A::Zahl, [](Sitzung& s) -> double& { return s.koordinaten.yskal; }},
+    {"plotteF", A::Schalter, nullptr, [](Sitzung& s) -> int& { return s.optionen.plotteF; }},
+    {"plotteF1", A::Schalter, nullptr, [](Sitzung& s) -> int& { return s.optionen.plotteF1; }},
+    {"plotteF2", A::Schalter, nullptr, [](Sitzung& s) -> int& { return s.optionen.plotteF2; }},
+    {"zeichengenauigkeit", A::Zahl,
+     [](Sitzung& s) -> double& { return s.optionen.Zeichengenauigkeit; }},
+    {"farbigeKurven", A::Wahr, nullptr, nullptr, nullptr,
+     [](Sitzung& s) -> bool& { return s.darstellung.farbigeKurven; }},
+    {"legende", A::Wahr, nullptr, nullptr, nullptr,
+     [](Sitzung& s) -> bool& { return s.darstellung.legende; }},
+    {"asymptoten", A::Wahr, nullptr, nullptr, nullptr,
+     [](Sitzung& s) -> bool& { return s.darstellung.asymptoten; }},
+    {"untereGrenze", A::Zahl, [](Sitzung& s) -> double& { return s.integralgrenzen.untereGrenze; }},
+    {"obereGrenze", A::Zahl, [](Sitzung& s) -> double& { return s.integralgrenzen.obereGrenze; }},
+    {"ansicht", A::Ansicht},
+};
+// Written after the table's keys: the chosen a, then one line per used term.
+constexpr std::string_view SchluesselA = "a";
+constexpr std::string_view SchluesselVerlauf = "verlauf";
+
+// The shortest text that reads back as the same double.
+std::string Zahl(double v) {
+    char puffer[32];
+    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, v);
+    return std::string(puffer, ende.ptr);
+}
+
+bool LiesDouble(std::string_view text, double& v) {
+    if (text.empty()) return false;
+    if (text.front() == '+') text.remove_prefix(1);
+    const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    return ec == std::errc() && p == text.data() + text.size() && std::isfinite(v);
+}
+
+std::string Zeilenangabe(std::size_t zeile) {
+    return "Zeile " + std::to_string(zeile) + ": ";
+}
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
+bool GueltigesUtf8(std::string_view t) {
+    for (std::size_t i = 0; i < t.size();) {
+        const auto b = static_cast<unsigned char>(t[i]);
+        int n = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
+        if (n < 0 || i + n >= t.size() + (n == 0)) return false;
+        char32_t c = n == 0 ? b : b & (0x7F >> (n + 1));
+        for (int k = 1; k <= n; ++k) {
+            const auto f = static_cast<unsigned char>(t[i + k]);
+            if ((f & 0xC0) != 0x80) return false;
+            c = (c << 6) | (f & 0x3F);
+        }
+        static constexpr char32_t Kleinste[] = {0, 0x80, 0x800, 0x10000};
+        if (c < Kleinste[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+        i += n + 1;
+    }
+    return true;
+}
+
+// A term text in code page 1252, or a message.
+std::optional<std::string> Termtext(std::string_view utf8, std::string& cp1252) {
+    cp1252 = Utf8NachCp1252(utf8);
+    if (Cp1252NachUtf8(cp1252) != utf8)
+        return std::string("enthält ein Zeichen, das Kurvilo nicht darstellen kann");
+    if (cp1252.size() > MaxTermLaenge)
+        return "Term länger als " + std::to_string(MaxTermLaenge) + " Zeichen";
+    return std::nullopt;
+}
+
+// The first message of the dialogs' checks, in the dialogs' order, with the
+// part of the session it belongs to.
+std::string PruefeWerte(const Sitzung& s) {
+    const auto mit = [](std::string_view teil, const Fehlermeldung& m) {
+        return std::string(teil) + ": " + Cp1252NachUtf8(*m);
+    };
+    const Funktionsdaten& f = s.funktion;
+    if (auto m = PruefeFunktionseingabe(f.termtext, f.avon, f.abis, f.astep)) return mit("Funktion", m);
+    // A text that passes the check can still grow past 255 characters when normalised.
+    if (!ParseTerm(f.termtext)) return "Funktion: Funktionsterm fehlerhaft";
+    if (auto m = PruefeKoordinaten(s.koordinaten)) return mit("Koordinaten", m);
+    if (auto m = PruefeOptionen(s.optionen)) return mit("Optionen", m);
+    const Integralgrenzen& g = s.integralgrenzen;
+    if (auto m = PruefeIntegralgrenzen(g.untereGrenze, g.obereGrenze, s.koordinaten))
+        return mit("Integral", m);
+    for (std::string t : s.verlauf)
+        if (!PruefeTerm(t))
+            return "Verlauf: Funktionsterm fehlerhaft: \u201E" + Cp1252NachUtf8(t) + "\u201C";
+    if (s.a) {
+        std::string t = f.termtext;
+        const Term baum = ParseTerm(t);
+        if (baum && EnthaeltA(baum.get())) {
+            const auto liste = AListe(f.avon, f.abis, f.astep);
+            const bool gefunden = std::any_of(liste.begin(), liste.end(), [&](const std::string& e) {
+                const Zahlgelesen z = LiesZahl(e);
+                return z.ok && z.wert == *s.a;
+            });
+            if (!gefunden) return "´a´ = " + Zahl(*s.a) + " ist kein Wert von ´a´von bis ´a´bis";
+        }
+    }
+    return {};
+}
+
+Sitzungslesung Fehler(std::string text) {
+    return {std::nullopt, std::move(text)};
+}
+
+} // namespace
+
+std::vector<std::string> AListe(double avon, double abis, double astep) {
+    std::vector<std::string> liste;
+    for (int i = 0;; ++i) {
+        const double v = i * astep + avon;
+        liste.push_back(ZahlText(v));
+        if (i == 32767 || abis - astep < v) break;
+    }
+    return liste;
+}
+
+std::string SchreibeSitzung(const Sitzung& s) {
+    Sitzung w = s; // the accessors give references into a session of their own
+    std::string aus = std::string(SitzungsKennung) + ' ' + std::to_string(SitzungsVersion) + '\n';
+    for (const Schluessel& k : Schluesseltabelle) {
+        std::string wert;
+        switch (k.art) {
+        case A::Zahl: wert = Zahl(k.zahl(w)); break;
+        case A::Schalter: wert = std::to_string(k.schalter(w)); break;
+        case A::Wahr: wert = k.wahr(w) ? "1" : "0"; break;
+        case A::Text: wert = Cp1252NachUtf8(k.text(w)); break;
+        case A::Ansicht: wert = NamenDerAnsichten[static_cast<int>(s.ansicht)]; break;
+        }
+        aus += std::string(k.name) + '=' + wert + '\n';
+    }
+    if (s.a) aus += std::string(SchluesselA) + '=' + Zahl(*s.a) + '\n';
+    for (const std::string& t : s.verlauf)
+        aus += std::string(SchluesselVerlauf) + '=' + Cp1252NachUtf8(t) + '\n';
+    return aus;
+}
+
+Sitzungslesung LiesSitzung(std::string_view text) {
+    if (text.size() > MaxSitzungsGroesse) return Fehler("Die Datei ist zu groß für eine Sitzung.");
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    if (text.find('\0') != std::string_view::npos || !GueltigesUtf8(text))
+        return Fehler("Die Datei ist keine Kurvilo-Sitzung (kein Text in UTF-8).");
+
+    Sitzung s;
+    std::set<std::string_view> gelesen;
+    std::set<std::string> imVerlauf;
+    std::size_t nummer = 0;
+    bool kopf = false;
+    while (!text.empty()) {
+        const std::size_t ende = std::min(text.find('\n'), text.size());
+        std::string_view zeile = text.substr(0, ende);
+        text.remove_prefix(std::min(ende + 1, text.size()));
+        ++nummer;
+        if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
+
+        if (!kopf) {
+            // "Kurvilo-Sitzung 1", or "1.2" of a later minor version.
+            const std::string kennung = std::string(SitzungsKennung) + ' ';
+            if (!zeile.starts_with(kennung))
+                return Fehler("Die Datei ist keine Kurvilo-Sitzung (die erste Zeile ist nicht \u201E" +
+                              std::string(SitzungsKennung) + " " + std::to_string(SitzungsVersion) +
+                              "\u201C).");
+            std::string_view version = zeile.substr(kennung.size());
+            version = version.substr(0, version.find('.'));
+            int major = 0;
+            const auto [p, ec] = std::from_chars(version.data(), version.data() + version.size(), major);
+            if (ec != std::errc() || p != version.data() + version.size() || major < 1)
+                return Fehler("Die Datei ist keine Kurvilo-Sitzung (unbekannte Version \u201E" +
+                              std::string(zeile.substr(kennung.size())) + "\u201C).");
+            if (major > SitzungsVersion)
+                return Fehler("Die Sitzung hat die Version " + std::to_string(major) +
+                              "; dieses Kurvilo liest Sitzungen bis zur Version " +
+                              std::to_string(SitzungsVersion) + ".");
+            kopf = true;
+            continue;
+        }
+        if (zeile.empty() || zeile.front() == '#') continue;
+        const std::size_t gleich = zeile.find('=');
+        if (gleich == std::string_view::npos)
+            return Fehler(Zeilenangabe(nummer) + "kein Eintrag der Form Schlüssel=Wert");
+        const std::string_view name = zeile.substr(0, gleich);
+        const std::string_view wert = zeile.substr(gleich + 1);
+        const std::string ort = Zeilenangabe(nummer) + std::string(name) + ": ";
+
+        if (name == SchluesselVerlauf) {
+            std::string t;
+            if (auto m = Termtext(wert, t)) return Fehler(ort + *m);
+            if (imVerlauf.insert(t).second) s.verlauf.push_back(std::move(t));
+            continue;
+        }
+        const Schluessel* k = nullptr;
+        for (const Schluessel& e : Schluesseltabelle)
+            if (e.name == name) k = &e;
+        if (!k && name != SchluesselA) continue; // a later version's key
+        if (!gelesen.insert(k ? k->name : SchluesselA).second)
+            return Fehler(ort + "steht mehr als einmal in der Datei");
+        if (!k) {
+            double v = 0;
+            if (!LiesDouble(wert, v)) return Fehler(ort + "\u201E" + std::string(wert) + "\u201C ist keine Zahl");
+            s.a = v;
+            continue;
+        }
+        switch (k->art) {
+        case A::Zahl:
+            if (!LiesDouble(wert, k->zahl(s)))
+                return Fehler(ort + "\u201E" + std::string(wert) + "\u201C ist keine Zahl");
+            break;
+        case A::Schalter:
+            if (wert != "0" && wert != "1") return Fehler(ort + "erwartet 0 oder 1");
+            k->schalter(s) = wert == "1";
+            break;
+        case A::Wahr:
+            if (wert != "0" && wert != "1") return Fehler(ort + "erwartet 0 oder 1");
+            k->wahr(s) = wert == "1";
+            break;
+        case A::Text:
+            if (auto m = Termtext(wert, k->text(s))) return Fehler(ort + *m);
+            break;
+        case A::Ansicht: {
+            const auto* n = std::find(std::begin(NamenDerAnsichten), std::end(NamenDerAnsichten), wert);
+            if (n == std::end(NamenDerAnsichten))
+                return Fehler(ort + "erwartet keine, graph, diskussion oder tabelle");
+            s.ansicht = static_cast<Sitzungsansicht>(n - std::begin(NamenDerAnsichten));
+            break;
+        }
+        }
+    }
+    if (!kopf) return Fehler("Die Datei ist leer.");
+    if (std::string m = PruefeWerte(s); !m.empty()) return Fehler(std::move(m));
+    return {std::move(s), {}};
+}
+
+Sitzungslesung LiesSitzungsdatei(const std::string& pfad) {
+    std::error_code fehler;
+    if (!std::filesystem::exists(pfad, fehler)) return Fehler("Die Datei gibt es nicht.");
+    if (std::filesystem::is_directory(pfad, fehler)) return Fehler("Das ist ein Ordner, keine Datei.");
+    std::ifstream datei(pfad, std::ios::binary);
+    if (!datei) return Fehler("Die Datei kann nicht gelesen werden.");
+    // Read one byte past the bound: a larger file, or a pipe that never ends,
+    // is refused without being read further.
+    std::string inhalt(MaxSitzungsGroesse + 1, '\0');
+    datei.read(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
+    if (datei.bad()) return Fehler("Die Datei kann nicht gelesen werden.");
+    inhalt.resize(static_cast<std::size_t>(datei.gcount()));
+    if (inhalt.size() > MaxSitzungsGroesse)
+        return Fehler("Die Datei ist zu groß für eine Sitzung (mehr als 1 MB).");
+    return LiesSitzung(inhalt);
+}
+
+} // namespace kurvilo

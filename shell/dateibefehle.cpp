@@ -1,0 +1,480 @@
+#include "dateibefehle.h"
+
+#include "druck.h"
+#include "hauptfenster.h"
+
+#include "discussion/diskwin.h"
+#include "platform/bildexport.h"
+#include "platform/bildschirm.h"
+#include "platform/ganzschreiben.h"
+#include "platform/text.h"
+#include "platform/zwischenablage.h"
+#include "plot/graphansicht.h"
+#include "table/tabellenfenster.h"
+#include "term/parser.h"
+#include "term/zeichensatz.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace kurvilo {
+namespace {
+
+constexpr int MaxZuletzt = 4;
+const QString Sitzungsfilter = QStringLiteral("Kurvilo-Sitzungen (*.kurv)");
+
+QString Utf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Empty on success, else the message naming the file and the system's reason.
+QString SchreibeDatei(const QString& pfad, std::string_view inhalt) {
+    std::string grund;
+    if (SchreibeGanz(pfad, inhalt, &grund)) return {};
+    return QStringLiteral("Die Datei \u201E") + QFileInfo(pfad).fileName() +
+           QStringLiteral("\u201C kann nicht geschrieben werden: ") + QString::fromStdString(grund);
+}
+
+QString Name(const QString& pfad) {
+    return QStringLiteral("\u201E") + QFileInfo(pfad).fileName() + QStringLiteral("\u201C");
+}
+
+// The session without its list of used terms: opening the function dialog
+// reorders that list, which alone is no change worth a question.
+std::string Vergleichstext(Sitzung s) {
+    s.verlauf.clear();
+    return SchreibeSitzung(s);
+}
+
+class Qtfragen final : public Rueckfragen {
+public:
+    QString OeffnenDatei(QWidget& eltern, const QString& verzeichnis) override {
+        return QFileDialog::getOpenFileName(&eltern, QStringLiteral("Sitzung öffnen"), verzeichnis,
+                                            Sitzungsfilter + QStringLiteral(";;Alle Dateien (*)"));
+    }
+    QString SpeichernDatei(QWidget& eltern, const QString& titel, const QStringList& filter,
+                           const QString& vorschlag, int& gewaehlt) override {
+        QFileDialog dialog(&eltern, titel, vorschlag);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilters(filter);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+        gewaehlt = std::max<int>(0, static_cast<int>(filter.indexOf(dialog.selectedNameFilter())));
+        return dialog.selectedFiles().front();
+    }
+    Entscheidung Ungespeichert(QWidget& eltern) override {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Kurvilo"),
+                        QStringLiteral("Die Sitzung wurde geändert.\nSollen die Änderungen "
+                                       "gespeichert werden?"),
+                        QMessageBox::NoButton, &eltern);
+        QPushButton* speichern = box.addButton(QStringLiteral("&Speichern"), QMessageBox::AcceptRole);
+        QPushButton* verwerfen =
+            box.addButton(QStringLiteral("&Verwerfen"), QMessageBox::DestructiveRole);
+        QPushButton* abbrechen = box.addButton(QStringLiteral("&Abbrechen"), QMessageBox::RejectRole);
+        box.setDefaultButton(speichern);
+        box.setEscapeButton(abbrechen);
+        box.exec();
+        if (box.clickedButton() == speichern) return Entscheidung::Speichern;
+        if (box.clickedButton() == verwerfen) return Entscheidung::Verwerfen;
+        return Entscheidung::Abbrechen;
+    }
+    std::optional<int> Auswahl(QWidget& eltern, const QString& titel, const QString& frage,
+                               const QStringList& texte) override {
+        bool ok = false;
+        const QString t = QInputDialog::getItem(&eltern, titel, frage, texte, 0, false, &ok);
+        if (!ok) return std::nullopt;
+        return static_cast<int>(texte.indexOf(t));
+    }
+    bool Druckdialog(QWidget& eltern, QPrinter& drucker) override {
+        QPrintDialog dialog(&drucker, &eltern);
+        dialog.setWindowTitle(QStringLiteral("Drucken"));
+        return dialog.exec() == QDialog::Accepted;
+    }
+    void Seitenansicht(QWidget& eltern, QPrinter& drucker,
+                       const std::function<void(QPrinter&)>& malen) override {
+        QPrintPreviewDialog vorschau(&drucker, &eltern);
+        vorschau.setWindowTitle(QStringLiteral("Seitenansicht"));
+        QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested,
+                         [&malen](QPrinter* d) { malen(*d); });
+        vorschau.exec();
+    }
+    void Meldung(QWidget& eltern, const QString& text) override {
+        QMessageBox::warning(&eltern, QStringLiteral("Kurvilo"), text);
+    }
+};
+
+// What "Exportieren..." writes of the open view.
+enum class Form { Svg, Png, Pdf, Text, Csv };
+struct Exportart {
+    QString filter;
+    int quelle; // 0, 1, 2 the formula of f, f´, f´´; 3 the graph; 4 the report; 5 the table
+    Form form;
+};
+
+std::vector<Exportart> Exportarten(Modus modus) {
+    const auto bilder = [](const QString& was, int quelle) {
+        return std::vector<Exportart>{
+            {was + QStringLiteral(" als SVG-Bild (*.svg)"), quelle, Form::Svg},
+            {was + QStringLiteral(" als PNG-Bild (*.png)"), quelle, Form::Png},
+            {was + QStringLiteral(" als PDF-Dokument (*.pdf)"), quelle, Form::Pdf}};
+    };
+    std::vector<Exportart> arten;
+    switch (modus) {
+    case Modus::Keine: break;
+    case Modus::Graph: arten = bilder(QStringLiteral("Graph"), 3); break;
+    case Modus::Diskussion: {
+        const QString terme[] = {QStringLiteral("Term f(x)"), QStringLiteral("Term f´(x)"),
+                                 QStringLiteral("Term f´´(x)")};
+        for (int i = 0; i < 3; ++i)
+            for (Exportart& a : bilder(terme[i], i))
+                arten.push_back(a);
+        arten.push_back({QStringLiteral("Bericht als Text (*.txt)"), 4, Form::Text});
+        arten.push_back({QStringLiteral("Bericht als CSV (*.csv)"), 4, Form::Csv});
+        break;
+    }
+    case Modus::Tabelle:
+        arten.push_back({QStringLiteral("Wertetabelle als Text (*.txt)"), 5, Form::Text});
+        arten.push_back({QStringLiteral("Wertetabelle als CSV (*.csv)"), 5, Form::Csv});
+        break;
+    }
+    return arten;
+}
+
+QString Endung(Form form) {
+    switch (form) {
+    case Form::Svg: return QStringLiteral(".svg");
+    case Form::Png: return QStringLiteral(".png");
+    case Form::Pdf: return QStringLiteral(".pdf");
+    case Form::Text: return QStringLiteral(".txt");
+    case Form::Csv: return QStringLiteral(".csv");
+    }
+    return {};
+}
+
+std::string Bildinhalt(const Aufzeichnung& bild, Form form) {
+    switch (form) {
+    case Form::Svg: return AlsSvg(bild);
+    case Form::Png: return AlsPng(bild);
+    case Form::Pdf: return AlsPdf(bild);
+    case Form::Text:
+    case Form::Csv: break;
+    }
+    return {};
+}
+
+// A picture as the clipboard gets it: anisotropic, with its size on the screen.
+Aufzeichnung Kopierbild(Aufzeichnung bild, Groesse pixel) {
+    bild.SetzeHundertstelmm(InHundertstelmm(pixel, Bildschirm()));
+    bild.SetMapMode(Abbildung::Anisotrop);
+    return bild;
+}
+
+Groesse Klientgroesse(const Tabellenfenster& t) {
+    const QSize s = t.Ansicht().viewport()->size();
+    return {s.width(), s.height()};
+}
+
+} // namespace
+
+std::unique_ptr<Rueckfragen> QtRueckfragen() {
+    return std::make_unique<Qtfragen>();
+}
+
+QString Dateibefehle::Einstellungsdatei() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Kurvilo/kurvlo.ini");
+}
+
+Dateibefehle::Dateibefehle(Hauptfenster& fenster)
+    : fenster_(fenster), rueckfragen_(QtRueckfragen()) {
+    const QSettings einstellungen(Einstellungsdatei(), QSettings::IniFormat);
+    for (const QString& p : einstellungen.value(QStringLiteral("zuletzt")).toStringList())
+        if (!p.isEmpty() && !zuletzt_.contains(p) && zuletzt_.size() < MaxZuletzt) zuletzt_.append(p);
+}
+
+Dateibefehle::~Dateibefehle() = default;
+
+void Dateibefehle::Gespeichert() {
+    gespeichert_ = Vergleichstext(AktuelleSitzung());
+}
+
+bool Dateibefehle::Geaendert() const {
+    // Before the first look the state is the start-up state.
+    if (gespeichert_.empty()) return Vergleichstext(AktuelleSitzung()) != Vergleichstext(Sitzung{});
+    return Vergleichstext(AktuelleSitzung()) != gespeichert_;
+}
+
+Sitzung Dateibefehle::AktuelleSitzung() const {
+    const Programmzustand& z = fenster_.Zustand();
+    Sitzung s;
+    s.funktion.termtext = z.funktionsdaten.termtext;
+    s.funktion.avon = z.funktionsdaten.avon;
+    s.funktion.abis = z.funktionsdaten.abis;
+    s.funktion.astep = z.funktionsdaten.astep;
+    s.koordinaten = z.koordinaten;
+    s.optionen = z.optionen;
+    s.darstellung = z.darstellung;
+    s.integralgrenzen = z.integralgrenzen;
+    s.verlauf = z.termverlauf.Eintraege();
+    s.ansicht = static_cast<Sitzungsansicht>(fenster_.AktuellerModus());
+    // The a box belongs to f only while the derivatives do; before that it
+    // still lists the previous function's values.
+    const Knoten* f = z.funktionsdaten.f.get();
+    if (s.ansicht != Sitzungsansicht::Keine && !z.AbleitungenVeraltet && f && EnthaeltA(f))
+        s.a = fenster_.AktuellesA();
+    return s;
+}
+
+void Dateibefehle::Uebernimm(const Sitzung& s) {
+    fenster_.SchliesseAnsicht();
+    Programmzustand& z = fenster_.Zustand();
+    Funktionsdaten d;
+    d.termtext = s.funktion.termtext;
+    d.f = ParseTerm(d.termtext);
+    d.avon = s.funktion.avon;
+    d.abis = s.funktion.abis;
+    d.astep = s.funktion.astep;
+    z.funktionsdaten = std::move(d);
+    z.koordinaten = s.koordinaten;
+    z.optionen = s.optionen;
+    z.darstellung = s.darstellung;
+    z.integralgrenzen = s.integralgrenzen;
+    z.termverlauf.Setze(s.verlauf);
+    z.AbleitungenVeraltet = true;
+    if (s.ansicht == Sitzungsansicht::Keine) return;
+    // The a box is filled first, so that the new view starts at the chosen a.
+    fenster_.BerechneAbleitungen();
+    if (s.a) {
+        const std::vector<std::string> liste = AListe(s.funktion.avon, s.funktion.abis, s.funktion.astep);
+        for (std::size_t i = 0; i < liste.size(); ++i) {
+            const Zahlgelesen w = LiesZahl(liste[i]);
+            if (w.ok && w.wert == *s.a) {
+                fenster_.Leiste().WaehleA(static_cast<int>(i));
+                break;
+            }
+        }
+    }
+    fenster_.OeffneAnsicht(static_cast<Modus>(s.ansicht));
+}
+
+bool Dateibefehle::DarfVerwerfen() {
+    if (!Geaendert()) return true;
+    switch (rueckfragen_->Ungespeichert(fenster_)) {
+    case Rueckfragen::Entscheidung::Speichern: return Speichern();
+    case Rueckfragen::Entscheidung::Verwerfen: return true;
+    case Rueckfragen::Entscheidung::Abbrechen: return false;
+    }
+    return false;
+}
+
+void Dateibefehle::Neu() {
+    if (!DarfVerwerfen()) return;
+    Uebernimm(Sitzung{});
+    datei_.clear();
+    Gespeichert();
+}
+
+void Dateibefehle::Oeffnen() {
+    if (!DarfVerwerfen()) return;
+    const QString verzeichnis = datei_.isEmpty() ? (zuletzt_.isEmpty() ? QDir::homePath()
+                                                                       : QFileInfo(zuletzt_.front()).path())
+                                                 : QFileInfo(datei_).path();
+    const QString pfad = rueckfragen_->OeffnenDatei(fenster_, verzeichnis);
+    if (!pfad.isEmpty()) Lade(pfad);
+}
+
+bool Dateibefehle::Lade(const QString& pfad) {
+    const Sitzungslesung lesung = LiesSitzungsdatei(QFile::encodeName(pfad).toStdString());
+    if (!lesung.sitzung) {
+        Fehler(QStringLiteral("Die Sitzung ") + Name(pfad) +
+               QStringLiteral(" kann nicht geöffnet werden.\n\n") + Utf8(lesung.fehler));
+        return false;
+    }
+    Uebernimm(*lesung.sitzung);
+    datei_ = QFileInfo(pfad).absoluteFilePath();
+    Gespeichert();
+    MerkeZuletzt(datei_);
+    return true;
+}
+
+void Dateibefehle::Zuletzt(int i) {
+    if (i < 0 || i >= zuletzt_.size()) return;
+    const QString pfad = zuletzt_[i];
+    if (!DarfVerwerfen()) return;
+    if (!Lade(pfad) && !QFileInfo::exists(pfad)) {
+        zuletzt_.removeAll(pfad);
+        ZeigeZuletzt();
+    }
+}
+
+bool Dateibefehle::Speichern() {
+    if (datei_.isEmpty()) return SpeichernUnter();
+    return Schreibe(datei_);
+}
+
+bool Dateibefehle::SpeichernUnter() {
+    int filter = 0;
+    const QString vorschlag =
+        datei_.isEmpty() ? QDir::homePath() + QStringLiteral("/sitzung.kurv") : datei_;
+    QString pfad = rueckfragen_->SpeichernDatei(fenster_, QStringLiteral("Sitzung speichern unter"),
+                                                {Sitzungsfilter}, vorschlag, filter);
+    if (pfad.isEmpty()) return false;
+    if (QFileInfo(pfad).suffix().isEmpty()) pfad += QString::fromLatin1(SitzungsEndung);
+    if (!Schreibe(pfad)) return false;
+    datei_ = QFileInfo(pfad).absoluteFilePath();
+    MerkeZuletzt(datei_);
+    return true;
+}
+
+bool Dateibefehle::Schreibe(const QString& pfad) {
+    const QString fehler = SchreibeDatei(pfad, SchreibeSitzung(AktuelleSitzung()));
+    if (!fehler.isEmpty()) {
+        Fehler(QStringLiteral("Die Sitzung wurde nicht gespeichert.\n\n") + fehler);
+        return false;
+    }
+    Gespeichert();
+    return true;
+}
+
+void Dateibefehle::MerkeZuletzt(const QString& pfad) {
+    zuletzt_.removeAll(pfad);
+    zuletzt_.prepend(pfad);
+    while (zuletzt_.size() > MaxZuletzt)
+        zuletzt_.removeLast();
+    ZeigeZuletzt();
+}
+
+void Dateibefehle::ZeigeZuletzt() {
+    QSettings einstellungen(Einstellungsdatei(), QSettings::IniFormat);
+    einstellungen.setValue(QStringLiteral("zuletzt"), zuletzt_);
+    fenster_.ZeigeZuletzt(zuletzt_);
+}
+
+void Dateibefehle::Fehler(const QString& text) {
+    rueckfragen_->Meldung(fenster_, text);
+}
+
+void Dateibefehle::Exportieren() {
+    const std::vector<Exportart> arten = Exportarten(fenster_.AktuellerModus());
+    if (arten.empty()) return;
+    QStringList filter;
+    for (const Exportart& a : arten)
+        filter.append(a.filter);
+    int gewaehlt = 0;
+    const QString basis = datei_.isEmpty() ? QDir::homePath() + QStringLiteral("/kurvilo")
+                                           : QFileInfo(datei_).path() + QLatin1Char('/') +
+                                                 QFileInfo(datei_).completeBaseName();
+    QString pfad = rueckfragen_->SpeichernDatei(fenster_, QStringLiteral("Exportieren"), filter,
+                                                basis, gewaehlt);
+    if (pfad.isEmpty()) return;
+    const Exportart& art = arten.at(static_cast<std::size_t>(std::clamp<int>(gewaehlt, 0, arten.size() - 1)));
+    if (QFileInfo(pfad).suffix().isEmpty()) pfad += Endung(art.form);
+
+    std::string inhalt;
+    if (art.quelle == 3 && fenster_.Graph()) {
+        const QSize klient = fenster_.centralWidget()->size();
+        inhalt = Bildinhalt(Kopierbild(fenster_.Graph()->Bild(), {klient.width(), klient.height()}),
+                            art.form);
+    } else if (art.quelle <= 2 && fenster_.Diskussion()) {
+        std::optional<Formelbild> f = fenster_.Diskussion()->Bild(art.quelle);
+        if (f) inhalt = Bildinhalt(Kopierbild(std::move(f->bild), f->ausdehnung), art.form);
+    } else if (art.quelle == 4 && fenster_.Diskussion()) {
+        fenster_.Diskussion()->Text().BaueBerichtWennNoetig();
+        const Bericht& b = fenster_.Diskussion()->Text().Inhalt();
+        inhalt = Cp1252NachUtf8(art.form == Form::Csv ? BerichtAlsCsv(b) : BerichtAlsText(b));
+    } else if (art.quelle == 5 && fenster_.Tabelle()) {
+        const Tabellenfenster& t = *fenster_.Tabelle();
+        inhalt = Cp1252NachUtf8(art.form == Form::Csv
+                                    ? TabelleAlsCsv(t.Tabelle(), Klientgroesse(t))
+                                    : TabelleAlsText(t.Tabelle(), Klientgroesse(t), true));
+    }
+    if (inhalt.empty()) {
+        Fehler(QStringLiteral("Die Ansicht konnte nicht exportiert werden."));
+        return;
+    }
+    const QString fehler = SchreibeDatei(pfad, inhalt);
+    if (!fehler.isEmpty()) Fehler(QStringLiteral("Nicht exportiert.\n\n") + fehler);
+}
+
+void Dateibefehle::KopiereBericht() {
+    if (!fenster_.Diskussion()) return;
+    fenster_.Diskussion()->Text().BaueBerichtWennNoetig();
+    TextInZwischenablage(Cp1252NachUtf8(BerichtAlsText(fenster_.Diskussion()->Text().Inhalt())));
+}
+
+void Dateibefehle::KopiereTabelle() {
+    if (!fenster_.Tabelle()) return;
+    const Tabellenfenster& t = *fenster_.Tabelle();
+    const Groesse client = Klientgroesse(t);
+    TextInZwischenablage(Cp1252NachUtf8(TabelleAlsText(t.Tabelle(), client, true)),
+                         Cp1252NachUtf8(TabelleAlsText(t.Tabelle(), client, false)));
+}
+
+bool Dateibefehle::WaehleMassstab() {
+    mmJeEinheit_ = 0;
+    if (!fenster_.Graph()) return true;
+    QStringList texte;
+    for (const Massstab& m : Graphmassstaebe)
+        texte.append(AusCp1252(m.text));
+    const std::optional<int> wahl = rueckfragen_->Auswahl(
+        fenster_, QStringLiteral("Drucken"), QStringLiteral("Maßstab des Graphen:"), texte);
+    if (!wahl || *wahl < 0 || *wahl >= static_cast<int>(Graphmassstaebe.size())) return false;
+    mmJeEinheit_ = Graphmassstaebe[static_cast<std::size_t>(*wahl)].mmJeEinheit;
+    return true;
+}
+
+bool Dateibefehle::Male(QPrinter& drucker) {
+    const QSize seite = drucker.pageLayout().paintRectPixels(drucker.resolution()).size();
+    const Groesse s{seite.width(), seite.height()};
+    std::vector<Druckseite> seiten;
+    if (Graphansicht* g = fenster_.Graph()) {
+        if (mmJeEinheit_ > 0) {
+            const std::optional<Groesse> groesse =
+                Massstabsgroesse(g->Rechnung().Koord(), mmJeEinheit_, drucker.resolution());
+            if (groesse) seiten = GraphSeiten(g->Bild(*groesse), s, false);
+        } else {
+            seiten = GraphSeiten(g->Bild(), s, true);
+        }
+        if (seiten.empty()) {
+            Fehler(QStringLiteral("Der Graph ist in diesem Maßstab zu groß zum Drucken (mehr als ") +
+                   QString::number(MaxDruckseiten) + QStringLiteral(" Seiten)."));
+            return false;
+        }
+    } else if (Diskwin* d = fenster_.Diskussion()) {
+        std::array<Formelbild, 3> formeln;
+        for (int i = 0; i < 3; ++i)
+            if (std::optional<Formelbild> f = d->Bild(i)) formeln[static_cast<std::size_t>(i)] = std::move(*f);
+        d->Text().BaueBerichtWennNoetig();
+        seiten = DiskussionSeiten(formeln, d->Text().Inhalt(), s, Schrift::System());
+    } else if (Tabellenfenster* t = fenster_.Tabelle()) {
+        seiten = TabellenSeiten(t->Tabelle(), Klientgroesse(*t), s, Schrift::System());
+    }
+    if (seiten.empty()) return false;
+    return DruckeSeiten(drucker, seiten);
+}
+
+void Dateibefehle::Drucken() {
+    if (fenster_.AktuellerModus() == Modus::Keine || !WaehleMassstab()) return;
+    // At the screen's resolution a page shows texts and lines as the window does.
+    QPrinter drucker(QPrinter::ScreenResolution);
+    if (!rueckfragen_->Druckdialog(fenster_, drucker)) return;
+    if (!Male(drucker)) Fehler(QStringLiteral("Die Ansicht konnte nicht gedruckt werden."));
+}
+
+void Dateibefehle::Seitenansicht() {
+    if (fenster_.AktuellerModus() == Modus::Keine || !WaehleMassstab()) return;
+    QPrinter drucker(QPrinter::ScreenResolution);
+    rueckfragen_->Seitenansicht(fenster_, drucker, [this](QPrinter& d) { Male(d); });
+}
+
+} // namespace kurvilo

@@ -1,0 +1,192 @@
+// The session file: every field read back as written, and every bad file
+// refused with a message that says why.
+#include "model/sitzung.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace kurvilo {
+namespace {
+
+// A session with no field at its default.
+Sitzung Voll() {
+    Sitzung s;
+    s.funktion.termtext = "a*x^2-1/3";
+    s.funktion.avon = -1;
+    s.funktion.abis = 3;
+    s.funktion.astep = 0.5;
+    s.a = 1.5;
+    s.koordinaten = {-4.25, 6, 12.5, -0.1, 0.5, 2.5};
+    s.optionen = {0, 1, 1, 13};
+    s.darstellung = {true, true, true};
+    s.integralgrenzen = {-4, 5.75};
+    s.verlauf = {"a*x^2-1/3", "sin(x)", "sqrt(x)+0.1"};
+    s.ansicht = Sitzungsansicht::Diskussion;
+    return s;
+}
+
+TEST(Sitzung, JedesFeldKommtZurueck) {
+    const Sitzung s = Voll();
+    const std::string text = SchreibeSitzung(s);
+    EXPECT_TRUE(text.starts_with("Kurvilo-Sitzung 1\n"));
+    const Sitzungslesung l = LiesSitzung(text);
+    ASSERT_TRUE(l.sitzung) << l.fehler;
+    const Sitzung& r = *l.sitzung;
+    EXPECT_EQ(r.funktion.termtext, s.funktion.termtext);
+    EXPECT_EQ(r.funktion.avon, s.funktion.avon);
+    EXPECT_EQ(r.funktion.abis, s.funktion.abis);
+    EXPECT_EQ(r.funktion.astep, s.funktion.astep);
+    EXPECT_EQ(r.a, s.a);
+    const Koordinaten& k = r.koordinaten;
+    EXPECT_EQ((std::array{k.xlinks, k.xrechts, k.yoben, k.yunten, k.xskal, k.yskal}),
+              (std::array{-4.25, 6.0, 12.5, -0.1, 0.5, 2.5}));
+    EXPECT_EQ((std::array{r.optionen.plotteF, r.optionen.plotteF1, r.optionen.plotteF2}),
+              (std::array{0, 1, 1}));
+    EXPECT_EQ(r.optionen.Zeichengenauigkeit, 13);
+    EXPECT_TRUE(r.darstellung.farbigeKurven && r.darstellung.legende && r.darstellung.asymptoten);
+    EXPECT_EQ(r.integralgrenzen.untereGrenze, -4);
+    EXPECT_EQ(r.integralgrenzen.obereGrenze, 5.75);
+    EXPECT_EQ(r.verlauf, s.verlauf);
+    EXPECT_EQ(r.ansicht, s.ansicht);
+    EXPECT_EQ(SchreibeSitzung(r), text);
+}
+
+TEST(Sitzung, ZahlenBitFuerBitUndUmlauteAlsUtf8) {
+    Sitzung s;
+    s.koordinaten.xlinks = -10 + 1e-12; // seventeen digits
+    s.koordinaten.xrechts = 10.0 / 3;
+    s.funktion.termtext = "x*2";
+    s.verlauf = {"x*2", "x\xB2"}; // code page 1252 in the state, UTF-8 in the file
+    const std::string text = SchreibeSitzung(s);
+    EXPECT_NE(text.find("verlauf=x\xC2\xB2\n"), std::string::npos);
+    const Sitzungslesung l = LiesSitzung(text);
+    ASSERT_FALSE(l.sitzung); // x² is no term: the history is checked like the term
+    EXPECT_NE(l.fehler.find("Verlauf"), std::string::npos);
+
+    s.verlauf = {"x*2"};
+    const Sitzungslesung r = LiesSitzung(SchreibeSitzung(s));
+    ASSERT_TRUE(r.sitzung) << r.fehler;
+    EXPECT_EQ(r.sitzung->koordinaten.xlinks, s.koordinaten.xlinks);
+    EXPECT_EQ(r.sitzung->koordinaten.xrechts, s.koordinaten.xrechts);
+}
+
+TEST(Sitzung, FehlendeSchluesselBehaltenVorgabenUnbekannteZaehlenNicht) {
+    const Sitzungslesung l = LiesSitzung("\xEF\xBB\xBF"
+                                         "Kurvilo-Sitzung 1.4\r\n"
+                                         "# a comment\r\n"
+                                         "\r\n"
+                                         "term=x^3-3x\r\n"
+                                         "farbe=gruen\r\n"
+                                         "ansicht=tabelle\r\n");
+    ASSERT_TRUE(l.sitzung) << l.fehler;
+    const Sitzung& s = *l.sitzung;
+    EXPECT_EQ(s.funktion.termtext, "x^3-3x");
+    EXPECT_EQ(s.ansicht, Sitzungsansicht::Tabelle);
+    const Sitzung vorgabe;
+    EXPECT_EQ(s.koordinaten.xlinks, vorgabe.koordinaten.xlinks);
+    EXPECT_EQ(s.optionen.Zeichengenauigkeit, vorgabe.optionen.Zeichengenauigkeit);
+    EXPECT_EQ(s.funktion.astep, vorgabe.funktion.astep);
+    EXPECT_FALSE(s.a);
+    EXPECT_TRUE(s.verlauf.empty());
+}
+
+TEST(Sitzung, SchlechteDateienMitIhrerMeldung) {
+    const std::string kopf = "Kurvilo-Sitzung 1\n";
+    struct Fall {
+        const char* name;
+        std::string text;
+        const char* meldung; // a part of the message
+    };
+    const Fall faelle[] = {
+        {"leer", "", "leer"},
+        {"kein Kopf", "term=sin(x)\n", "keine Kurvilo-Sitzung"},
+        {"fremde Datei", "<html><body>Kurvilo</body></html>", "keine Kurvilo-Sitzung"},
+        {"Version ohne Zahl", "Kurvilo-Sitzung eins\n", "unbekannte Version"},
+        {"spaetere Version", "Kurvilo-Sitzung 2\nterm=x\n", "Version 2"},
+        {"Binaerdaten", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), "UTF-8"},
+        {"ungueltiges UTF-8", kopf + "term=x\xFF\n", "UTF-8"},
+        {"zu lang kodiert", kopf + "term=\xC0\xAF\n", "UTF-8"},
+        {"Nullbyte", kopf + std::string("term=x\0", 7) + "\n", "UTF-8"},
+        {"zu gross", kopf + std::string(MaxSitzungsGroesse, '#'), "zu groß"},
+        {"ohne Gleichheitszeichen", kopf + "term sin(x)\n", "Zeile 2: kein Eintrag"},
+        {"doppelt", kopf + "avon=1\navon=2\n", "Zeile 3: avon: steht mehr als einmal"},
+        {"keine Zahl", kopf + "xskal=zwei\n", "xskal: \u201Ezwei\u201C ist keine Zahl"},
+        {"unendlich", kopf + "abis=inf\n", "ist keine Zahl"},
+        {"nan", kopf + "yoben=nan\n", "ist keine Zahl"},
+        {"Zahl mit Rest", kopf + "avon=1.5x\n", "ist keine Zahl"},
+        {"Schalter", kopf + "plotteF=2\n", "plotteF: erwartet 0 oder 1"},
+        {"Einstellung", kopf + "legende=ja\n", "legende: erwartet 0 oder 1"},
+        {"Ansicht", kopf + "ansicht=bild\n", "ansicht: erwartet keine"},
+        {"Term verworfen", kopf + "term=sin(x\n", "Funktion: Funktionsterm fehlerhaft"},
+        {"Zeichen ausserhalb", kopf + "term=x\u2192\n", "nicht darstellen"},
+        {"Term zu lang", kopf + "term=" + std::string(256, 'x') + "\n", "länger als 255"},
+        {"astep null", kopf + "astep=0\n", "Funktion: ´a´step muß größer Null sein"},
+        {"avon ueber abis", kopf + "avon=3\n", "´a´von muß kleiner als ´a´bis sein"},
+        {"astep negativ", kopf + "astep=-1\n", "nur positive Zahlen zulässig"},
+        {"Enden zu nah", kopf + "xrechts=-10\n", "Koordinaten: ´x´links und ´x´rechts"},
+        {"Koordinate zu gross", kopf + "yoben=1000000\n", "Intervall"},
+        {"zu viele Striche", kopf + "yskal=0.1\n", "max. 40 Skalenstriche"},
+        {"keine Kurve", kopf + "plotteF=0\n", "Optionen: f(x), f´(x) oder f´´(x) muß angeklicked"},
+        {"Genauigkeit", kopf + "zeichengenauigkeit=2.5\n", "Genauigkeit muß Ganzzahl"},
+        {"Integral ausserhalb", kopf + "untereGrenze=-11\n", "Integral: Integralgrenzen fehlerhaft!"},
+        {"Integral verkehrt", kopf + "untereGrenze=1\nobereGrenze=-1\n", "Integralgrenzen"},
+        {"a nicht in der Liste", kopf + "term=a*x\na=0.3\n", "´a´ = 0.3 ist kein Wert"},
+        {"a keine Zahl", kopf + "a=x\n", "a: \u201Ex\u201C ist keine Zahl"},
+        {"Verlauf verworfen", kopf + "verlauf=sin(\n", "Verlauf: Funktionsterm fehlerhaft"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Sitzungslesung l = LiesSitzung(f.text);
+        EXPECT_FALSE(l.sitzung);
+        EXPECT_NE(l.fehler.find(f.meldung), std::string::npos) << l.fehler;
+    }
+}
+
+TEST(Sitzung, DasGewaehlteAIstEinWertDerListe) {
+    const std::string kopf = "Kurvilo-Sitzung 1\nterm=a*x\navon=-2\nabis=2\nastep=1.25\n";
+    // The list holds -2, -0.75, 0.5, 1.75; without a in the term a is not looked at.
+    for (const char* a : {"-2", "-0.75", "0.5", "1.75"})
+        EXPECT_TRUE(LiesSitzung(kopf + "a=" + a + "\n").sitzung) << a;
+    EXPECT_FALSE(LiesSitzung(kopf + "a=2\n").sitzung);
+    EXPECT_TRUE(LiesSitzung("Kurvilo-Sitzung 1\nterm=x\na=7\n").sitzung);
+    EXPECT_EQ(AListe(-2, 2, 1.25), (std::vector<std::string>{"-2", "-0.75", "0.5", "1.75"}));
+    EXPECT_EQ(AListe(1, 1, 1), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(AListe(0, 1E9, 1E-9).size(), 32768u);
+}
+
+TEST(Sitzungsdatei, PfadeDieNichtGelesenWerdenKoennen) {
+    const std::filesystem::path ordner =
+        std::filesystem::temp_directory_path() / ("kurvilo-sitzung-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(ordner);
+    const std::string gross = (ordner / "gross.kurv").string();
+    {
+        std::ofstream aus(gross);
+        aus << "Kurvilo-Sitzung 1\n";
+    }
+    std::filesystem::resize_file(gross, 100u << 20); // 100 MB, sparse
+    struct Fall {
+        std::string pfad;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {(ordner / "fehlt.kurv").string(), "gibt es nicht"},
+        {ordner.string(), "Ordner"},
+        {gross, "zu groß"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.pfad);
+        const Sitzungslesung l = LiesSitzungsdatei(f.pfad);
+        EXPECT_FALSE(l.sitzung);
+        EXPECT_NE(l.fehler.find(f.meldung), std::string::npos) << l.fehler;
+    }
+    std::filesystem::remove_all(ordner);
+}
+
+} // namespace
+} // namespace kurvilo
