@@ -210,7 +210,8 @@ void Dialog::MachePlatzFuerTexte() {
         for (auto* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w)) continue;
             QRect g = w->geometry();
-            if (!InDerZeile(text, g) || !text.intersects(g)) continue;
+            if (!InDerZeile(text, g) || !text.adjusted(-abstand, 0, abstand, 0).intersects(g))
+                continue;
             if (g.center().x() > text.center().x())
                 g.setLeft(text.right() + 1 + abstand);
             else
