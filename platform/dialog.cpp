@@ -153,7 +153,7 @@ void Dialog::Baue() {
 
     QWidget* vorige = nullptr;
     std::vector<QLabel*> ohnePartner;
-    std::vector<std::pair<QRect, QRect>> gewachsen;  // template place, grown place
+    std::vector<std::pair<QRect, QRect>> gewachsen; // template place, grown place
     for (const Steuerelement& e : vorlage_.elemente) {
         QWidget* w = BaueElement(e, bor);
         const QRect g = EinheitenInPixel(basis_, e.x, e.y, e.breite, e.hoehe);
@@ -509,9 +509,8 @@ void Dialog::ZeigeNichtmodal(const QWidget* daneben) {
     if (const QScreen* schirm = daneben ? daneben->screen() : nullptr) {
         // Before the first showing the frame is not known: the owner's will do.
         const QRect neben = daneben->frameGeometry();
-        const int rand = frameGeometry() != geometry()
-                             ? frameGeometry().width() - width()
-                             : neben.width() - daneben->width();
+        const int rand = frameGeometry() != geometry() ? frameGeometry().width() - width()
+                                                       : neben.width() - daneben->width();
         const int breite = width() + rand;
         // move() places a window's frame.
         if (const auto links = OrtDaneben(neben, breite, schirm->availableGeometry()))

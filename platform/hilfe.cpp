@@ -26,8 +26,10 @@ QPoint Hilfeort(const QRect& bei, QSize groesse, const QRect& frei) {
         ort = {bei.right() + 1, bei.top()};
     else if (bei.left() - groesse.width() >= frei.left())
         ort = {bei.left() - groesse.width(), bei.top()};
-    ort.setX(std::clamp(ort.x(), frei.left(), std::max(frei.left(), frei.right() + 1 - groesse.width())));
-    ort.setY(std::clamp(ort.y(), frei.top(), std::max(frei.top(), frei.bottom() + 1 - groesse.height())));
+    ort.setX(std::clamp(ort.x(), frei.left(),
+                        std::max(frei.left(), frei.right() + 1 - groesse.width())));
+    ort.setY(std::clamp(ort.y(), frei.top(),
+                        std::max(frei.top(), frei.bottom() + 1 - groesse.height())));
     return ort;
 }
 

@@ -27,7 +27,8 @@ TEST(Formelbild, WieAufDemSchirmEinPixelNachRechts) {
     const struct {
         const char* name;
         const Knoten* term;
-    } faelle[] = {{"sqrt(1/x) + x^2", t.get()}, {"x - |x|: a bar at the end", betrag.get()},
+    } faelle[] = {{"sqrt(1/x) + x^2", t.get()},
+                  {"x - |x|: a bar at the end", betrag.get()},
                   {"leer", nullptr}};
     for (const auto& fall : faelle) {
         const Knoten* k = fall.term;
@@ -56,8 +57,7 @@ TEST(Formelbild, WieAufDemSchirmEinPixelNachRechts) {
         for (const Text& text : Texte(bild.bild)) {
             EXPECT_GE(text.y, 0);
             EXPECT_LE(text.y + H, bild.ausdehnung.hoehe);
-            EXPECT_LE(text.x + W * static_cast<int>(text.s.size()), bild.ausdehnung.breite)
-                << text;
+            EXPECT_LE(text.x + W * static_cast<int>(text.s.size()), bild.ausdehnung.breite) << text;
         }
         for (const Linie& l : Linien(bild.bild)) {
             // The end point is not drawn.

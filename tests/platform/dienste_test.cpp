@@ -12,9 +12,9 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QScreen>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QWidget>
@@ -250,8 +250,7 @@ TEST_F(Hilfefenster, KommtWiederHervorUndOeffnetBeiSeinemFenster) {
     QTextBrowser* fenster = hilfe.Fenster();
     const QRect frei = haupt.screen()->availableGeometry();
     const QSize rahmen = haupt.frameGeometry().size() - haupt.size();
-    EXPECT_EQ(fenster->pos(),
-              Hilfeort(haupt.frameGeometry(), fenster->size() + rahmen, frei));
+    EXPECT_EQ(fenster->pos(), Hilfeort(haupt.frameGeometry(), fenster->size() + rahmen, frei));
 
     fenster->showMinimized();
     QApplication::processEvents();

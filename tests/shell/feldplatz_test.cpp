@@ -69,7 +69,8 @@ TEST_F(Dialoge, KeinTextLiegtUnterEinemFeld) {
             for (auto* w : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 if (qobject_cast<QLabel*>(w) || qobject_cast<bwcc::BorSchatten*>(w)) continue;
                 EXPECT_FALSE(text.intersects(w->geometry()))
-                    << l->text().toStdString() << " under control " << w->objectName().toStdString();
+                    << l->text().toStdString() << " under control "
+                    << w->objectName().toStdString();
             }
         }
         for (auto* w : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {

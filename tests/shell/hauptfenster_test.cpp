@@ -438,8 +438,10 @@ TEST_F(Fenster, F1OpensTheHelpAtItsContents) {
     EXPECT_FALSE(hilfe.Fenster()->windowIcon().isNull());
     const QRect frei = fenster->screen()->availableGeometry();
     EXPECT_TRUE(frei.contains(QRect(hilfe.Fenster()->pos(), hilfe.Fenster()->size())));
-    EXPECT_TRUE(hilfe.Fenster()->frameGeometry().adjusted(-1, 0, 1, 0).intersects(
-        fenster->frameGeometry()));
+    EXPECT_TRUE(hilfe.Fenster()
+                    ->frameGeometry()
+                    .adjusted(-1, 0, 1, 0)
+                    .intersects(fenster->frameGeometry()));
     hilfe.Schliesse();
 
     // Another key pressed while F1 is held opens it again; after F1 is up, not.
