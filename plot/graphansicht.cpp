@@ -80,6 +80,7 @@ void Graphansicht::Groesse(int breite, int hoehe) {
     };
     bild_ = QImage(geraet(breite), geraet(hoehe), QImage::Format_RGB32);
     bild_.fill(Qt::white);
+    g_.BildVerworfen();
     veraltet_ = true;
 }
 
@@ -114,6 +115,7 @@ void Graphansicht::ZeichneBild() {
     veraltet_ = false;
     zeichnet_ = true;
     bild_.fill(Qt::white);
+    g_.BildVerworfen();
     {
         LangeArbeit arbeit;
         abbruch_.arbeit = &arbeit;
@@ -127,6 +129,7 @@ void Graphansicht::ZeichneBild() {
         abbruch_.arbeit = nullptr;
     }
     zeichnet_ = false;
+    g_.BildFertig();
     update();
     if (veraltet_ || g_.Breite() != width() || g_.Hoehe() != height()) {
         veraltet_ = true;
@@ -247,6 +250,12 @@ void Graphansicht::keyPressEvent(QKeyEvent* e) {
         if (key == Qt::Key_Right) g_.Verschiebe(zehntelX, 0);
         if (key == Qt::Key_Up) g_.Verschiebe(0, -zehntelY);
         if (key == Qt::Key_Down) g_.Verschiebe(0, zehntelY);
+    } else if (mod == Qt::NoModifier || mod == Qt::ShiftModifier) {
+        const Verfolgungstaste t = key == Qt::Key_Left    ? Verfolgungstaste::Links
+                                   : key == Qt::Key_Right ? Verfolgungstaste::Rechts
+                                   : key == Qt::Key_Up    ? Verfolgungstaste::Hoch
+                                                          : Verfolgungstaste::Runter;
+        g_.Verfolge(t, mod == Qt::ShiftModifier);
     }
 }
 

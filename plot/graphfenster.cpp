@@ -42,6 +42,7 @@ Graphfenster::Graphfenster(const Funktionsdaten& F, const Koordinaten& K, const 
                            Statusausgabe& S, Abbruchabfrage& abbruch, Graphumgebung& umgebung)
     : a_(F.avon), terme_{F.f.get(), F.f1.get(), F.f2.get()}, funktion_(F), koord_(K), opt_(O),
       status_(S), abbruch_(abbruch), umgebung_(umgebung), maus_(*this, umgebung, S),
+      verfolgung_(*this, umgebung, S),
       verlauf_(K, [this](const Koordinaten& k) {
           const Fehlermeldung meldung = PruefeKoordinaten(k);
           if (meldung) status_.ZeigeFehler(*meldung);

@@ -10,6 +10,7 @@
 #include "plot/flaeche.h"
 #include "plot/graphumgebung.h"
 #include "plot/maus.h"
+#include "plot/tastatur.h"
 #include "term/knoten.h"
 
 #include <array>
@@ -100,11 +101,21 @@ public:
     bool UrspruenglicherAusschnitt();
     const Zoomverlauf& Verlauf() const { return verlauf_; }
 
-    void SetzeWerkzeug(Werkzeug w) { maus_.SetzeWerkzeug(w); }
+    // A tool chosen, or a mouse button pressed, ends the keyboard's tracing.
+    void SetzeWerkzeug(Werkzeug w) {
+        verfolgung_.Ende();
+        maus_.SetzeWerkzeug(w);
+    }
     void SetzeA(double a) { a_ = a; }
-    void LinksGedrueckt(const Mausereignis& e) { maus_.LinksGedrueckt(e); }
+    void LinksGedrueckt(const Mausereignis& e) {
+        verfolgung_.Ende();
+        maus_.LinksGedrueckt(e);
+    }
     void LinksLosgelassen(const Mausereignis& e) { maus_.LinksLosgelassen(e); }
-    void RechtsGedrueckt(const Mausereignis& e) { maus_.RechtsGedrueckt(e); }
+    void RechtsGedrueckt(const Mausereignis& e) {
+        verfolgung_.Ende();
+        maus_.RechtsGedrueckt(e);
+    }
     void RechtsLosgelassen(const Mausereignis& e) { maus_.RechtsLosgelassen(e); }
     void MausBewegt(const Mausereignis& e) { maus_.MausBewegt(e); }
 
@@ -124,6 +135,14 @@ public:
     const Funktionsdaten& Funktion() const { return funktion_; }
     double A() const { return a_; } // the family member the tools use
     const Mauswerkzeuge& Maus() const { return maus_; }
+
+    // Keyboard tracing along the drawn curves; false when the tool does not trace.
+    bool Verfolge(Verfolgungstaste t, bool umschalt) { return verfolgung_.Taste(t, umschalt); }
+    const Tastenverfolgung& Verfolgung() const { return verfolgung_; }
+    // The window's picture is drawn afresh (without what is drawn outside a
+    // paint), and then complete: the tracing's marker comes back.
+    void BildVerworfen() { verfolgung_.BildVerworfen(); }
+    void BildFertig() { verfolgung_.BildFertig(); }
 
 private:
     double Teilstueck(Zeichenflaeche& dc, int i, int& x, int xAlt, double yAlt, double a,
@@ -149,6 +168,7 @@ private:
     Graphumgebung& umgebung_;
     Darstellung darstellung_;
     Mauswerkzeuge maus_;
+    Tastenverfolgung verfolgung_;
     Zoomverlauf verlauf_;
     double feinheit_ = 1;
     int stiftbreite_ = 1; // pens of the curves, in device pixels while tracing finely

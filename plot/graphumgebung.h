@@ -15,6 +15,7 @@ struct Punkt16 {
 
 struct Rechteck16 {
     int links = 0, oben = 0, rechts = 0, unten = 0;
+    friend bool operator==(const Rechteck16&, const Rechteck16&) = default;
 };
 
 struct Mausereignis {

@@ -149,19 +149,22 @@ bool Mauswerkzeuge::Werkzeugbewegung(const Mausereignis& e, std::string& text) {
     return true;
 }
 
-void Mauswerkzeuge::ZeichneTangente(double m, double b) {
-    const Koordinaten& k = graph_.Koord();
-    const double xp = graph_.XProPixel();
-    const double py = graph_.PixelProY();
-    auto dc = umgebung_.Fensterflaeche();
-    dc->SetROP2(Rasterop::NichtXor);
+void ZeichneTangente(Zeichenflaeche& dc, const Graphfenster& graph, double m, double b) {
+    const Koordinaten& k = graph.Koord();
+    const double xp = graph.XProPixel();
+    const double py = graph.PixelProY();
+    dc.SetROP2(Rasterop::NichtXor);
     if (std::fabs(m) > 1) {
-        dc->MoveTo(RundePixelBeidseitig(((k.yoben - b) / m - k.xlinks) / xp), 0);
-        dc->LineTo(RundePixelBeidseitig(((k.yunten - b) / m - k.xlinks) / xp), graph_.Hoehe());
+        dc.MoveTo(RundePixelBeidseitig(((k.yoben - b) / m - k.xlinks) / xp), 0);
+        dc.LineTo(RundePixelBeidseitig(((k.yunten - b) / m - k.xlinks) / xp), graph.Hoehe());
     } else {
-        dc->MoveTo(0, RundePixelBeidseitig((k.yoben - m * k.xlinks - b) * py));
-        dc->LineTo(graph_.Breite(), RundePixelBeidseitig((k.yoben - m * k.xrechts - b) * py));
+        dc.MoveTo(0, RundePixelBeidseitig((k.yoben - m * k.xlinks - b) * py));
+        dc.LineTo(graph.Breite(), RundePixelBeidseitig((k.yoben - m * k.xrechts - b) * py));
     }
+}
+
+void Mauswerkzeuge::ZeichneTangente(double m, double b) {
+    kurvilo::ZeichneTangente(*umgebung_.Fensterflaeche(), graph_, m, b);
 }
 
 void Mauswerkzeuge::RechtsLosgelassen(const Mausereignis& e) {

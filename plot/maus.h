@@ -25,6 +25,10 @@ constexpr int Knopfnummer(Werkzeug w) {
 
 enum class Mausmodus { Ruhe, Werkzeug, Zoom };
 
+// The line y = m x + b across the graph's window in inverting mode, from edge
+// to edge: drawing it again removes it.
+void ZeichneTangente(Zeichenflaeche& dc, const Graphfenster& graph, double m, double b);
+
 class Mauswerkzeuge {
 public:
     Mauswerkzeuge(Graphfenster& graph, Graphumgebung& umgebung, Statusausgabe& status);

@@ -41,6 +41,7 @@ struct Protokoll {
     std::vector<std::pair<int, int>> punkte;
     std::vector<Beschriftung> texte;
     std::vector<Rechteck16> fokus;
+    std::vector<Rechteck16> rechtecke;
 };
 
 // Keeps what is drawn in a Protokoll; several surfaces may share one, each
@@ -57,7 +58,7 @@ public:
         px = x, py = y;
     }
     void SetPixel(int x, int y, Farbe) override { p->punkte.emplace_back(x, y); }
-    void Rectangle(int, int, int, int) override {}
+    void Rectangle(int l, int t, int r, int b) override { p->rechtecke.push_back({l, t, r, b}); }
     void TextOut(int x, int y, std::string_view text) override {
         p->texte.push_back({x, y, std::string(text), ausrichtung});
     }

@@ -214,6 +214,11 @@ TEST_F(Graphbefehle, TastenUndMenueFuehrenZurueckUndVor) {
     emit qobject_cast<QMenu*>(fenster->Menuepunkt(501)->parent())->aboutToShow();
     EXPECT_FALSE(fenster->Menuepunkt(501)->isEnabled());
     EXPECT_TRUE(fenster->Menuepunkt(503)->isEnabled());
+
+    // The arrows without Ctrl trace along the curve.
+    QTest::keyClick(Graph(), Qt::Key_Right);
+    EXPECT_TRUE(Graph()->Rechnung().Verfolgung().Aktiv());
+    EXPECT_EQ(texte.back().rfind("x = ", 0), 0u) << texte.back();
 }
 
 TEST_F(Graphbefehle, ZuWeitHinausMeldetDerKoordinatendialog) {

@@ -1,0 +1,173 @@
+#include "plot/tastatur.h"
+
+#include "plot/graphfenster.h"
+#include "plot/runden.h"
+#include "term/ableitung.h"
+#include "term/auswerten.h"
+#include "term/zahltext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kurvilo {
+
+using runden::Runde16;
+
+namespace {
+
+const char* const Namen[3] = {"f(x)", "f\xB4(x)", "f\xB4\xB4(x)"};
+
+} // namespace
+
+Tastenverfolgung::Tastenverfolgung(Graphfenster& graph, Graphumgebung& umgebung,
+                                   Statusausgabe& status)
+    : graph_(graph), umgebung_(umgebung), status_(status) {}
+
+Tastenverfolgung::~Tastenverfolgung() = default;
+
+int Tastenverfolgung::Kurvenzahl() const {
+    const Optionen& o = graph_.Opt();
+    const int je = (o.plotteF != 0) + (o.plotteF1 != 0) + (o.plotteF2 != 0);
+    return je * graph_.Gliederzahl();
+}
+
+Tastenverfolgung::Stelle Tastenverfolgung::StelleVon(int kurve) const {
+    const Optionen& o = graph_.Opt();
+    int gewaehlt[3], je = 0;
+    for (int i = 0; i < 3; ++i)
+        if ((i == 0 ? o.plotteF : i == 1 ? o.plotteF1 : o.plotteF2) != 0) gewaehlt[je++] = i;
+    if (je == 0) return {0, 0};
+    return {kurve / je, gewaehlt[kurve % je]};
+}
+
+double Tastenverfolgung::AVon(int glied) const {
+    // A term without a is drawn once, with the tools' a as a click uses it.
+    if (graph_.Gliederzahl() <= 1) return graph_.A();
+    const Funktionsdaten& d = graph_.Funktion();
+    return d.avon + glied * d.astep;
+}
+
+double Tastenverfolgung::Wert(int i, double x, double a) const {
+    if (i < 3) return graph_.Wert(i, x, a);
+    return f3_ ? Auswerten(*f3_, x, a) : undefiniert;
+}
+
+bool Tastenverfolgung::Taste(Verfolgungstaste t, bool umschalt) {
+    const Werkzeug w = graph_.Maus().AktivesWerkzeug();
+    if (w == Werkzeug::Flaeche || graph_.Maus().Modus() != Mausmodus::Ruhe) return false;
+    const int n = Kurvenzahl();
+    const double xp = graph_.XProPixel();
+    if (n == 0 || graph_.Breite() <= 0 || xp == 0) return false;
+    const Koordinaten& k = graph_.Koord();
+    if (gezeichnet_) Figur();
+    if (!aktiv_) {
+        aktiv_ = true;
+        x_ = RundeAufSchritt(k.xlinks + graph_.Breite() / 2 * xp, xp);
+        // The chosen member's first drawn curve.
+        const Optionen& o = graph_.Opt();
+        const int je = (o.plotteF != 0) + (o.plotteF1 != 0) + (o.plotteF2 != 0);
+        kurve_ = graph_.AktuellesGlied() * je;
+    } else {
+        switch (t) {
+        case Verfolgungstaste::Hoch: kurve_ = (kurve_ + 1) % n; break;
+        case Verfolgungstaste::Runter: kurve_ = (kurve_ + n - 1) % n; break;
+        case Verfolgungstaste::Links:
+        case Verfolgungstaste::Rechts: {
+            const int richtung = t == Verfolgungstaste::Rechts ? 1 : -1;
+            const double spalte = std::round((x_ - k.xlinks) / xp);
+            if (umschalt) {
+                // The next tick on the screen's side; ticks lie on multiples of xskal.
+                const double schritt = richtung * (xp > 0 ? 1 : -1);
+                const double t0 = x_ / k.xskal;
+                const double naechste =
+                    schritt > 0 ? std::floor(t0 + 1E-9) + 1 : std::ceil(t0 - 1E-9) - 1;
+                const double ziel = naechste * k.xskal;
+                const double c = (ziel - k.xlinks) / xp;
+                if (c >= -0.5 && c <= graph_.Breite() + 0.5) x_ = RundeAufSchritt(ziel, xp);
+            } else {
+                const double c = std::clamp(spalte + richtung, 0.0, double(graph_.Breite()));
+                x_ = RundeAufSchritt(k.xlinks + c * xp, xp);
+            }
+            break;
+        }
+        }
+    }
+    Zeige();
+    return true;
+}
+
+std::string Tastenverfolgung::Text() const {
+    const Stelle s = StelleVon(kurve_);
+    const double a = AVon(s.glied);
+    const double v = RundeAufSchritt(Wert(s.i, x_, a), graph_.XProPixel());
+    std::string text;
+    if (graph_.Maus().AktivesWerkzeug() == Werkzeug::Tangente) {
+        const double schritt = 1 / graph_.PixelProY();
+        const double m = RundeAufSchritt(Wert(s.i + 1, x_, a), schritt);
+        const double b = RundeAufSchritt(v - m * x_, schritt);
+        text = "Tangente ( x = " + ZahlText(x_) + " ) : y = ";
+        if (v == undefiniert || m == undefiniert)
+            text += "n.def.";
+        else
+            text += ZahlText(m) + " * x " +
+                    (b < 0 ? " - " + ZahlText(std::fabs(b)) : " + " + ZahlText(b));
+    } else {
+        text = "x = " + ZahlText(x_) + " ; " + Namen[s.i] + " = " +
+               (v == undefiniert ? "n.def." : ZahlText(v));
+    }
+    if (graph_.Gliederzahl() > 1) text += " (a = " + ZahlText(a) + ")";
+    if (text.size() > 80) text.resize(80);
+    return text;
+}
+
+void Tastenverfolgung::Zeige() {
+    const Stelle s = StelleVon(kurve_);
+    if (s.i == 2 && graph_.Maus().AktivesWerkzeug() == Werkzeug::Tangente && !f3Versucht_) {
+        f3Versucht_ = true;
+        if (const Knoten* f2 = graph_.Funktion().f2.get()) f3_ = Ableiten(*f2);
+    }
+    const double a = AVon(s.glied);
+    const Koordinaten& k = graph_.Koord();
+    const double xp = graph_.XProPixel(), py = graph_.PixelProY();
+    const double v = RundeAufSchritt(Wert(s.i, x_, a), xp);
+    const double zeile = (k.yoben - v) * py;
+    spalte_ = Runde16((x_ - k.xlinks) / xp);
+    zeile_ = Runde16(zeile);
+    mitMarke_ = v != undefiniert && zeile >= 0 && zeile <= graph_.Hoehe();
+    mitTangente_ = false;
+    if (graph_.Maus().AktivesWerkzeug() == Werkzeug::Tangente) {
+        const double m = RundeAufSchritt(Wert(s.i + 1, x_, a), 1 / py);
+        if (v != undefiniert && m != undefiniert) {
+            mitTangente_ = true;
+            m_ = m;
+            b_ = RundeAufSchritt(v - m * x_, 1 / py);
+        }
+    }
+    Figur();
+    status_.ZeigeStatus(Text());
+}
+
+void Tastenverfolgung::Figur() {
+    gezeichnet_ = !gezeichnet_;
+    if (!mitMarke_ && !mitTangente_) return;
+    auto dc = umgebung_.Fensterflaeche();
+    dc->SetROP2(Rasterop::NichtXor);
+    if (mitMarke_) {
+        // A small square around the point, each pixel of its frame once.
+        dc->SelectBrush(LeererPinsel);
+        dc->Rectangle(spalte_ - 3, zeile_ - 3, spalte_ + 4, zeile_ + 4);
+    }
+    if (mitTangente_) ZeichneTangente(*dc, graph_, m_, b_);
+}
+
+void Tastenverfolgung::Ende() {
+    if (gezeichnet_) Figur();
+    gezeichnet_ = false;
+    aktiv_ = false;
+}
+
+void Tastenverfolgung::BildFertig() {
+    if (aktiv_ && !gezeichnet_) Figur();
+}
+
+} // namespace kurvilo
