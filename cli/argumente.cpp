@@ -173,6 +173,42 @@ int LiesFunktion(std::string_view utf8, Funktionsdaten& daten) {
     return 0;
 }
 
+int NimmSitzung(Argumente& args, std::optional<Sitzung>& sitzung) {
+    for (std::size_t n = 0; n < args.size(); ++n) {
+        const std::string& arg = args[n];
+        if (arg == "--") break;
+        std::string pfad;
+        std::size_t anzahl = 1;
+        if (arg == "--sitzung") {
+            if (n + 1 >= args.size()) return Fehler("--sitzung braucht einen Dateinamen");
+            pfad = args[n + 1];
+            anzahl = 2;
+        } else if (arg.starts_with("--sitzung=")) {
+            pfad = arg.substr(10);
+        } else {
+            continue;
+        }
+        if (sitzung) return Fehler("--sitzung darf nur einmal stehen");
+        Sitzungslesung l = LiesSitzungsdatei(pfad);
+        if (!l.sitzung) return Fehler("--sitzung '" + pfad + "': " + l.fehler);
+        sitzung = std::move(l.sitzung);
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(n),
+                   args.begin() + static_cast<std::ptrdiff_t>(n + anzahl));
+        --n;
+    }
+    return 0;
+}
+
+std::string SitzungsTerm(const Sitzung& s) {
+    return Cp1252NachUtf8(s.funktion.termtext);
+}
+
+double SitzungsA(const Sitzung& s) {
+    if (s.a) return *s.a;
+    const Zahlgelesen z = LiesZahl(ZahlText(s.funktion.avon));
+    return z.ok ? z.wert : s.funktion.avon;
+}
+
 void Fehlerausgabe::ZeigeStatus(std::string_view text) {
     std::cerr << Cp1252NachUtf8(text) << '\n';
 }

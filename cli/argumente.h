@@ -9,6 +9,7 @@
 #include "model/zustand.h"
 #include "platform/dienste.h"
 #include "platform/zeichenflaeche.h"
+#include "model/sitzung.h"
 #include "term/knoten.h"
 
 #include <initializer_list>
@@ -89,6 +90,16 @@ int Melde(const Fehlermeldung& meldung);
 // both derivatives. A derivative past the work bound stays empty, with a note
 // on standard error; the view then draws or lists without it.
 int LiesFunktion(std::string_view utf8, Funktionsdaten& daten);
+
+// --sitzung DATEI.kurv (or --sitzung=DATEI.kurv) anywhere before a "--": the
+// session read, every value through the dialogs' checks, and taken out of the
+// arguments, so that the options given beside it win whatever their order.
+int NimmSitzung(Argumente& args, std::optional<Sitzung>& sitzung);
+// The session's term text in UTF-8, as an argument gives it.
+std::string SitzungsTerm(const Sitzung& s);
+// The value of a the session's view shows: the one chosen in the a box, else
+// the box's first entry (´a´von as its number text reads).
+double SitzungsA(const Sitzung& s);
 
 // Progress and error texts of a view, one a line on standard error.
 class Fehlerausgabe final : public Statusausgabe {

@@ -8,8 +8,10 @@ namespace kurvilo::cli {
 
 inline constexpr std::string_view GraphAufruf =
     "graph TERM --bild DATEI.svg|DATEI.png [--koord XL XR YO YU XS YS] "
-    "[--optionen F F1 F2 GENAUIGKEIT] [--a-bereich VON BIS SCHRITT] [--groesse B H]";
+    "[--optionen F F1 F2 GENAUIGKEIT] [--a-bereich VON BIS SCHRITT] [--groesse B H] "
+    "[--sitzung DATEI.kurv]";
 
-inline constexpr std::string_view FormelAufruf = "formel TERM [--grad 0|1|2] --bild DATEI";
+inline constexpr std::string_view FormelAufruf =
+    "formel TERM [--grad 0|1|2] --bild DATEI [--sitzung DATEI.kurv]";
 
 } // namespace kurvilo::cli

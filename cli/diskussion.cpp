@@ -10,13 +10,18 @@ namespace kurvilo::cli {
 namespace {
 
 constexpr std::string_view Verwendung =
-    "diskussion TERM [--koord XL XR YO YU XS YS] [--genauigkeit P] [--a A] [--vollstaendig]";
+    "diskussion TERM [--koord XL XR YO YU XS YS] [--genauigkeit P] [--a A] [--vollstaendig] "
+    "[--sitzung DATEI.kurv]";
 
-int Diskussion(const Argumente& args) {
+int Diskussion(const Argumente& aufruf) {
+    Argumente args = aufruf;
+    std::optional<Sitzung> sitzung;
+    if (const int rc = NimmSitzung(args, sitzung)) return rc;
     Funktionsdaten daten;
-    Koordinaten k;
-    int p = Suchgenauigkeit(Optionen{}.Zeichengenauigkeit);
-    double a = daten.avon; // the view starts with the first value of the family
+    Koordinaten k = sitzung ? sitzung->koordinaten : Koordinaten{};
+    int p = Suchgenauigkeit(sitzung ? sitzung->optionen.Zeichengenauigkeit
+                                    : Optionen{}.Zeichengenauigkeit);
+    double a = sitzung ? SitzungsA(*sitzung) : daten.avon; // the view starts with ´a´von
     std::optional<std::string> term;
     bool vollstaendig = false;
 
@@ -34,6 +39,7 @@ int Diskussion(const Argumente& args) {
             return rc;
         }
     }
+    if (!term && sitzung) term = SitzungsTerm(*sitzung);
     if (!term) return Fehler("Aufruf: kurvlo-cli " + std::string(Verwendung));
     if (const int rc = Melde(PruefeKoordinaten(k))) return rc;
     if (const int rc = LiesFunktion(*term, daten)) return rc;

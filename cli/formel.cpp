@@ -38,9 +38,12 @@ std::unique_ptr<QGuiApplication> Anwendung() {
 }
 
 const Befehl formel{
-    "formel", FormelAufruf, [](const Argumente& argumente) {
+    "formel", FormelAufruf, [](const Argumente& eingabe) {
+        Argumente argumente = eingabe;
+        std::optional<Sitzung> sitzung;
+        if (const int rc = NimmSitzung(argumente, sitzung)) return rc;
         const Aufruf aufruf(argumente, FormelAufruf, {{"--grad", true}, {"--bild", true}});
-        if (const int rc = aufruf.Pruefe(1, 1)) return rc;
+        if (const int rc = aufruf.Pruefe(sitzung ? 0 : 1, 1)) return rc;
         const std::optional<std::string> datei = aufruf.Wert("--bild");
         if (!datei || datei->empty())
             return Fehler("--bild DATEI fehlt\nAufruf: kurvlo-cli " + std::string(FormelAufruf));
@@ -59,7 +62,9 @@ const Befehl formel{
         }
 
         Term terme[3];
-        if (const int rc = LiesTerm(aufruf.Position(0), terme[0])) return rc;
+        const std::string term =
+            aufruf.Positionen().empty() ? SitzungsTerm(*sitzung) : aufruf.Position(0);
+        if (const int rc = LiesTerm(term, terme[0])) return rc;
         for (int i = 1; i <= grad; ++i) {
             terme[i] = Ableiten(*terme[i - 1]);
             if (!terme[i]) {

@@ -21,10 +21,20 @@ bool Endet(const std::string& text, std::string_view ende) {
     return t == ende;
 }
 
-int Graph(const Argumente& args) {
+int Graph(const Argumente& aufruf) {
+    Argumente args = aufruf;
+    std::optional<Sitzung> sitzung;
+    if (const int rc = NimmSitzung(args, sitzung)) return rc;
     Funktionsdaten daten;
     Koordinaten k;
     Optionen o;
+    if (sitzung) {
+        daten.avon = sitzung->funktion.avon;
+        daten.abis = sitzung->funktion.abis;
+        daten.astep = sitzung->funktion.astep;
+        k = sitzung->koordinaten;
+        o = sitzung->optionen;
+    }
     Groesse groesse{800, 600};
     std::optional<std::string> term;
     std::string datei;
@@ -59,6 +69,7 @@ int Graph(const Argumente& args) {
             return rc;
         }
     }
+    if (!term && sitzung) term = SitzungsTerm(*sitzung);
     if (!term || datei.empty()) return Fehler("Aufruf: kurvlo-cli " + std::string(GraphAufruf));
     const bool svg = Endet(datei, ".svg");
     if (!svg && !Endet(datei, ".png"))

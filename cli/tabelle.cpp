@@ -10,12 +10,15 @@ namespace kurvilo::cli {
 namespace {
 
 constexpr std::string_view Verwendung =
-    "tabelle TERM [--koord XL XR YO YU XS YS] [--a A] [--groesse B H]";
+    "tabelle TERM [--koord XL XR YO YU XS YS] [--a A] [--groesse B H] [--sitzung DATEI.kurv]";
 
-int Tabelle(const Argumente& args) {
+int Tabelle(const Argumente& aufruf) {
+    Argumente args = aufruf;
+    std::optional<Sitzung> sitzung;
+    if (const int rc = NimmSitzung(args, sitzung)) return rc;
     Funktionsdaten daten;
-    Koordinaten k;
-    double a = 0;
+    Koordinaten k = sitzung ? sitzung->koordinaten : Koordinaten{};
+    double a = sitzung ? SitzungsA(*sitzung) : 0;
     Groesse groesse{600, 400};
     std::optional<std::string> term;
 
@@ -31,6 +34,7 @@ int Tabelle(const Argumente& args) {
             return rc;
         }
     }
+    if (!term && sitzung) term = SitzungsTerm(*sitzung);
     if (!term) return Fehler("Aufruf: kurvlo-cli " + std::string(Verwendung));
     if (const int rc = Melde(PruefeKoordinaten(k))) return rc;
     if (const int rc = LiesFunktion(*term, daten)) return rc;

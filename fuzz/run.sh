@@ -1,27 +1,32 @@
 #!/usr/bin/env bash
-# Runs a libFuzzer binary for a bounded time: fuzz/run.sh BINARY SECONDS.
+# Runs a libFuzzer binary for a bounded time:
+#     fuzz/run.sh BINARY SECONDS [KORPUS DICT MAXLEN]
+# (by default the term corpus, its dictionary and 255 bytes).
 # Fails on any crash, sanitizer report, leak or hang; a failing input is kept
 # in fuzz-artefakte/ beside the binary's directory.
 set -euo pipefail
-if [ $# -ne 2 ]; then
-  echo "Aufruf: fuzz/run.sh BINARY SEKUNDEN" >&2
+if [ $# -ne 2 ] && [ $# -ne 5 ]; then
+  echo "Aufruf: fuzz/run.sh BINARY SEKUNDEN [KORPUS WOERTERBUCH MAXLAENGE]" >&2
   exit 2
 fi
 binary=$1
 seconds=$2
 here=$(cd "$(dirname "$0")" && pwd)
+korpus=${3:-$here/korpus}
+dict=${4:-$here/term.dict}
+maxlen=${5:-255}
 artefakte=$(cd "$(dirname "$binary")/.." && pwd)/fuzz-artefakte
 mkdir -p "$artefakte"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$here"/korpus/* "$work/"
+cp "$korpus"/* "$work/"
 log=$work/fuzz.log
 
 status=0
 # The outer timeout catches a hang that libFuzzer's own -timeout would miss.
 timeout --signal=KILL $((seconds + 120)) "$binary" "$work" \
-  -max_total_time="$seconds" -max_len=255 -timeout=10 -rss_limit_mb=2048 \
-  -dict="$here/term.dict" -artifact_prefix="$artefakte/" -print_final_stats=1 \
+  -max_total_time="$seconds" -max_len="$maxlen" -timeout=10 -rss_limit_mb=2048 \
+  -dict="$dict" -artifact_prefix="$artefakte/" -print_final_stats=1 \
   >"$log" 2>&1 || status=$?
 
 if [ "$status" -ne 0 ] || grep -qE 'runtime error|ERROR: (Address|Leak|Undefined|Memory)Sanitizer|ERROR: libFuzzer|SUMMARY: ' "$log"; then
