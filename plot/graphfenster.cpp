@@ -117,6 +117,7 @@ void Graphfenster::Zeichnen(Zeichenflaeche& dc, const Rechteck16& rechteck) {
     status_.ZeigeStatus("Zeichne Koordinatensystem");
     ZeichneKoordinatensystem(dc);
     ZeichneKurven(dc, rechteck.links, rechteck.rechts);
+    if (darstellung_.asymptoten) ZeichneAsymptoten(dc);
     if (darstellung_.legende) ZeichneLegende(dc, Legende(), breite_);
 }
 
@@ -146,6 +147,7 @@ void Graphfenster::Zeichnen(Feinbild& bild, const Rechteck16& rechteck) {
     hoehe_ = h;
     xProPixel_ = x;
     pixelProY_ = y;
+    if (darstellung_.asymptoten) ZeichneAsymptoten(bild.Logisch());
     if (darstellung_.legende) ZeichneLegende(bild.Logisch(), Legende(), breite_);
 }
 

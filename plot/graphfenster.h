@@ -3,6 +3,7 @@
 // term engine; Graphansicht connects it to a Qt widget.
 #pragma once
 
+#include "discussion/kurvenanalyse.h"
 #include "model/zustand.h"
 #include "platform/dienste.h"
 #include "platform/zeichenflaeche.h"
@@ -65,6 +66,10 @@ public:
     void ZeichneRaster(Zeichenflaeche& dc);
 
     void ZeichneKurven(Zeichenflaeche& dc, int links, int rechts);
+    // The asymptotes of f for the tools' a, as the complete discussion finds
+    // them in this window, dashed across it.
+    void ZeichneAsymptoten(Zeichenflaeche& dc);
+    const Asymptoten& AsymptotenVonF();
     // True when the trace was cancelled with Escape.
     bool ZeichneKurve(Zeichenflaeche& dc, int i, int links, int rechts, double a);
     double Pixelzeile(int i, double px, double a) const;
@@ -169,6 +174,13 @@ private:
     Darstellung darstellung_;
     Mauswerkzeuge maus_;
     Tastenverfolgung verfolgung_;
+    // The asymptotes last found, for the window and a they were found for.
+    struct Asymptotenspeicher {
+        bool gueltig = false;
+        Koordinaten k;
+        double a = 0;
+        Asymptoten as;
+    } asymptoten_;
     Zoomverlauf verlauf_;
     double feinheit_ = 1;
     int stiftbreite_ = 1; // pens of the curves, in device pixels while tracing finely

@@ -86,7 +86,8 @@ const Popup Menue[] = {
       {503, "&Urspr\xFC" "nglicher Ausschnitt\tPos1", "Ausschnitt aus dem Koordinatendialog"},
       {0, nullptr, nullptr},
       {511, "&Farbige Kurven", "f, f\xB4 und f\xB4\xB4 in Farben, Scharen abgestuft", true},
-      {512, "&Legende", "Kasten mit den Namen der gezeichneten Kurven", true}}},
+      {512, "&Legende", "Kasten mit den Namen der gezeichneten Kurven", true},
+      {513, "&Asymptoten zeigen", "Asymptoten von f gestrichelt zeichnen", true}}},
     {"&Kopieren",
      {{301, "&Graph", "Graph -> Zwischenablage"},
       {0, nullptr, nullptr},
@@ -188,6 +189,7 @@ void Hauptfenster::Navigationspunkte() {
     const Darstellung& d = zustand_.darstellung;
     menuepunkte_[511]->setChecked(d.farbigeKurven);
     menuepunkte_[512]->setChecked(d.legende);
+    menuepunkte_[513]->setChecked(d.asymptoten);
 }
 
 void Hauptfenster::Navigation(int nummer) {
@@ -203,6 +205,7 @@ void Hauptfenster::Umschalten(int nummer) {
     Darstellung& d = zustand_.darstellung;
     if (nummer == 511) d.farbigeKurven = !d.farbigeKurven;
     if (nummer == 512) d.legende = !d.legende;
+    if (nummer == 513) d.asymptoten = !d.asymptoten;
     Navigationspunkte();
     if (graph_) graph_->SetzeDarstellung(d);
 }
@@ -280,7 +283,8 @@ void Hauptfenster::Befehl(int nummer, int parameter) {
     case 502:
     case 503: Navigation(nummer); break;
     case 511:
-    case 512: Umschalten(nummer); break;
+    case 512:
+    case 513: Umschalten(nummer); break;
     case 901: Funktionsuebersicht(); break;
     case 902: Ueber(); break;
     case 903: OeffneHilfe(); break;

@@ -88,7 +88,7 @@ private:
     void Integral();                 // 401
     void Funktionsuebersicht();      // 901
     void Navigation(int nummer);     // 501 back, 502 forward, 503 the dialog's window
-    void Umschalten(int nummer);     // 511 colours, 512 legend
+    void Umschalten(int nummer);     // 511 colours, 512 legend, 513 asymptotes
     // The navigation items for the open view, the check items for the state.
     void Navigationspunkte();
 

@@ -166,5 +166,52 @@ TEST(Darstellung, LegendeOhneScharOhneA) {
     EXPECT_EQ(texte.back().text, "f\xB4\xB4");
 }
 
+// Asymptotes dashed across the window: the vertical ones at the poles, the
+// line of each side once when both sides have the same.
+TEST(Darstellung, AsymptotenGestrichelt) {
+    struct Fall {
+        const char* name;
+        const char* f;
+        std::vector<int> spalten; // vertical asymptotes
+        int zeilen;               // lines across: 0, 1 or 2
+    } faelle[] = {
+        {"zwei Pole und y = 0", "1/(x^2-1)", {180, 220}, 1},
+        {"schräg, beide Seiten gleich", "(x^2+1)/x", {200}, 1},
+        {"keine", "x^3-3x", {}, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Aufbau s(f.f);
+        auto& g = s.Oeffne();
+        Aufnahme ohne;
+        g.Zeichnen(ohne.dc, {0, 0, 400, 300});
+        g.SetzeDarstellung({false, false, true});
+        Aufnahme mit;
+        g.Zeichnen(mit.dc, {0, 0, 400, 300});
+        const auto alle = mit.dc.Linien();
+        const std::size_t n = ohne.dc.Linien().size();
+        ASSERT_GE(alle.size(), n);
+        int senkrecht = 0, quer = 0;
+        std::vector<int> gefunden;
+        for (std::size_t i = n; i < alle.size(); ++i) {
+            const auto& l = alle[i];
+            const double laenge = std::hypot(l.bis.x - l.von.x, l.bis.y - l.von.y);
+            EXPECT_LE(laenge, 7); // dashes, not one line
+            if (l.von.x == l.bis.x) {
+                ++senkrecht;
+                if (gefunden.empty() || gefunden.back() != l.von.x) gefunden.push_back(l.von.x);
+            } else {
+                ++quer;
+            }
+        }
+        EXPECT_EQ(gefunden, f.spalten);
+        // 300 rows in dashes of 6 and gaps of 4.
+        EXPECT_EQ(senkrecht, 30 * int(f.spalten.size()));
+        if (f.zeilen == 0) EXPECT_EQ(quer, 0);
+        if (f.zeilen == 1) EXPECT_GE(quer, 30);
+        EXPECT_LE(quer, 50);
+    }
+}
+
 } // namespace
 } // namespace kurvilo::test

@@ -133,6 +133,7 @@ TEST_F(Fenster, MenuHasTheTabledItems) {
                                                "-",
                                                "&Farbige Kurven 511",
                                                "&Legende 512",
+                                               "&Asymptoten zeigen 513",
                                                "&Kopieren",
                                                "&Graph 301",
                                                "-",

@@ -1,0 +1,90 @@
+// The asymptotes of f drawn into the graph, dashed, when the user asks for
+// them: the vertical ones at the poles and the line of each side.
+#include "discussion/suche.h"
+#include "plot/graphfenster.h"
+#include "plot/kurvenstil.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kurvilo {
+namespace {
+
+constexpr double Strich = 6, Luecke = 4; // pixels of a dash and of the gap after it
+
+bool Gleich(const Koordinaten& a, const Koordinaten& b) {
+    return a.xlinks == b.xlinks && a.xrechts == b.xrechts && a.yoben == b.yoben &&
+           a.yunten == b.yunten && a.xskal == b.xskal && a.yskal == b.yskal;
+}
+
+// The line from (x0, y0) to (x1, y1) in pixels, cut to the rectangle
+// 0..w x 0..h (Liang-Barsky); false when nothing of it lies inside.
+bool Beschnitten(double& x0, double& y0, double& x1, double& y1, double w, double h) {
+    double t0 = 0, t1 = 1;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {x0, w - x0, y0, h - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    const double ax = x0, ay = y0;
+    x0 = ax + t0 * dx, y0 = ay + t0 * dy;
+    x1 = ax + t1 * dx, y1 = ay + t1 * dy;
+    return true;
+}
+
+void Gestrichelt(Zeichenflaeche& dc, double x0, double y0, double x1, double y1, int w, int h) {
+    if (!Beschnitten(x0, y0, x1, y1, w, h)) return;
+    const double laenge = std::hypot(x1 - x0, y1 - y0);
+    if (!(laenge > 0) || !std::isfinite(laenge)) return;
+    const double ux = (x1 - x0) / laenge, uy = (y1 - y0) / laenge;
+    for (double s = 0; s < laenge; s += Strich + Luecke) {
+        const double e = std::min(s + Strich, laenge);
+        dc.MoveTo(static_cast<int>(std::lround(x0 + s * ux)), static_cast<int>(std::lround(y0 + s * uy)));
+        dc.LineTo(static_cast<int>(std::lround(x0 + e * ux)), static_cast<int>(std::lround(y0 + e * uy)));
+    }
+}
+
+} // namespace
+
+const Asymptoten& Graphfenster::AsymptotenVonF() {
+    Asymptotenspeicher& s = asymptoten_;
+    if (!s.gueltig || s.a != a_ || !Gleich(s.k, koord_)) {
+        s.as = terme_[0] ? FindeAsymptoten(*terme_[0], koord_,
+                                           Suchgenauigkeit(opt_.Zeichengenauigkeit), a_)
+                         : Asymptoten{};
+        s.gueltig = true;
+        s.a = a_;
+        s.k = koord_;
+    }
+    return s.as;
+}
+
+void Graphfenster::ZeichneAsymptoten(Zeichenflaeche& dc) {
+    const Asymptoten& as = AsymptotenVonF();
+    const Koordinaten& k = koord_;
+    const Stift alt = dc.SelectPen(
+        {1, darstellung_.farbigeKurven ? Kurvenfarben[0] : Schwarz, false});
+    for (const double x : as.senkrecht) {
+        const double c = (x - k.xlinks) / xProPixel_;
+        Gestrichelt(dc, c, 0, c, hoehe_, breite_, hoehe_);
+    }
+    const auto gerade = [&](const Gerade& g) {
+        const double y0 = (k.yoben - (g.m * k.xlinks + g.b)) * pixelProY_;
+        const double y1 = (k.yoben - (g.m * k.xrechts + g.b)) * pixelProY_;
+        Gestrichelt(dc, 0, y0, breite_, y1, breite_, hoehe_);
+    };
+    if (as.links) gerade(*as.links);
+    if (as.rechts && !(as.links && *as.links == *as.rechts)) gerade(*as.rechts);
+    dc.SelectPen(alt);
+}
+
+} // namespace kurvilo
