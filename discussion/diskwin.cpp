@@ -37,7 +37,8 @@ void Disktext::SetzeA(double a) {
 }
 
 Berichtsbereich Disktext::Bereich() const {
-    return Scrollbereich(zeilenbreite_, viewport()->width(), viewport()->height(), masse_);
+    return Scrollbereich(zeilenbreite_, viewport()->width(), viewport()->height(), masse_,
+                         static_cast<int>(bericht_.zeilen.size()));
 }
 
 int Disktext::Spalte() const {
@@ -75,10 +76,10 @@ void Disktext::BaueBerichtWennNoetig() {
     rechnet_ = true;
     Bericht neu;
     if (abbruch_) {
-        neu = BaueBericht(daten_, koord_, p_, a_, status_, *abbruch_);
+        neu = BaueBericht(daten_, koord_, p_, a_, status_, *abbruch_, true);
     } else {
         LangeArbeit arbeit;
-        neu = BaueBericht(daten_, koord_, p_, a_, status_, arbeit);
+        neu = BaueBericht(daten_, koord_, p_, a_, status_, arbeit, true);
     }
     rechnet_ = false;
     // A cancelled search keeps what it found and is not run again until a changes.

@@ -1,6 +1,7 @@
 // The discussion view: the typeset f, f´ and f´´ in three bands and, in the
-// fourth, the scrolling report of the search. The report is built lazily, the
-// first time its window is sized or painted after creation or a new a.
+// fourth, the scrolling report of the search and the sections after it, all
+// 50 lines. The report is built lazily, the first time its window is sized or
+// painted after creation or a new a.
 #pragma once
 
 #include "discussion/bericht.h"

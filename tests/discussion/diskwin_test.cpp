@@ -110,6 +110,10 @@ TEST_F(DiskwinTest, NewFamilyParameterRebuildsTheReport) {
     EXPECT_EQ(*text.Inhalt().zeilen[0],
               "Funktionsdiskussion von f(x) im Bereich ] -10 ; 10 [ ; a = -2");
     EXPECT_EQ(*text.Inhalt().zeilen[9], " H(0|-1) ");
+    // The sections after the search belong to the same a.
+    ASSERT_EQ(text.Inhalt().zeilen.size(), 50u);
+    EXPECT_EQ(*text.Inhalt().zeilen[44], " steigend(-10;0) fallend(0;10) ");
+    EXPECT_EQ(*text.Inhalt().zeilen[49], " rechts(-10;10) ");
 
     bool alteZeilenGesehen = false;
     status.beiText = [&] {
@@ -130,6 +134,9 @@ TEST_F(DiskwinTest, NewFamilyParameterRebuildsTheReport) {
               "Funktionsdiskussion von f(x) im Bereich ] -10 ; 10 [ ; a = 0.25");
     EXPECT_EQ(*text.Inhalt().zeilen[4], " N(-2|0) N(2|0) ");
     EXPECT_EQ(*text.Inhalt().zeilen[9], " T(0|-1) ");
+    ASSERT_EQ(text.Inhalt().zeilen.size(), 50u);
+    EXPECT_EQ(*text.Inhalt().zeilen[44], " fallend(-10;0) steigend(0;10) ");
+    EXPECT_EQ(*text.Inhalt().zeilen[49], " links(-10;10) ");
 }
 
 TEST_F(DiskwinTest, ScrollsAcrossInStepsOfTenCharacters) {
@@ -147,9 +154,11 @@ TEST_F(DiskwinTest, ScrollsAcrossInStepsOfTenCharacters) {
     EXPECT_EQ(text.Bereich().horizontal, ganz);
     EXPECT_GE(ganz * 80 + w, breite * 8);
     EXPECT_LT((ganz - 1) * 80 + w, breite * 8);
-    // 300 pixels hold all 15 lines of 16: nothing to scroll down.
-    EXPECT_LE(text.Bereich().vertikal, 0);
-    EXPECT_EQ(text.verticalScrollBar()->maximum(), 0);
+    // 300 pixels hold 18 of the 50 lines of 16: the rest scrolls down.
+    const int hoch = 50 - text.viewport()->height() / 16;
+    EXPECT_GT(hoch, 0);
+    EXPECT_EQ(text.Bereich().vertikal, hoch);
+    EXPECT_EQ(text.verticalScrollBar()->maximum(), hoch);
 
     text.horizontalScrollBar()->setValue(3);
     EXPECT_EQ(text.Spalte(), 3);
@@ -159,7 +168,7 @@ TEST_F(DiskwinTest, ScrollsAcrossInStepsOfTenCharacters) {
     // A low window scrolls down by lines.
     fenster->resize(402, 82);
     Warte();
-    EXPECT_EQ(text.verticalScrollBar()->maximum(), 15 - text.viewport()->height() / 16);
+    EXPECT_EQ(text.verticalScrollBar()->maximum(), 50 - text.viewport()->height() / 16);
 }
 
 TEST_F(DiskwinTest, EscapeKeepsWhatWasFoundAndIsNotSearchedAgain) {
@@ -171,6 +180,9 @@ TEST_F(DiskwinTest, EscapeKeepsWhatWasFoundAndIsNotSearchedAgain) {
     ASSERT_TRUE(text.BerichtFertig());
     EXPECT_EQ(*text.Inhalt().zeilen[4], " N(-9.425|0) N(-6.283|0) ");
     EXPECT_EQ(status.texte.back(), "Abgebrochen!");
+    // Nothing is built on a cancelled search: the 15 lines, and a range for them.
+    EXPECT_EQ(text.Inhalt().zeilen.size(), 15u);
+    EXPECT_EQ(text.Bereich().vertikal, 15 - text.viewport()->height() / 16);
     const int abfragen = escape.abfragen;
     text.viewport()->repaint();
     fenster->resize(600, 380);
