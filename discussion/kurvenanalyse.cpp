@@ -1,7 +1,6 @@
 #include "kurvenanalyse.h"
 
 #include "discussion/suche.h"
-#include "term/ableitung.h"
 #include "term/auswerten.h"
 #include "term/parser.h"
 #include "term/zahltext.h"
@@ -9,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace kurvilo {
 namespace {
@@ -22,43 +22,82 @@ bool EnthaeltX(const Knoten* t) {
 
 // ---- symmetry ---------------------------------------------------------------
 
-Term Gespiegelt(const Knoten& t) {
-    if (t.Art == X) {
-        Term m = NeuerKnoten(Minus);
-        m->Links = NeueZahl(0);
-        m->Rechts = NeuerKnoten(X);
-        return m;
-    }
-    Term k = NeuerKnoten(t.Art);
-    k->Wert = t.Wert;
-    k->Code = t.Code;
-    if (t.Links) k->Links = Gespiegelt(*t.Links);
-    if (t.Rechts) k->Rechts = Gespiegelt(*t.Rechts);
-    return k;
+// How a subterm s(x) relates to s(-x): Null is the constant 0 (both even and
+// odd), Gerade s(-x) = s(x), Ungerade s(-x) = -s(x), Offen not settled here.
+// These rules compare the trees of f(-x) and f(x) without building them; a
+// term they settle has the same domain at x and -x as well.
+enum class Paritaet { Null, Gerade, Ungerade, Offen };
+
+Paritaet Produktparitaet(Paritaet p, Paritaet q) {
+    // 0 * sqrt(x) is undefined for x < 0: the other factor must be settled too.
+    if (p == Paritaet::Offen || q == Paritaet::Offen) return Paritaet::Offen;
+    if (p == Paritaet::Null || q == Paritaet::Null) return Paritaet::Null;
+    return p == q ? Paritaet::Gerade : Paritaet::Ungerade;
 }
 
-bool Gleich(const Knoten* s, const Knoten* t) {
-    if (!s || !t) return s == t;
-    if (s->Art != t->Art) return false;
-    switch (s->Art) {
-    case Zahl:
-    case E:
-    case Pi:
-        if (s->Wert != t->Wert) return false;
-        break;
-    case Funktion:
-        if (s->Code != t->Code) return false;
-        break;
-    case X:
-    case A:
-    case Plus:
-    case Minus:
-    case Mal:
-    case Durch:
-    case Hoch:
-    case GanzHoch: break;
+Paritaet ParitaetVon(const Knoten& t, double a) {
+    if (!EnthaeltX(&t)) {
+        const double c = Auswerten(t, 0, a);
+        return c == 0 ? Paritaet::Null : Paritaet::Gerade;
     }
-    return Gleich(s->Links.get(), t->Links.get()) && Gleich(s->Rechts.get(), t->Rechts.get());
+    switch (t.Art) {
+    case X: return Paritaet::Ungerade;
+    case Plus:
+    case Minus: {
+        const Paritaet l = ParitaetVon(*t.Links, a), r = ParitaetVon(*t.Rechts, a);
+        if (l == Paritaet::Null) return r;
+        if (r == Paritaet::Null) return l;
+        return l == r ? l : Paritaet::Offen;
+    }
+    case Mal:
+    case Durch: {
+        const Paritaet l = ParitaetVon(*t.Links, a), r = ParitaetVon(*t.Rechts, a);
+        // 0/g keeps the zeros of g, where it is undefined, and g may be any.
+        if (t.Art == Durch && r == Paritaet::Null) return Paritaet::Offen;
+        if (t.Art == Durch && l == Paritaet::Null) return r == Paritaet::Offen ? r : Paritaet::Gerade;
+        return Produktparitaet(l, r);
+    }
+    case GanzHoch:
+    case Hoch: {
+        if (EnthaeltX(t.Rechts.get())) return Paritaet::Offen;
+        const double n = Auswerten(*t.Rechts, 0, a);
+        const Paritaet b = ParitaetVon(*t.Links, a);
+        // The whole power 0 is 1 wherever its base is defined.
+        if (t.Art == GanzHoch && n <= 0) return b == Paritaet::Offen ? b : Paritaet::Gerade;
+        if (b == Paritaet::Gerade) return Paritaet::Gerade;
+        if (b != Paritaet::Ungerade || n != std::trunc(n) || n == 0) return Paritaet::Offen;
+        return std::fmod(std::fabs(n), 2) == 1 ? Paritaet::Ungerade : Paritaet::Gerade;
+    }
+    case Funktion: {
+        const Paritaet u = ParitaetVon(*t.Links, a);
+        if (u == Paritaet::Gerade) return Paritaet::Gerade;
+        if (u != Paritaet::Ungerade) return Paritaet::Offen;
+        switch (t.Code) {
+        case 'A': // abs
+        case 'F': // cos
+        case 'N': // cosh
+            return Paritaet::Gerade;
+        case 'E': // sin, tan, cot, arcsin, arctan, sinh, tanh, coth, arcsinh, arctanh, arccoth, sign
+        case 'G':
+        case 'H':
+        case 'I':
+        case 'K':
+        case 'M':
+        case 'O':
+        case 'P':
+        case 'Q':
+        case 'S':
+        case 'T':
+        case 'V': return Paritaet::Ungerade;
+        default: return Paritaet::Offen; // ln, sqrt, arccos, arccot, arccosh and the like
+        }
+    }
+    case Zahl:
+    case A:
+    case E:
+    case Pi: break;
+    }
+    return Paritaet::Offen;
 }
 
 // ---- zeros of a subterm, for the candidates of gaps and poles ---------------
@@ -274,41 +313,33 @@ std::string Stelle(double x, double dx) {
 
 } // namespace
 
-// Symmetry for the current a. At 32 points spread over [0, 4 R] (R the
-// window's larger end, so the window and beyond) f(x) and f(-x) must be
-// undefined at the same points, else there is none. Then the trees settle it
-// when the simplified f(-x) is f (axis) or 0-f (origin) node for node.
-// Otherwise the values decide: equal (axis) or opposite (origin) within 1E-9
-// of their size plus 1E-12 of the largest |f| seen, at three points at least.
-// Axis is tried first, so f = 0 counts as symmetric to the axis.
+// Symmetry for the current a. The tree settles it where the parity rules
+// above reach the root (x odd, constants even, sums and products by their
+// parts, odd and even functions of them); such a term is also defined at -x
+// exactly where it is at x. Otherwise values decide, at 32 points spread over
+// [0, 4 R] (R the window's larger end, so the window and beyond): f(x) and
+// f(-x) undefined at the same points, and else equal (axis) or opposite
+// (origin) within 1E-9 of their size plus 1E-12 of the largest |f| seen, at
+// three points at least. Axis is tried first, so f = 0 counts as symmetric
+// to the axis.
 Symmetrie BestimmeSymmetrie(const Knoten& f, const Koordinaten& k, double a) {
-    if (!EnthaeltX(&f)) return Symmetrie::Achse;
+    switch (ParitaetVon(f, a)) {
+    case Paritaet::Null:
+    case Paritaet::Gerade: return Symmetrie::Achse;
+    case Paritaet::Ungerade: return Symmetrie::Punkt;
+    case Paritaet::Offen: break;
+    }
     const double r = std::max({std::fabs(k.xlinks), std::fabs(k.xrechts), 1.0});
     constexpr int N = 32;
     std::array<double, N> plus{}, minus{};
     double groesste = 0;
-    bool gleichDefiniert = true;
     for (int j = 0; j < N; ++j) {
         const double x = 4 * r * (j + 0.31) / N;
         plus[j] = Auswerten(f, x, a);
         minus[j] = Auswerten(f, -x, a);
-        gleichDefiniert = gleichDefiniert && (plus[j] == undefiniert) == (minus[j] == undefiniert);
+        if ((plus[j] == undefiniert) != (minus[j] == undefiniert)) return Symmetrie::Keine;
         for (double w : {plus[j], minus[j]})
             if (w != undefiniert) groesste = std::max(groesste, std::fabs(w));
-    }
-    if (!gleichDefiniert) return Symmetrie::Keine;
-    // The simplifier may drop where f is undefined (sqrt(x)*0 becomes 0), so
-    // the trees decide only after the domain was seen to be symmetric.
-    const Term gespiegelt = Gespiegelt(f);
-    const Term s = VereinfachteKopie(*gespiegelt);
-    const Term g = VereinfachteKopie(f);
-    if (s && g) {
-        if (Gleich(s.get(), g.get())) return Symmetrie::Achse;
-        Term negativ = NeuerKnoten(Minus);
-        negativ->Links = NeueZahl(0);
-        negativ->Rechts = KopiereTerm(&f);
-        if (const Term n = VereinfachteKopie(*negativ); n && Gleich(s.get(), n.get()))
-            return Symmetrie::Punkt;
     }
     const auto passt = [&](double vz) {
         int beide = 0;
@@ -451,11 +482,11 @@ std::vector<Abschnitt> Vorzeichenabschnitte(const Knoten& g, double a, double xm
         // Several points, so that a saddle (g = 0 at one point) does not decide,
         // and some close to the ends, where a change the search missed hides.
         std::vector<double> proben;
-        constexpr int K = 9;
+        constexpr int K = 5;
         for (int j = 0; j < K; ++j)
             proben.push_back(l + (r - l) * (j + 0.5) / K);
-        for (int j = 1; j <= 6; ++j) {
-            const double d = (r - l) * std::pow(4.0, -j - 1);
+        for (int j = 1; j <= 3; ++j) {
+            const double d = (r - l) * std::pow(8.0, -j - 1);
             if (d < unschaerfe) break;
             proben.push_back(l + d);
             proben.push_back(r - d);
@@ -578,9 +609,13 @@ Kurvenanalyse AnalysiereKurve(const Funktionsdaten& daten, const Koordinaten& k,
     const auto neu = [&](int zeile, const std::string& eintrag) {
         if (!voll[zeile]) voll[zeile] = Hinzufuegen(e.zeilen[zeile], eintrag + " ", true);
     };
-    // The window's own ends are written as the heading writes them.
-    const auto ende = [&](double x) {
-        return x == von ? ZahlText(von) : x == bis ? ZahlText(bis) : Stelle(x, dx);
+    // The window's own ends are written as the heading writes them. Neighbouring
+    // pieces share their ends, and writing a number costs more than finding it.
+    std::map<double, std::string> geschrieben;
+    const auto ende = [&](double x) -> const std::string& {
+        auto [it, neu] = geschrieben.try_emplace(x);
+        if (neu) it->second = x == von ? ZahlText(von) : x == bis ? ZahlText(bis) : Stelle(x, dx);
+        return it->second;
     };
 
     switch (BestimmeSymmetrie(f, k, a)) {

@@ -230,7 +230,9 @@ TEST(VerhaltenImUnendlichen, RulesBeyondQuotientsOfPolynomials) {
         SCOPED_TRACE(fall.name);
         const Grenzverhalten g = VerhaltenImUnendlichen(*test::T(fall.f), 0, fall.seite, 10);
         EXPECT_EQ(g.art, fall.art);
-        if (fall.art == Grenzart::Wert) EXPECT_NEAR(g.c, fall.c, 1E-9);
+        if (fall.art == Grenzart::Wert) {
+            EXPECT_NEAR(g.c, fall.c, 1E-9);
+        }
     }
 }
 
@@ -250,6 +252,11 @@ TEST(Symmetrie, TreesFirstThenValuesForTheCurrentA) {
         {"family, a = 1", "x^2+a*x", 1, Symmetrie::Keine},
         {"odd far out only", "x+0.000001*x^2", 0, Symmetrie::Keine},
         {"constant", "3", 0, Symmetrie::Achse},
+        {"zero family member", "a*x", 0, Symmetrie::Achse},
+        {"whole power 0 of a one-sided base", "sqrt(x)^0", 0, Symmetrie::Keine},
+        {"even inside a logarithm", "ln(x^2)", 0, Symmetrie::Achse},
+        {"odd function of an odd term", "sinh(x^3)/cos(x)", 0, Symmetrie::Punkt},
+        {"shifted", "x^3+1", 0, Symmetrie::Keine},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
