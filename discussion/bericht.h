@@ -51,7 +51,8 @@ Berichtsbereich Scrollbereich(int zeilenbreite, int breite, int hoehe, const Tex
 void ZeichneBericht(Zeichenflaeche& flaeche, const Bericht& b, const Textmasse& masse, int spalte,
                     int zeile, int oben, int unten);
 
-// The report's 15 lines as text, code page 1252; an empty slot is an empty line.
+// The report's lines (15, or 50 with the sections after the search) as text,
+// code page 1252; an empty slot is an empty line.
 std::string BerichtAlsText(const Bericht& b);
 // The entries of the three result lines as comma-separated values with the
 // columns Art, x, y (RFC 4180); an undefined y stays empty, a line cut short

@@ -324,9 +324,10 @@ TEST_F(Dateimenue, ExportJederArtLiestSichZurueck) {
         {"Bericht Text", Modus::Diskussion, 9,
          [](const QByteArray& d, Hauptfenster&) {
              const QStringList z = QString::fromUtf8(d).split('\n');
-             ASSERT_EQ(z.size(), 16); // 15 lines, each ended
+             ASSERT_EQ(z.size(), 51); // the 50 lines of the whole discussion, each ended
              EXPECT_TRUE(z[0].startsWith("Funktionsdiskussion von f(x)"));
              EXPECT_EQ(z[7], QString::fromUtf8("Extrema | f´(x)=0 , f´´(x)<>0"));
+             EXPECT_EQ(z[44], QString::fromUtf8(" fallend(-10;0) steigend(0;10) "));
          }},
         {"Bericht CSV", Modus::Diskussion, 10,
          [](const QByteArray& d, Hauptfenster&) {
