@@ -1,7 +1,7 @@
 #include "argumente.h"
 
+#include "model/ableitungen.h"
 #include "model/pruefung.h"
-#include "term/ableitung.h"
 #include "term/auswerten.h"
 #include "term/parser.h"
 #include "term/zahltext.h"
@@ -163,13 +163,10 @@ int LiesFunktion(std::string_view utf8, Funktionsdaten& daten) {
     Term f;
     if (const int rc = LiesTerm(utf8, f)) return rc;
     if (const int rc = LiesTermtext(utf8, daten.termtext)) return rc;
-    Term f1 = Ableiten(*f);
-    Term f2 = f1 ? Ableiten(*f1) : nullptr;
-    if (!f1 || !f2)
-        std::cerr << (f1 ? "2." : "1.") << "Ableitung zu umfangreich, nicht berechnet\n";
     daten.f = std::move(f);
-    daten.f1 = std::move(f1);
-    daten.f2 = std::move(f2);
+    BerechneAbleitungen(daten);
+    if (!daten.f1 || !daten.f2)
+        std::cerr << (daten.f1 ? "2." : "1.") << "Ableitung zu umfangreich, nicht berechnet\n";
     return 0;
 }
 

@@ -14,10 +14,10 @@ namespace kurvilo {
 using GeteilterTerm = std::shared_ptr<const Knoten>;
 
 struct Funktionsdaten {
-    std::string termtext = "sin(x)";  // code page 1252, at most 255 characters
-    GeteilterTerm f;                  // filled at start-up from termtext
-    GeteilterTerm f1;                 // f´, empty until computed
-    GeteilterTerm f2;                 // f´´
+    std::string termtext = "sin(x)"; // code page 1252, at most 255 characters
+    GeteilterTerm f;                 // filled at start-up from termtext
+    GeteilterTerm f1;                // f´, empty until computed
+    GeteilterTerm f2;                // f´´
     double avon = -2;
     double abis = 2;
     double astep = 1.25;
@@ -33,10 +33,10 @@ struct Koordinaten {
 };
 
 struct Optionen {
-    int plotteF = 1;  // check states: 1 checked, 0 not
+    int plotteF = 1; // check states: 1 checked, 0 not
     int plotteF1 = 0;
     int plotteF2 = 0;
-    double Zeichengenauigkeit = 6;  // a whole number 1..20: pixels between computed points
+    double Zeichengenauigkeit = 6; // a whole number 1..20: pixels between computed points
 };
 
 // Additions to the graph's picture, all off by default so that it looks as
@@ -52,4 +52,4 @@ struct Integralgrenzen {
     double obereGrenze = 1;
 };
 
-}  // namespace kurvilo
+} // namespace kurvilo

@@ -36,6 +36,7 @@ public:
     Aufzeichnung Bild(Groesse groesse);
 
     Graphfenster& Rechnung() { return g_; }
+    const Graphfenster& Rechnung() const { return g_; }
     const QImage& Bildpuffer() const { return bild_; }
     // True until the picture in the image is complete for the current records.
     bool Veraltet() const { return veraltet_ || zeichnet_; }

@@ -1,6 +1,7 @@
 // Tracing f, f´ and f´´ column by column, for every member of a family.
 // Exits and entries are found by bisection so that lines end on the border,
 // and a pole between two samples is never bridged by a line.
+#include "model/schar.h"
 #include "plot/graphfenster.h"
 #include "plot/kurvenstil.h"
 #include "plot/runden.h"
@@ -14,13 +15,6 @@ namespace kurvilo {
 using runden::Runde16;
 using runden::Trunc16;
 
-namespace {
-
-// A family is drawn for at most this many values of a, as the a list holds.
-constexpr int MaxScharglieder = 32768;
-
-} // namespace
-
 double Graphfenster::Pixelzeile(int i, double px, double a) const {
     // Samples lie on whole columns and the pole search's first midpoints on
     // half ones, the same for every curve: their x parts are kept per half column.
@@ -31,11 +25,7 @@ double Graphfenster::Pixelzeile(int i, double px, double a) const {
 }
 
 int Graphfenster::Gliederzahl() const {
-    if (terme_[0] == nullptr || !EnthaeltA(terme_[0])) return 1;
-    int k = 1;
-    while (funktion_.avon + k * funktion_.astep <= funktion_.abis && k < MaxScharglieder)
-        ++k;
-    return k;
+    return Scharglieder(funktion_);
 }
 
 int Graphfenster::AktuellesGlied() const {
@@ -53,7 +43,7 @@ std::vector<Legendeneintrag> Graphfenster::Legende() const {
     const auto stift = [&](int i, int k) {
         return farbig ? Kurvenstift(i, k, glieder, aktuell) : StandardStift;
     };
-    const auto a = [&](int k) { return "  a = " + ZahlText(funktion_.avon + k * funktion_.astep); };
+    const auto a = [&](int k) { return "  a = " + ZahlText(Scharwert(funktion_, k)); };
     int kurven = 0;
     for (bool g : gewaehlt)
         kurven += g;
@@ -70,8 +60,7 @@ std::vector<Legendeneintrag> Graphfenster::Legende() const {
         if (!gewaehlt[i]) continue;
         e.push_back({stift(i, aktuell), namen[i] + a(aktuell)});
         e.push_back({stift(i, (aktuell + fern) / 2),
-                     namen[i] + a(0) + " \x85 " +
-                         ZahlText(funktion_.avon + (glieder - 1) * funktion_.astep)});
+                     namen[i] + a(0) + " \x85 " + ZahlText(Scharwert(funktion_, glieder - 1))});
     }
     return e;
 }
@@ -83,9 +72,9 @@ void Graphfenster::ZeichneKurven(Zeichenflaeche& dc, int links, int rechts) {
     const int glieder = farbig ? Gliederzahl() : 1;
     const int aktuell = farbig ? AktuellesGlied() : 0;
     bool abgebrochen = false;
-    int k = 0;
-    do {
-        const double a = funktion_.avon + k * funktion_.astep;
+    const int alle = Scharglieder(funktion_);
+    for (int k = 0; k < alle && !abgebrochen; ++k) {
+        const double a = Scharwert(funktion_, k);
         for (int i = 0; i < 3; ++i) {
             if (abgebrochen || !gewaehlt[i]) continue;
             std::string text = i == 0 ? std::string("Zeichne Funktionsgraph")
@@ -103,9 +92,7 @@ void Graphfenster::ZeichneKurven(Zeichenflaeche& dc, int links, int rechts) {
                 abgebrochen = ZeichneKurve(dc, i, links, rechts, a);
             }
         }
-        ++k;
-    } while (!abgebrochen && funktion_.avon + k * funktion_.astep <= funktion_.abis && mitA &&
-             k < MaxScharglieder);
+    }
     if (abgebrochen)
         status_.ZeigeFehler("Abgebrochen!");
     else

@@ -1,5 +1,6 @@
 #include "buttonzeile.h"
 
+#include "befehle.h"
 #include "bilder.h"
 #include "leisten.h"
 #include "platform/malflaeche.h"
@@ -25,22 +26,27 @@ struct Knopfangabe {
     const char* bild;
     int x;
     const char* hinweis; // code page 1252
-    int befehl;
+    Befehlsnummer befehl;
 };
 
+using B = Befehlsnummer;
+
 constexpr Knopfangabe Druckknoepfe[] = {
-    {101, "btfx", 0, "Funktionseingabe", 101},  {102, "btkoord", 39, "Koordinateneingabe", 102},
-    {103, "btplot", 78, "Funktionsgraph", 201}, {104, "btdisk", 117, "Funktionsdiskussion", 202},
-    {110, "bttab", 156, "Wertetabelle", 203},   {105, "btfunkhelp", 195, "Hilfe zu Kurvilo", 903},
+    {101, "btfx", 0, "Funktionseingabe", B::Funktion},
+    {102, "btkoord", 39, "Koordinateneingabe", B::Koordinaten},
+    {103, "btplot", 78, "Funktionsgraph", B::Graph},
+    {104, "btdisk", 117, "Funktionsdiskussion", B::Diskussion},
+    {110, "bttab", 156, "Wertetabelle", B::Wertetabelle},
+    {105, "btfunkhelp", 195, "Hilfe zu Kurvilo", B::Hilfe},
 };
 
 constexpr Knopfangabe Werkzeugknoepfe[] = {
-    {Knopfnummer(Werkzeug::Werte), "btxy", 371, "Funktionswerte", 0},
-    {Knopfnummer(Werkzeug::Tangente), "bttan", 410, "Tangente an Graphen", 0},
+    {Knopfnummer(Werkzeug::Werte), "btxy", 371, "Funktionswerte", B::Werkzeug},
+    {Knopfnummer(Werkzeug::Tangente), "bttan", 410, "Tangente an Graphen", B::Werkzeug},
     {Knopfnummer(Werkzeug::Flaeche), "btint", 449,
      "Fl\xE4"
      "che zwischen Nullstellen",
-     0},
+     B::Werkzeug},
 };
 
 bool IstWerkzeug(int nummer) {
@@ -126,7 +132,7 @@ Buttonzeile::Buttonzeile(QWidget* eltern, Statusausgabe& status, Befehlsziel zie
     aListe_->move(Rand + 249, Rand + 10);
     aListe_->resize(117, aListe_->sizeHint().height());
     aListe_->setEnabled(false);
-    connect(aListe_, &QComboBox::activated, this, [this] { ziel_(1, 0); });
+    connect(aListe_, &QComboBox::activated, this, [this] { ziel_(Nummer(B::NeuesA), 0); });
 }
 
 void Buttonzeile::paintEvent(QPaintEvent*) {
@@ -167,7 +173,7 @@ Knopf* Buttonzeile::KnopfMit(int nummer) const {
 void Buttonzeile::KnopfBefehl(int nummer) {
     for (const Knopfangabe& k : Druckknoepfe) {
         if (k.nummer == nummer) {
-            ziel_(k.befehl, 0);
+            ziel_(Nummer(k.befehl), 0);
             return;
         }
     }
@@ -175,9 +181,9 @@ void Buttonzeile::KnopfBefehl(int nummer) {
         if (Knopf* alt = IstWerkzeug(werkzeug_) ? KnopfMit(werkzeug_) : nullptr)
             alt->SetzeGedrueckt(false);
     } else if (nummer == Knopfnummer(Werkzeug::Flaeche)) {
-        ziel_(401, 0);
+        ziel_(Nummer(B::Integral), 0);
     }
-    ziel_(0, nummer);
+    ziel_(Nummer(B::Werkzeug), nummer);
     werkzeug_ = nummer;
 }
 

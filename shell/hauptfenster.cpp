@@ -7,6 +7,8 @@
 #include "funktionsdlg.h"
 #include "integraldlg.h"
 #include "koordinatendlg.h"
+#include "model/ableitungen.h"
+#include "model/schar.h"
 #include "optionendlg.h"
 #include "platform/aufzeichnung.h"
 #include "platform/bildschirm.h"
@@ -36,20 +38,18 @@ namespace {
 // The null message (number 0) that the value table posts after a full paint.
 const QEvent::Type Nullnachricht = static_cast<QEvent::Type>(QEvent::registerEventType());
 
+using B = Befehlsnummer;
+
 struct Menueeintrag {
-    int nummer; // 0: a separator
-    const char* text;
-    const char* hinweis; // code page 1252
+    std::optional<Befehlsnummer> nummer; // none: a separator
+    const char* text = nullptr;
+    const char* hinweis = nullptr; // code page 1252
     bool abhakbar = false;
     const char* taste = nullptr; // shortcut, as QKeySequence reads it
 };
 
-// The "Datei" menu's numbers; the four recent sessions follow ErsteZuletzt.
-constexpr int BefehlNeu = 1001, BefehlOeffnen = 1002, BefehlSpeichern = 1003,
-              BefehlSpeichernUnter = 1004, BefehlExportieren = 1005, BefehlDrucken = 1006,
-              BefehlSeitenansicht = 1007, BefehlBeenden = 1008, ErsteZuletzt = 1011,
-              AnzahlZuletzt = 4;
-constexpr int BefehlBericht = 305, BefehlTabelle = 306;
+// The recent sessions of the "Datei" menu, Zuletzt1 to Zuletzt4.
+constexpr int ErsteZuletzt = Nummer(B::Zuletzt1), AnzahlZuletzt = 4;
 
 struct Popup {
     const char* text;
@@ -58,50 +58,50 @@ struct Popup {
 
 const Popup Menue[] = {
     {"&Datei",
-     {{BefehlNeu, "&Neu", "Neue Sitzung mit den Startwerten", false, "Ctrl+N"},
-      {BefehlOeffnen, "\xD6&ffnen...", "Sitzung aus einer Datei laden", false, "Ctrl+O"},
-      {BefehlSpeichern, "&Speichern", "Sitzung in ihre Datei speichern", false, "Ctrl+S"},
-      {BefehlSpeichernUnter, "Speichern &unter...", "Sitzung in eine neue Datei speichern"},
-      {0, nullptr, nullptr},
-      {BefehlExportieren, "&Exportieren...", "Ansicht in eine Datei exportieren"},
-      {BefehlDrucken, "&Drucken...", "Ansicht drucken", false, "Ctrl+P"},
-      {BefehlSeitenansicht, "Seiten&ansicht...", "Druckbild der Ansicht zeigen"},
-      {0, nullptr, nullptr},
-      {ErsteZuletzt, "", ""},
-      {ErsteZuletzt + 1, "", ""},
-      {ErsteZuletzt + 2, "", ""},
-      {ErsteZuletzt + 3, "", ""},
-      {0, nullptr, nullptr},
-      {BefehlBeenden, "&Beenden", "Kurvilo beenden", false, "Ctrl+Q"}}},
+     {{B::Neu, "&Neu", "Neue Sitzung mit den Startwerten", false, "Ctrl+N"},
+      {B::Oeffnen, "\xD6&ffnen...", "Sitzung aus einer Datei laden", false, "Ctrl+O"},
+      {B::Speichern, "&Speichern", "Sitzung in ihre Datei speichern", false, "Ctrl+S"},
+      {B::SpeichernUnter, "Speichern &unter...", "Sitzung in eine neue Datei speichern"},
+      {},
+      {B::Exportieren, "&Exportieren...", "Ansicht in eine Datei exportieren"},
+      {B::Drucken, "&Drucken...", "Ansicht drucken", false, "Ctrl+P"},
+      {B::Seitenansicht, "Seiten&ansicht...", "Druckbild der Ansicht zeigen"},
+      {},
+      {B::Zuletzt1, "", ""},
+      {B::Zuletzt2, "", ""},
+      {B::Zuletzt3, "", ""},
+      {B::Zuletzt4, "", ""},
+      {},
+      {B::Beenden, "&Beenden", "Kurvilo beenden", false, "Ctrl+Q"}}},
     {"&Eingabe",
-     {{101, "&Funktion", "Funktionseingabe"}, {102, "&Koordinaten", "Koordinateneingabe"}}},
+     {{B::Funktion, "&Funktion", "Funktionseingabe"}, {B::Koordinaten, "&Koordinaten", "Koordinateneingabe"}}},
     {"&Funktions-",
-     {{201, "&Graph", "Funktionsgraph zeichnen"},
-      {202, "&Diskussion", "Funktion diskutieren"},
-      {203, "&Wertetabelle", "Wertetabelle"}}},
+     {{B::Graph, "&Graph", "Funktionsgraph zeichnen"},
+      {B::Diskussion, "&Diskussion", "Funktion diskutieren"},
+      {B::Wertetabelle, "&Wertetabelle", "Wertetabelle"}}},
     // The keys after the tab are only shown; the graph view handles them.
     {"&Ansicht",
-     {{501, "Zoom &zur\xFC" "ck\tR\xFC" "cktaste", "Voriger Ausschnitt des Graphen"},
-      {502, "Zoom &vor\tAlt+Rechts", "N\xE4" "chster Ausschnitt des Graphen"},
-      {503, "&Urspr\xFC" "nglicher Ausschnitt\tPos1", "Ausschnitt aus dem Koordinatendialog"},
-      {0, nullptr, nullptr},
-      {511, "&Farbige Kurven", "f, f\xB4 und f\xB4\xB4 in Farben, Scharen abgestuft", true},
-      {512, "&Legende", "Kasten mit den Namen der gezeichneten Kurven", true},
-      {513, "&Asymptoten zeigen", "Asymptoten von f gestrichelt zeichnen", true}}},
+     {{B::ZoomZurueck, "Zoom &zur\xFC" "ck\tR\xFC" "cktaste", "Voriger Ausschnitt des Graphen"},
+      {B::ZoomVor, "Zoom &vor\tAlt+Rechts", "N\xE4" "chster Ausschnitt des Graphen"},
+      {B::Ausschnitt, "&Urspr\xFC" "nglicher Ausschnitt\tPos1", "Ausschnitt aus dem Koordinatendialog"},
+      {},
+      {B::FarbigeKurven, "&Farbige Kurven", "f, f\xB4 und f\xB4\xB4 in Farben, Scharen abgestuft", true},
+      {B::Legende, "&Legende", "Kasten mit den Namen der gezeichneten Kurven", true},
+      {B::Asymptoten, "&Asymptoten zeigen", "Asymptoten von f gestrichelt zeichnen", true}}},
     {"&Kopieren",
-     {{301, "&Graph", "Graph -> Zwischenablage"},
-      {0, nullptr, nullptr},
-      {302, "Term &f(x)", "Funktionsterm -> Zwischenablage"},
-      {303, "Term f\xB4(&x)", "Term 1.Ableitung -> Zwischenablage"},
-      {304, "&Term f\xB4\xB4(x)", "Term 2.Ableitung -> Zwischenablage"},
-      {0, nullptr, nullptr},
-      {BefehlBericht, "&Bericht", "Bericht -> Zwischenablage"},
-      {BefehlTabelle, "&Wertetabelle", "Wertetabelle -> Zwischenablage"}}},
+     {{B::KopiereGraph, "&Graph", "Graph -> Zwischenablage"},
+      {},
+      {B::KopiereF, "Term &f(x)", "Funktionsterm -> Zwischenablage"},
+      {B::KopiereF1, "Term f\xB4(&x)", "Term 1.Ableitung -> Zwischenablage"},
+      {B::KopiereF2, "&Term f\xB4\xB4(x)", "Term 2.Ableitung -> Zwischenablage"},
+      {},
+      {B::KopiereBericht, "&Bericht", "Bericht -> Zwischenablage"},
+      {B::KopiereTabelle, "&Wertetabelle", "Wertetabelle -> Zwischenablage"}}},
     {"&Hilfe",
-     {{903, "&Inhalt", "Inhalt der Kurvilo Hilfe"},
-      {901, "&Funktionen", "Hilfe zu Funktionen"},
-      {0, nullptr, nullptr},
-      {902,
+     {{B::Hilfe, "&Inhalt", "Inhalt der Kurvilo Hilfe"},
+      {B::Funktionsuebersicht, "&Funktionen", "Hilfe zu Funktionen"},
+      {},
+      {B::Ueber,
        "&\xDC"
        "ber",
        "\xDC"
@@ -111,7 +111,7 @@ const Popup Menue[] = {
 const char* Hinweis(int nummer) {
     for (const Popup& p : Menue)
         for (const Menueeintrag& e : p.punkte)
-            if (e.nummer == nummer && e.nummer != 0) return e.hinweis;
+            if (e.nummer && Nummer(*e.nummer) == nummer) return e.hinweis;
     return nullptr;
 }
 
@@ -151,22 +151,22 @@ Hauptfenster::Hauptfenster()
 Hauptfenster::~Hauptfenster() {
     qApp->removeEventFilter(this);
     // The view goes before the status line it writes to.
-    delete ansicht_;
+    ansicht_.reset();
 }
 
 void Hauptfenster::BaueMenue() {
     for (const Popup& p : Menue) {
         QMenu* popup = menuBar()->addMenu(AusCp1252(p.text));
         for (const Menueeintrag& e : p.punkte) {
-            if (e.nummer == 0) {
+            if (!e.nummer) {
                 popup->addSeparator();
                 continue;
             }
             QAction* punkt = popup->addAction(AusCp1252(e.text));
-            punkt->setData(e.nummer);
+            const int nummer = Nummer(*e.nummer);
+            punkt->setData(nummer);
             punkt->setCheckable(e.abhakbar);
             if (e.taste) punkt->setShortcut(QKeySequence(QString::fromLatin1(e.taste)));
-            const int nummer = e.nummer;
             connect(punkt, &QAction::triggered, this, [this, nummer] { Befehl(nummer, 0); });
             menuepunkte_[nummer] = punkt;
         }
@@ -177,48 +177,48 @@ void Hauptfenster::BaueMenue() {
     connect(menuBar(), &QMenuBar::hovered, this, &Hauptfenster::Menuehinweis);
     SetzeMenuezustand();
     // The way back and forward is known only when the menu opens.
-    connect(qobject_cast<QMenu*>(menuepunkte_[501]->parent()), &QMenu::aboutToShow, this,
+    connect(qobject_cast<QMenu*>(Punkt(B::ZoomZurueck)->parent()), &QMenu::aboutToShow, this,
             &Hauptfenster::Navigationspunkte);
     Navigationspunkte();
 }
 
 void Hauptfenster::Navigationspunkte() {
-    menuepunkte_[501]->setEnabled(graph_ && graph_->Rechnung().Verlauf().KannZurueck());
-    menuepunkte_[502]->setEnabled(graph_ && graph_->Rechnung().Verlauf().KannVor());
-    menuepunkte_[503]->setEnabled(graph_ != nullptr);
+    const Graphansicht* graph = Graph();
+    Punkt(B::ZoomZurueck)->setEnabled(graph && graph->Rechnung().Verlauf().KannZurueck());
+    Punkt(B::ZoomVor)->setEnabled(graph && graph->Rechnung().Verlauf().KannVor());
+    Punkt(B::Ausschnitt)->setEnabled(graph != nullptr);
     const Darstellung& d = zustand_.darstellung;
-    menuepunkte_[511]->setChecked(d.farbigeKurven);
-    menuepunkte_[512]->setChecked(d.legende);
-    menuepunkte_[513]->setChecked(d.asymptoten);
+    Punkt(B::FarbigeKurven)->setChecked(d.farbigeKurven);
+    Punkt(B::Legende)->setChecked(d.legende);
+    Punkt(B::Asymptoten)->setChecked(d.asymptoten);
 }
 
-void Hauptfenster::Navigation(int nummer) {
-    if (!graph_) return;
-    switch (nummer) {
-    case 501: graph_->ZoomZurueck(); break;
-    case 502: graph_->ZoomVor(); break;
-    case 503: graph_->UrspruenglicherAusschnitt(); break;
-    }
+void Hauptfenster::Navigation(Befehlsnummer befehl) {
+    Graphansicht* graph = Graph();
+    if (!graph) return;
+    if (befehl == B::ZoomZurueck) graph->ZoomZurueck();
+    if (befehl == B::ZoomVor) graph->ZoomVor();
+    if (befehl == B::Ausschnitt) graph->UrspruenglicherAusschnitt();
 }
 
-void Hauptfenster::Umschalten(int nummer) {
+void Hauptfenster::Umschalten(Befehlsnummer befehl) {
     Darstellung& d = zustand_.darstellung;
-    if (nummer == 511) d.farbigeKurven = !d.farbigeKurven;
-    if (nummer == 512) d.legende = !d.legende;
-    if (nummer == 513) d.asymptoten = !d.asymptoten;
+    if (befehl == B::FarbigeKurven) d.farbigeKurven = !d.farbigeKurven;
+    if (befehl == B::Legende) d.legende = !d.legende;
+    if (befehl == B::Asymptoten) d.asymptoten = !d.asymptoten;
     Navigationspunkte();
-    if (graph_) graph_->SetzeDarstellung(d);
+    if (Graphansicht* graph = Graph()) graph->SetzeDarstellung(d);
 }
 
 // Grayed by the open view: each copy and the export and printing need one
 // that has what they take.
 void Hauptfenster::SetzeMenuezustand() {
-    menuepunkte_[301]->setEnabled(modus_ == Modus::Graph);
-    for (int nummer : {302, 303, 304, BefehlBericht})
-        menuepunkte_[nummer]->setEnabled(modus_ == Modus::Diskussion);
-    menuepunkte_[BefehlTabelle]->setEnabled(modus_ == Modus::Tabelle);
-    for (int nummer : {BefehlExportieren, BefehlDrucken, BefehlSeitenansicht})
-        menuepunkte_[nummer]->setEnabled(modus_ != Modus::Keine);
+    Punkt(B::KopiereGraph)->setEnabled(modus_ == Modus::Graph);
+    for (B nummer : {B::KopiereF, B::KopiereF1, B::KopiereF2, B::KopiereBericht})
+        Punkt(nummer)->setEnabled(modus_ == Modus::Diskussion);
+    Punkt(B::KopiereTabelle)->setEnabled(modus_ == Modus::Tabelle);
+    for (B nummer : {B::Exportieren, B::Drucken, B::Seitenansicht})
+        Punkt(nummer)->setEnabled(modus_ != Modus::Keine);
 }
 
 void Hauptfenster::ZeigeZuletzt(const QStringList& pfade) {
@@ -245,6 +245,22 @@ void Hauptfenster::Menuehinweis(QAction* punkt) {
     statuszeile_->ZeigeStatus(hinweis ? std::string_view(hinweis) : Produkttitel);
 }
 
+Graphansicht* Hauptfenster::Graph() const {
+    return Offen<Graphansicht>();
+}
+
+Diskwin* Hauptfenster::Diskussion() const {
+    return Offen<Diskwin>();
+}
+
+Tabellenfenster* Hauptfenster::Tabelle() const {
+    return Offen<Tabellenfenster>();
+}
+
+QAction* Hauptfenster::Punkt(Befehlsnummer befehl) const {
+    return Menuepunkt(Nummer(befehl));
+}
+
 QAction* Hauptfenster::Menuepunkt(int nummer) const {
     const auto it = menuepunkte_.find(nummer);
     return it == menuepunkte_.end() ? nullptr : it->second;
@@ -259,67 +275,71 @@ void Hauptfenster::Anordnen() {
 }
 
 void Hauptfenster::Befehl(int nummer, int parameter) {
-    if (nummer == 0) {
+    const auto befehl = static_cast<Befehlsnummer>(nummer);
+    if (befehl == B::Werkzeug) {
         if (modus_ == Modus::Graph) Werkzeugwahl(parameter & 0xFFFF);
         return;
     }
-    if (nummer == 1) {
+    if (befehl == B::NeuesA) {
         NeuesA();
         return;
     }
     if ((parameter & 0xFFFF) != 0) return;
-    switch (nummer) {
-    case 101: Funktionseingabe(); break;
-    case 102: Koordinateneingabe(); break;
-    case 201: Funktionsgraph(); break;
-    case 202: Funktionsdiskussion(); break;
-    case 203: Wertetabelle(); break;
-    case 301: KopiereBild(3); break;
-    case 302: KopiereBild(0); break;
-    case 303: KopiereBild(1); break;
-    case 304: KopiereBild(2); break;
-    case 401: Integral(); break;
-    case 501:
-    case 502:
-    case 503: Navigation(nummer); break;
-    case 511:
-    case 512:
-    case 513: Umschalten(nummer); break;
-    case 901: Funktionsuebersicht(); break;
-    case 902: Ueber(); break;
-    case 903: OeffneHilfe(); break;
-    case BefehlBericht: datei_->KopiereBericht(); break;
-    case BefehlTabelle: datei_->KopiereTabelle(); break;
-    case BefehlNeu: datei_->Neu(); break;
-    case BefehlOeffnen: datei_->Oeffnen(); break;
-    case BefehlSpeichern: datei_->Speichern(); break;
-    case BefehlSpeichernUnter: datei_->SpeichernUnter(); break;
-    case BefehlExportieren: datei_->Exportieren(); break;
-    case BefehlDrucken: datei_->Drucken(); break;
-    case BefehlSeitenansicht: datei_->Seitenansicht(); break;
-    case BefehlBeenden: close(); break;
-    default:
-        if (nummer >= ErsteZuletzt && nummer < ErsteZuletzt + AnzahlZuletzt)
-            datei_->Zuletzt(nummer - ErsteZuletzt);
-        break;
+    // A number that names no command does nothing.
+    switch (befehl) {
+    case B::Werkzeug:
+    case B::NeuesA: break;
+    case B::Funktion: Funktionseingabe(); break;
+    case B::Koordinaten: Koordinateneingabe(); break;
+    case B::Graph: Funktionsgraph(); break;
+    case B::Diskussion: Funktionsdiskussion(); break;
+    case B::Wertetabelle: Wertetabelle(); break;
+    case B::KopiereGraph: KopiereBild(3); break;
+    case B::KopiereF: KopiereBild(0); break;
+    case B::KopiereF1: KopiereBild(1); break;
+    case B::KopiereF2: KopiereBild(2); break;
+    case B::KopiereBericht: datei_->KopiereBericht(); break;
+    case B::KopiereTabelle: datei_->KopiereTabelle(); break;
+    case B::Integral: Integral(); break;
+    case B::ZoomZurueck:
+    case B::ZoomVor:
+    case B::Ausschnitt: Navigation(befehl); break;
+    case B::FarbigeKurven:
+    case B::Legende:
+    case B::Asymptoten: Umschalten(befehl); break;
+    case B::Funktionsuebersicht: Funktionsuebersicht(); break;
+    case B::Ueber: Ueber(); break;
+    case B::Hilfe: OeffneHilfe(); break;
+    case B::Neu: datei_->Neu(); break;
+    case B::Oeffnen: datei_->Oeffnen(); break;
+    case B::Speichern: datei_->Speichern(); break;
+    case B::SpeichernUnter: datei_->SpeichernUnter(); break;
+    case B::Exportieren: datei_->Exportieren(); break;
+    case B::Drucken: datei_->Drucken(); break;
+    case B::Seitenansicht: datei_->Seitenansicht(); break;
+    case B::Beenden: close(); break;
+    case B::Zuletzt1:
+    case B::Zuletzt2:
+    case B::Zuletzt3:
+    case B::Zuletzt4: datei_->Zuletzt(nummer - ErsteZuletzt); break;
     }
 }
 
 void Hauptfenster::Werkzeugwahl(int werkzeug) {
-    if (const auto w = WerkzeugMitNummer(werkzeug)) graph_->SetzeWerkzeug(*w);
+    if (const auto w = WerkzeugMitNummer(werkzeug)) Graph()->SetzeWerkzeug(*w);
 }
 
 void Hauptfenster::NeuesA() {
     switch (modus_) {
     case Modus::Keine: break;
-    case Modus::Graph: graph_->SetzeA(AktuellesA()); break;
+    case Modus::Graph: Graph()->SetzeA(AktuellesA()); break;
     case Modus::Diskussion:
         statuszeile_->ZeigeStatus("Diskutiere Funktion");
-        diskussion_->SetzeA(AktuellesA());
+        Diskussion()->SetzeA(AktuellesA());
         break;
     case Modus::Tabelle:
         statuszeile_->ZeigeStatus("Berechne Wertetabelle");
-        tabelle_->SetzeA(AktuellesA());
+        Tabelle()->SetzeA(AktuellesA());
         break;
     }
 }
@@ -346,8 +366,9 @@ void Hauptfenster::Wertetabelle() {
 }
 
 void Hauptfenster::Integral() {
-    if (ZeigeIntegraldialog(*this, zustand_) != 1 || !graph_) return;
-    graph_->Flaeche(zustand_.integralgrenzen.untereGrenze, zustand_.integralgrenzen.obereGrenze);
+    if (ZeigeIntegraldialog(*this, zustand_) != 1) return;
+    if (Graphansicht* graph = Graph())
+        graph->Flaeche(zustand_.integralgrenzen.untereGrenze, zustand_.integralgrenzen.obereGrenze);
 }
 
 void Hauptfenster::Funktionsuebersicht() {
@@ -357,22 +378,16 @@ void Hauptfenster::Funktionsuebersicht() {
 void Hauptfenster::OeffneAnsicht(Modus modus) {
     BerechneAbleitungen();
     if (modus_ == Modus::Graph) leiste_->PlotwerkzeugeAus();
-    if (modus_ != Modus::Keine) {
-        delete ansicht_;
-        ansicht_ = nullptr;
-        tabelle_ = nullptr;
-        diskussion_ = nullptr;
-        graph_ = nullptr;
-    }
+    ansicht_.reset();
     modus_ = modus;
     switch (modus) {
     case Modus::Keine: break;
     case Modus::Graph:
         leiste_->PlotwerkzeugeEin();
-        ansicht_ = OeffneGraph();
+        ansicht_.reset(OeffneGraph());
         break;
-    case Modus::Diskussion: ansicht_ = OeffneDiskussion(); break;
-    case Modus::Tabelle: ansicht_ = OeffneTabelle(); break;
+    case Modus::Diskussion: ansicht_.reset(OeffneDiskussion()); break;
+    case Modus::Tabelle: ansicht_.reset(OeffneTabelle()); break;
     }
     SetzeMenuezustand();
     const Funktionsdaten& d = zustand_.funktionsdaten;
@@ -380,33 +395,25 @@ void Hauptfenster::OeffneAnsicht(Modus modus) {
     // box keeps the user's choice, and the fresh view follows it, so the box and
     // the view never show different values of a.
     if (d.f && EnthaeltA(d.f.get())) {
-        if (graph_) graph_->SetzeA(AktuellesA());
-        if (diskussion_) diskussion_->SetzeA(AktuellesA());
+        if (Graphansicht* graph = Graph()) graph->SetzeA(AktuellesA());
+        if (Diskwin* diskussion = Diskussion()) diskussion->SetzeA(AktuellesA());
     }
-    ableitungsHinweis_.clear();
-    if (!d.f1)
-        ableitungsHinweis_ = "Ableitung zu umfangreich: f\xB4 und f\xB4\xB4 nicht berechnet";
-    else if (!d.f2)
-        ableitungsHinweis_ = "Ableitung zu umfangreich: f\xB4\xB4 nicht berechnet";
+    zustand_.ableitungshinweis = Ableitungshinweis(d);
     if (ansicht_) {
         ansicht_->setGeometry(0, 0, klient_->width(), klient_->height());
         ansicht_->show();
         Anordnen();
     }
     // The graph takes the keys for zoom, pan and tracing.
-    if (graph_) graph_->setFocus();
+    if (Graphansicht* graph = Graph()) graph->setFocus();
     Navigationspunkte();
 }
 
 void Hauptfenster::SchliesseAnsicht() {
     if (modus_ == Modus::Graph) leiste_->PlotwerkzeugeAus();
-    delete ansicht_;
-    ansicht_ = nullptr;
-    tabelle_ = nullptr;
-    diskussion_ = nullptr;
-    graph_ = nullptr;
+    ansicht_.reset();
     modus_ = Modus::Keine;
-    ableitungsHinweis_.clear();
+    zustand_.ableitungshinweis.clear();
     leiste_->LeereAListe();
     leiste_->AktiviereAListe(false);
     SetzeMenuezustand();
@@ -414,20 +421,19 @@ void Hauptfenster::SchliesseAnsicht() {
 }
 
 QWidget* Hauptfenster::OeffneGraph() {
-    graph_ = new Graphansicht(klient_, zustand_.funktionsdaten, zustand_.koordinaten,
-                              zustand_.optionen, ansichtsstatus_);
-    graph_->SetzeDarstellung(zustand_.darstellung);
-    return graph_;
+    auto* graph = new Graphansicht(klient_, zustand_.funktionsdaten, zustand_.koordinaten,
+                                   zustand_.optionen, ansichtsstatus_);
+    graph->SetzeDarstellung(zustand_.darstellung);
+    return graph;
 }
 
 QWidget* Hauptfenster::OeffneDiskussion() {
-    diskussion_ = new Diskwin(klient_, zustand_.funktionsdaten, zustand_.koordinaten,
-                              zustand_.optionen, ansichtsstatus_);
-    return diskussion_;
+    return new Diskwin(klient_, zustand_.funktionsdaten, zustand_.koordinaten, zustand_.optionen,
+                       ansichtsstatus_);
 }
 
 void Hauptfenster::Ansichtsstatus::ZeigeStatus(std::string_view text) {
-    const std::string& hinweis = fenster_.ableitungsHinweis_;
+    const std::string& hinweis = fenster_.zustand_.ableitungshinweis;
     fenster_.statuszeile_->ZeigeStatus(text == "Fertig" && !hinweis.empty() ? hinweis : text);
 }
 
@@ -436,62 +442,47 @@ void Hauptfenster::Ansichtsstatus::ZeigeFehler(std::string_view text) {
 }
 
 QWidget* Hauptfenster::OeffneTabelle() {
-    tabelle_ = new Tabellenfenster(klient_, zustand_.funktionsdaten, zustand_.koordinaten,
-                                   AktuellesA(), [this] { PosteNullnachricht(); });
-    return tabelle_;
+    return new Tabellenfenster(klient_, zustand_.funktionsdaten, zustand_.koordinaten, AktuellesA(),
+                               [this] { PosteNullnachricht(); });
 }
 
 void Hauptfenster::BerechneAbleitungen() {
     if (!zustand_.AbleitungenVeraltet) return;
     Funktionsdaten& d = zustand_.funktionsdaten;
     statuszeile_->ZeigeStatus("Berechne Ableitungen");
-    // Views that still draw with the old derivatives hold their own share.
-    d.f1.reset();
-    d.f2.reset();
-    if (d.f) d.f1 = Ableiten(*d.f);
-    if (d.f1) d.f2 = Ableiten(*d.f1);
+    kurvilo::BerechneAbleitungen(d);
     FuelleAListe();
-    if (!d.f1)
-        statuszeile_->ZeigeFehler("Ableitung zu umfangreich: f\xB4 und f\xB4\xB4 nicht berechnet");
-    else if (!d.f2)
-        statuszeile_->ZeigeFehler("Ableitung zu umfangreich: f\xB4\xB4 nicht berechnet");
-    else
+    const std::string hinweis = Ableitungshinweis(d);
+    if (hinweis.empty())
         statuszeile_->ZeigeStatus("Fertig");
+    else
+        statuszeile_->ZeigeFehler(hinweis);
     zustand_.AbleitungenVeraltet = false;
 }
 
 void Hauptfenster::FuelleAListe() {
     const Funktionsdaten& d = zustand_.funktionsdaten;
     leiste_->LeereAListe();
-    if (!d.f || !EnthaeltA(d.f.get())) {
-        leiste_->FuegeAHinzu("kein \xB4"
-                             "a\xB4");
-        leiste_->AktiviereAListe(false);
-    } else {
-        leiste_->AktiviereAListe(true);
-        for (const std::string& eintrag : AListe(d.avon, d.abis, d.astep))
-            leiste_->FuegeAHinzu(eintrag);
-    }
+    leiste_->AktiviereAListe(d.f && EnthaeltA(d.f.get()));
+    for (const std::string& eintrag : AEintraege(d))
+        leiste_->FuegeAHinzu(eintrag);
     if (leiste_->AListe().currentIndex() < 0) leiste_->WaehleA(0);
 }
 
 double Hauptfenster::AktuellesA() const {
-    // The whole entry is read: cutting a long number text short would change
-    // its value, not only its precision.
-    std::string text = leiste_->GewaehltesA();
-    text.erase(0, text.find_first_not_of(' '));
-    const Zahlgelesen z = LiesZahl(text);
-    return z.ok ? z.wert : 0;
+    return AusAEintrag(leiste_->GewaehltesA());
 }
 
 std::optional<Aufzeichnung> Hauptfenster::Graphbild() {
-    if (!graph_) return std::nullopt;
-    return graph_->Bild();
+    Graphansicht* graph = Graph();
+    if (!graph) return std::nullopt;
+    return graph->Bild();
 }
 
 std::optional<Aufzeichnung> Hauptfenster::Formelbild(int art, Groesse& groesse) {
-    if (!diskussion_) return std::nullopt;
-    std::optional<kurvilo::Formelbild> formel = diskussion_->Bild(art);
+    Diskwin* diskussion = Diskussion();
+    if (!diskussion) return std::nullopt;
+    std::optional<kurvilo::Formelbild> formel = diskussion->Bild(art);
     if (!formel) return std::nullopt;
     groesse = formel->ausdehnung;
     return std::move(formel->bild);
@@ -529,8 +520,8 @@ void Hauptfenster::PosteNullnachricht() {
 
 bool Hauptfenster::event(QEvent* ereignis) {
     if (ereignis->type() == Nullnachricht) {
-        statuszeile_->ZeigeStatus(ableitungsHinweis_.empty() ? std::string_view(Produkttitel)
-                                                             : ableitungsHinweis_);
+        const std::string& hinweis = zustand_.ableitungshinweis;
+        statuszeile_->ZeigeStatus(hinweis.empty() ? std::string_view(Produkttitel) : hinweis);
         return true;
     }
     return QMainWindow::event(ereignis);

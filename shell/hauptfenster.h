@@ -3,6 +3,7 @@
 // derivatives when a view opens after the function changed.
 #pragma once
 
+#include "befehle.h"
 #include "buttonzeile.h"
 #include "platform/hilfe.h"
 #include "programmzustand.h"
@@ -42,10 +43,11 @@ public:
     Buttonzeile& Leiste() const { return *leiste_; }
     Hilfe& Hilfefenster() { return hilfe_; }
     Modus AktuellerModus() const { return modus_; }
-    QWidget* Ansicht() const { return ansicht_; }
-    Graphansicht* Graph() const { return graph_; }
-    Diskwin* Diskussion() const { return diskussion_; }
-    Tabellenfenster* Tabelle() const { return tabelle_; }
+    QWidget* Ansicht() const { return ansicht_.get(); }
+    // The open view, if it is of that kind.
+    Graphansicht* Graph() const;
+    Diskwin* Diskussion() const;
+    Tabellenfenster* Tabelle() const;
     QAction* Menuepunkt(int nummer) const;
     Dateibefehle& Datei() const { return *datei_; }
 
@@ -87,8 +89,8 @@ private:
     void Wertetabelle();             // 203
     void Integral();                 // 401
     void Funktionsuebersicht();      // 901
-    void Navigation(int nummer);     // 501 back, 502 forward, 503 the dialog's window
-    void Umschalten(int nummer);     // 511 colours, 512 legend, 513 asymptotes
+    void Navigation(Befehlsnummer befehl); // 501 back, 502 forward, 503 the dialog's window
+    void Umschalten(Befehlsnummer befehl); // 511 colours, 512 legend, 513 asymptotes
     // The navigation items for the open view, the check items for the state.
     void Navigationspunkte();
 
@@ -99,6 +101,9 @@ private:
     // The pictures of the open view for the clipboard; none while it has none.
     std::optional<Aufzeichnung> Graphbild();
     std::optional<Aufzeichnung> Formelbild(int art, Groesse& groesse);
+
+    template <class T> T* Offen() const { return dynamic_cast<T*>(ansicht_.get()); }
+    QAction* Punkt(Befehlsnummer befehl) const;
 
     void BaueMenue();
     void SetzeMenuezustand();
@@ -112,16 +117,11 @@ private:
     Klientbereich* klient_ = nullptr;
     Buttonzeile* leiste_ = nullptr;
     Modus modus_ = Modus::Keine;
-    QWidget* ansicht_ = nullptr;
-    Tabellenfenster* tabelle_ = nullptr;
-    Diskwin* diskussion_ = nullptr;
-    Graphansicht* graph_ = nullptr;
+    // The open view, a child of the client area; its one owner.
+    std::unique_ptr<QWidget> ansicht_;
     std::map<int, QAction*> menuepunkte_;
     std::unique_ptr<Dateibefehle> datei_;
     std::vector<std::string> zuletztHinweise_; // code page 1252
-    // Why the open view lacks a derivative; shown instead of the title when
-    // the view reports that it has drawn everything.
-    std::string ableitungsHinweis_;
     // The status output the views get: their closing "Fertig" gives way to the
     // note on a missing derivative, which would otherwise vanish at once.
     class Ansichtsstatus final : public Statusausgabe {

@@ -2,8 +2,8 @@
 // read, the list of used terms and the way to the status line.
 #pragma once
 
-#include "platform/dienste.h"
 #include "model/zustand.h"
+#include "platform/dienste.h"
 
 #include <string>
 #include <string_view>
@@ -52,6 +52,9 @@ struct Programmzustand {
     // f1 and f2 no longer belong to f: set at start and by every OK of the
     // function dialog, cleared when a view opens.
     bool AbleitungenVeraltet = true;
+    // Why the open view lacks a derivative (Ableitungshinweis), set when it
+    // opens; shown instead of the title once the view has drawn everything.
+    std::string ableitungshinweis;
 };
 
 } // namespace kurvilo

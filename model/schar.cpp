@@ -1,0 +1,36 @@
+#include "schar.h"
+
+#include "term/knoten.h"
+#include "term/parser.h"
+#include "term/zahltext.h"
+
+namespace kurvilo {
+
+int Scharglieder(const Funktionsdaten& d) {
+    if (!d.f || !EnthaeltA(d.f.get())) return 1;
+    int k = 1;
+    while (k < MaxScharglieder && Scharwert(d, k) <= d.abis)
+        ++k;
+    return k;
+}
+
+std::vector<std::string> AEintraege(const Funktionsdaten& d) {
+    if (!d.f || !EnthaeltA(d.f.get()))
+        return {"kein \xB4"
+                "a\xB4"};
+    std::vector<std::string> eintraege;
+    const int glieder = Scharglieder(d);
+    eintraege.reserve(static_cast<std::size_t>(glieder));
+    for (int k = 0; k < glieder; ++k)
+        eintraege.push_back(ZahlText(Scharwert(d, k)));
+    return eintraege;
+}
+
+double AusAEintrag(std::string_view eintrag) {
+    std::string text(eintrag);
+    text.erase(0, text.find_first_not_of(' '));
+    const Zahlgelesen z = LiesZahl(text);
+    return z.ok ? z.wert : 0;
+}
+
+} // namespace kurvilo
