@@ -74,18 +74,29 @@ const Popup Menue[] = {
       {},
       {B::Beenden, "&Beenden", "Kurvilo beenden", false, "Ctrl+Q"}}},
     {"&Eingabe",
-     {{B::Funktion, "&Funktion", "Funktionseingabe"}, {B::Koordinaten, "&Koordinaten", "Koordinateneingabe"}}},
+     {{B::Funktion, "&Funktion", "Funktionseingabe"},
+      {B::Koordinaten, "&Koordinaten", "Koordinateneingabe"}}},
     {"&Funktions-",
      {{B::Graph, "&Graph", "Funktionsgraph zeichnen"},
       {B::Diskussion, "&Diskussion", "Funktion diskutieren"},
       {B::Wertetabelle, "&Wertetabelle", "Wertetabelle"}}},
     // The keys after the tab are only shown; the graph view handles them.
     {"&Ansicht",
-     {{B::ZoomZurueck, "Zoom &zur\xFC" "ck\tR\xFC" "cktaste", "Voriger Ausschnitt des Graphen"},
-      {B::ZoomVor, "Zoom &vor\tAlt+Rechts", "N\xE4" "chster Ausschnitt des Graphen"},
-      {B::Ausschnitt, "&Urspr\xFC" "nglicher Ausschnitt\tPos1", "Ausschnitt aus dem Koordinatendialog"},
+     {{B::ZoomZurueck,
+       "Zoom &zur\xFC"
+       "ck\tR\xFC"
+       "cktaste",
+       "Voriger Ausschnitt des Graphen"},
+      {B::ZoomVor, "Zoom &vor\tAlt+Rechts",
+       "N\xE4"
+       "chster Ausschnitt des Graphen"},
+      {B::Ausschnitt,
+       "&Urspr\xFC"
+       "nglicher Ausschnitt\tPos1",
+       "Ausschnitt aus dem Koordinatendialog"},
       {},
-      {B::FarbigeKurven, "&Farbige Kurven", "f, f\xB4 und f\xB4\xB4 in Farben, Scharen abgestuft", true},
+      {B::FarbigeKurven, "&Farbige Kurven", "f, f\xB4 und f\xB4\xB4 in Farben, Scharen abgestuft",
+       true},
       {B::Legende, "&Legende", "Kasten mit den Namen der gezeichneten Kurven", true},
       {B::Asymptoten, "&Asymptoten zeigen", "Asymptoten von f gestrichelt zeichnen", true}}},
     {"&Kopieren",
@@ -238,7 +249,8 @@ void Hauptfenster::ZeigeZuletzt(const QStringList& pfade) {
 void Hauptfenster::Menuehinweis(QAction* punkt) {
     const int nummer = punkt ? punkt->data().toInt() : 0;
     if (nummer >= ErsteZuletzt && nummer < ErsteZuletzt + AnzahlZuletzt) {
-        statuszeile_->ZeigeStatus(zuletztHinweise_[static_cast<std::size_t>(nummer - ErsteZuletzt)]);
+        statuszeile_->ZeigeStatus(
+            zuletztHinweise_[static_cast<std::size_t>(nummer - ErsteZuletzt)]);
         return;
     }
     const char* hinweis = nummer ? Hinweis(nummer) : nullptr;

@@ -80,15 +80,15 @@ private:
     class Klientbereich;
 
     // One member per command.
-    void Werkzeugwahl(int werkzeug); // 0
-    void NeuesA();                   // 1
-    void Funktionseingabe();         // 101
-    void Koordinateneingabe();       // 102
-    void Funktionsgraph();           // 201
-    void Funktionsdiskussion();      // 202
-    void Wertetabelle();             // 203
-    void Integral();                 // 401
-    void Funktionsuebersicht();      // 901
+    void Werkzeugwahl(int werkzeug);       // 0
+    void NeuesA();                         // 1
+    void Funktionseingabe();               // 101
+    void Koordinateneingabe();             // 102
+    void Funktionsgraph();                 // 201
+    void Funktionsdiskussion();            // 202
+    void Wertetabelle();                   // 203
+    void Integral();                       // 401
+    void Funktionsuebersicht();            // 901
     void Navigation(Befehlsnummer befehl); // 501 back, 502 forward, 503 the dialog's window
     void Umschalten(Befehlsnummer befehl); // 511 colours, 512 legend, 513 asymptotes
     // The navigation items for the open view, the check items for the state.
