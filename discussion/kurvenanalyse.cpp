@@ -189,7 +189,12 @@ double Halbiere(double l, double r, const std::function<bool(double)>& linksArti
     return l + (r - l) / 2;
 }
 
-void NullstellenVon(const Ziel& z, const Raster& raster, double a, std::vector<double>& stellen) {
+struct Nullstelle {
+    double x;
+    bool genau;
+};
+
+void NullstellenVon(const Ziel& z, const Raster& raster, double a, std::vector<Nullstelle>& stellen) {
     std::vector<double> w(raster.n + 1);
     double groesste = 0;
     for (int i = 0; i <= raster.n; ++i) {
@@ -197,11 +202,12 @@ void NullstellenVon(const Ziel& z, const Raster& raster, double a, std::vector<d
         if (w[i] != undefiniert) groesste = std::max(groesste, std::fabs(w[i]));
     }
     const double klein = 1E-9 * (groesste + 1);
+    const auto genau = [&](double v) { return v == undefiniert || std::fabs(v) <= 1E-13 * (groesste + 1); };
     const auto wert = [&](double x) { return Zielwert(z, x, a); };
     for (int i = 0; i <= raster.n; ++i) {
         if (w[i] == undefiniert) continue;
         if (w[i] == 0) {
-            stellen.push_back(raster.Stelle(i));
+            stellen.push_back({raster.Stelle(i), true});
             continue;
         }
         if (i < raster.n && w[i + 1] != undefiniert && w[i + 1] != 0 && (w[i] > 0) != (w[i + 1] > 0)) {
@@ -212,7 +218,7 @@ void NullstellenVon(const Ziel& z, const Raster& raster, double a, std::vector<d
             });
             const double v = wert(x);
             // A jump changes sign as well; only a small value there is a zero.
-            if (v == undefiniert || std::fabs(v) <= klein) stellen.push_back(x);
+            if (v == undefiniert || std::fabs(v) <= klein) stellen.push_back({x, genau(v)});
         }
         // A zero the values only touch (x^2): a minimum of |w| between the neighbours.
         if (i > 0 && i < raster.n && w[i - 1] != undefiniert && w[i + 1] != undefiniert &&
@@ -231,7 +237,7 @@ void NullstellenVon(const Ziel& z, const Raster& raster, double a, std::vector<d
                     l = m1;
             }
             const double x = l + (r - l) / 2;
-            if (betrag(x) <= klein) stellen.push_back(x);
+            if (betrag(x) <= klein) stellen.push_back({x, genau(betrag(x))});
         }
     }
 }
@@ -305,6 +311,7 @@ Seite SeiteVon(const Knoten& f, double a, double x0, int s, double breite) {
 struct Kandidat {
     double x;
     bool nenner;
+    bool genau = false; // the denominator vanishes there to rounding, not only nearly
 };
 
 std::string Stelle(double x, double dx) {
@@ -368,10 +375,10 @@ Definitionsluecken FindeLuecken(const Knoten& f, const Koordinaten& k, int p, do
     std::vector<Ziel> ziele;
     SammleZiele(&f, a, ziele);
     for (const Ziel& z : ziele) {
-        std::vector<double> stellen;
+        std::vector<Nullstelle> stellen;
         NullstellenVon(z, raster, a, stellen);
-        for (double x : stellen)
-            kandidaten.push_back({x, z.nenner});
+        for (const Nullstelle& n : stellen)
+            kandidaten.push_back({n.x, z.nenner, z.nenner && n.genau});
     }
 
     // The scan of f: where it turns undefined, and the runs where it stays so.
@@ -407,16 +414,19 @@ Definitionsluecken FindeLuecken(const Knoten& f, const Koordinaten& k, int p, do
     std::sort(kandidaten.begin(), kandidaten.end(),
               [](const Kandidat& u, const Kandidat& v) { return u.x < v.x; });
     const double nah = 1E-7 * breite;
-    double zuletzt = -undefiniert;
+    // Closer than half the x resolution the report cannot tell points apart;
+    // a pole's guard against overflow adds the ends of a tiny undefined run
+    // around it. A denominator's zero stands for the group.
+    const double zusammen = breite / 2048;
     for (std::size_t n = 0; n < kandidaten.size(); ++n) {
         Kandidat kd = kandidaten[n];
-        // Neighbours that are one point: a denominator's zero wins.
-        while (n + 1 < kandidaten.size() && kandidaten[n + 1].x - kd.x <= nah) {
-            kd.nenner = kd.nenner || kandidaten[n + 1].nenner;
+        while (n + 1 < kandidaten.size() && kandidaten[n + 1].x - kandidaten[n].x <= zusammen) {
             ++n;
+            const Kandidat& k2 = kandidaten[n];
+            if (k2.nenner && !kd.nenner) kd = k2;
+            kd.genau = kd.genau || k2.genau;
         }
-        if (kd.x < von - nah || kd.x > bis + nah || kd.x - zuletzt <= nah) continue;
-        zuletzt = kd.x;
+        if (kd.x < von - nah || kd.x > bis + nah) continue;
         const bool innen = std::any_of(d.intervalle.begin(), d.intervalle.end(), [&](const Luecke& l) {
             return kd.x > l.von + nah && kd.x < l.bis - nah;
         });
@@ -435,7 +445,8 @@ Definitionsluecken FindeLuecken(const Knoten& f, const Koordinaten& k, int p, do
                 st.art = Stellenart::Unstetig; // a jump
             // Where f is defined and continuous, the point is none of the above;
             // a denominator's zero may lie between two doubles, where f has a value.
-            if (!kd.nenner && istDefiniert(kd.x)) continue;
+            // A denominator that only comes close to 0 (x^2 + 1E-10) makes no gap.
+            if (!kd.genau && istDefiniert(kd.x)) continue;
             st.c = c;
         } else if (links.art == Seite::NDef || rechts.art == Seite::NDef) {
             continue; // the end of an interval where f is undefined

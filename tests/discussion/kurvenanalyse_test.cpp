@@ -111,6 +111,39 @@ TEST(Kurvenanalyse, SectionsOfTheSchoolCases) {
     }
 }
 
+// Gaps, poles and asymptotes where the grid alone would mislead.
+TEST(Kurvenanalyse, GapsAndPolesFromTheTerm) {
+    struct Fall {
+        const char* name;
+        const char* f;
+        const char* luecken;
+        const char* asymptoten;
+    };
+    const Fall faelle[] = {
+        // The grid sees 1E10 at 0; the denominator only comes close to 0.
+        {"finite spike", "1/(x^2+0.0000000001)", " ", " y=0 "},
+        // The guard against overflow leaves a tiny undefined run around the pole.
+        {"pole with an undefined run", "e^x/x^5", " Pol(0|VZW) ", " x=0 y=0 "},
+        // The zero of 3x-1 lies between two doubles, where f has the value 1.
+        {"gap between doubles", "(3x-1)/(3x-1)", " L\xFC" "cke(0.333|1) ", " y=1 "},
+        {"ends of an undefined interval", "arccoth(x)",
+         " Pol(-1|einseitig) n.def.(-1;1) Pol(1|einseitig) ", " x=-1 x=1 y=0 "},
+        {"logarithm of a square", "ln(x^2)", " Pol(0|ohne VZW) ", " x=0 "},
+        {"root and denominator", "sqrt(x^2-4)/(x-3)", " n.def.(-2;2) Pol(3|VZW) ",
+         " x=3 y=-1 y=1 "},
+        {"damped oscillation", "x*sin(1/x)", " L\xFC" "cke(0|0) ", " y=1 "},
+        {"no limit at all", "sin(1/x)", " n.def.(0;0) ", " y=0 "},
+        {"two horizontal lines", "1/(1-e^x)", " Pol(0|VZW) ", " x=0 y=1 y=0 "},
+        {"sum of two poles", "1/x+1/(x-2)", " Pol(0|VZW) Pol(2|VZW) ", " x=0 x=2 y=0 "},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const auto z = Abschnitte(Funktion(fall.f, "0", "0"));
+        EXPECT_EQ(z[2], fall.luecken);
+        EXPECT_EQ(z[4], fall.asymptoten);
+    }
+}
+
 TEST(Kurvenanalyse, HeadingsAndLayoutOfTheFiftyLines) {
     test::Statusprotokoll status;
     KeinAbbruch nie;
