@@ -68,10 +68,14 @@ cp /usr/share/mime/packages/freedesktop.org.xml "$wurzel/mime/packages/"
 if ! meldungen=$(XDG_DATA_DIRS="$wurzel" update-mime-database "$wurzel/mime" 2>&1) || [ -n "$meldungen" ]; then
   scheitere "update-mime-database: $meldungen"
 fi
-echo 'Kurvilo-Sitzung 1' >"$wurzel/probe.kurv"
-typ=$(XDG_DATA_HOME="$wurzel" XDG_DATA_DIRS="$wurzel" \
-      gio info -a standard::content-type "$wurzel/probe.kurv" | sed -n 's/.*standard::content-type: //p')
-[ "$typ" = application/x-kurvilo-sitzung ] || scheitere "*.kurv ist '$typ'"
+# By its name, and by its first line under another name.
+echo 'leer' >"$wurzel/probe.kurv"
+printf 'Kurvilo-Sitzung 1\nterm=sin(x)\n' >"$wurzel/probe"
+for probe in probe.kurv probe; do
+  typ=$(XDG_DATA_HOME="$wurzel" XDG_DATA_DIRS="$wurzel" \
+        gio info -a standard::content-type "$wurzel/$probe" | sed -n 's/.*standard::content-type: //p')
+  [ "$typ" = application/x-kurvilo-sitzung ] || scheitere "$probe ist '$typ'"
+done
 
 for seite in kurvlo kurvlo-cli; do
   [ -f "$usr/share/man/man1/$seite.1.gz" ] || scheitere "Handbuchseite $seite.1 fehlt"
