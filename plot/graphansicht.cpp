@@ -41,9 +41,9 @@ Graphansicht::Graphansicht(QWidget* eltern, const Funktionsdaten& F, const Koord
 
 void Graphansicht::SetzeA(double a) {
     g_.SetzeA(a);
-    // The chosen member is drawn strongest and named first.
+    // The chosen member is drawn strongest and named first; its asymptotes are drawn.
     const Darstellung& d = g_.Ansicht();
-    if (d.farbigeKurven || d.legende) AllesNeuZeichnen();
+    if (d.farbigeKurven || d.legende || d.asymptoten) AllesNeuZeichnen();
 }
 
 void Graphansicht::SetzeDarstellung(const Darstellung& d) {

@@ -344,7 +344,11 @@ void Hauptfenster::Werkzeugwahl(int werkzeug) {
 void Hauptfenster::NeuesA() {
     switch (modus_) {
     case Modus::Keine: break;
-    case Modus::Graph: Graph()->SetzeA(AktuellesA()); break;
+    case Modus::Graph:
+        Graph()->SetzeA(AktuellesA());
+        // The arrow keys go on tracing in the graph, not through the a box.
+        Graph()->setFocus();
+        break;
     case Modus::Diskussion:
         statuszeile_->ZeigeStatus("Diskutiere Funktion");
         Diskussion()->SetzeA(AktuellesA());
