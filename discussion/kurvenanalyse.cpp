@@ -540,13 +540,14 @@ std::vector<Abschnitt> Vorzeichenabschnitte(const Knoten& g, double a, double xm
     return ergebnis;
 }
 
-std::vector<double> StellenAusZeile(const std::string& zeile) {
-    std::vector<double> stellen;
+std::vector<Geschriebene> StellenAusZeile(const std::string& zeile) {
+    std::vector<Geschriebene> stellen;
     for (std::size_t auf = zeile.find('('); auf != std::string::npos; auf = zeile.find('(', auf + 1)) {
         const std::size_t strich = zeile.find('|', auf);
         if (strich == std::string::npos) break;
-        const Zahlgelesen z = LiesZahl(std::string_view(zeile).substr(auf + 1, strich - auf - 1));
-        if (z.ok) stellen.push_back(z.wert);
+        const std::string text = zeile.substr(auf + 1, strich - auf - 1);
+        const Zahlgelesen z = LiesZahl(text);
+        if (z.ok) stellen.push_back({z.wert, text});
     }
     return stellen;
 }
@@ -682,8 +683,12 @@ Kurvenanalyse AnalysiereKurve(const Funktionsdaten& daten, const Koordinaten& k,
             neu(zeile, ohneAbleitung);
             continue;
         }
-        std::vector<double> stellen = StellenAusZeile(*punkte[i]);
-        stellen.insert(stellen.end(), trenn.begin(), trenn.end());
+        std::vector<double> stellen = trenn;
+        // The search wrote its points already: they keep the text it gave them.
+        for (const Geschriebene& g : StellenAusZeile(*punkte[i])) {
+            stellen.push_back(g.x);
+            geschrieben.try_emplace(g.x, g.text);
+        }
         for (const Abschnitt& s :
              Vorzeichenabschnitte(*ableitungen[i], a, von, bis, stellen, t.luecken.intervalle,
                                   std::fabs(dx))) {

@@ -64,8 +64,13 @@ std::vector<Abschnitt> Vorzeichenabschnitte(const Knoten& g, double a, double xm
                                             const std::vector<double>& trennstellen,
                                             const std::vector<Luecke>& ohne, double unschaerfe);
 
-// The x positions of the entries of a result line of the search ("H(1.5|2) ").
-std::vector<double> StellenAusZeile(const std::string& zeile);
+// The x positions of the entries of a result line of the search ("H(1.5|2) "),
+// with their text.
+struct Geschriebene {
+    double x;
+    std::string text;
+};
+std::vector<Geschriebene> StellenAusZeile(const std::string& zeile);
 
 struct Kurvenanalyse {
     // The seven result lines: symmetry, y-intercept, gaps and poles, infinity,
