@@ -86,6 +86,14 @@ TEST(Kurvenanalyse, SectionsOfTheSchoolCases) {
         {"family at a = 0", "a*x^2+x", "2a*x+1", "2a", 0,
          {punkt, " Sy(0|0) ", " ", " f(x) -> -unendlich ; f(x) -> +unendlich ", " y=x ",
           " steigend(-10;10) ", " keine(-10;10) "}},
+        // A saddle: f´ = 0 at 0 but positive on both sides, so no split.
+        {"saddle", "x^3", "3x^2", "6x", 0,
+         {punkt, " Sy(0|0) ", " ", " f(x) -> -unendlich ; f(x) -> +unendlich ", " ",
+          " steigend(-10;10) ", " rechts(-10;0) links(0;10) "}},
+        // f´´ = 0 only at the flat minimum: curved left throughout.
+        {"flat minimum", "x^4", "4x^3", "12x^2", 0,
+         {achse, " Sy(0|0) ", " ", " f(x) -> +unendlich ; f(x) -> +unendlich ", " ",
+          " fallend(-10;0) steigend(0;10) ", " links(-10;10) "}},
         // A steep but finite peak: no pole, although the grid sees 10000.
         {"steep peak", "1/(x^2+0.0001)", "-2x/(x^2+0.0001)^2", "(6x^2-0.0002)/(x^2+0.0001)^3", 0,
          {achse, " Sy(0|10000) ", " ", " f(x) -> 0 ; f(x) -> 0 ", " y=0 ",
