@@ -3,6 +3,7 @@
 #include "argumente.h"
 
 #include "term/ableitung.h"
+#include "term/vereinfache.h"
 #include "term/infix.h"
 
 namespace kurvilo::cli {

@@ -3,6 +3,7 @@
 // functions are formula texts in x, parsed when they are needed.
 #include "ableitung.h"
 #include "parser.h"
+#include "vereinfache.h"
 #include "vereinfache_intern.h"
 
 #include <array>
@@ -41,13 +42,6 @@ constexpr std::array<const char*, AnzahlFunktionen> Ableitungstabelle = {
     nullptr,          // SIGN
 };
 
-Term Paar(Knotenart art, Term links, Term rechts) {
-    Term k = NeuerKnoten(art);
-    k->Links = std::move(links);
-    k->Rechts = std::move(rechts);
-    return k;
-}
-
 Term Kopie(const Knoten* t) {
     return KopiereVereinfacht(t);
 }
@@ -58,20 +52,13 @@ bool IstSumme(const Knoten* t) {
 bool IstPotenz(const Knoten* t) {
     return t && (t->Art == Hoch || t->Art == GanzHoch);
 }
-bool IstNull(const Term& t) {
-    return t && t->Art == Zahl && t->Wert == 0;
-}
 
 // The tree of a formula text, built by the parser's three passes the first time
 // the text is asked for and copied from then on: the same tree each time, for a
 // fraction of the cost.
 const Knoten& Vorlage(std::string_view text) {
-    struct Eintrag {
-        std::string text;
-        Term baum;
-    };
-    static std::vector<Eintrag> vorlagen;
-    for (const Eintrag& e : vorlagen)
+    std::vector<Termkontext::Vorlage>& vorlagen = kontext.vorlagen;
+    for (const Termkontext::Vorlage& e : vorlagen)
         if (e.text == text) return *e.baum;
     // The texts are fixed and valid; the check only brings them into canonical form.
     std::string arbeitstext(text);
@@ -111,16 +98,16 @@ Term Quotient(const Knoten& t) {
     }
     if (potenzEinerSumme && v.Rechts->Art == Zahl) {
         // u/w^c: the common factor w^(c-1) cancelled, (u´*w - w´*c*u) / w^(c+1)
-        Term links = Produktglied(u, v, 1);
-        Term rechts = Produktglied(v, u, 2);
+        Term links = Produktglied(u, v, Produktvariante::BasisStattPotenz);
+        Term rechts = Produktglied(v, u, Produktvariante::OhnePotenzfaktor);
         Term zaehler = Paar(Minus, std::move(links), std::move(rechts));
         VereinfacheOben(zaehler);
         Term nenner = KopiereTerm(&v, false);
         nenner->Rechts = Einsetzen("x+1", *v.Rechts);
         return Paar(Durch, std::move(zaehler), std::move(nenner));
     }
-    Term links = Produktglied(u, v, 0);
-    Term rechts = Produktglied(v, u, 0);
+    Term links = Produktglied(u, v, Produktvariante::Voll);
+    Term rechts = Produktglied(v, u, Produktvariante::Voll);
     Term zaehler = Paar(Minus, std::move(links), std::move(rechts));
     VereinfacheOben(zaehler);
     Term nenner = Paar(Hoch, Kopie(&v), NeueZahl(2));
@@ -181,14 +168,17 @@ Term Einsetzen(std::string_view text, const Knoten& t) {
     return wurzel;
 }
 
-Term Produktglied(const Knoten& a, const Knoten& b, int variante) {
+Term Produktglied(const Knoten& a, const Knoten& b, Produktvariante variante) {
     Schritt schritt;
     if (!schritt) return NeueZahl(0);
-    Term links =
-        variante == 2 && IstPotenz(&a) ? Produktglied(*a.Links, *a.Rechts, 2) : Ableitung(a);
+    Term links = variante == Produktvariante::OhnePotenzfaktor && IstPotenz(&a)
+                     ? Produktglied(*a.Links, *a.Rechts, Produktvariante::OhnePotenzfaktor)
+                     : Ableitung(a);
     // A factor 0 makes the whole term 0 in the zero rules; the copy is not needed.
     if (IstNull(links)) return links;
-    Term rechts = variante == 1 && IstPotenz(&b) ? Kopie(b.Links.get()) : Kopie(&b);
+    Term rechts = variante == Produktvariante::BasisStattPotenz && IstPotenz(&b)
+                      ? Kopie(b.Links.get())
+                      : Kopie(&b);
     Term glied = Paar(Mal, std::move(links), std::move(rechts));
     VereinfacheOben(glied);
     return glied;
@@ -212,8 +202,8 @@ Term Ableitung(const Knoten& t) {
         break;
     }
     case Mal: {
-        Term links = Produktglied(*t.Links, *t.Rechts, 0);
-        Term rechts = Produktglied(*t.Rechts, *t.Links, 0);
+        Term links = Produktglied(*t.Links, *t.Rechts, Produktvariante::Voll);
+        Term rechts = Produktglied(*t.Rechts, *t.Links, Produktvariante::Voll);
         d = Paar(Plus, std::move(links), std::move(rechts));
         break;
     }

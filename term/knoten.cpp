@@ -1,6 +1,6 @@
 #include "knoten.h"
 
-#include "ableitung.h"
+#include "vereinfache.h"
 
 namespace kurvilo {
 

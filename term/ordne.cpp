@@ -1,6 +1,6 @@
 // Display order: number factors first, sums as left chains falling in the
 // degree of x, negative terms as subtractions, negative powers of x as quotients.
-#include "ableitung.h"
+#include "vereinfache.h"
 #include "vereinfache_intern.h"
 
 #include <cmath>
@@ -25,7 +25,7 @@ Term AbtrennenAusSumme(Term& s, const Knoten* t) {
 } // namespace
 
 void Ordne(Term& s, bool oben) {
-    if (!arbeit.aktiv) {
+    if (!kontext.arbeit.aktiv) {
         Arbeitsgrenze grenze;
         Ordne(s, oben);
         return;

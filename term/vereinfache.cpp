@@ -1,7 +1,7 @@
 // The simplifier: local rewrite rules on the node in a slot. Vereinfache
 // expects simplified children; every rule that rewrites a slot simplifies it
 // again, which is the only repetition.
-#include "ableitung.h"
+#include "vereinfache.h"
 #include "auswerten.h"
 #include "parser.h"
 #include "vereinfache_intern.h"
@@ -15,42 +15,21 @@
 
 namespace kurvilo {
 
-Arbeitsstand arbeit;
+Termkontext kontext;
 
 void Erschoepfe() {
-    if (arbeit.aktiv)
-        arbeit.erschoepft = true;
+    if (kontext.arbeit.aktiv)
+        kontext.arbeit.erschoepft = true;
     else
-        arbeit.rest = std::numeric_limits<long>::max();
+        kontext.arbeit.rest = std::numeric_limits<long>::max();
 }
-bool Wortgetreu = false;
 
 namespace {
 
 using enum Knotenart;
 
-bool IstZahl(const Knoten* k) {
-    return k && k->Art == Zahl;
-}
-bool IstZahl(const Knoten* k, double wert) {
-    return IstZahl(k) && k->Wert == wert;
-}
-bool IstZahl(const Term& k) {
-    return IstZahl(k.get());
-}
-bool IstZahl(const Term& k, double wert) {
-    return IstZahl(k.get(), wert);
-}
-
 bool HatGanzenWert(double v) {
     return std::isfinite(v) && std::trunc(v) == v;
-}
-
-Term Paar(Knotenart art, Term links, Term rechts) {
-    Term k = NeuerKnoten(art);
-    k->Links = std::move(links);
-    k->Rechts = std::move(rechts);
-    return k;
 }
 
 // The slots of the maximal subtrees below s whose tag is not art, left to
@@ -321,7 +300,7 @@ enum class Form { Unbekannt, Kern, MitEins, OhneEins };
 
 Form FormVon(const Glied& g) {
     const Knoten* c = g.slot->get();
-    if (!g.kern || !c || Wortgetreu) return Form::Unbekannt;
+    if (!g.kern || !c || kontext.wortgetreu) return Form::Unbekannt;
     if (c == g.kern) return Form::Kern;
     if (c->Art == Mal && c->Rechts.get() == g.kern) {
         if (!c->Links) return Form::OhneEins;
@@ -391,7 +370,7 @@ bool Gleichartig(const Glied& p, const Glied& q) {
 // --- Entry ---------------------------------------------------------------------
 
 void Vereinfache(Term& s) {
-    if (!arbeit.aktiv) {
+    if (!kontext.arbeit.aktiv) {
         Arbeitsgrenze grenze;
         VereinfacheSchritte(s, false);
         return;
@@ -400,11 +379,11 @@ void Vereinfache(Term& s) {
 }
 
 void VereinfacheOben(Term& s) {
-    VereinfacheSchritte(s, !Wortgetreu);
+    VereinfacheSchritte(s, !kontext.wortgetreu);
 }
 
 Term KopiereVereinfacht(const Knoten* t) {
-    if (Wortgetreu) return KopiereTerm(t, true);
+    if (kontext.wortgetreu) return KopiereTerm(t, true);
     Schritt schritt;
     if (!t) return nullptr;
     Term k = NeuerKnoten(t->Art);
@@ -550,7 +529,7 @@ void VereinfacheProdukt(Term& s) {
     if (s->Art == Durch) {
         Knoten* c1 = Zahlfaktor(s->Links.get());
         Knoten* c2 = Zahlfaktor(s->Rechts.get());
-        if (IstGanz(c1) && IstGanz(c2)) {
+        if (GlaetteUndIstGanz(c1) && GlaetteUndIstGanz(c2)) {
             // Coefficients beyond the 32-bit range are left as they are.
             constexpr double grenze = std::numeric_limits<std::int32_t>::max();
             if (std::fabs(c1->Wert) <= grenze && std::fabs(c2->Wert) <= grenze) {
@@ -828,7 +807,7 @@ std::int32_t ggT(std::int32_t a, std::int32_t b) {
     return a;
 }
 
-bool IstGanz(Knoten* c) {
+bool GlaetteUndIstGanz(Knoten* c) {
     if (!c) return false;
     c->Wert = Glaette(c->Wert);
     return HatGanzenWert(c->Wert);

@@ -8,7 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace kurvilo {
 
@@ -18,14 +21,32 @@ namespace kurvilo {
 // recursive step costs one unit, and a step past the budget or deeper in the
 // stack than MaxStapel marks the work as exhausted; from then on every rule
 // returns at once, leaving valid trees behind, and the caller discards the result.
-// The term engine runs on one thread, so one record serves all.
 struct Arbeitsstand {
     long rest = std::numeric_limits<long>::max();
     const char* stapelgrenze = nullptr; // the lowest frame address allowed
     bool aktiv = false;
     bool erschoepft = false;
 };
-extern Arbeitsstand arbeit;
+
+// --- Engine context ----------------------------------------------------------
+// All the term engine keeps between calls, in one place. The engine runs on one
+// thread, so one record serves all; nothing else in it is global.
+struct Termkontext {
+    // The work bound of the running derivative, copy or ordering.
+    Arbeitsstand arbeit;
+    // The simplifier skips walks over trees it knows to be unchanged by them
+    // (FasseZusammen, VereinfacheOben); true makes it walk every time, for tests
+    // that compare both.
+    bool wortgetreu = false;
+    // The derivative's formula texts, parsed the first time each is asked for
+    // and copied from then on.
+    struct Vorlage {
+        std::string text;
+        Term baum;
+    };
+    std::vector<Vorlage> vorlagen;
+};
+extern Termkontext kontext;
 
 // Units for one derivative or one simplified copy: a few tenths of a second.
 inline constexpr long StandardArbeit = 40'000'000;
@@ -41,28 +62,29 @@ inline const char* Stapelmarke() {
 // what it uses counts for the outer one as well.
 class Arbeitsgrenze {
 public:
-    explicit Arbeitsgrenze(long einheiten = StandardArbeit) : vorher_(arbeit) {
+    explicit Arbeitsgrenze(long einheiten = StandardArbeit) : vorher_(kontext.arbeit) {
         const char* grenze = Stapelmarke() - MaxStapel;
         if (vorher_.aktiv) {
             einheiten = std::min(einheiten, vorher_.rest);
             grenze = std::max(grenze, vorher_.stapelgrenze);
         }
-        arbeit.aktiv = true;
-        arbeit.erschoepft = vorher_.aktiv && vorher_.erschoepft;
-        arbeit.rest = einheiten;
-        arbeit.stapelgrenze = grenze;
+        kontext.arbeit.aktiv = true;
+        kontext.arbeit.erschoepft = vorher_.aktiv && vorher_.erschoepft;
+        kontext.arbeit.rest = einheiten;
+        kontext.arbeit.stapelgrenze = grenze;
         start_ = einheiten;
     }
     ~Arbeitsgrenze() {
-        const long verbraucht = start_ - arbeit.rest;
-        arbeit = vorher_;
-        if (arbeit.aktiv && (arbeit.rest -= verbraucht) < 0) arbeit.erschoepft = true;
+        const long verbraucht = start_ - kontext.arbeit.rest;
+        kontext.arbeit = vorher_;
+        if (kontext.arbeit.aktiv && (kontext.arbeit.rest -= verbraucht) < 0)
+            kontext.arbeit.erschoepft = true;
     }
     Arbeitsgrenze(const Arbeitsgrenze&) = delete;
     Arbeitsgrenze& operator=(const Arbeitsgrenze&) = delete;
 
-    bool Erschoepft() const { return arbeit.erschoepft; }
-    long Verbraucht() const { return start_ - arbeit.rest; }
+    bool Erschoepft() const { return kontext.arbeit.erschoepft; }
+    long Verbraucht() const { return start_ - kontext.arbeit.rest; }
 
 private:
     Arbeitsstand vorher_;
@@ -70,7 +92,7 @@ private:
 };
 
 inline bool Erschoepft() {
-    return arbeit.erschoepft;
+    return kontext.arbeit.erschoepft;
 }
 
 void Erschoepfe();
@@ -80,18 +102,40 @@ void Erschoepfe();
 class Schritt {
 public:
     Schritt() {
-        if (--arbeit.rest < 0 || Stapelmarke() < arbeit.stapelgrenze) Erschoepfe();
+        if (--kontext.arbeit.rest < 0 || Stapelmarke() < kontext.arbeit.stapelgrenze) Erschoepfe();
     }
     Schritt(const Schritt&) = delete;
     Schritt& operator=(const Schritt&) = delete;
-    explicit operator bool() const { return !arbeit.erschoepft; }
+    explicit operator bool() const { return !kontext.arbeit.erschoepft; }
 };
 
+// --- Helpers of all three --------------------------------------------------
+
+// A new operator node over two subtrees.
+inline Term Paar(Knotenart art, Term links, Term rechts) {
+    Term k = NeuerKnoten(art);
+    k->Links = std::move(links);
+    k->Rechts = std::move(rechts);
+    return k;
+}
+
+inline bool IstZahl(const Knoten* k) {
+    return k && k->Art == Knotenart::Zahl;
+}
+inline bool IstZahl(const Knoten* k, double wert) {
+    return IstZahl(k) && k->Wert == wert;
+}
+inline bool IstZahl(const Term& k) {
+    return IstZahl(k.get());
+}
+inline bool IstZahl(const Term& k, double wert) {
+    return IstZahl(k.get(), wert);
+}
+inline bool IstNull(const Term& k) {
+    return IstZahl(k, 0);
+}
+
 // --- Simplifier --------------------------------------------------------------
-// The simplifier skips walks over trees it knows to be unchanged by them
-// (FasseZusammen, VereinfacheOben); true makes it walk every time, for tests
-// that compare both.
-extern bool Wortgetreu;
 
 // Vereinfache for a node whose children are results of Vereinfache (or
 // leaves): the same tree, without the walks that find nothing below the root.
@@ -116,7 +160,8 @@ void VereinfacheFunktion(Term& s);
 void TauscheKinder(Term& s);
 double Glaette(double r);
 std::int32_t ggT(std::int32_t a, std::int32_t b);
-bool IstGanz(Knoten* c);
+// Smooths c's value (Glaette) in place, then true when it is a whole number.
+bool GlaetteUndIstGanz(Knoten* c);
 bool KleinerExponent(const Knoten* t);
 bool IstFunktion(const Knoten* t, std::string_view name);
 bool EnthaeltE(const Knoten* t);
@@ -124,8 +169,14 @@ bool EnthaeltE(const Knoten* t);
 // --- Derivative --------------------------------------------------------------
 // The term of a formula text in x with copies of t in place of x.
 Term Einsetzen(std::string_view text, const Knoten& t);
-// One term of the product rule; variante 0, 1 or 2.
-Term Produktglied(const Knoten& a, const Knoten& b, int variante);
+// The forms of one term a´·b of the product rule. The two shortened ones serve
+// the quotient u/w^c, whose common factor w^(c-1) is cancelled.
+enum class Produktvariante {
+    Voll,             // a´ · b
+    BasisStattPotenz, // b = w^c stands as w: a´ · w
+    OhnePotenzfaktor, // a = w^c: a´ taken as w´ · c, without w^(c-1)
+};
+Term Produktglied(const Knoten& a, const Knoten& b, Produktvariante variante);
 // The raw derivative, simplified while it is built.
 Term Ableitung(const Knoten& t);
 

@@ -4,6 +4,7 @@
 #include "term/auswerten.h"
 #include "term/infix.h"
 #include "term/parser.h"
+#include "term/vereinfache.h"
 #include "term/vereinfache_intern.h"
 
 #include <gtest/gtest.h>
@@ -122,14 +123,14 @@ TEST(AbleitungEigenschaft, AbkuerzungGibtDieselbenBaeume) {
         ASSERT_TRUE(f);
         std::string ergebnis[2];
         for (const bool wortgetreu : {false, true}) {
-            Wortgetreu = wortgetreu;
+            kontext.wortgetreu = wortgetreu;
             const Term f1 = Ableiten(*f);
             const Term f2 = f1 ? Ableiten(*f1) : nullptr;
             const Term v = VereinfachteKopie(*f);
             ergebnis[wortgetreu] =
                 InfixText(v.get()) + "\n" + InfixText(f1.get()) + "\n" + InfixText(f2.get());
         }
-        Wortgetreu = false;
+        kontext.wortgetreu = false;
         EXPECT_EQ(ergebnis[0], ergebnis[1]);
     }
 }

@@ -2,6 +2,7 @@
 #include "term/auswerten.h"
 #include "term/infix.h"
 #include "term/parser.h"
+#include "term/vereinfache.h"
 #include "term/vereinfache_intern.h"
 
 #include <gtest/gtest.h>
@@ -110,11 +111,13 @@ TEST(Produktglied, Varianten) {
     const Term quadrat = Parse("x^2");
     const Term kubik = Parse("(x+1)^3");
     // 1: the power's base alone, d(x^2)*(x+1)
-    EXPECT_EQ(InfixText(Produktglied(*quadrat, *kubik, 1).get()), "((x^2)*2)+(2*x)");
+    EXPECT_EQ(InfixText(Produktglied(*quadrat, *kubik, Produktvariante::BasisStattPotenz).get()),
+              "((x^2)*2)+(2*x)");
     // 2: (d(x+1)*3)*x^2
-    EXPECT_EQ(InfixText(Produktglied(*kubik, *quadrat, 2).get()), "3*(x^2)");
+    EXPECT_EQ(InfixText(Produktglied(*kubik, *quadrat, Produktvariante::OhnePotenzfaktor).get()),
+              "3*(x^2)");
     // 0: the whole power, multiplied out as far as the rules go
-    EXPECT_EQ(InfixText(Produktglied(*quadrat, *kubik, 0).get()),
+    EXPECT_EQ(InfixText(Produktglied(*quadrat, *kubik, Produktvariante::Voll).get()),
               "((((x^4)*2)+(4*(x^3)))+((x^2)*2))+(((x+1)^2)*(2*x))");
 }
 

@@ -1,6 +1,6 @@
-#include "term/ableitung.h"
 #include "term/infix.h"
 #include "term/parser.h"
+#include "term/vereinfache.h"
 #include "term/vereinfache_intern.h"
 
 #include <gtest/gtest.h>

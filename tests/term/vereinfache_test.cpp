@@ -1,7 +1,7 @@
-#include "term/ableitung.h"
 #include "term/auswerten.h"
 #include "term/infix.h"
 #include "term/parser.h"
+#include "term/vereinfache.h"
 #include "term/vereinfache_intern.h"
 
 #include <gtest/gtest.h>
@@ -204,11 +204,11 @@ TEST(Zahlhilfen, GgtGanzKleinerExponent) {
     EXPECT_EQ(ggT(-4, 6), 0);
 
     Term n = NeueZahl(2.0000000001);
-    EXPECT_TRUE(IstGanz(n.get()));
+    EXPECT_TRUE(GlaetteUndIstGanz(n.get()));
     EXPECT_EQ(n->Wert, 2.0); // the node keeps the smoothed value
     n->Wert = 2.5;
-    EXPECT_FALSE(IstGanz(n.get()));
-    EXPECT_FALSE(IstGanz(nullptr));
+    EXPECT_FALSE(GlaetteUndIstGanz(n.get()));
+    EXPECT_FALSE(GlaetteUndIstGanz(nullptr));
 
     for (const double v : {0.0, 1.0, 4.0})
         EXPECT_TRUE(KleinerExponent(NeueZahl(v).get())) << v;
