@@ -121,6 +121,12 @@ std::string Tastenverfolgung::Text() const {
 }
 
 void Tastenverfolgung::Zeige() {
+    Ort();
+    Figur();
+    status_.ZeigeStatus(Text());
+}
+
+void Tastenverfolgung::Ort() {
     const Stelle s = StelleVon(kurve_);
     if (s.i == 2 && graph_.Maus().AktivesWerkzeug() == Werkzeug::Tangente && !f3Versucht_) {
         f3Versucht_ = true;
@@ -143,8 +149,6 @@ void Tastenverfolgung::Zeige() {
             b_ = RundeAufSchritt(v - m * x_, 1 / py);
         }
     }
-    Figur();
-    status_.ZeigeStatus(Text());
 }
 
 void Tastenverfolgung::Figur() {
@@ -167,7 +171,10 @@ void Tastenverfolgung::Ende() {
 }
 
 void Tastenverfolgung::BildFertig() {
-    if (aktiv_ && !gezeichnet_) Figur();
+    if (!aktiv_ || gezeichnet_) return;
+    // The window may have changed: the same point, placed anew.
+    Ort();
+    Figur();
 }
 
 } // namespace kurvilo

@@ -46,6 +46,7 @@ private:
     Stelle StelleVon(int kurve) const;
     double AVon(int glied) const;
     double Wert(int i, double x, double a) const;
+    void Ort();   // the figure for the marker's point in the window as it is
     void Figur(); // draws or removes, by inversion
     void Zeige();
 

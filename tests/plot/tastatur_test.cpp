@@ -110,10 +110,22 @@ TEST(Tastatur, MarkeUndTangenteDurchInversion) {
     ASSERT_EQ(p.rechtecke.size(), 4u);
     EXPECT_EQ(p.rechtecke[3], p.rechtecke[2]);
 
+    // After a zoom the picture is new: the marker is placed for the new window.
+    g.BildVerworfen();
+    ASSERT_TRUE(g.Zoome(200, 150, 2, 2)); // -5 .. 5: (2, 4) at column 280, row 30
+    g.BildFertig();
+    ASSERT_EQ(p.rechtecke.size(), 5u);
+    EXPECT_EQ(p.rechtecke[4], (Rechteck16{277, 27, 284, 34}));
+    g.ZoomZurueck();
+    g.BildVerworfen();
+    g.BildFertig();
+    ASSERT_EQ(p.rechtecke.size(), 6u);
+    EXPECT_EQ(p.rechtecke[5], p.rechtecke[2]);
+
     // A mouse press ends the tracing and removes the figure once.
     g.LinksGedrueckt({100, 10, false});
-    ASSERT_GE(p.rechtecke.size(), 5u);
-    EXPECT_EQ(p.rechtecke[4], p.rechtecke[2]);
+    ASSERT_GE(p.rechtecke.size(), 7u);
+    EXPECT_EQ(p.rechtecke[6], p.rechtecke[2]);
     EXPECT_FALSE(g.Verfolgung().Aktiv());
 }
 
