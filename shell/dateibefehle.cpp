@@ -50,10 +50,14 @@ QString Name(const QString& pfad) {
     return QStringLiteral("\u201E") + QFileInfo(pfad).fileName() + QStringLiteral("\u201C");
 }
 
-// The session without its list of used terms: opening the function dialog
-// reorders that list, which alone is no change worth a question.
+// What counts as a change worth a question: the values the dialogs and the
+// "Ansicht" menu set. Looking at another view or another a, or reordering the
+// list of used terms by opening the function dialog, changes nothing the user
+// would miss; saving still keeps them.
 std::string Vergleichstext(Sitzung s) {
     s.verlauf.clear();
+    s.ansicht = Sitzungsansicht::Keine;
+    s.a.reset();
     return SchreibeSitzung(s);
 }
 

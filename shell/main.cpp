@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QWindow>
 #include <cstdio>
 #include <iostream>
@@ -54,6 +56,12 @@ int main(int argc, char** argv) {
         std::fputs("Aufruf: kurvlo [DATEI.kurv]\n", stderr);
         return 2;
     }
+    // Qt's own dialogs (files, printing, print preview) speak German, as the
+    // program does, where the translations are installed.
+    QTranslator qtTexte;
+    if (qtTexte.load(QLocale(QLocale::German, QLocale::Germany), "qtbase", "_",
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexte);
     // The desktop finds the entry and the icon of the windows by this name.
     QGuiApplication::setDesktopFileName("de.kurvilo.Kurvilo");
     QApplication::setWindowIcon(kurvilo::Programmsymbol());

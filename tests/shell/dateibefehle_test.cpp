@@ -132,9 +132,11 @@ TEST_F(Dateimenue, GespeichertNeuGestartetGeoeffnetGibtDieselbenBilder) {
 }
 
 TEST_F(Dateimenue, UngespeichertesFragtVorNeuUndBeenden) {
-    // Nothing changed: no question.
+    // Nothing changed, only looked at: no question.
+    fenster->OeffneAnsicht(Modus::Graph);
     fenster->Befehl(1001, 0);
     EXPECT_TRUE(protokoll.fragen.empty());
+    EXPECT_EQ(fenster->AktuellerModus(), Modus::Keine);
 
     struct Fall {
         const char* name;
