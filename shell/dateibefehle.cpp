@@ -449,11 +449,6 @@ bool Dateibefehle::Male(QPrinter& drucker) {
         } else {
             seiten = GraphSeiten(g->Bild(), s, true);
         }
-        if (seiten.empty()) {
-            Fehler(QStringLiteral("Der Graph ist in diesem Maßstab zu groß zum Drucken (mehr als ") +
-                   QString::number(MaxDruckseiten) + QStringLiteral(" Seiten)."));
-            return false;
-        }
     } else if (Diskwin* d = fenster_.Diskussion()) {
         std::array<Formelbild, 3> formeln;
         for (int i = 0; i < 3; ++i)
@@ -467,17 +462,34 @@ bool Dateibefehle::Male(QPrinter& drucker) {
     return DruckeSeiten(drucker, seiten);
 }
 
+bool Dateibefehle::GraphPasst(QPrinter& drucker) {
+    Graphansicht* g = fenster_.Graph();
+    if (!g || mmJeEinheit_ <= 0) return true;
+    const QSize seite = drucker.pageLayout().paintRectPixels(drucker.resolution()).size();
+    const std::optional<Groesse> groesse =
+        Massstabsgroesse(g->Rechnung().Koord(), mmJeEinheit_, drucker.resolution());
+    if (groesse && seite.width() > 0 && seite.height() > 0) {
+        const long nx = (groesse->breite + seite.width() - 1) / seite.width();
+        const long ny = (groesse->hoehe + seite.height() - 1) / seite.height();
+        if (nx * ny <= MaxDruckseiten) return true;
+    }
+    Fehler(QStringLiteral("Der Graph ist in diesem Maßstab zu groß zum Drucken (mehr als ") +
+           QString::number(MaxDruckseiten) + QStringLiteral(" Seiten)."));
+    return false;
+}
+
 void Dateibefehle::Drucken() {
     if (fenster_.AktuellerModus() == Modus::Keine || !WaehleMassstab()) return;
     // At the screen's resolution a page shows texts and lines as the window does.
     QPrinter drucker(QPrinter::ScreenResolution);
-    if (!rueckfragen_->Druckdialog(fenster_, drucker)) return;
+    if (!GraphPasst(drucker) || !rueckfragen_->Druckdialog(fenster_, drucker)) return;
     if (!Male(drucker)) Fehler(QStringLiteral("Die Ansicht konnte nicht gedruckt werden."));
 }
 
 void Dateibefehle::Seitenansicht() {
     if (fenster_.AktuellerModus() == Modus::Keine || !WaehleMassstab()) return;
     QPrinter drucker(QPrinter::ScreenResolution);
+    if (!GraphPasst(drucker)) return;
     rueckfragen_->Seitenansicht(fenster_, drucker, [this](QPrinter& d) { Male(d); });
 }
 

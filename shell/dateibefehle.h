@@ -85,7 +85,10 @@ private:
     void ZeigeZuletzt();
     // For the graph: the scale to print at; false when cancelled.
     bool WaehleMassstab();
-    // The open view's pages on the printer; false after a message.
+    // False after a message when the graph at that scale would take more than
+    // MaxDruckseiten pages of the printer's paper.
+    bool GraphPasst(QPrinter& drucker);
+    // The open view's pages on the printer.
     bool Male(QPrinter& drucker);
     void Fehler(const QString& text);
 

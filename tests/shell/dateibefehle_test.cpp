@@ -417,6 +417,18 @@ TEST_F(Dateimenue, DruckenUndSeitenansichtJederAnsicht) {
         else
             EXPECT_GT(seiten, 1);
     }
+    // 1 cm a unit over a window of 1000 units: refused before the dialog.
+    Programmzustand& z = fenster->Zustand();
+    z.koordinaten = {-500, 500, 10, -10, 100, 2};
+    fenster->OeffneAnsicht(Modus::Graph);
+    fragen->auswahl = {1};
+    protokoll.fragen.clear();
+    fenster->Befehl(1006, 0);
+    ASSERT_EQ(protokoll.meldungen.size(), 1u);
+    EXPECT_NE(protokoll.meldungen[0].find("zu groß zum Drucken"), std::string::npos);
+    EXPECT_EQ(protokoll.fragen, std::vector<std::string>{"auswahl"});
+    protokoll.meldungen.clear();
+
     // The scale cancelled: nothing is printed.
     QFile::remove(fragen->druckdatei);
     fenster->OeffneAnsicht(Modus::Graph);
