@@ -547,9 +547,15 @@ void Hauptfenster::changeEvent(QEvent* ereignis) {
     QMainWindow::changeEvent(ereignis);
     // A click into the inactive window may be delivered before its activation;
     // the click's hint (a pressed button) then stays, as when the focus comes first.
-    if (ereignis->type() == QEvent::ActivationChange && isActiveWindow() &&
-        !QApplication::activeModalWidget() &&
-        !(letzterKlick_.isValid() && letzterKlick_.elapsed() < 300))
+    if (ereignis->type() != QEvent::ActivationChange || !isActiveWindow() ||
+        QApplication::activeModalWidget())
+        return;
+    // The title came when the dialog ended; what its command showed since stays.
+    if (dialogZu_.isValid() && dialogZu_.elapsed() < 1000) {
+        dialogZu_.invalidate();
+        return;
+    }
+    if (!(letzterKlick_.isValid() && letzterKlick_.elapsed() < 300))
         statuszeile_->ZeigeStatus(Produkttitel);
 }
 
@@ -567,6 +573,15 @@ bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
         // Only a click into this window: the one that closed a dialog must not
         // keep the dialog's last hint once the focus is back here.
         letzterKlick_.start();
+    } else if (art == QEvent::Hide && objekt->isWidgetType()) {
+        // A window system gives the focus back some time after a modal dialog has
+        // gone, when its command may already have shown a result. The focus
+        // returns here now, as it does when the dialog ends.
+        const auto* w = static_cast<QWidget*>(objekt);
+        if (w->isWindow() && w->isModal() && w->parentWidget() && w->parentWidget()->window() == this) {
+            statuszeile_->ZeigeStatus(Produkttitel);
+            dialogZu_.start();
+        }
     } else if (art == QEvent::ApplicationDeactivate) {
         f1Gedrueckt_ = false;
     }

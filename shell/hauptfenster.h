@@ -136,6 +136,7 @@ private:
     Ansichtsstatus ansichtsstatus_{*this};
     bool f1Gedrueckt_ = false;
     QElapsedTimer letzterKlick_;
+    QElapsedTimer dialogZu_; // a modal dialog of this window ended: its focus is still to come
 };
 
 } // namespace kurvilo

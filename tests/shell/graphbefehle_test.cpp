@@ -103,7 +103,41 @@ TEST_F(Graphbefehle, IntegralMitDenGrenzenDesDialogs) {
     EXPECT_EQ(texte.back().rfind("Fläche [ -1 ; 1 ] :  0.919", 0), 0u) << texte.back();
     const auto n = texte.size();
     MitDialog(401, false);
-    EXPECT_EQ(texte.size(), n);
+    // Cancel computes nothing; only the title comes back with the focus.
+    EXPECT_EQ(std::vector<std::string>(texte.begin() + n, texte.end()),
+              std::vector<std::string>{"Kurvilo V2.8"});
+}
+
+// Under a window manager the main window gets the focus back only after the
+// dialog's command has run; the area it computed must stay in the status line.
+TEST_F(Graphbefehle, IntegralBleibtWennDerFokusSpaeterZurueckkommt) {
+    Oeffne();
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    for (const bool maus : {false, true}) {
+        SCOPED_TRACE(maus ? "OK clicked" : "Return");
+        QTimer::singleShot(0, [maus] {
+            auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d);
+            d->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+            if (maus) {
+                QWidget* ok = d->Element(1);
+                QTest::mouseClick(d->windowHandle(), Qt::LeftButton, {},
+                                  ok->mapTo(d, ok->rect().center()));
+            } else {
+                QTest::keyClick(d->windowHandle(), Qt::Key_Return);
+            }
+        });
+        fenster->Befehl(401, 0);
+        fenster->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+        for (int n = 0; n < 5; ++n)
+            QApplication::processEvents();
+        EXPECT_EQ(Cp1252NachUtf8(fenster->Status().Text()).rfind("Fläche [ -1 ; 1 ] :  0.919", 0),
+                  0u)
+            << Cp1252NachUtf8(fenster->Status().Text());
+    }
 }
 
 TEST_F(Graphbefehle, BildOhneTangenteInDerZwischenablage) {
