@@ -31,7 +31,8 @@ using A = Schluessel::Art;
 constexpr std::string_view NamenDerAnsichten[] = {"keine", "graph", "diskussion", "tabelle"};
 
 const Schluessel Schluesseltabelle[] = {
-    {"term", A::Text, nullptr, nullptr, [](Sitzung& s) -> std::string& { return s.funktion.termtext; }},
+    {"term", A::Text, nullptr, nullptr,
+     [](Sitzung& s) -> std::string& { return s.funktion.termtext; }},
     {"avon", A::Zahl, [](Sitzung& s) -> double& { return s.funktion.avon; }},
     {"abis", A::Zahl, [](Sitzung& s) -> double& { return s.funktion.abis; }},
     {"astep", A::Zahl, [](Sitzung& s) -> double& { return s.funktion.astep; }},
@@ -82,7 +83,11 @@ std::string Zeilenangabe(std::size_t zeile) {
 bool GueltigesUtf8(std::string_view t) {
     for (std::size_t i = 0; i < t.size();) {
         const auto b = static_cast<unsigned char>(t[i]);
-        int n = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
+        int n = b < 0x80             ? 0
+                : (b & 0xE0) == 0xC0 ? 1
+                : (b & 0xF0) == 0xE0 ? 2
+                : (b & 0xF8) == 0xF0 ? 3
+                                     : -1;
         if (n < 0 || i + n >= t.size() + (n == 0)) return false;
         char32_t c = n == 0 ? b : b & (0x7F >> (n + 1));
         for (int k = 1; k <= n; ++k) {
@@ -114,7 +119,8 @@ std::string PruefeWerte(const Sitzung& s) {
         return std::string(teil) + ": " + Cp1252NachUtf8(*m);
     };
     const Funktionsdaten& f = s.funktion;
-    if (auto m = PruefeFunktionseingabe(f.termtext, f.avon, f.abis, f.astep)) return mit("Funktion", m);
+    if (auto m = PruefeFunktionseingabe(f.termtext, f.avon, f.abis, f.astep))
+        return mit("Funktion", m);
     // A text that passes the check can still grow past 255 characters when normalised.
     if (!ParseTerm(f.termtext)) return "Funktion: Funktionsterm fehlerhaft";
     if (auto m = PruefeKoordinaten(s.koordinaten)) return mit("Koordinaten", m);
@@ -130,10 +136,11 @@ std::string PruefeWerte(const Sitzung& s) {
         const Term baum = ParseTerm(t);
         if (baum && EnthaeltA(baum.get())) {
             const auto liste = AListe(f.avon, f.abis, f.astep);
-            const bool gefunden = std::any_of(liste.begin(), liste.end(), [&](const std::string& e) {
-                const Zahlgelesen z = LiesZahl(e);
-                return z.ok && z.wert == *s.a;
-            });
+            const bool gefunden =
+                std::any_of(liste.begin(), liste.end(), [&](const std::string& e) {
+                    const Zahlgelesen z = LiesZahl(e);
+                    return z.ok && z.wert == *s.a;
+                });
             if (!gefunden) return "´a´ = " + Zahl(*s.a) + " ist kein Wert von ´a´von bis ´a´bis";
         }
     }
@@ -198,13 +205,15 @@ Sitzungslesung LiesSitzung(std::string_view text) {
             // "Kurvilo-Sitzung 1", or "1.2" of a later minor version.
             const std::string kennung = std::string(SitzungsKennung) + ' ';
             if (!zeile.starts_with(kennung))
-                return Fehler("Die Datei ist keine Kurvilo-Sitzung (die erste Zeile ist nicht \u201E" +
-                              std::string(SitzungsKennung) + " " + std::to_string(SitzungsVersion) +
-                              "\u201C).");
+                return Fehler(
+                    "Die Datei ist keine Kurvilo-Sitzung (die erste Zeile ist nicht \u201E" +
+                    std::string(SitzungsKennung) + " " + std::to_string(SitzungsVersion) +
+                    "\u201C).");
             std::string_view version = zeile.substr(kennung.size());
             version = version.substr(0, version.find('.'));
             int major = 0;
-            const auto [p, ec] = std::from_chars(version.data(), version.data() + version.size(), major);
+            const auto [p, ec] =
+                std::from_chars(version.data(), version.data() + version.size(), major);
             if (ec != std::errc() || p != version.data() + version.size() || major < 1)
                 return Fehler("Die Datei ist keine Kurvilo-Sitzung (unbekannte Version \u201E" +
                               std::string(zeile.substr(kennung.size())) + "\u201C).");
@@ -237,7 +246,8 @@ Sitzungslesung LiesSitzung(std::string_view text) {
             return Fehler(ort + "steht mehr als einmal in der Datei");
         if (!k) {
             double v = 0;
-            if (!LiesDouble(wert, v)) return Fehler(ort + "\u201E" + std::string(wert) + "\u201C ist keine Zahl");
+            if (!LiesDouble(wert, v))
+                return Fehler(ort + "\u201E" + std::string(wert) + "\u201C ist keine Zahl");
             s.a = v;
             continue;
         }
@@ -258,7 +268,8 @@ Sitzungslesung LiesSitzung(std::string_view text) {
             if (auto m = Termtext(wert, k->text(s))) return Fehler(ort + *m);
             break;
         case A::Ansicht: {
-            const auto* n = std::find(std::begin(NamenDerAnsichten), std::end(NamenDerAnsichten), wert);
+            const auto* n =
+                std::find(std::begin(NamenDerAnsichten), std::end(NamenDerAnsichten), wert);
             if (n == std::end(NamenDerAnsichten))
                 return Fehler(ort + "erwartet keine, graph, diskussion oder tabelle");
             s.ansicht = static_cast<Sitzungsansicht>(n - std::begin(NamenDerAnsichten));
@@ -274,7 +285,8 @@ Sitzungslesung LiesSitzung(std::string_view text) {
 Sitzungslesung LiesSitzungsdatei(const std::string& pfad) {
     std::error_code fehler;
     if (!std::filesystem::exists(pfad, fehler)) return Fehler("Die Datei gibt es nicht.");
-    if (std::filesystem::is_directory(pfad, fehler)) return Fehler("Das ist ein Ordner, keine Datei.");
+    if (std::filesystem::is_directory(pfad, fehler))
+        return Fehler("Das ist ein Ordner, keine Datei.");
     std::ifstream datei(pfad, std::ios::binary);
     if (!datei) return Fehler("Die Datei kann nicht gelesen werden.");
     // Read one byte past the bound: a larger file, or a pipe that never ends,

@@ -5,8 +5,8 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPageSize>
-#include <QPdfWriter>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSvgGenerator>
 #include <algorithm>

@@ -81,10 +81,12 @@ public:
                         QStringLiteral("Die Sitzung wurde geändert.\nSollen die Änderungen "
                                        "gespeichert werden?"),
                         QMessageBox::NoButton, &eltern);
-        QPushButton* speichern = box.addButton(QStringLiteral("&Speichern"), QMessageBox::AcceptRole);
+        QPushButton* speichern =
+            box.addButton(QStringLiteral("&Speichern"), QMessageBox::AcceptRole);
         QPushButton* verwerfen =
             box.addButton(QStringLiteral("&Verwerfen"), QMessageBox::DestructiveRole);
-        QPushButton* abbrechen = box.addButton(QStringLiteral("&Abbrechen"), QMessageBox::RejectRole);
+        QPushButton* abbrechen =
+            box.addButton(QStringLiteral("&Abbrechen"), QMessageBox::RejectRole);
         box.setDefaultButton(speichern);
         box.setEscapeButton(abbrechen);
         box.exec();
@@ -203,7 +205,8 @@ Dateibefehle::Dateibefehle(Hauptfenster& fenster)
     : fenster_(fenster), rueckfragen_(QtRueckfragen()) {
     const QSettings einstellungen(Einstellungsdatei(), QSettings::IniFormat);
     for (const QString& p : einstellungen.value(QStringLiteral("zuletzt")).toStringList())
-        if (!p.isEmpty() && !zuletzt_.contains(p) && zuletzt_.size() < MaxZuletzt) zuletzt_.append(p);
+        if (!p.isEmpty() && !zuletzt_.contains(p) && zuletzt_.size() < MaxZuletzt)
+            zuletzt_.append(p);
 }
 
 Dateibefehle::~Dateibefehle() = default;
@@ -259,7 +262,8 @@ void Dateibefehle::Uebernimm(const Sitzung& s) {
     // The a box is filled first, so that the new view starts at the chosen a.
     fenster_.BerechneAbleitungen();
     if (s.a) {
-        const std::vector<std::string> liste = AListe(s.funktion.avon, s.funktion.abis, s.funktion.astep);
+        const std::vector<std::string> liste =
+            AListe(s.funktion.avon, s.funktion.abis, s.funktion.astep);
         for (std::size_t i = 0; i < liste.size(); ++i) {
             const Zahlgelesen w = LiesZahl(liste[i]);
             if (w.ok && w.wert == *s.a) {
@@ -290,9 +294,10 @@ void Dateibefehle::Neu() {
 
 void Dateibefehle::Oeffnen() {
     if (!DarfVerwerfen()) return;
-    const QString verzeichnis = datei_.isEmpty() ? (zuletzt_.isEmpty() ? QDir::homePath()
-                                                                       : QFileInfo(zuletzt_.front()).path())
-                                                 : QFileInfo(datei_).path();
+    const QString verzeichnis =
+        datei_.isEmpty()
+            ? (zuletzt_.isEmpty() ? QDir::homePath() : QFileInfo(zuletzt_.front()).path())
+            : QFileInfo(datei_).path();
     const QString pfad = rueckfragen_->OeffnenDatei(fenster_, verzeichnis);
     if (!pfad.isEmpty()) Lade(pfad);
 }
@@ -381,7 +386,8 @@ void Dateibefehle::Exportieren() {
     QString pfad = rueckfragen_->SpeichernDatei(fenster_, QStringLiteral("Exportieren"), filter,
                                                 basis, gewaehlt);
     if (pfad.isEmpty()) return;
-    const Exportart& art = arten.at(static_cast<std::size_t>(std::clamp<int>(gewaehlt, 0, arten.size() - 1)));
+    const Exportart& art =
+        arten.at(static_cast<std::size_t>(std::clamp<int>(gewaehlt, 0, arten.size() - 1)));
     if (QFileInfo(pfad).suffix().isEmpty()) pfad += Endung(art.form);
 
     std::string inhalt;
@@ -452,7 +458,8 @@ bool Dateibefehle::Male(QPrinter& drucker) {
     } else if (Diskwin* d = fenster_.Diskussion()) {
         std::array<Formelbild, 3> formeln;
         for (int i = 0; i < 3; ++i)
-            if (std::optional<Formelbild> f = d->Bild(i)) formeln[static_cast<std::size_t>(i)] = std::move(*f);
+            if (std::optional<Formelbild> f = d->Bild(i))
+                formeln[static_cast<std::size_t>(i)] = std::move(*f);
         d->Text().BaueBerichtWennNoetig();
         seiten = DiskussionSeiten(formeln, d->Text().Inhalt(), s, Schrift::System());
     } else if (Tabellenfenster* t = fenster_.Tabelle()) {

@@ -34,8 +34,8 @@ public:
                                    const QString& vorschlag, int& gewaehlt) = 0;
     virtual Entscheidung Ungespeichert(QWidget& eltern) = 0;
     // texte: the choices (UTF-8); nothing when cancelled.
-    virtual std::optional<int> Auswahl(QWidget& eltern, const QString& titel,
-                                       const QString& frage, const QStringList& texte) = 0;
+    virtual std::optional<int> Auswahl(QWidget& eltern, const QString& titel, const QString& frage,
+                                       const QStringList& texte) = 0;
     virtual bool Druckdialog(QWidget& eltern, QPrinter& drucker) = 0;
     virtual void Seitenansicht(QWidget& eltern, QPrinter& drucker,
                                const std::function<void(QPrinter&)>& malen) = 0;

@@ -63,7 +63,8 @@ std::vector<Druckseite> GraphSeiten(const Aufzeichnung& graph, Groesse seite, bo
     const Groesse g = graph.WindowExt();
     if (g.breite <= 0 || g.hoehe <= 0 || seite.breite <= 0 || seite.hoehe <= 0) return {};
     if (anpassen) {
-        const double skala = std::min(double(seite.breite) / g.breite, double(seite.hoehe) / g.hoehe);
+        const double skala =
+            std::min(double(seite.breite) / g.breite, double(seite.hoehe) / g.hoehe);
         return {{{graph, 0, 0, skala}}};
     }
     const int nx = (g.breite + seite.breite - 1) / seite.breite;
@@ -133,7 +134,8 @@ std::vector<Druckseite> TabellenSeiten(const Wertetabelle& tabelle, Groesse clie
             for (int j = 0; j < 4; ++j)
                 text.Text(j * spalte, kopf + i * lh, zeilen[r][j]);
         }
-        const std::string fussText = "Seite " + std::to_string(s + 1) + " von " + std::to_string(anzahl);
+        const std::string fussText =
+            "Seite " + std::to_string(s + 1) + " von " + std::to_string(anzahl);
         text.Text(seite.breite - text.Breite(fussText), seite.hoehe - lh, fussText);
         seiten.push_back({std::move(text).Stueck()});
     }

@@ -28,8 +28,8 @@ using Druckseite = std::vector<Druckstueck>;
 
 // The scales the graph prints at: fitted to the page, or true to scale.
 struct Massstab {
-    const char* text;    // code page 1252
-    double mmJeEinheit;  // 0: fitted to the page
+    const char* text;   // code page 1252
+    double mmJeEinheit; // 0: fitted to the page
 };
 inline constexpr std::array<Massstab, 4> Graphmassstaebe = {{
     {"An die Seite angepasst", 0},

@@ -97,7 +97,8 @@ std::vector<Tabellenzeile> Wertetabelle::Zeilen(Groesse client) const {
 
 namespace {
 
-template <class Zelle> void Reihe(std::string& aus, const Tabellenzeile& zeile, char trenner, Zelle zelle) {
+template <class Zelle>
+void Reihe(std::string& aus, const Tabellenzeile& zeile, char trenner, Zelle zelle) {
     for (std::size_t j = 0; j < zeile.size(); ++j) {
         if (j) aus += trenner;
         aus += zelle(zeile[j]);

@@ -30,8 +30,8 @@ protected:
     }
     std::string Pfad(const char* name) const { return (ordner / name).string(); }
 
-    const std::filesystem::path ordner =
-        std::filesystem::temp_directory_path() / ("kurvilo-cli-sitzung-" + std::to_string(::getpid()));
+    const std::filesystem::path ordner = std::filesystem::temp_directory_path() /
+                                         ("kurvilo-cli-sitzung-" + std::to_string(::getpid()));
 };
 
 TEST_F(CliSitzung, WieDieAngabenDieSieEnthaelt) {
@@ -47,12 +47,14 @@ TEST_F(CliSitzung, WieDieAngabenDieSieEnthaelt) {
     };
     const Fall faelle[] = {
         {"tabelle", {"tabelle", "--sitzung", s}, mit({"tabelle", "a*x^2-1", "--a", "0.5"}, koord)},
-        {"diskussion", {"diskussion", "--sitzung=" + s},
+        {"diskussion",
+         {"diskussion", "--sitzung=" + s},
          mit({"diskussion", "a*x^2-1", "--a", "0.5", "--genauigkeit", "3"}, koord)},
         {"Optionen vor der Sitzung gelten",
          {"tabelle", "--koord", "0", "1", "1", "0", "1", "1", "--sitzung", s},
          {"tabelle", "a*x^2-1", "--a", "0.5", "--koord", "0", "1", "1", "0", "1", "1"}},
-        {"ein Term gilt vor dem der Sitzung", {"tabelle", "x^3", "--sitzung", s, "--a", "7"},
+        {"ein Term gilt vor dem der Sitzung",
+         {"tabelle", "x^3", "--sitzung", s, "--a", "7"},
          mit({"tabelle", "x^3", "--a", "7"}, koord)},
     };
     for (const Fall& f : faelle) {
@@ -69,13 +71,15 @@ TEST_F(CliSitzung, WieDieAngabenDieSieEnthaelt) {
 TEST_F(CliSitzung, BilderWieMitIhrenAngaben) {
     const std::string s = Pfad("schar.kurv");
     ASSERT_EQ(StarteCli({"graph", "--sitzung", s, "--bild", Pfad("a.svg")}).exitCode, 0);
-    ASSERT_EQ(StarteCli({"graph", "a*x^2-1", "--koord", "-2", "2", "3", "-2", "1", "1",
-                         "--optionen", "1", "1", "0", "3", "--a-bereich", "-1", "1", "0.5",
-                         "--bild", Pfad("b.svg")})
-                  .exitCode,
-              0);
+    ASSERT_EQ(
+        StarteCli({"graph",       "a*x^2-1", "--koord",    "-2",  "2",      "3",          "-2",
+                   "1",           "1",       "--optionen", "1",   "1",      "0",          "3",
+                   "--a-bereich", "-1",      "1",          "0.5", "--bild", Pfad("b.svg")})
+            .exitCode,
+        0);
     EXPECT_EQ(Inhalt(Pfad("a.svg")), Inhalt(Pfad("b.svg")));
-    ASSERT_EQ(StarteCli({"formel", "--sitzung", s, "--grad", "1", "--bild", Pfad("c.svg")}).exitCode, 0);
+    ASSERT_EQ(
+        StarteCli({"formel", "--sitzung", s, "--grad", "1", "--bild", Pfad("c.svg")}).exitCode, 0);
     ASSERT_EQ(StarteCli({"formel", "a*x^2-1", "--grad", "1", "--bild", Pfad("d.svg")}).exitCode, 0);
     EXPECT_EQ(Inhalt(Pfad("c.svg")), Inhalt(Pfad("d.svg")));
 }
@@ -83,12 +87,22 @@ TEST_F(CliSitzung, BilderWieMitIhrenAngaben) {
 
 TEST_F(CliSitzung, SchlechteSitzungMitIhrerMeldung) {
     const CliFall faelle[] = {
-        {"Wert, den der Dialog ablehnt", {"tabelle", "--sitzung", Pfad("kaputt.kurv")}, 2, "",
+        {"Wert, den der Dialog ablehnt",
+         {"tabelle", "--sitzung", Pfad("kaputt.kurv")},
+         2,
+         "",
          "Skalenstriche"},
         {"keine Datei", {"diskussion", "--sitzung", Pfad("fehlt.kurv")}, 2, "", "gibt es nicht"},
-        {"ohne Dateinamen", {"tabelle", "x", "--sitzung"}, 2, "", "--sitzung braucht einen Dateinamen"},
-        {"zweimal", {"tabelle", "--sitzung", Pfad("schar.kurv"), "--sitzung", Pfad("schar.kurv")}, 2,
-         "", "nur einmal"},
+        {"ohne Dateinamen",
+         {"tabelle", "x", "--sitzung"},
+         2,
+         "",
+         "--sitzung braucht einen Dateinamen"},
+        {"zweimal",
+         {"tabelle", "--sitzung", Pfad("schar.kurv"), "--sitzung", Pfad("schar.kurv")},
+         2,
+         "",
+         "nur einmal"},
     };
     PruefeFaelle(faelle);
 }

@@ -20,17 +20,17 @@ inline void OhneZuletzt() {
 class Skriptfragen final : public Rueckfragen {
 public:
     struct Protokoll {
-        std::vector<std::string> fragen;   // "ungespeichert", "oeffnen", "speichern", ...
+        std::vector<std::string> fragen;    // "ungespeichert", "oeffnen", "speichern", ...
         std::vector<std::string> meldungen; // UTF-8
         QStringList filter;                 // of the last file to write
     };
 
     explicit Skriptfragen(Protokoll& p) : p_(p) {}
 
-    std::deque<QString> dateien;            // answers to the file dialogs; empty: cancelled
-    std::deque<int> filterwahl;             // the filter chosen with each file to write
+    std::deque<QString> dateien;             // answers to the file dialogs; empty: cancelled
+    std::deque<int> filterwahl;              // the filter chosen with each file to write
     std::deque<Entscheidung> entscheidungen; // none left: Verwerfen
-    std::deque<int> auswahl;                // none left: cancelled
+    std::deque<int> auswahl;                 // none left: cancelled
     bool drucken = true;
     QString druckdatei; // the print dialog sends the pages into this PDF
 

@@ -89,9 +89,7 @@ protected:
         return fenster->Ansicht()->grab().toImage();
     }
 
-    std::string Sitzungstext() const {
-        return SchreibeSitzung(fenster->Datei().AktuelleSitzung());
-    }
+    std::string Sitzungstext() const { return SchreibeSitzung(fenster->Datei().AktuelleSitzung()); }
 
     QByteArray Lies(const QString& pfad) const {
         QFile d(pfad);
@@ -141,7 +139,7 @@ TEST_F(Dateimenue, UngespeichertesFragtVorNeuUndBeenden) {
     struct Fall {
         const char* name;
         Entscheidung antwort;
-        bool bleibt;     // the changed session stays
+        bool bleibt; // the changed session stays
         bool gespeichert;
     };
     const Fall faelle[] = {
@@ -213,7 +211,8 @@ TEST_F(Dateimenue, SchlechteDateiAendertNichts) {
         fenster->Befehl(1002, 0);
         ASSERT_EQ(protokoll.meldungen.size(), 1u);
         EXPECT_NE(protokoll.meldungen[0].find("kann nicht geöffnet werden"), std::string::npos);
-        EXPECT_NE(protokoll.meldungen[0].find(f.grund), std::string::npos) << protokoll.meldungen[0];
+        EXPECT_NE(protokoll.meldungen[0].find(f.grund), std::string::npos)
+            << protokoll.meldungen[0];
         EXPECT_EQ(Sitzungstext(), vorher);
         EXPECT_EQ(fenster->AktuellerModus(), Modus::Graph);
         EXPECT_TRUE(fenster->Datei().Datei().isEmpty());
@@ -251,7 +250,8 @@ TEST_F(Dateimenue, ZuletztBenutzteSitzungenUeberDenNeustartHinaus) {
         EXPECT_EQ(punkt->text().toStdString(), erwartet[static_cast<std::size_t>(i)]);
     }
     // The hint is the path; one click opens it.
-    emit qobject_cast<QMenu*>(fenster->Menuepunkt(1012)->parent())->hovered(fenster->Menuepunkt(1012));
+    emit qobject_cast<QMenu*>(fenster->Menuepunkt(1012)->parent())
+        ->hovered(fenster->Menuepunkt(1012));
     EXPECT_EQ(Cp1252NachUtf8(fenster->Status().Text()), Pfad("vier.kurv").toStdString());
     fenster->Befehl(1012, 0);
     EXPECT_EQ(fenster->Datei().Datei(), Pfad("vier.kurv"));
@@ -283,11 +283,11 @@ TEST_F(Dateimenue, NeueMenuepunkteGrauNachAnsichtUndMitHinweis) {
             EXPECT_FALSE(fenster->Menuepunkt(n)->isEnabled()) << n;
     }
     const std::pair<int, const char*> hinweise[] = {
-        {1001, "Neue Sitzung mit den Startwerten"},     {1002, "Sitzung aus einer Datei laden"},
-        {1003, "Sitzung in ihre Datei speichern"},      {1004, "Sitzung in eine neue Datei speichern"},
-        {1005, "Ansicht in eine Datei exportieren"},    {1006, "Ansicht drucken"},
-        {1007, "Druckbild der Ansicht zeigen"},         {1008, "Kurvilo beenden"},
-        {305, "Bericht -> Zwischenablage"},             {306, "Wertetabelle -> Zwischenablage"},
+        {1001, "Neue Sitzung mit den Startwerten"},  {1002, "Sitzung aus einer Datei laden"},
+        {1003, "Sitzung in ihre Datei speichern"},   {1004, "Sitzung in eine neue Datei speichern"},
+        {1005, "Ansicht in eine Datei exportieren"}, {1006, "Ansicht drucken"},
+        {1007, "Druckbild der Ansicht zeigen"},      {1008, "Kurvilo beenden"},
+        {305, "Bericht -> Zwischenablage"},          {306, "Wertetabelle -> Zwischenablage"},
     };
     for (const auto& [n, hinweis] : hinweise) {
         QAction* punkt = fenster->Menuepunkt(n);
@@ -312,7 +312,8 @@ TEST_F(Dateimenue, ExportJederArtLiestSichZurueck) {
         {"Graph PNG", Modus::Graph, 1,
          [](const QByteArray& d, Hauptfenster& f) {
              const QImage bild = QImage::fromData(d, "PNG");
-             EXPECT_EQ(bild.size(), QSize(f.Graph()->Rechnung().Breite(), f.Graph()->Rechnung().Hoehe()));
+             EXPECT_EQ(bild.size(),
+                       QSize(f.Graph()->Rechnung().Breite(), f.Graph()->Rechnung().Hoehe()));
          }},
         {"Graph PDF", Modus::Graph, 2,
          [](const QByteArray& d, Hauptfenster&) { EXPECT_TRUE(d.startsWith("%PDF-")); }},
@@ -339,7 +340,9 @@ TEST_F(Dateimenue, ExportJederArtLiestSichZurueck) {
          [](const QByteArray& d, Hauptfenster&) {
              const QStringList z = QString::fromUtf8(d).split('\n');
              EXPECT_EQ(z[0], "Funktionswerte [-10, 10]");
-             EXPECT_EQ(z[1], QString::fromUtf8("x-Wert\tFunktionswert f(x)\t1.Ableitung f´(x)\t2.Ableitung f´´(x)"));
+             EXPECT_EQ(z[1],
+                       QString::fromUtf8(
+                           "x-Wert\tFunktionswert f(x)\t1.Ableitung f´(x)\t2.Ableitung f´´(x)"));
              EXPECT_EQ(z[2], "-10\t99\t-20\t2");
          }},
         {"Tabelle CSV", Modus::Tabelle, 1,
@@ -380,13 +383,15 @@ TEST_F(Dateimenue, BerichtUndTabelleAlsTextInDerZwischenablage) {
     fenster->Befehl(306, 0);
     const QMimeData* daten = QApplication::clipboard()->mimeData();
     ASSERT_TRUE(daten->hasFormat("text/tab-separated-values"));
-    const QStringList zellen = QString::fromUtf8(daten->data("text/tab-separated-values")).split('\n');
+    const QStringList zellen =
+        QString::fromUtf8(daten->data("text/tab-separated-values")).split('\n');
     EXPECT_EQ(zellen[1], "-10\t99\t-20\t2");
     EXPECT_TRUE(daten->text().startsWith("Funktionswerte [-10, 10]\n"));
 }
 
 int Seitenzahl(const QByteArray& pdf) {
-    return static_cast<int>(QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page[^s]")));
+    return static_cast<int>(
+        QString::fromLatin1(pdf).count(QRegularExpression("/Type\\s*/Page[^s]")));
 }
 
 TEST_F(Dateimenue, DruckenUndSeitenansichtJederAnsicht) {
@@ -444,7 +449,8 @@ TEST(Druckseiten, TabelleWiederholtIhrenKopfAufJederSeite) {
     d.f2 = test::T("0");
     const Wertetabelle tabelle(d, Koordinaten{}, 0);
     const Schrift fest = Schrift::Fest(8, 16);
-    const std::vector<Druckseite> seiten = TabellenSeiten(tabelle, {600, 400}, {400, 16 * 25}, fest);
+    const std::vector<Druckseite> seiten =
+        TabellenSeiten(tabelle, {600, 400}, {400, 16 * 25}, fest);
     // 25 lines a page: 3 of heading, 2 of foot, 20 rows; 101 rows on 6 pages.
     ASSERT_EQ(seiten.size(), 6u);
     int zeilen = 0;
