@@ -386,9 +386,17 @@ void Dateibefehle::Exportieren() {
     QString pfad = rueckfragen_->SpeichernDatei(fenster_, QStringLiteral("Exportieren"), filter,
                                                 basis, gewaehlt);
     if (pfad.isEmpty()) return;
-    const Exportart& art =
+    Exportart art =
         arten.at(static_cast<std::size_t>(std::clamp<int>(gewaehlt, 0, arten.size() - 1)));
-    if (QFileInfo(pfad).suffix().isEmpty()) pfad += Endung(art.form);
+    // A name typed with the ending of another form of the same thing gets that
+    // form: "graph.pdf" is a PDF also under the SVG filter.
+    const QString endung = QLatin1Char('.') + QFileInfo(pfad).suffix().toLower();
+    if (endung == QStringLiteral(".")) {
+        pfad += Endung(art.form);
+    } else {
+        for (const Exportart& a : arten)
+            if (a.quelle == art.quelle && Endung(a.form) == endung) art = a;
+    }
 
     std::string inhalt;
     if (art.quelle == 3 && fenster_.Graph()) {

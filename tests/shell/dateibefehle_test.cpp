@@ -368,6 +368,13 @@ TEST_F(Dateimenue, ExportJederArtLiestSichZurueck) {
         f.pruefe(d, *fenster);
         QFile::remove(pfad + endung);
     }
+    // The ending typed chooses among the forms of the same picture.
+    fenster->OeffneAnsicht(Modus::Graph);
+    Warte();
+    fragen->dateien = {Pfad("graph.PDF")};
+    fragen->filterwahl = {0};
+    fenster->Befehl(1005, 0);
+    EXPECT_TRUE(Lies(Pfad("graph.PDF")).startsWith("%PDF-"));
     EXPECT_TRUE(protokoll.meldungen.empty());
 }
 
