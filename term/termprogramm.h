@@ -54,7 +54,7 @@ private:
     int Uebersetze(const Knoten& t);
     int Register(Abhaengigkeit abh, double wert = 0);
     void WaehleGemerkte();
-    static inline double Rechne(const Befehl& b, const double* r);
+    [[gnu::always_inline]] static inline double Rechne(const Befehl& b, const double* r);
 
     std::vector<Befehl> aTeil, xTeil, xaTeil;
     std::vector<Befehl> xGanz; // xTeil then xaTeil, for an x without a column
