@@ -76,6 +76,7 @@ protected:
         z.koordinaten = {-3, 4, 5, -2, 1, 1};
         z.optionen = {1, 1, 0, 3};
         z.integralgrenzen = {-2, 3};
+        z.darstellung = {true, true, false};
         z.termverlauf.NachVorne("sin(x)");
         z.termverlauf.NachVorne("a*x^2-1");
         fenster->OeffneAnsicht(modus);
