@@ -3,6 +3,7 @@
 #include "platform/qtbild.h"
 #include "platform/text.h"
 
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -137,7 +138,11 @@ Dialog::Dialog(const Dialogvorlage& vorlage, QWidget* eltern, Schrift schrift)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     if (vorlage_.klasse != "BorDlg") {
-        setPalette(QPalette());
+        // The face of the platform's dialogs, not the grey of the library's.
+        QPalette normal = QGuiApplication::palette();
+        normal.setColor(QPalette::Window, normal.color(QPalette::Window));
+        normal.setColor(QPalette::Button, normal.color(QPalette::Button));
+        setPalette(normal);
     }
     Baue();
 }

@@ -1,11 +1,13 @@
 #include "platform/steuerelemente/bwcc.h"
 
+#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <map>
 
 namespace kurvilo::bwcc {
 
@@ -20,10 +22,20 @@ const char* Version() {
 }
 
 BorDialog::BorDialog(QWidget* eltern) : QDialog(eltern) {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Flaeche);
-    p.setColor(QPalette::Button, Flaeche);
-    setPalette(p);
+    // The grey face as the palette of the class, set once: a palette set on
+    // each dialog is a new palette every time, and the style keeps the
+    // pictures of its controls in the pixmap cache by palette, so every dialog
+    // opened would store them anew, up to the cache's 10 MB.
+    static const bool klassenpalette = [] {
+        QPalette p = QApplication::palette();
+        p.setColor(QPalette::Window, Flaeche);
+        p.setColor(QPalette::Button, Flaeche);
+        // Taken whole, as a widget's natural palette: one palette for all.
+        p.setResolveMask(0);
+        QApplication::setPalette(p, "kurvilo::bwcc::BorDialog");
+        return true;
+    }();
+    (void)klassenpalette;
     setAutoFillBackground(false);
 }
 
@@ -148,12 +160,30 @@ QPixmap Glyphe(int nummer, int groesse) {
     return bild;
 }
 
+namespace {
+
+// One icon per glyph for all buttons. The style keeps the pictures it derives
+// from an icon (pressed, disabled) in the pixmap cache under the icon's
+// pixmap: a fresh pixmap for every button would store them anew for every
+// dialog opened. Kept to the end of the program, never destroyed.
+const QIcon& Glyphensymbol(int nummer) {
+    static auto* symbole = new std::map<int, QIcon>;
+    auto [eintrag, neu] = symbole->try_emplace(nummer);
+    if (neu) {
+        const QPixmap g = Glyphe(nummer);
+        if (!g.isNull()) eintrag->second = QIcon(g);
+    }
+    return eintrag->second;
+}
+
+} // namespace
+
 BorKnopf::BorKnopf(int nummer, const QString& text, QWidget* eltern)
     : QPushButton(text, eltern), nummer_(nummer) {
-    const QPixmap g = Glyphe(nummer);
-    if (!g.isNull()) {
-        setIcon(QIcon(g));
-        setIconSize(g.size());
+    const QIcon& symbol = Glyphensymbol(nummer);
+    if (!symbol.isNull()) {
+        setIcon(symbol);
+        setIconSize(QSize(16, 16));
     }
     setAutoDefault(false);
 }

@@ -62,6 +62,10 @@ protected:
             auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
             ASSERT_TRUE(d);
             if (vorher) vorher(*d);
+            // Painted as on a screen: the style draws its controls, and keeps
+            // what it drew in its pixmap cache.
+            QTest::qWaitForWindowExposed(d);
+            d->repaint();
             d->Element<QPushButton>(1)->click();
         });
         fenster->Befehl(befehl, 0);
@@ -95,7 +99,7 @@ protected:
 TEST_F(Kreislauf, HunderteRundenLassenDenHeapNichtWachsen) {
     if (EigenerHeap) GTEST_SKIP() << "the sanitizer's allocator keeps its own books";
     // The first rounds fill caches that are filled once (fonts, glyphs, the
-    // clipboard's first contents).
+    // style's pictures of the controls, the clipboard's first contents).
     for (int i = 0; i < 30; ++i)
         Runde();
     const std::size_t nachWenigen = LebenderHeap();
@@ -104,7 +108,9 @@ TEST_F(Kreislauf, HunderteRundenLassenDenHeapNichtWachsen) {
         Runde();
     const std::size_t nachVielen = LebenderHeap();
     const double jeRunde = (double(nachVielen) - double(nachWenigen)) / Runden;
-    // A round that kept what it made grew by about 100 KB.
+    // A round that kept what it made grew by about 100 KB; one that stored the
+    // style's pictures of every dialog anew grew by some 35 KB, and one whose
+    // buttons brought fresh icons by some 5 KB.
     EXPECT_LT(jeRunde, 2048.0) << nachWenigen << " -> " << nachVielen << " bytes";
 }
 
