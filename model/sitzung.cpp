@@ -287,6 +287,9 @@ Sitzungslesung LiesSitzungsdatei(const std::string& pfad) {
     if (!std::filesystem::exists(pfad, fehler)) return Fehler("Die Datei gibt es nicht.");
     if (std::filesystem::is_directory(pfad, fehler))
         return Fehler("Das ist ein Ordner, keine Datei.");
+    // A pipe or a device would block the reader or never end.
+    if (!std::filesystem::is_regular_file(pfad, fehler))
+        return Fehler("Das ist keine gewöhnliche Datei.");
     std::ifstream datei(pfad, std::ios::binary);
     if (!datei) return Fehler("Die Datei kann nicht gelesen werden.");
     // Read one byte past the bound: a larger file, or a pipe that never ends,

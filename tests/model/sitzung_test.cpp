@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -171,6 +172,8 @@ TEST(Sitzungsdatei, PfadeDieNichtGelesenWerdenKoennen) {
         aus << "Kurvilo-Sitzung 1\n";
     }
     std::filesystem::resize_file(gross, 100u << 20); // 100 MB, sparse
+    const std::string roehre = (ordner / "roehre.kurv").string();
+    ASSERT_EQ(::mkfifo(roehre.c_str(), 0600), 0); // opening it would wait for a writer
     struct Fall {
         std::string pfad;
         const char* meldung;
@@ -179,6 +182,8 @@ TEST(Sitzungsdatei, PfadeDieNichtGelesenWerdenKoennen) {
         {(ordner / "fehlt.kurv").string(), "gibt es nicht"},
         {ordner.string(), "Ordner"},
         {gross, "zu groß"},
+        {roehre, "keine gewöhnliche Datei"},
+        {"/dev/zero", "keine gewöhnliche Datei"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.pfad);
