@@ -2,12 +2,12 @@
 
 #include "installer/profil.h"
 #include "installer/protokoll.h"
+#include "platform/ganzschreiben.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -70,10 +70,10 @@ bool LegeAn(const QString& verzeichnis) {
 
 bool Schreibe(const std::string& pfad, const QByteArray& inhalt) {
     if (!LegeAn(QFileInfo(Q(pfad)).absolutePath())) return false;
-    QSaveFile datei(Q(pfad));
-    if (!datei.open(QIODevice::WriteOnly)) return false;
-    datei.write(inhalt);
-    if (!datei.commit()) return false;
+    // Whole or not at all, also on a full disk (a buffered QSaveFile can put
+    // a cut file in place).
+    if (!SchreibeGanz(Q(pfad), std::string_view(inhalt.constData(), std::size_t(inhalt.size()))))
+        return false;
     return QFile::setPermissions(Q(pfad), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                               QFile::ReadOther);
 }

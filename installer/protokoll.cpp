@@ -1,11 +1,11 @@
 #include "installer/protokoll.h"
 
 #include "installer/menue.h"
+#include "platform/ganzschreiben.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <set>
@@ -127,10 +127,7 @@ bool Verzeichne(const std::string& verzeichnis, const std::vector<Protokolleintr
     std::string text = std::string(Kopfzeile) + "\n";
     for (const Protokolleintrag& e : eintraege)
         text += std::string(Artname(e.art)) + "\t" + Maskiert(e.pfad) + "\t" + Maskiert(e.wert) + "\n";
-    QSaveFile datei(Q(Protokolldatei(verzeichnis)));
-    if (!datei.open(QIODevice::WriteOnly)) return false;
-    datei.write(text.data(), qint64(text.size()));
-    return datei.commit();
+    return SchreibeGanz(Q(Protokolldatei(verzeichnis)), text);
 }
 
 bool VerzeichneDatei(const std::string& verzeichnis, const std::string& pfad) {
