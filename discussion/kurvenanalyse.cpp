@@ -249,6 +249,27 @@ struct Seite {
     double wert = 0; // the limit, or the sign of a pole
 };
 
+// A side that turns undefined within a decade of distances after one or two
+// values (e^(1/x) at 0, where the evaluator's guard against overflow begins
+// at 1/56): the distances between the last value and the start of the guard
+// decide; values that keep growing in size with one sign up to there make a
+// pole.
+bool IstUeberlaufpol(const Knoten& f, double a, double x0, int s, double definiert,
+                     double zuletzt) {
+    const auto wert = [&](double d) { return Auswerten(f, x0 + s * d, a); };
+    const double beginn = Halbiere(definiert / 10, definiert,
+                                   [&](double d) { return wert(d) == undefiniert; });
+    double vorher = zuletzt;
+    for (int j = 1; j <= 4; ++j) {
+        const double w = wert(beginn + (definiert - beginn) * std::ldexp(1.0, -j));
+        if (w == undefiniert || (w > 0) != (zuletzt > 0) || w == 0 ||
+            !(std::fabs(w) > std::fabs(vorher)))
+            return false;
+        vorher = w;
+    }
+    return std::fabs(vorher) > 1E8;
+}
+
 // Values at distances of 1E-3 .. 1E-9 of the window's width: a pole grows
 // without slowing down (ln grows by the same step each time), a limit is
 // approached with steps that shrink.
@@ -266,6 +287,12 @@ Seite SeiteVon(const Knoten& f, double a, double x0, int s, double breite) {
     }
     Seite e;
     const std::size_t m = v.size();
+    if (abgerissen && !spaeterDefiniert && (m == 1 || m == 2) &&
+        IstUeberlaufpol(f, a, x0, s, breite * std::pow(10.0, -2.0 - double(m)), v.back())) {
+        e.art = Seite::Pol;
+        e.wert = v.back() > 0 ? 1 : -1;
+        return e;
+    }
     if (m == 0) {
         e.art = spaeterDefiniert ? Seite::Unklar : Seite::NDef;
         return e;

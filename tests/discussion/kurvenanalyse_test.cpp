@@ -143,6 +143,10 @@ TEST(Kurvenanalyse, GapsAndPolesFromTheTerm) {
         {"no limit at all", "sin(1/x)", " n.def.(0;0) ", " y=0 "},
         {"two horizontal lines", "1/(1-e^x)", " Pol(0|VZW) ", " x=0 y=1 y=0 "},
         {"sum of two poles", "1/x+1/(x-2)", " Pol(0|VZW) Pol(2|VZW) ", " x=0 x=2 y=0 "},
+        // The guard against overflow starts 1/56 right of the pole, inside the
+        // first decade of distances: one value only before it.
+        {"pole on one side, limit 0 on the other", "e^(1/x)", " Pol(0|einseitig) ", " x=0 y=1 "},
+        {"shifted one-sided pole", "e^(-1/(x-1))", " Pol(1|einseitig) ", " x=1 y=1 "},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
