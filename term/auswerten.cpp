@@ -11,8 +11,6 @@ namespace kurvilo {
 namespace {
 
 constexpr double U = undefiniert;
-// exp(57) is about 5.7E24, still below the undefined value.
-constexpr double Exponentialgrenze = 57;
 
 double Sign(double x) {
     return x > 0 ? 1 : x < 0 ? -1 : 0;

@@ -97,6 +97,64 @@ inline double GanzPotenz(double l, double r) {
     return p;
 }
 
+// The same operations with a defined constant k as one operand, as the compiled
+// form takes them: only the other operand's guard is left to apply.
+inline double SummeK(double v, double k) {
+    if (v >= U) [[unlikely]]
+        return U;
+    return v + k;
+}
+
+inline double KMinus(double k, double v) {
+    if (v >= U) [[unlikely]]
+        return U;
+    return k - v;
+}
+
+inline double MinusK(double v, double k) {
+    if (v >= U) [[unlikely]]
+        return U;
+    return v - k;
+}
+
+inline double ProduktK(double v, double k) {
+    if (v >= U) [[unlikely]]
+        return U;
+    const double p = v * k;
+    if (std::fabs(p) < 1E20) [[likely]]
+        return p;
+    return GrossesProdukt(v, k, p);
+}
+
+// k must not be 0.
+inline double QuotientK(double v, double k) {
+    if (v >= U) [[unlikely]]
+        return U;
+    const double q = v / k;
+    if (std::fabs(q) < 1E20) [[likely]]
+        return q;
+    return GrosserQuotient(v, k, q);
+}
+
+// b^p for a constant base b > 0, given ln b: Potenz's path for a positive base.
+inline double PotenzMitLog(double p, double lnb) {
+    if (p >= U) [[unlikely]]
+        return U;
+    const double t = p * lnb;
+    if (!(t < Exponentialgrenze)) [[unlikely]]
+        return U;
+    return std::exp(t);
+}
+
+// v^k for a whole exponent k in [2, 3).
+inline double Quadrat(double v, double k) {
+    if (v >= U) [[unlikely]]
+        return U;
+    if (std::fabs(v) < 1000) [[likely]]
+        return v * v;
+    return GanzPotenz(v, k);
+}
+
 inline double Funktionswert(Elementarfunktion f, double arg) {
     if (arg >= U) [[unlikely]]
         return U;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <iterator>
 
 namespace kurvilo {
 
@@ -20,9 +22,130 @@ Termprogramm::Termprogramm(const Knoten& t) {
     Register(NurA); // RegA
     ergebnis = Uebersetze(t);
     bekannt.clear();
-    xGanz = xTeil;
-    xGanz.insert(xGanz.end(), xaTeil.begin(), xaTeil.end());
     WaehleGemerkte();
+    aLauf = Uebertrage(aTeil);
+    xLauf = Uebertrage(xTeil);
+    xaLauf = Uebertrage(xaTeil);
+    std::vector<Befehl> ganz = xTeil;
+    ganz.insert(ganz.end(), xaTeil.begin(), xaTeil.end());
+    ganzLauf = Uebertrage(ganz);
+}
+
+Termprogramm::Ablauf Termprogramm::Uebertrage(const std::vector<Befehl>& befehle) const {
+    // A constant operand is taken into the step when it is defined, so that its
+    // guard passes; an undefined one stays a register and its guard applies.
+    const auto fest = [this](int i) { return abhaengigkeit[i] == Konstant && reg[i] < regel::U; };
+    Ablauf ablauf;
+    for (const Befehl& b : befehle) {
+        Schritt s{};
+        s.art = static_cast<Art>(b.op);
+        s.ziel = b.ziel;
+        s.links = b.links;
+        s.rechts = b.rechts;
+        const bool links = b.op != Op::Funktion && fest(b.links);
+        const bool rechts = b.op != Op::Funktion && fest(b.rechts);
+        const double kl = reg[b.links], kr = b.op != Op::Funktion ? reg[b.rechts] : 0;
+        // Sums and products of a defined constant and a value are exact to swap,
+        // and their range rule is symmetric.
+        const auto mitK = [&](Art art, int wert, double k) {
+            s.art = art;
+            s.links = wert;
+            s.k = k;
+        };
+        switch (b.op) {
+        case Op::Funktion: s.funktion = b.funktion; break;
+        case Op::Plus:
+            if (rechts) mitK(Art::PlusK, b.links, kr);
+            else if (links) mitK(Art::PlusK, b.rechts, kl);
+            break;
+        case Op::Mal:
+            if (rechts) mitK(Art::MalK, b.links, kr);
+            else if (links) mitK(Art::MalK, b.rechts, kl);
+            break;
+        case Op::Minus:
+            if (rechts) mitK(Art::MinusK, b.links, kr);
+            else if (links) mitK(Art::KMinus, b.rechts, kl);
+            break;
+        case Op::Durch:
+            if (rechts && kr != 0) mitK(Art::DurchK, b.links, kr);
+            else if (links) mitK(Art::KDurch, b.rechts, kl);
+            break;
+        case Op::Hoch:
+            // A positive base: its logarithm once, as Potenz takes it.
+            if (links && kl > 0) mitK(Art::KHoch, b.rechts, std::log(std::fabs(kl)));
+            break;
+        case Op::GanzHoch:
+            if (rechts) mitK(kr >= 2 && kr < 3 ? Art::Quadrat : Art::GanzHochK, b.links, kr);
+            break;
+        }
+        ablauf.push_back(s);
+    }
+    Schritt ende{};
+    ende.art = Art::Ende;
+    ende.ziel = ergebnis;
+    ablauf.push_back(ende);
+    return ablauf;
+}
+
+// Direct-threaded: each step ends in a jump of its own to the next one's code.
+double Termprogramm::Lauf(const Schritt* s, double* r) {
+    static const void* const marken[] = {
+        &&Funktion, &&Plus, &&Minus,  &&Mal,  &&Durch,  &&Hoch,    &&GanzHoch, &&PlusK, &&KMinus,
+        &&MinusK,   &&MalK, &&KDurch, &&DurchK, &&KHoch, &&Quadrat, &&GanzHochK, &&Ende};
+    static_assert(std::size(marken) == std::size_t(Art::Ende) + 1);
+#define KURVILO_WEITER goto* marken[static_cast<unsigned char>((++s)->art)]
+    goto* marken[static_cast<unsigned char>(s->art)];
+Funktion:
+    r[s->ziel] = regel::Funktionswert(s->funktion, r[s->links]);
+    KURVILO_WEITER;
+Plus:
+    r[s->ziel] = regel::Summe(r[s->links], r[s->rechts]);
+    KURVILO_WEITER;
+Minus:
+    r[s->ziel] = regel::Differenz(r[s->links], r[s->rechts]);
+    KURVILO_WEITER;
+Mal:
+    r[s->ziel] = regel::Produkt(r[s->links], r[s->rechts]);
+    KURVILO_WEITER;
+Durch:
+    r[s->ziel] = regel::Quotient(r[s->links], r[s->rechts]);
+    KURVILO_WEITER;
+Hoch:
+    r[s->ziel] = regel::AllgemeinePotenz(r[s->links], r[s->rechts]);
+    KURVILO_WEITER;
+GanzHoch:
+    r[s->ziel] = regel::GanzPotenz(r[s->links], r[s->rechts]);
+    KURVILO_WEITER;
+PlusK:
+    r[s->ziel] = regel::SummeK(r[s->links], s->k);
+    KURVILO_WEITER;
+KMinus:
+    r[s->ziel] = regel::KMinus(s->k, r[s->links]);
+    KURVILO_WEITER;
+MinusK:
+    r[s->ziel] = regel::MinusK(r[s->links], s->k);
+    KURVILO_WEITER;
+MalK:
+    r[s->ziel] = regel::ProduktK(r[s->links], s->k);
+    KURVILO_WEITER;
+KDurch:
+    r[s->ziel] = regel::Quotient(s->k, r[s->links]);
+    KURVILO_WEITER;
+DurchK:
+    r[s->ziel] = regel::QuotientK(r[s->links], s->k);
+    KURVILO_WEITER;
+KHoch:
+    r[s->ziel] = regel::PotenzMitLog(r[s->links], s->k);
+    KURVILO_WEITER;
+Quadrat:
+    r[s->ziel] = regel::Quadrat(r[s->links], s->k);
+    KURVILO_WEITER;
+GanzHochK:
+    r[s->ziel] = regel::GanzPotenz(r[s->links], s->k);
+    KURVILO_WEITER;
+Ende:
+    return r[s->ziel];
+#undef KURVILO_WEITER
 }
 
 std::size_t Termprogramm::Streuung::operator()(const Schluessel& s) const {
@@ -131,37 +254,32 @@ int Termprogramm::Uebersetze(const Knoten& t) {
 
 double Termprogramm::Auswerten(double x, double a, int spalte) const {
     double* r = reg.data();
-    if (!aGueltig || a != letztesA) {
+    if (!aGueltig || a != letztesA) [[unlikely]] {
         r[RegA] = a;
-        for (const Befehl& b : aTeil)
-            r[b.ziel] = Rechne(b, r);
+        Lauf(aLauf.data(), r);
         letztesA = a;
         aGueltig = a == a;
     }
     r[RegX] = x;
-    if (spalte < von || spalte > bis) {
-        for (const Befehl& b : xGanz)
-            r[b.ziel] = Rechne(b, r);
-        return r[ergebnis];
+    if (spalte < von || spalte > bis) return Lauf(ganzLauf.data(), r);
+    return AuswertenInSpalte(x, spalte);
+}
+
+double Termprogramm::AuswertenInSpalte(double x, int spalte) const {
+    double* r = reg.data();
+    const auto k = std::bit_cast<std::uint64_t>(x);
+    const auto platz = static_cast<std::size_t>(spalte - von);
+    double* werte = &xWerte[platz * xRegister.size()];
+    if (xSchluessel[platz] == k && k != Leer) {
+        for (std::size_t i = 0; i < xRegister.size(); ++i)
+            r[xRegister[i]] = werte[i];
+    } else {
+        Lauf(xLauf.data(), r);
+        for (std::size_t i = 0; i < xRegister.size(); ++i)
+            werte[i] = r[xRegister[i]];
+        xSchluessel[platz] = k;
     }
-    {
-        const auto k = std::bit_cast<std::uint64_t>(x);
-        const auto platz = static_cast<std::size_t>(spalte - von);
-        double* werte = &xWerte[platz * xRegister.size()];
-        if (xSchluessel[platz] == k && k != Leer) {
-            for (std::size_t i = 0; i < xRegister.size(); ++i)
-                r[xRegister[i]] = werte[i];
-        } else {
-            for (const Befehl& b : xTeil)
-                r[b.ziel] = Rechne(b, r);
-            for (std::size_t i = 0; i < xRegister.size(); ++i)
-                werte[i] = r[xRegister[i]];
-            xSchluessel[platz] = k;
-        }
-    }
-    for (const Befehl& b : xaTeil)
-        r[b.ziel] = Rechne(b, r);
-    return r[ergebnis];
+    return Lauf(xaLauf.data(), r);
 }
 
 } // namespace kurvilo

@@ -38,6 +38,25 @@ private:
         int ziel, links, rechts;
         Elementarfunktion funktion = nullptr;
     };
+    // What is run: the operations with a defined constant operand taken from
+    // the step itself (its guard then known to pass), ended by a step Ende
+    // whose ziel is the result register.
+    enum class Art : unsigned char {
+        Funktion, Plus, Minus, Mal, Durch, Hoch, GanzHoch,
+        PlusK, KMinus, MinusK, MalK, KDurch, DurchK, KHoch, Quadrat, GanzHochK, Ende
+    };
+    struct Schritt {
+        union {
+            double k;
+            Elementarfunktion funktion;
+        };
+        int ziel, links, rechts;
+        Art art;
+    };
+    using Ablauf = std::vector<Schritt>;
+    Ablauf Uebertrage(const std::vector<Befehl>& befehle) const;
+    static double Lauf(const Schritt* s, double* r);
+    double AuswertenInSpalte(double x, int spalte) const;
     struct Schluessel {
         Knotenart art;
         char code;
@@ -57,7 +76,8 @@ private:
     [[gnu::always_inline]] static inline double Rechne(const Befehl& b, const double* r);
 
     std::vector<Befehl> aTeil, xTeil, xaTeil;
-    std::vector<Befehl> xGanz; // xTeil then xaTeil, for an x without a column
+    Ablauf aLauf, xLauf, xaLauf;
+    Ablauf ganzLauf; // xTeil then xaTeil, for an x without a column
 
     std::vector<Abhaengigkeit> abhaengigkeit;
     std::unordered_map<Schluessel, int, Streuung> bekannt;

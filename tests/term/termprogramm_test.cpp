@@ -38,6 +38,9 @@ TEST(Termprogramm, GleichAuswerten) {
         "3*4 + 2^a",                               // parts without x
         "(x*1E-8)*(x*1E-8)*1E-8 + 1E-12/(x*1E11)", // tiny products and quotients
         "x^(-1) + (x-a)^(-2) + a*x^(-0.5)",        // zero to a negative power
+        // constant operands on either side, defined, zero and undefined
+        "(3-x)*(x-3) + 2/x + x/2 + x/0 + 0/x + 1E25-x + x*1E25",
+        "2^x + 0.5^(a*x) + (-2)^x + 0^x + 1E30^x + x^3 + (x*1E3)^2 + (a+x)^4",
     };
     const double xs[] = {0, -0, 1, -1, 0.5, 2.75, -3.14159265359, 1E-12, 1E12, 1E24, -7.5, 10};
     const double as[] = {-2, -0.75, 0, 0.5, 1E11, -3};
