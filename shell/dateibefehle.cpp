@@ -239,6 +239,8 @@ Sitzung Dateibefehle::AktuelleSitzung() const {
     const Knoten* f = z.funktionsdaten.f.get();
     if (s.ansicht != Sitzungsansicht::Keine && !z.AbleitungenVeraltet && f && EnthaeltA(f))
         s.a = fenster_.AktuellesA();
+    else if (s.ansicht == Sitzungsansicht::Keine && f && EnthaeltA(f))
+        s.a = fenster_.GemerktesA();
     return s;
 }
 
@@ -258,6 +260,7 @@ void Dateibefehle::Uebernimm(const Sitzung& s) {
     z.integralgrenzen = s.integralgrenzen;
     z.termverlauf.Setze(s.verlauf);
     z.AbleitungenVeraltet = true;
+    fenster_.MerkeA(s.a);
     if (s.ansicht == Sitzungsansicht::Keine) return;
     // The a box is filled first, so that the new view starts at the chosen a.
     fenster_.BerechneAbleitungen();

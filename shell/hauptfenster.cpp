@@ -482,7 +482,30 @@ void Hauptfenster::FuelleAListe() {
     leiste_->AktiviereAListe(d.f && EnthaeltA(d.f.get()));
     for (const std::string& eintrag : AEintraege(d))
         leiste_->FuegeAHinzu(eintrag);
+    if (const std::optional<double> gemerkt = GemerktesA()) {
+        const std::vector<std::string> eintraege = AEintraege(d);
+        for (std::size_t i = 0; i < eintraege.size(); ++i)
+            if (AusAEintrag(eintraege[i]) == *gemerkt) {
+                leiste_->WaehleA(static_cast<int>(i));
+                break;
+            }
+    }
+    gemerktesA_.reset();
     if (leiste_->AListe().currentIndex() < 0) leiste_->WaehleA(0);
+}
+
+void Hauptfenster::MerkeA(std::optional<double> a) {
+    gemerktesA_.reset();
+    const Funktionsdaten& d = zustand_.funktionsdaten;
+    if (a) gemerktesA_ = AFuerFunktion{d.termtext, d.avon, d.abis, d.astep, *a};
+}
+
+std::optional<double> Hauptfenster::GemerktesA() const {
+    const Funktionsdaten& d = zustand_.funktionsdaten;
+    if (!gemerktesA_ || gemerktesA_->termtext != d.termtext || gemerktesA_->avon != d.avon ||
+        gemerktesA_->abis != d.abis || gemerktesA_->astep != d.astep)
+        return std::nullopt;
+    return gemerktesA_->a;
 }
 
 double Hauptfenster::AktuellesA() const {

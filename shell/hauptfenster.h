@@ -62,6 +62,11 @@ public:
     void BerechneAbleitungen();
     void FuelleAListe();
     double AktuellesA() const;
+    // An a chosen for the current function while no view shows it (a session
+    // opened without a view): the a box starts there when it is next filled,
+    // and the session keeps it. A new function forgets it.
+    void MerkeA(std::optional<double> a);
+    std::optional<double> GemerktesA() const;
     // art 3 the graph, 0, 1, 2 the term picture of f, f´, f´´.
     void KopiereBild(int art);
 
@@ -113,6 +118,11 @@ private:
 
     Statuszeile* statuszeile_ = nullptr; // made first: the state refers to it
     Programmzustand zustand_;
+    struct AFuerFunktion {
+        std::string termtext;
+        double avon, abis, astep, a;
+    };
+    std::optional<AFuerFunktion> gemerktesA_;
     Hilfe hilfe_;
     Klientbereich* klient_ = nullptr;
     Buttonzeile* leiste_ = nullptr;

@@ -130,6 +130,40 @@ TEST_F(Dateimenue, GespeichertNeuGestartetGeoeffnetGibtDieselbenBilder) {
     EXPECT_TRUE(protokoll.meldungen.empty());
 }
 
+// Saved without a view, the chosen a stays in the file and is where the a box
+// starts when a view opens; a new function forgets it.
+TEST_F(Dateimenue, SitzungOhneAnsichtBehaeltIhrA) {
+    Arbeit(Modus::Graph);
+    Sitzung s = fenster->Datei().AktuelleSitzung();
+    s.ansicht = Sitzungsansicht::Keine;
+    const std::string text = SchreibeSitzung(s);
+    ASSERT_NE(text.find("\na=0.5\n"), std::string::npos);
+    {
+        QFile d(Pfad("ohne.kurv"));
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write(text.data(), static_cast<qint64>(text.size()));
+    }
+    Starte();
+    ASSERT_TRUE(fenster->Datei().Lade(Pfad("ohne.kurv")));
+    EXPECT_EQ(fenster->AktuellerModus(), Modus::Keine);
+    EXPECT_EQ(Sitzungstext(), text);
+    ASSERT_TRUE(QFile::remove(Pfad("ohne.kurv")));
+    ASSERT_TRUE(fenster->Datei().Speichern());
+    EXPECT_EQ(Lies(Pfad("ohne.kurv")).toStdString(), text);
+
+    Starte();
+    ASSERT_TRUE(fenster->Datei().Lade(Pfad("ohne.kurv")));
+    fenster->OeffneAnsicht(Modus::Tabelle);
+    EXPECT_EQ(fenster->Leiste().AListe().currentIndex(), 3);
+
+    Starte();
+    ASSERT_TRUE(fenster->Datei().Lade(Pfad("ohne.kurv")));
+    test::SetzeFunktion(*fenster, "a*x^3");
+    EXPECT_EQ(Sitzungstext().find("\na="), std::string::npos);
+    fenster->OeffneAnsicht(Modus::Tabelle);
+    EXPECT_EQ(fenster->Leiste().AListe().currentIndex(), 0);
+}
+
 TEST_F(Dateimenue, UngespeichertesFragtVorNeuUndBeenden) {
     // Nothing changed, only looked at: no question.
     fenster->OeffneAnsicht(Modus::Graph);
