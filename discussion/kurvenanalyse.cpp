@@ -254,10 +254,10 @@ struct Seite {
 // at 1/56): the distances between the last value and the start of the guard
 // decide; values that keep growing in size with one sign up to there make a
 // pole.
-bool IstUeberlaufpol(const Knoten& f, double a, double x0, int s, double definiert,
-                     double zuletzt) {
+bool IstUeberlaufpol(const Knoten& f, double a, double x0, int s, double undefiniertBei,
+                     double definiert, double zuletzt) {
     const auto wert = [&](double d) { return Auswerten(f, x0 + s * d, a); };
-    const double beginn = Halbiere(definiert / 10, definiert,
+    const double beginn = Halbiere(undefiniertBei, definiert,
                                    [&](double d) { return wert(d) == undefiniert; });
     double vorher = zuletzt;
     for (int j = 1; j <= 4; ++j) {
@@ -287,11 +287,28 @@ Seite SeiteVon(const Knoten& f, double a, double x0, int s, double breite) {
     }
     Seite e;
     const std::size_t m = v.size();
-    if (abgerissen && !spaeterDefiniert && (m == 1 || m == 2) &&
-        IstUeberlaufpol(f, a, x0, s, breite * std::pow(10.0, -2.0 - double(m)), v.back())) {
-        e.art = Seite::Pol;
-        e.wert = v.back() > 0 ? 1 : -1;
-        return e;
+    if (abgerissen && !spaeterDefiniert && (m == 1 || m == 2)) {
+        const double d = breite * std::pow(10.0, -2.0 - double(m));
+        if (IstUeberlaufpol(f, a, x0, s, d / 10, d, v.back())) {
+            e.art = Seite::Pol;
+            e.wert = v.back() > 0 ? 1 : -1;
+            return e;
+        }
+    }
+    if (m == 0 && !spaeterDefiniert) {
+        // Undefined from the first distance on: the guard may cover more than
+        // a thousandth of the window (x e^(2/x) up to 1/28). Within a grid step
+        // further out, the values decide as above.
+        for (double d = 2E-3 * breite; d <= breite / 64; d *= 2) {
+            const double w = Auswerten(f, x0 + s * d, a);
+            if (w == undefiniert) continue;
+            if (IstUeberlaufpol(f, a, x0, s, d / 2, d, w)) {
+                e.art = Seite::Pol;
+                e.wert = w > 0 ? 1 : -1;
+                return e;
+            }
+            break;
+        }
     }
     if (m == 0) {
         e.art = spaeterDefiniert ? Seite::Unklar : Seite::NDef;

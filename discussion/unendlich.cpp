@@ -236,8 +236,14 @@ Verlauf Produkt(const Verlauf& u, const Verlauf& v) {
     if (u.art == Art::NDef || v.art == Art::NDef) return Nur(Art::NDef);
     if (u.art == Art::Null || v.art == Art::Null) return Nur(Art::Null);
     if (u.art == Art::Unbekannt || v.art == Art::Unbekannt) return Nur(Art::Unbekannt);
-    if (u.art == Art::Term && v.art == Art::Term)
-        return {Art::Term, u.c * v.c, u.p + v.p, u.q + v.q, u.r + v.r, u.genau && v.genau};
+    if (u.art == Art::Term && v.art == Art::Term) {
+        Verlauf w{Art::Term, u.c * v.c, u.p + v.p, u.q + v.q, u.r + v.r, u.genau && v.genau};
+        // A limit's value is exact even where its rest is unknown (e^(1/x) -> 1,
+        // arctan(x) -> pi/2), so it keeps a growing factor's coefficient exact.
+        if (Ordnung(w) > 0)
+            w.genau = (u.genau || Ordnung(u) == 0) && (v.genau || Ordnung(v) == 0);
+        return w;
+    }
     if (u.art == Art::Term || v.art == Art::Term) {
         const Verlauf& term = u.art == Art::Term ? u : v;
         const Verlauf& andere = u.art == Art::Term ? v : u;
@@ -352,8 +358,11 @@ Verlauf Funktionsverlauf(char code, const Verlauf& u, double a) {
     case 'K': // arctan
     case 'L': // arccot
         if (waechst) {
-            if (code == 'K') return Konstante(u.c > 0 ? PiHalbe : -PiHalbe, false);
-            return u.c > 0 ? Nur(Art::GegenNull) : Konstante(PiHalbe - (-PiHalbe), false);
+            // The evaluator's own limits (its arctan is std::atan, not PiHalbe),
+            // so that f - m x of x*arctan(x) settles.
+            const double grenze = std::atan(u.c > 0 ? inf : -inf);
+            if (code == 'K') return Konstante(grenze, false);
+            return u.c > 0 ? Nur(Art::GegenNull) : Konstante(PiHalbe - grenze, false);
         }
         if (u.art == Art::Beschraenkt || u.art == Art::Unbestimmt) return Nur(Art::Beschraenkt);
         if (code == 'K') return u; // arctan u ~ u near 0
@@ -535,20 +544,29 @@ Grenzverhalten Abgetastet(const Knoten& f, double a, int seite, double r) {
 // (t |m| up to 1E6), each pair extrapolated as 2 g(2t) - g(t), which removes
 // a rest like c/t; accepted when the last three estimates agree.
 std::optional<double> Achsenabschnitt(const Knoten& f, double a, int seite, double r, double m) {
-    std::vector<double> schaetzung;
-    double vorige = undefiniert;
+    std::vector<double> schaetzung, rest;
     for (double t = r; t * std::fabs(m) <= 1E6; t *= 2) {
         const double w = Auswerten(f, seite * t, a);
         if (w == undefiniert) break;
         const double g = w - m * seite * t;
-        if (vorige != undefiniert) schaetzung.push_back(2 * g - vorige);
-        vorige = g;
+        if (!rest.empty()) schaetzung.push_back(2 * g - rest.back());
+        rest.push_back(g);
     }
     const std::size_t n = schaetzung.size();
     if (n < 3) return std::nullopt;
-    const double b = schaetzung[n - 1];
+    double b = schaetzung[n - 1], spanne = 0;
     for (std::size_t j = n - 3; j < n; ++j)
-        if (std::fabs(schaetzung[j] - b) > 1E-6 * (1 + std::fabs(b))) return std::nullopt;
+        spanne = std::max(spanne, std::fabs(schaetzung[j] - b));
+    // A rest that oscillates as it fades (x + sin(x)/x, x + cos(x)/x) defeats
+    // the extrapolation: its estimates scatter about 0, or fail to agree while
+    // f - m x itself has come within 1E-5 of 0. Then b is 0.
+    if (spanne > 1E-6 * (1 + std::fabs(b))) {
+        const bool verklungen = std::all_of(rest.end() - 3, rest.end(),
+                                            [](double g) { return std::fabs(g) <= 1E-5; });
+        if (verklungen) return 0.0;
+        return std::nullopt;
+    }
+    if (std::fabs(b) <= 2 * spanne) return 0.0;
     return Rauschfrei(b, 1E3);
 }
 

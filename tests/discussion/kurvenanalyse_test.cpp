@@ -156,6 +156,24 @@ TEST(Kurvenanalyse, GapsAndPolesFromTheTerm) {
     }
 }
 
+// Oblique lines where f is no quotient of polynomials, derived by series:
+// x e^(1/x) = x + 1 + 1/(2x) + ..., x arctan(x) = pi/2 |x| - 1 + ...
+TEST(Kurvenanalyse, ObliqueLinesBeyondQuotients) {
+    const std::pair<const char*, const char*> faelle[] = {
+        {"x*e^(1/x)", " x=0 y=x+1 "},
+        {"(x^2+1)*e^(1/x)/x", " x=0 y=x+1 "},
+        {"x*arctan(x)", " y=-1.5707963268*x-1 y=1.5707963268*x-1 "},
+        {"x*arctan(x)-x", " y=-2.5707963268*x-1 y=0.57079632679*x-1 "},
+        // A rest that fades while it oscillates leaves no intercept.
+        {"x+sin(x)/x", " y=x "},
+        {"x+cos(x)/x", " x=0 y=x "},
+    };
+    for (const auto& [f, asymptoten] : faelle) {
+        SCOPED_TRACE(f);
+        EXPECT_EQ(Abschnitte(Funktion(f, "0", "0"))[4], asymptoten);
+    }
+}
+
 TEST(Kurvenanalyse, HeadingsAndLayoutOfTheFiftyLines) {
     test::Statusprotokoll status;
     KeinAbbruch nie;
