@@ -22,6 +22,8 @@
 namespace kurvilo {
 
 class Termprogramm;
+class Vorausrechnung;
+struct Zeilenraster;
 struct Legendeneintrag;
 
 // A picture with s device pixels per client pixel (a screen's device pixel
@@ -156,6 +158,8 @@ private:
     bool Polsuche(Zeichenflaeche& dc, int i, double x1, double y1, double x2, double y2, double a,
                   bool abwaerts);
     void Faktoren();
+    Zeilenraster Zeilen() const;
+    std::vector<int> Abtaststellen(int links, int rechts) const;
     bool Zeige(bool neu);
     bool InRuhe() const { return maus_.Modus() == Mausmodus::Ruhe && breite_ > 0 && hoehe_ > 0; }
 
@@ -186,6 +190,9 @@ private:
     int stiftbreite_ = 1; // pens of the curves, in device pixels while tracing finely
     std::array<std::unique_ptr<Termprogramm>, 3> programme_;
     mutable long auswertungen_ = 0;
+    // While a curve is traced: its samples computed ahead, if any.
+    const Vorausrechnung* vorrat_ = nullptr;
+    int vorratAufgabe_ = 0;
 };
 
 } // namespace kurvilo

@@ -5,10 +5,13 @@
 #include "plot/graphfenster.h"
 #include "plot/kurvenstil.h"
 #include "plot/runden.h"
+#include "plot/vorausrechnung.h"
 #include "term/zahltext.h"
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <thread>
 
 namespace kurvilo {
 
@@ -16,12 +19,36 @@ using runden::Runde16;
 using runden::Trunc16;
 
 double Graphfenster::Pixelzeile(int i, double px, double a) const {
-    // Samples lie on whole columns and the pole search's first midpoints on
-    // half ones, the same for every curve: their x parts are kept per half column.
-    const double halbe = px * 2;
-    const bool raster = halbe > -65536 && halbe < 65536 && halbe == static_cast<int>(halbe);
-    const int spalte = raster ? static_cast<int>(halbe) : -2147483647 - 1;
-    return (koord_.yoben - Wert(i, koord_.xlinks + px * xProPixel_, a, spalte)) * pixelProY_;
+    if (vorrat_) {
+        const double halbe = px * 2;
+        double y = 0;
+        if (halbe > -65536 && halbe < 65536 && halbe == static_cast<int>(halbe) &&
+            vorrat_->Wert(vorratAufgabe_, static_cast<int>(halbe), y)) {
+            ++auswertungen_;
+            return y;
+        }
+    }
+    ++auswertungen_;
+    return Zeilenwert(programme_[i].get(), Zeilen(), px, a);
+}
+
+Zeilenraster Graphfenster::Zeilen() const {
+    return {koord_.yoben, koord_.xlinks, xProPixel_, pixelProY_};
+}
+
+std::vector<int> Graphfenster::Abtaststellen(int links, int rechts) const {
+    // The columns ZeichneKurve samples.
+    std::vector<int> stellen;
+    const int s = Trunc16(opt_.Zeichengenauigkeit);
+    if (s <= 0) return stellen;
+    int x = Trunc16(links - opt_.Zeichengenauigkeit);
+    stellen.push_back(x);
+    do {
+        x += s;
+        if (x > breite_) x = breite_;
+        stellen.push_back(x);
+    } while (!(x > rechts || x >= breite_));
+    return stellen;
 }
 
 int Graphfenster::Gliederzahl() const {
@@ -73,10 +100,37 @@ void Graphfenster::ZeichneKurven(Zeichenflaeche& dc, int links, int rechts) {
     const int aktuell = farbig ? AktuellesGlied() : 0;
     bool abgebrochen = false;
     const int alle = Scharglieder(funktion_);
+    // The members' samples on worker threads, the tracing here in its order.
+    std::vector<Vorausrechnung::Aufgabe> aufgaben;
+    for (int k = 0; k < alle; ++k)
+        for (int i = 0; i < 3; ++i)
+            if (gewaehlt[i]) aufgaben.push_back({i, Scharwert(funktion_, k)});
+    std::unique_ptr<Vorausrechnung> vorrat;
+    const int helfer = std::min(int(std::thread::hardware_concurrency()) - 1, 8);
+    if (aufgaben.size() >= 2 && helfer >= 1) {
+        try {
+            vorrat = std::make_unique<Vorausrechnung>(
+                aufgaben, std::array<const Termprogramm*, 3>{programme_[0].get(), programme_[1].get(),
+                                                             programme_[2].get()},
+                Zeilen(), Abtaststellen(links, rechts), helfer);
+        } catch (const std::exception&) {
+            vorrat.reset(); // no threads: everything is computed here
+        }
+    }
+    int aufgabe = 0;
     for (int k = 0; k < alle && !abgebrochen; ++k) {
         const double a = Scharwert(funktion_, k);
         for (int i = 0; i < 3; ++i) {
             if (abgebrochen || !gewaehlt[i]) continue;
+            const int n = aufgabe++;
+            if (vorrat && vorrat->Warte(n)) {
+                vorrat_ = vorrat.get();
+                vorratAufgabe_ = n;
+            }
+            struct Ende {
+                const Vorausrechnung*& v;
+                ~Ende() { v = nullptr; }
+            } ende{vorrat_};
             std::string text = i == 0 ? std::string("Zeichne Funktionsgraph")
                                       : "Zeichne " + ZahlText(i) + ". Ableitung";
             if (mitA) text += " a = " + ZahlText(a);
