@@ -503,40 +503,17 @@ std::optional<Grenzverhalten> Folgengrenze(const std::vector<double>& v, bool ab
     if ((steigt || faellt) && std::fabs(zuwachsEnde) <= 0.5 * std::fabs(zuwachsMitte)) {
         // Settling: the rest of a geometric approach is about the last step.
         g.art = Grenzart::Wert;
-        g.c = Rauschfrei(letzt + zuwachsEnde * 0.1, 1);
+        double c = letzt + zuwachsEnde * 0.1;
+        // A falling sequence of positive values cannot end below 0, nor a
+        // rising one of negative values above (sqrt(x+1)-sqrt(x)).
+        if (faellt && letzt > 0) c = std::max(c, 0.0);
+        if (steigt && letzt < 0) c = std::min(c, 0.0);
+        g.c = Rauschfrei(c, 1);
         if (std::fabs(g.c) < 1E-6) g.c = 0;
         g.asymptote = Gerade{0, g.c};
         return g;
     }
     return std::nullopt;
-}
-
-Grenzverhalten Abgetastet(const Knoten& f, double a, int seite, double r) {
-    std::vector<double> v;
-    int undefinierteDanach = 0, definierteDanach = 0;
-    bool vorn = true;
-    for (int j = 0; j < Proben; ++j) {
-        const double w = Auswerten(f, seite * Probestelle(r, j), a);
-        if (w == undefiniert) vorn = false;
-        if (vorn)
-            v.push_back(w);
-        else if (w == undefiniert)
-            ++undefinierteDanach;
-        else
-            ++definierteDanach;
-    }
-    Grenzverhalten g;
-    if (v.empty() && definierteDanach == 0) {
-        g.art = Grenzart::NichtDefiniert;
-        return g;
-    }
-    if (definierteDanach > 0 && !v.empty() && static_cast<int>(v.size()) < Proben) {
-        g.art = Grenzart::Unbestimmt;
-        return g;
-    }
-    if (auto e = Folgengrenze(v, undefinierteDanach > 0)) return *e;
-    if (v.size() < 12 && definierteDanach == 0) g.art = Grenzart::NichtDefiniert;
-    return g;
 }
 
 // b of an oblique asymptote y = m x + b where f was found to grow like m x:
@@ -568,6 +545,60 @@ std::optional<double> Achsenabschnitt(const Knoten& f, double a, int seite, doub
     }
     if (std::fabs(b) <= 2 * spanne) return 0.0;
     return Rauschfrei(b, 1E3);
+}
+
+Grenzverhalten Abgetastet(const Knoten& f, double a, int seite, double r) {
+    std::vector<double> v;
+    int undefinierteDanach = 0, definierteDanach = 0;
+    bool vorn = true;
+    for (int j = 0; j < Proben; ++j) {
+        const double w = Auswerten(f, seite * Probestelle(r, j), a);
+        if (w == undefiniert) vorn = false;
+        if (vorn)
+            v.push_back(w);
+        else if (w == undefiniert)
+            ++undefinierteDanach;
+        else
+            ++definierteDanach;
+    }
+    Grenzverhalten g;
+    if (v.empty() && definierteDanach == 0) {
+        g.art = Grenzart::NichtDefiniert;
+        return g;
+    }
+    if (definierteDanach > 0 && !v.empty() && static_cast<int>(v.size()) < Proben) {
+        g.art = Grenzart::Unbestimmt;
+        return g;
+    }
+    if (auto e = Folgengrenze(v, undefinierteDanach > 0)) return *e;
+    // Far out a difference that cancels (sqrt(x^2+1)-x) is rounding noise. Up
+    // to |x| = 1E4 it still settles: values at doublings, each pair
+    // extrapolated as 2 f(2t) - f(t), the limit kept to the digits the last
+    // three estimates agree on.
+    if (definierteDanach == 0 && v.size() >= 12) {
+        std::vector<double> schaetzung;
+        double vorige = undefiniert;
+        for (double t = r; t <= 1E4; t *= 2) {
+            const double w = Auswerten(f, seite * t, a);
+            if (w == undefiniert) return g;
+            if (vorige != undefiniert) schaetzung.push_back(2 * w - vorige);
+            vorige = w;
+        }
+        const std::size_t n = schaetzung.size();
+        if (n >= 3) {
+            double c = schaetzung[n - 1], spanne = 1E-12;
+            for (std::size_t j = n - 3; j < n; ++j)
+                spanne = std::max(spanne, std::fabs(schaetzung[j] - c));
+            if (spanne <= 1E-5 * (1 + std::fabs(c))) {
+                const double stufe = std::pow(10.0, std::ceil(std::log10(spanne)) + 1);
+                g.art = Grenzart::Wert;
+                g.c = Rauschfrei(std::round(c / stufe) * stufe + 0.0);
+                g.asymptote = Gerade{0, g.c};
+            }
+        }
+    }
+    if (v.size() < 12 && definierteDanach == 0) g.art = Grenzart::NichtDefiniert;
+    return g;
 }
 
 } // namespace

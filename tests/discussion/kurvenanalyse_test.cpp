@@ -167,6 +167,7 @@ TEST(Kurvenanalyse, ObliqueLinesBeyondQuotients) {
         // A rest that fades while it oscillates leaves no intercept.
         {"x+sin(x)/x", " y=x "},
         {"x+cos(x)/x", " x=0 y=x "},
+        {"x-sqrt(x^2-2x)", " y=2*x-1 y=1 "},
     };
     for (const auto& [f, asymptoten] : faelle) {
         SCOPED_TRACE(f);
@@ -288,6 +289,11 @@ TEST(VerhaltenImUnendlichen, RulesBeyondQuotientsOfPolynomials) {
         {"hyperbolic sine", "sinh(x)", -1, Grenzart::MinusUnendlich, 0},
         {"arccot", "arccot(x)", -1, Grenzart::Wert, 2 * PiHalbe},
         {"constant of x^0", "x^0", 1, Grenzart::Wert, 1},
+        // Leading terms that cancel: far out only rounding noise is left.
+        {"root minus its line", "sqrt(x^2+1)-x", 1, Grenzart::Wert, 0},
+        {"line plus its root", "x+sqrt(x^2+1)", -1, Grenzart::Wert, 0},
+        {"root minus its line, limit 2", "sqrt(x^2+4x)-x", 1, Grenzart::Wert, 2},
+        {"difference of roots", "sqrt(x+1)-sqrt(x)", 1, Grenzart::Wert, 0},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
