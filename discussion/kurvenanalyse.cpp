@@ -444,8 +444,21 @@ Definitionsluecken FindeLuecken(const Knoten& f, const Koordinaten& k, int p, do
         int j = i;
         while (j < raster.n && !definiert[j + 1])
             ++j;
-        if (j == i) {
+        // A run between two grid neighbours may still be wider than the
+        // report can show as a point (sqrt(x^2-0.0001)); the overflow guard's
+        // run beside a pole, where f is huge outside, stays a point.
+        const auto riesig = [&](double x) {
+            const double w = Auswerten(f, x, a);
+            return w != undefiniert && std::fabs(w) > 1E8;
+        };
+        const double l1 = j > i ? 0 : i == 0 ? von : grenze(i - 1);
+        const double r1 = j > i ? 0 : i == raster.n ? bis : grenze(i);
+        const bool breit = j == i && r1 - l1 > breite / 2048 && !riesig(l1 - 1E-9 * breite) &&
+                           !riesig(r1 + 1E-9 * breite);
+        if (j == i && !breit) {
             kandidaten.push_back({raster.Stelle(i), false});
+        } else if (j == i) {
+            d.intervalle.push_back({l1, r1});
         } else {
             const double l = i == 0 ? von : grenze(i - 1);
             const double r = j == raster.n ? bis : grenze(j);

@@ -147,6 +147,10 @@ TEST(Kurvenanalyse, GapsAndPolesFromTheTerm) {
         // first decade of distances: one value only before it.
         {"pole on one side, limit 0 on the other", "e^(1/x)", " Pol(0|einseitig) ", " x=0 y=1 "},
         {"shifted one-sided pole", "e^(-1/(x-1))", " Pol(1|einseitig) ", " x=1 y=1 "},
+        // Undefined on a run narrower than a grid step.
+        {"narrow undefined run", "sqrt(x^2-0.0001)", " n.def.(-0.01;0.01) ", " y=-x y=x "},
+        {"narrow run between poles", "ln(x^2-0.0001)",
+         " Pol(-0.01|einseitig) n.def.(-0.01;0.01) Pol(0.01|einseitig) ", " x=-0.01 x=0.01 "},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
