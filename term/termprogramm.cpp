@@ -23,15 +23,15 @@ Termprogramm::Termprogramm(const Knoten& t) {
     ergebnis = Uebersetze(t);
     bekannt.clear();
     WaehleGemerkte();
-    aLauf = Uebertrage(aTeil);
-    xLauf = Uebertrage(xTeil);
-    xaLauf = Uebertrage(xaTeil);
+    aLauf = Uebertrage(aTeil, RegA);
+    xLauf = Uebertrage(xTeil, RegX);
+    xaLauf = Uebertrage(xaTeil, RegX);
     std::vector<Befehl> ganz = xTeil;
     ganz.insert(ganz.end(), xaTeil.begin(), xaTeil.end());
-    ganzLauf = Uebertrage(ganz);
+    ganzLauf = Uebertrage(ganz, RegX);
 }
 
-Termprogramm::Ablauf Termprogramm::Uebertrage(const std::vector<Befehl>& befehle) const {
+Termprogramm::Ablauf Termprogramm::Uebertrage(const std::vector<Befehl>& befehle, int start) const {
     // A constant operand is taken into the step when it is defined, so that its
     // guard passes; an undefined one stays a register and its guard applies.
     const auto fest = [this](int i) { return abhaengigkeit[i] == Konstant && reg[i] < regel::U; };
@@ -83,68 +83,78 @@ Termprogramm::Ablauf Termprogramm::Uebertrage(const std::vector<Befehl>& befehle
     Schritt ende{};
     ende.art = Art::Ende;
     ende.ziel = ergebnis;
+    ende.links = ergebnis;
     ablauf.push_back(ende);
+    // An operand that is the previous result is taken from the accumulator.
+    int vorher = start;
+    for (Schritt& s : ablauf) {
+        const int art = int(s.art);
+        const bool zweistellig = art >= int(Art::Plus) && art <= int(Art::GanzHoch);
+        if (s.links == vorher)
+            s.art = Art(art + Akku);
+        else if (zweistellig && s.rechts == vorher)
+            s.art = Art(art + RechtsAkku);
+        vorher = s.ziel;
+    }
     return ablauf;
 }
 
 // Direct-threaded: each step ends in a jump of its own to the next one's code.
-double Termprogramm::Lauf(const Schritt* s, double* r) {
+// Every step leaves its result in akku as well as in its register.
+double Termprogramm::Lauf(const Schritt* s, double* r, double akku) {
     static const void* const marken[] = {
-        &&Funktion, &&Plus, &&Minus,  &&Mal,  &&Durch,  &&Hoch,    &&GanzHoch, &&PlusK, &&KMinus,
-        &&MinusK,   &&MalK, &&KDurch, &&DurchK, &&KHoch, &&Quadrat, &&GanzHochK, &&Ende};
-    static_assert(std::size(marken) == std::size_t(Art::Ende) + 1);
+        &&Funktion,  &&Plus,     &&Minus,   &&Mal,      &&Durch,   &&Hoch,     &&GanzHoch,
+        &&PlusK,     &&KMinus,   &&MinusK,  &&MalK,     &&KDurch,  &&DurchK,   &&KHoch,
+        &&Quadrat,   &&GanzHochK, &&Ende,
+        &&FunktionA, &&PlusA,    &&MinusA,  &&MalA,     &&DurchA,  &&HochA,    &&GanzHochA,
+        &&PlusKA,    &&KMinusA,  &&MinusKA, &&MalKA,    &&KDurchA, &&DurchKA,  &&KHochA,
+        &&QuadratA,  &&GanzHochKA, &&EndeA,
+        &&PlusR,     &&MinusR,   &&MalR,    &&DurchR,   &&HochR,   &&GanzHochR};
+    static_assert(std::size(marken) == std::size_t(Art::GanzHochR) + 1);
 #define KURVILO_WEITER goto* marken[static_cast<unsigned char>((++s)->art)]
+    // A kind in its three forms: operand l (the left or only one) and rr (the right one).
+#define KURVILO_EINSTELLIG(name, ausdruck)                                                         \
+    name : {                                                                                       \
+        const double l = r[s->links];                                                              \
+        akku = (ausdruck);                                                                         \
+        r[s->ziel] = akku;                                                                         \
+    }                                                                                              \
+    KURVILO_WEITER;                                                                                \
+    name##A : {                                                                                    \
+        const double l = akku;                                                                     \
+        akku = (ausdruck);                                                                         \
+        r[s->ziel] = akku;                                                                         \
+    }                                                                                              \
+    KURVILO_WEITER;
+#define KURVILO_ZWEISTELLIG(name, regel)                                                           \
+    KURVILO_EINSTELLIG(name, regel(l, r[s->rechts]))                                               \
+    name##R : akku = regel(r[s->links], akku);                                                     \
+    r[s->ziel] = akku;                                                                             \
+    KURVILO_WEITER;
+
     goto* marken[static_cast<unsigned char>(s->art)];
-Funktion:
-    r[s->ziel] = regel::Funktionswert(s->funktion, r[s->links]);
-    KURVILO_WEITER;
-Plus:
-    r[s->ziel] = regel::Summe(r[s->links], r[s->rechts]);
-    KURVILO_WEITER;
-Minus:
-    r[s->ziel] = regel::Differenz(r[s->links], r[s->rechts]);
-    KURVILO_WEITER;
-Mal:
-    r[s->ziel] = regel::Produkt(r[s->links], r[s->rechts]);
-    KURVILO_WEITER;
-Durch:
-    r[s->ziel] = regel::Quotient(r[s->links], r[s->rechts]);
-    KURVILO_WEITER;
-Hoch:
-    r[s->ziel] = regel::AllgemeinePotenz(r[s->links], r[s->rechts]);
-    KURVILO_WEITER;
-GanzHoch:
-    r[s->ziel] = regel::GanzPotenz(r[s->links], r[s->rechts]);
-    KURVILO_WEITER;
-PlusK:
-    r[s->ziel] = regel::SummeK(r[s->links], s->k);
-    KURVILO_WEITER;
-KMinus:
-    r[s->ziel] = regel::KMinus(s->k, r[s->links]);
-    KURVILO_WEITER;
-MinusK:
-    r[s->ziel] = regel::MinusK(r[s->links], s->k);
-    KURVILO_WEITER;
-MalK:
-    r[s->ziel] = regel::ProduktK(r[s->links], s->k);
-    KURVILO_WEITER;
-KDurch:
-    r[s->ziel] = regel::Quotient(s->k, r[s->links]);
-    KURVILO_WEITER;
-DurchK:
-    r[s->ziel] = regel::QuotientK(r[s->links], s->k);
-    KURVILO_WEITER;
-KHoch:
-    r[s->ziel] = regel::PotenzMitLog(r[s->links], s->k);
-    KURVILO_WEITER;
-Quadrat:
-    r[s->ziel] = regel::Quadrat(r[s->links], s->k);
-    KURVILO_WEITER;
-GanzHochK:
-    r[s->ziel] = regel::GanzPotenz(r[s->links], s->k);
-    KURVILO_WEITER;
+    KURVILO_EINSTELLIG(Funktion, regel::Funktionswert(s->funktion, l))
+    KURVILO_ZWEISTELLIG(Plus, regel::Summe)
+    KURVILO_ZWEISTELLIG(Minus, regel::Differenz)
+    KURVILO_ZWEISTELLIG(Mal, regel::Produkt)
+    KURVILO_ZWEISTELLIG(Durch, regel::Quotient)
+    KURVILO_ZWEISTELLIG(Hoch, regel::AllgemeinePotenz)
+    KURVILO_ZWEISTELLIG(GanzHoch, regel::GanzPotenz)
+    KURVILO_EINSTELLIG(PlusK, regel::SummeK(l, s->k))
+    KURVILO_EINSTELLIG(KMinus, regel::KMinus(s->k, l))
+    KURVILO_EINSTELLIG(MinusK, regel::MinusK(l, s->k))
+    KURVILO_EINSTELLIG(MalK, regel::ProduktK(l, s->k))
+    KURVILO_EINSTELLIG(KDurch, regel::Quotient(s->k, l))
+    KURVILO_EINSTELLIG(DurchK, regel::QuotientK(l, s->k))
+    KURVILO_EINSTELLIG(KHoch, regel::PotenzMitLog(l, s->k))
+    KURVILO_EINSTELLIG(Quadrat, regel::Quadrat(l, s->k))
+    KURVILO_EINSTELLIG(GanzHochK, regel::GanzPotenz(l, s->k))
 Ende:
     return r[s->ziel];
+EndeA:
+    return akku;
+#undef KURVILO_ZWEISTELLIG
+#undef KURVILO_EINSTELLIG
 #undef KURVILO_WEITER
 }
 
@@ -256,12 +266,12 @@ double Termprogramm::Auswerten(double x, double a, int spalte) const {
     double* r = reg.data();
     if (!aGueltig || a != letztesA) [[unlikely]] {
         r[RegA] = a;
-        Lauf(aLauf.data(), r);
+        Lauf(aLauf.data(), r, a);
         letztesA = a;
         aGueltig = a == a;
     }
     r[RegX] = x;
-    if (spalte < von || spalte > bis) return Lauf(ganzLauf.data(), r);
+    if (spalte < von || spalte > bis) return Lauf(ganzLauf.data(), r, x);
     return AuswertenInSpalte(x, spalte);
 }
 
@@ -274,12 +284,12 @@ double Termprogramm::AuswertenInSpalte(double x, int spalte) const {
         for (std::size_t i = 0; i < xRegister.size(); ++i)
             r[xRegister[i]] = werte[i];
     } else {
-        Lauf(xLauf.data(), r);
+        Lauf(xLauf.data(), r, x);
         for (std::size_t i = 0; i < xRegister.size(); ++i)
             werte[i] = r[xRegister[i]];
         xSchluessel[platz] = k;
     }
-    return Lauf(xaLauf.data(), r);
+    return Lauf(xaLauf.data(), r, x);
 }
 
 } // namespace kurvilo

@@ -41,10 +41,17 @@ private:
     // What is run: the operations with a defined constant operand taken from
     // the step itself (its guard then known to pass), ended by a step Ende
     // whose ziel is the result register.
+    // The second row takes its (left) operand from the previous step's result,
+    // kept in a machine register, the third row its right one; they are the
+    // first row's kinds shifted by Akku and RechtsAkku.
     enum class Art : unsigned char {
         Funktion, Plus, Minus, Mal, Durch, Hoch, GanzHoch,
-        PlusK, KMinus, MinusK, MalK, KDurch, DurchK, KHoch, Quadrat, GanzHochK, Ende
+        PlusK, KMinus, MinusK, MalK, KDurch, DurchK, KHoch, Quadrat, GanzHochK, Ende,
+        FunktionA, PlusA, MinusA, MalA, DurchA, HochA, GanzHochA,
+        PlusKA, KMinusA, MinusKA, MalKA, KDurchA, DurchKA, KHochA, QuadratA, GanzHochKA, EndeA,
+        PlusR, MinusR, MalR, DurchR, HochR, GanzHochR
     };
+    static constexpr int Akku = int(Art::FunktionA), RechtsAkku = int(Art::PlusR) - int(Art::Plus);
     struct Schritt {
         union {
             double k;
@@ -54,8 +61,9 @@ private:
         Art art;
     };
     using Ablauf = std::vector<Schritt>;
-    Ablauf Uebertrage(const std::vector<Befehl>& befehle) const;
-    static double Lauf(const Schritt* s, double* r);
+    // start: the register whose value a run is given as the previous result.
+    Ablauf Uebertrage(const std::vector<Befehl>& befehle, int start) const;
+    static double Lauf(const Schritt* s, double* r, double akku);
     double AuswertenInSpalte(double x, int spalte) const;
     struct Schluessel {
         Knotenart art;
