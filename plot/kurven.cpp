@@ -106,13 +106,17 @@ void Graphfenster::ZeichneKurven(Zeichenflaeche& dc, int links, int rechts) {
         for (int i = 0; i < 3; ++i)
             if (gewaehlt[i]) aufgaben.push_back({i, Scharwert(funktion_, k)});
     std::unique_ptr<Vorausrechnung> vorrat;
-    const int helfer = std::min(int(std::thread::hardware_concurrency()) - 1, 8);
-    if (aufgaben.size() >= 2 && helfer >= 1) {
+    // Workers pay only for curves of many samples: for short ones handing each
+    // curve over costs more than its samples (a family of thousands of flat
+    // members). Beyond four the workers wait on each other more than they gain.
+    const std::vector<int> stellen = Abtaststellen(links, rechts);
+    const int helfer = std::min(int(std::thread::hardware_concurrency()) - 1, 4);
+    if (aufgaben.size() >= 2 && helfer >= 1 && stellen.size() >= 512) {
         try {
             vorrat = std::make_unique<Vorausrechnung>(
                 aufgaben, std::array<const Termprogramm*, 3>{programme_[0].get(), programme_[1].get(),
                                                              programme_[2].get()},
-                Zeilen(), Abtaststellen(links, rechts), helfer);
+                Zeilen(), stellen, helfer);
         } catch (const std::exception&) {
             vorrat.reset(); // no threads: everything is computed here
         }

@@ -51,30 +51,39 @@ public:
     Vorausrechnung& operator=(const Vorausrechnung&) = delete;
 
     // Waits until task n is computed (at most the time of one task); false
-    // when nothing is computed ahead (no workers).
+    // when nothing is computed ahead (no workers). The tasks before n are done
+    // with: their rows may be overwritten from then on.
     bool Warte(int n);
     // The row of task n at half column halbe, if it was computed ahead.
     bool Wert(int n, int halbe, double& y) const {
         const long k = long(halbe) - erste_;
         if (k < 0 || k >= long(vorhanden_.size()) || !vorhanden_[k]) return false;
-        y = werte_[n][k];
+        y = werte_[std::size_t(n) % werte_.size()][k];
         return true;
     }
 
+    // How many curves' rows are held at once.
+    std::size_t Plaetze() const { return werte_.size(); }
+
 private:
     void Arbeite(int helfer);
+    void Halte();
 
     std::vector<Aufgabe> aufgaben_;
     Zeilenraster raster_;
     int erste_ = 0; // the first half column
     std::vector<char> vorhanden_;
+    // The rows of the tasks being traced and of those computed ahead, a ring
+    // of a few tasks: memory stays that of a few curves, however large the family.
     std::vector<std::vector<double>> werte_;
     std::vector<std::array<std::unique_ptr<Termprogramm>, 3>> programme_; // per worker
     std::unique_ptr<bool[]> fertig_;
-    std::atomic<int> naechste_{0};
-    std::atomic<bool> halt_{false};
+    int naechste_ = 0;   // the next task a worker takes
+    int verbraucht_ = 0; // the task being traced; the ring holds it and those after it
+    bool halt_ = false;
     std::mutex sperre_;
-    std::condition_variable gemeldet_;
+    std::condition_variable gemeldet_; // a task is computed
+    std::condition_variable frei_;     // a slot of the ring is free, or stop
     std::vector<std::thread> helfer_;
 };
 

@@ -43,6 +43,33 @@ TEST(Vorausrechnung, GleichDenEigenenWerten) {
     }
 }
 
+// A family of thousands of members holds the rows of a few curves only, and
+// a row is not overwritten before the tracing has moved past it.
+TEST(Vorausrechnung, GrosseScharInWenigenPlaetzen) {
+    const Term f = ParseTerm("sin(x+a)");
+    ASSERT_TRUE(f);
+    const Termprogramm p(*f);
+    const Zeilenraster z{5, -10, 0.05, 20};
+    std::vector<int> stellen;
+    for (int s = 0; s <= 400; ++s)
+        stellen.push_back(s);
+    std::vector<Vorausrechnung::Aufgabe> aufgaben;
+    for (int k = 0; k < 5000; ++k)
+        aufgaben.push_back({0, double(k)});
+    Vorausrechnung v(aufgaben, {&p, nullptr, nullptr}, z, stellen, 4);
+    EXPECT_LE(v.Plaetze(), 9u);
+    for (int n = 0; n < int(aufgaben.size()); ++n) {
+        ASSERT_TRUE(v.Warte(n));
+        for (int halbe : {0, 1, 399, 800}) {
+            double y = 0;
+            ASSERT_TRUE(v.Wert(n, halbe, y));
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(y),
+                      std::bit_cast<std::uint64_t>(Zeilenwert(&p, z, halbe * 0.5, aufgaben[n].a)))
+                << "Aufgabe " << n << ", halbe Spalte " << halbe;
+        }
+    }
+}
+
 TEST(Vorausrechnung, OhneHelferNichts) {
     const Term f = ParseTerm("x^2");
     ASSERT_TRUE(f);
