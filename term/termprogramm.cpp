@@ -100,19 +100,12 @@ Termprogramm::Ablauf Termprogramm::Uebertrage(const std::vector<Befehl>& befehle
 }
 
 // Direct-threaded: each step ends in a jump of its own to the next one's code.
-// Every step leaves its result in akku as well as in its register.
-double Termprogramm::Lauf(const Schritt* s, double* r, double akku) {
-    static const void* const marken[] = {
-        &&Funktion,  &&Plus,     &&Minus,   &&Mal,      &&Durch,   &&Hoch,     &&GanzHoch,
-        &&PlusK,     &&KMinus,   &&MinusK,  &&MalK,     &&KDurch,  &&DurchK,   &&KHoch,
-        &&Quadrat,   &&GanzHochK, &&Ende,
-        &&FunktionA, &&PlusA,    &&MinusA,  &&MalA,     &&DurchA,  &&HochA,    &&GanzHochA,
-        &&PlusKA,    &&KMinusA,  &&MinusKA, &&MalKA,    &&KDurchA, &&DurchKA,  &&KHochA,
-        &&QuadratA,  &&GanzHochKA, &&EndeA,
-        &&PlusR,     &&MinusR,   &&MalR,    &&DurchR,   &&HochR,   &&GanzHochR};
-    static_assert(std::size(marken) == std::size_t(Art::GanzHochR) + 1);
+// Every step leaves its result in akku as well as in its register. The run is
+// also written out in Auswerten itself, so that one x without a column costs
+// one call: code with label addresses is never inlined.
+// clang-format off
 #define KURVILO_WEITER goto* marken[static_cast<unsigned char>((++s)->art)]
-    // A kind in its three forms: operand l (the left or only one) and rr (the right one).
+// A kind in its three forms: operand l (the left or only one) and rr (the right one).
 #define KURVILO_EINSTELLIG(name, ausdruck)                                                         \
     name : {                                                                                       \
         const double l = r[s->links];                                                              \
@@ -131,31 +124,42 @@ double Termprogramm::Lauf(const Schritt* s, double* r, double akku) {
     name##R : akku = regel(r[s->links], akku);                                                     \
     r[s->ziel] = akku;                                                                             \
     KURVILO_WEITER;
-
-    goto* marken[static_cast<unsigned char>(s->art)];
-    KURVILO_EINSTELLIG(Funktion, regel::Funktionswert(s->funktion, l))
-    KURVILO_ZWEISTELLIG(Plus, regel::Summe)
-    KURVILO_ZWEISTELLIG(Minus, regel::Differenz)
-    KURVILO_ZWEISTELLIG(Mal, regel::Produkt)
-    KURVILO_ZWEISTELLIG(Durch, regel::Quotient)
-    KURVILO_ZWEISTELLIG(Hoch, regel::AllgemeinePotenz)
-    KURVILO_ZWEISTELLIG(GanzHoch, regel::GanzPotenz)
-    KURVILO_EINSTELLIG(PlusK, regel::SummeK(l, s->k))
-    KURVILO_EINSTELLIG(KMinus, regel::KMinus(s->k, l))
-    KURVILO_EINSTELLIG(MinusK, regel::MinusK(l, s->k))
-    KURVILO_EINSTELLIG(MalK, regel::ProduktK(l, s->k))
-    KURVILO_EINSTELLIG(KDurch, regel::Quotient(s->k, l))
-    KURVILO_EINSTELLIG(DurchK, regel::QuotientK(l, s->k))
-    KURVILO_EINSTELLIG(KHoch, regel::PotenzMitLog(l, s->k))
-    KURVILO_EINSTELLIG(Quadrat, regel::Quadrat(l, s->k))
-    KURVILO_EINSTELLIG(GanzHochK, regel::GanzPotenz(l, s->k))
-Ende:
-    return r[s->ziel];
-EndeA:
+// Runs the steps from s on registers r, akku the previous result.
+#define KURVILO_LAUF                                                                               \
+    static const void* const marken[] = {                                                          \
+        &&Funktion,  &&Plus,     &&Minus,   &&Mal,      &&Durch,   &&Hoch,     &&GanzHoch,         \
+        &&PlusK,     &&KMinus,   &&MinusK,  &&MalK,     &&KDurch,  &&DurchK,   &&KHoch,            \
+        &&Quadrat,   &&GanzHochK, &&Ende,                                                          \
+        &&FunktionA, &&PlusA,    &&MinusA,  &&MalA,     &&DurchA,  &&HochA,    &&GanzHochA,        \
+        &&PlusKA,    &&KMinusA,  &&MinusKA, &&MalKA,    &&KDurchA, &&DurchKA,  &&KHochA,           \
+        &&QuadratA,  &&GanzHochKA, &&EndeA,                                                        \
+        &&PlusR,     &&MinusR,   &&MalR,    &&DurchR,   &&HochR,   &&GanzHochR};                   \
+    static_assert(std::size(marken) == std::size_t(Art::GanzHochR) + 1);                           \
+    goto* marken[static_cast<unsigned char>(s->art)];                                              \
+    KURVILO_EINSTELLIG(Funktion, regel::Funktionswert(s->funktion, l))                             \
+    KURVILO_ZWEISTELLIG(Plus, regel::Summe)                                                        \
+    KURVILO_ZWEISTELLIG(Minus, regel::Differenz)                                                   \
+    KURVILO_ZWEISTELLIG(Mal, regel::Produkt)                                                       \
+    KURVILO_ZWEISTELLIG(Durch, regel::Quotient)                                                    \
+    KURVILO_ZWEISTELLIG(Hoch, regel::AllgemeinePotenz)                                             \
+    KURVILO_ZWEISTELLIG(GanzHoch, regel::GanzPotenz)                                               \
+    KURVILO_EINSTELLIG(PlusK, regel::SummeK(l, s->k))                                              \
+    KURVILO_EINSTELLIG(KMinus, regel::KMinus(s->k, l))                                             \
+    KURVILO_EINSTELLIG(MinusK, regel::MinusK(l, s->k))                                             \
+    KURVILO_EINSTELLIG(MalK, regel::ProduktK(l, s->k))                                             \
+    KURVILO_EINSTELLIG(KDurch, regel::Quotient(s->k, l))                                           \
+    KURVILO_EINSTELLIG(DurchK, regel::QuotientK(l, s->k))                                          \
+    KURVILO_EINSTELLIG(KHoch, regel::PotenzMitLog(l, s->k))                                        \
+    KURVILO_EINSTELLIG(Quadrat, regel::Quadrat(l, s->k))                                           \
+    KURVILO_EINSTELLIG(GanzHochK, regel::GanzPotenz(l, s->k))                                      \
+Ende:                                                                                              \
+    return r[s->ziel];                                                                             \
+EndeA:                                                                                             \
     return akku;
-#undef KURVILO_ZWEISTELLIG
-#undef KURVILO_EINSTELLIG
-#undef KURVILO_WEITER
+// clang-format on
+
+double Termprogramm::Lauf(const Schritt* s, double* r, double akku) {
+    KURVILO_LAUF
 }
 
 std::size_t Termprogramm::Streuung::operator()(const Schluessel& s) const {
@@ -271,8 +275,11 @@ double Termprogramm::Auswerten(double x, double a, int spalte) const {
         aGueltig = a == a;
     }
     r[RegX] = x;
-    if (spalte < von || spalte > bis) return Lauf(ganzLauf.data(), r, x);
-    return AuswertenInSpalte(x, spalte);
+    if (spalte >= von && spalte <= bis) [[unlikely]]
+        return AuswertenInSpalte(x, spalte);
+    const Schritt* s = ganzLauf.data();
+    double akku = x;
+    KURVILO_LAUF
 }
 
 double Termprogramm::AuswertenInSpalte(double x, int spalte) const {
@@ -291,5 +298,10 @@ double Termprogramm::AuswertenInSpalte(double x, int spalte) const {
     }
     return Lauf(xaLauf.data(), r, x);
 }
+
+#undef KURVILO_LAUF
+#undef KURVILO_ZWEISTELLIG
+#undef KURVILO_EINSTELLIG
+#undef KURVILO_WEITER
 
 } // namespace kurvilo
