@@ -34,23 +34,30 @@ inline double Differenz(double l, double r) {
     return l - r;
 }
 
-inline double Produkt(double l, double r) {
-    if (Undefiniert(l, r)) [[unlikely]]
-        return U;
-    // Below 1E20 the exponents sum to at most 21, so they need not be computed.
-    const double p = l * r;
+// The range guard of a product p = l * r and of a quotient q = l / r of defined
+// operands: below 1E20 the exponents sum to at most 21, so they need not be computed.
+inline double ImProduktbereich(double l, double r, double p) {
     if (std::fabs(p) < 1E20) [[likely]]
         return p;
     return GrossesProdukt(l, r, p);
 }
 
-inline double Quotient(double l, double r) {
-    if (Undefiniert(l, r) || r == 0) [[unlikely]]
-        return U;
-    const double q = l / r;
+inline double ImQuotientbereich(double l, double r, double q) {
     if (std::fabs(q) < 1E20) [[likely]]
         return q;
     return GrosserQuotient(l, r, q);
+}
+
+inline double Produkt(double l, double r) {
+    if (Undefiniert(l, r)) [[unlikely]]
+        return U;
+    return ImProduktbereich(l, r, l * r);
+}
+
+inline double Quotient(double l, double r) {
+    if (Undefiniert(l, r) || r == 0) [[unlikely]]
+        return U;
+    return ImQuotientbereich(l, r, l / r);
 }
 
 // The general power l^r: Potenz, for defined operands.
@@ -120,20 +127,14 @@ inline double MinusK(double v, double k) {
 inline double ProduktK(double v, double k) {
     if (v >= U) [[unlikely]]
         return U;
-    const double p = v * k;
-    if (std::fabs(p) < 1E20) [[likely]]
-        return p;
-    return GrossesProdukt(v, k, p);
+    return ImProduktbereich(v, k, v * k);
 }
 
 // k must not be 0.
 inline double QuotientK(double v, double k) {
     if (v >= U) [[unlikely]]
         return U;
-    const double q = v / k;
-    if (std::fabs(q) < 1E20) [[likely]]
-        return q;
-    return GrosserQuotient(v, k, q);
+    return ImQuotientbereich(v, k, v / k);
 }
 
 // b^p for a constant base b > 0, given ln b: Potenz's path for a positive base.

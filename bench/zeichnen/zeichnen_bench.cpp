@@ -77,27 +77,42 @@ double AuswertenNs(const Graph& g) {
 // The full-HD paint's time of this run, for the 4K case's ratio.
 double vollHdMs = 0;
 
-void Messe(benchmark::State& state, Zeichenflaeche& dc, bool vollHd = false) {
+// The family's graph window at full HD, with the services it reports to.
+struct Aufbau {
     const Graph g;
     Still status;
     KeinAbbruch nie;
     KeineUmgebung fenster;
-    Graphfenster plot(g.F, Koordinaten{}, g.O, status, nie, fenster);
-    plot.GroesseGeaendert(1920, 1080);
+    Graphfenster plot{g.F, Koordinaten{}, g.O, status, nie, fenster};
+    explicit Aufbau(int feinheit = 1) {
+        if (feinheit > 1) plot.SetzeFeinheit(feinheit);
+        plot.GroesseGeaendert(1920, 1080);
+    }
+};
 
+// Paints as often as the benchmark asks; the time of one paint in ns, and the
+// evaluations of one paint as the counter "Auswertungen".
+template <class Malen>
+double NsJeBild(benchmark::State& state, const Graphfenster& plot, Malen malen) {
     const long vorher = plot.Auswertungen();
     long paints = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        plot.Zeichnen(dc, {0, 0, 1920, 1080});
+        malen();
         ++paints;
     }
-    const double paintNs =
+    const double ns =
         std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() /
         paints;
-    const double auswertungen = double(plot.Auswertungen() - vorher) / paints;
-    const double ns = AuswertenNs(g);
-    state.counters["Auswertungen"] = auswertungen;
+    state.counters["Auswertungen"] = double(plot.Auswertungen() - vorher) / paints;
+    return ns;
+}
+
+void Messe(benchmark::State& state, Zeichenflaeche& dc, bool vollHd = false) {
+    Aufbau auf;
+    const double paintNs = NsJeBild(state, auf.plot, [&] { auf.plot.Zeichnen(dc, {0, 0, 1920, 1080}); });
+    const double auswertungen = state.counters["Auswertungen"];
+    const double ns = AuswertenNs(auf.g);
     state.counters["ns_je_Auswertung"] = paintNs / auswertungen;
     state.counters["Auswerten_ns"] = ns;
     state.counters["Verhaeltnis"] = paintNs / auswertungen / ns;
@@ -113,27 +128,11 @@ void Zeichnen(benchmark::State& state) {
 BENCHMARK(Zeichnen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void Zeichnen4K(benchmark::State& state) {
-    const Graph g;
-    Still status;
-    KeinAbbruch nie;
-    KeineUmgebung fenster;
-    Graphfenster plot(g.F, Koordinaten{}, g.O, status, nie, fenster);
-    plot.SetzeFeinheit(2);
-    plot.GroesseGeaendert(1920, 1080);
+    Aufbau auf(2);
     QImage bild(3840, 2160, QImage::Format_RGB32);
     bild.fill(Qt::white);
     Malfeinbild fein(bild, 2);
-    const long vorher = plot.Auswertungen();
-    long paints = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        plot.Zeichnen(fein, {0, 0, 1920, 1080});
-        ++paints;
-    }
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
-        paints;
-    state.counters["Auswertungen"] = double(plot.Auswertungen() - vorher) / paints;
+    const double ms = NsJeBild(state, auf.plot, [&] { auf.plot.Zeichnen(fein, {0, 0, 1920, 1080}); }) / 1e6;
     if (vollHdMs > 0) state.counters["gegen_FullHD"] = ms / vollHdMs;
 }
 BENCHMARK(Zeichnen4K)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -141,12 +140,8 @@ BENCHMARK(Zeichnen4K)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // One notch of the wheel, in and out in turn around the same point, and the
 // paint of the new window.
 void Radschritt(benchmark::State& state) {
-    const Graph g;
-    Still status;
-    KeinAbbruch nie;
-    KeineUmgebung fenster;
-    Graphfenster plot(g.F, Koordinaten{}, g.O, status, nie, fenster);
-    plot.GroesseGeaendert(1920, 1080);
+    Aufbau auf;
+    Graphfenster& plot = auf.plot;
     QImage bild(1920, 1080, QImage::Format_RGB32);
     Malflaeche dc(bild);
     bool hinein = true;
