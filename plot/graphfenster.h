@@ -73,7 +73,7 @@ public:
     void ZeichneAsymptoten(Zeichenflaeche& dc);
     const Asymptoten& AsymptotenVonF();
     // True when the trace was cancelled with Escape.
-    bool ZeichneKurve(Zeichenflaeche& dc, int i, int links, int rechts, double a);
+    bool ZeichneKurve(Zeichenflaeche& dc, int i, const std::vector<int>& stellen, double a);
     double Pixelzeile(int i, double px, double a) const;
     bool ImBild(double y) const { return y > -1 && y <= hoehe_; }
 

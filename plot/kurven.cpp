@@ -37,7 +37,8 @@ Zeilenraster Graphfenster::Zeilen() const {
 }
 
 std::vector<int> Graphfenster::Abtaststellen(int links, int rechts) const {
-    // The columns ZeichneKurve samples.
+    // The columns a curve is sampled at: a step of the precision from one step
+    // left of the range until past its right end or at the window's edge.
     std::vector<int> stellen;
     const int s = Trunc16(opt_.Zeichengenauigkeit);
     if (s <= 0) return stellen;
@@ -100,18 +101,19 @@ void Graphfenster::ZeichneKurven(Zeichenflaeche& dc, int links, int rechts) {
     const int aktuell = farbig ? AktuellesGlied() : 0;
     bool abgebrochen = false;
     const int alle = Scharglieder(funktion_);
+    const std::vector<int> stellen = Abtaststellen(links, rechts);
     // The members' samples on worker threads, the tracing here in its order.
-    std::vector<Vorausrechnung::Aufgabe> aufgaben;
-    for (int k = 0; k < alle; ++k)
-        for (int i = 0; i < 3; ++i)
-            if (gewaehlt[i]) aufgaben.push_back({i, Scharwert(funktion_, k)});
-    std::unique_ptr<Vorausrechnung> vorrat;
     // Workers pay only for curves of many samples: for short ones handing each
     // curve over costs more than its samples (a family of thousands of flat
     // members). Beyond four the workers wait on each other more than they gain.
-    const std::vector<int> stellen = Abtaststellen(links, rechts);
+    std::unique_ptr<Vorausrechnung> vorrat;
+    const int kurven = alle * (int(gewaehlt[0]) + int(gewaehlt[1]) + int(gewaehlt[2]));
     const int helfer = std::min(int(std::thread::hardware_concurrency()) - 1, 4);
-    if (aufgaben.size() >= 2 && helfer >= 1 && stellen.size() >= 512) {
+    if (kurven >= 2 && helfer >= 1 && stellen.size() >= 512) {
+        std::vector<Vorausrechnung::Aufgabe> aufgaben;
+        for (int k = 0; k < alle; ++k)
+            for (int i = 0; i < 3; ++i)
+                if (gewaehlt[i]) aufgaben.push_back({i, Scharwert(funktion_, k)});
         try {
             vorrat = std::make_unique<Vorausrechnung>(
                 aufgaben, std::array<const Termprogramm*, 3>{programme_[0].get(), programme_[1].get(),
@@ -144,10 +146,10 @@ void Graphfenster::ZeichneKurven(Zeichenflaeche& dc, int links, int rechts) {
                 Stift stift = farbig ? Kurvenstift(i, k, glieder, aktuell) : StandardStift;
                 stift.breite *= stiftbreite_;
                 const Stift alt = dc.SelectPen(stift);
-                abgebrochen = ZeichneKurve(dc, i, links, rechts, a);
+                abgebrochen = ZeichneKurve(dc, i, stellen, a);
                 dc.SelectPen(alt);
             } else {
-                abgebrochen = ZeichneKurve(dc, i, links, rechts, a);
+                abgebrochen = ZeichneKurve(dc, i, stellen, a);
             }
         }
     }
@@ -157,23 +159,20 @@ void Graphfenster::ZeichneKurven(Zeichenflaeche& dc, int links, int rechts) {
         status_.ZeigeStatus("Fertig");
 }
 
-bool Graphfenster::ZeichneKurve(Zeichenflaeche& dc, int i, int links, int rechts, double a) {
-    const int s = Trunc16(opt_.Zeichengenauigkeit);
-    int x = Trunc16(links - opt_.Zeichengenauigkeit);
-    int xAlt = x;
+bool Graphfenster::ZeichneKurve(Zeichenflaeche& dc, int i, const std::vector<int>& stellen, double a) {
+    if (stellen.empty()) return false;
+    int xAlt = stellen[0];
     double yAlt = Pixelzeile(i, xAlt, a);
     dc.MoveTo(xAlt, RundePixel(yAlt));
     bool abwaerts = true;
-    bool escape = false;
-    do {
-        x += s;
-        if (x > breite_) x = breite_;
-        int xNeu = x;
+    for (std::size_t j = 1; j < stellen.size(); ++j) {
+        // A border point moves the next piece's start, not the sample.
+        int xNeu = stellen[j];
         yAlt = Teilstueck(dc, i, xNeu, xAlt, yAlt, a, abwaerts);
         xAlt = xNeu;
-        escape = abbruch_.EscapeGedrueckt();
-    } while (!(x > rechts || x >= breite_ || escape));
-    return escape;
+        if (abbruch_.EscapeGedrueckt()) return true;
+    }
+    return false;
 }
 
 double Graphfenster::Teilstueck(Zeichenflaeche& dc, int i, int& x, int xAlt, double yAlt, double a,
