@@ -156,6 +156,15 @@ inline double Quadrat(double v, double k) {
     return GanzPotenz(v, k);
 }
 
+// v^k for a whole exponent k in [3, 4): GanzPotenz's square times v.
+inline double Kubik(double v, double k) {
+    if (v >= U) [[unlikely]]
+        return U;
+    if (std::fabs(v) < 1000) [[likely]]
+        return v * v * v;
+    return GanzPotenz(v, k);
+}
+
 inline double Funktionswert(Elementarfunktion f, double arg) {
     if (arg >= U) [[unlikely]]
         return U;

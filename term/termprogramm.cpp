@@ -23,15 +23,19 @@ Termprogramm::Termprogramm(const Knoten& t) {
     ergebnis = Uebersetze(t);
     bekannt.clear();
     WaehleGemerkte();
-    aLauf = Uebertrage(aTeil, RegA);
-    xLauf = Uebertrage(xTeil, RegX);
-    xaLauf = Uebertrage(xaTeil, RegX);
+    aLauf = Uebertrage(aTeil, RegA, false);
+    xLauf = Uebertrage(xTeil, RegX, false);
+    xaLauf = Uebertrage(xaTeil, RegX, true);
     std::vector<Befehl> ganz = xTeil;
     ganz.insert(ganz.end(), xaTeil.begin(), xaTeil.end());
-    ganzLauf = Uebertrage(ganz, RegX);
+    ganzLauf = Uebertrage(ganz, RegX, true);
+    // The part for a = 0, so that a call need only compare the bits of a.
+    Lauf(aLauf.data(), reg.data(), reg[RegA]);
+    aBits = std::bit_cast<std::uint64_t>(reg[RegA]);
 }
 
-Termprogramm::Ablauf Termprogramm::Uebertrage(const std::vector<Befehl>& befehle, int start) const {
+Termprogramm::Ablauf Termprogramm::Uebertrage(const std::vector<Befehl>& befehle, int start,
+                                              bool liefert) const {
     // A constant operand is taken into the step when it is defined, so that its
     // guard passes; an undefined one stays a register and its guard applies.
     const auto fest = [this](int i) { return abhaengigkeit[i] == Konstant && reg[i] < regel::U; };
@@ -75,7 +79,11 @@ Termprogramm::Ablauf Termprogramm::Uebertrage(const std::vector<Befehl>& befehle
             if (links && kl > 0) mitK(Art::KHoch, b.rechts, std::log(std::fabs(kl)));
             break;
         case Op::GanzHoch:
-            if (rechts) mitK(kr >= 2 && kr < 3 ? Art::Quadrat : Art::GanzHochK, b.links, kr);
+            if (rechts)
+                mitK(kr >= 2 && kr < 3   ? Art::Quadrat
+                     : kr >= 3 && kr < 4 ? Art::Kubik
+                                         : Art::GanzHochK,
+                     b.links, kr);
             break;
         }
         ablauf.push_back(s);
@@ -96,16 +104,21 @@ Termprogramm::Ablauf Termprogramm::Uebertrage(const std::vector<Befehl>& befehle
             s.art = Art(art + RechtsAkku);
         vorher = s.ziel;
     }
+    // The step that computes the term's value returns it.
+    if (liefert && ablauf.size() >= 2 && ablauf[ablauf.size() - 2].ziel == ergebnis) {
+        Schritt& letzter = ablauf[ablauf.size() - 2];
+        letzter.art = Art(int(letzter.art) + Schluss);
+    }
     return ablauf;
 }
 
 // Direct-threaded: each step ends in a jump of its own to the next one's code.
-// Every step leaves its result in akku as well as in its register. The run is
-// also written out in Auswerten itself, so that one x without a column costs
-// one call: code with label addresses is never inlined.
+// Every step leaves its result in akku as well as in its register; a last step
+// returns it. The run is also written out in Auswerten itself, so that one x
+// without a column costs one call: code with label addresses is never inlined.
 // clang-format off
 #define KURVILO_WEITER goto* marken[static_cast<unsigned char>((++s)->art)]
-// A kind in its three forms: operand l (the left or only one) and rr (the right one).
+// A kind in its forms: operand l (the left or only one) and rr (the right one).
 #define KURVILO_EINSTELLIG(name, ausdruck)                                                         \
     name : {                                                                                       \
         const double l = r[s->links];                                                              \
@@ -118,23 +131,39 @@ Termprogramm::Ablauf Termprogramm::Uebertrage(const std::vector<Befehl>& befehle
         akku = (ausdruck);                                                                         \
         r[s->ziel] = akku;                                                                         \
     }                                                                                              \
-    KURVILO_WEITER;
+    KURVILO_WEITER;                                                                                \
+    name##E : {                                                                                    \
+        const double l = r[s->links];                                                              \
+        return (ausdruck);                                                                         \
+    }                                                                                              \
+    name##AE : {                                                                                   \
+        const double l = akku;                                                                     \
+        return (ausdruck);                                                                         \
+    }
 #define KURVILO_ZWEISTELLIG(name, regel)                                                           \
     KURVILO_EINSTELLIG(name, regel(l, r[s->rechts]))                                               \
     name##R : akku = regel(r[s->links], akku);                                                     \
     r[s->ziel] = akku;                                                                             \
-    KURVILO_WEITER;
+    KURVILO_WEITER;                                                                                \
+    name##RE : return regel(r[s->links], akku);
 // Runs the steps from s on registers r, akku the previous result.
 #define KURVILO_LAUF                                                                               \
     static const void* const marken[] = {                                                          \
-        &&Funktion,  &&Plus,     &&Minus,   &&Mal,      &&Durch,   &&Hoch,     &&GanzHoch,         \
-        &&PlusK,     &&KMinus,   &&MinusK,  &&MalK,     &&KDurch,  &&DurchK,   &&KHoch,            \
-        &&Quadrat,   &&GanzHochK, &&Ende,                                                          \
-        &&FunktionA, &&PlusA,    &&MinusA,  &&MalA,     &&DurchA,  &&HochA,    &&GanzHochA,        \
-        &&PlusKA,    &&KMinusA,  &&MinusKA, &&MalKA,    &&KDurchA, &&DurchKA,  &&KHochA,           \
-        &&QuadratA,  &&GanzHochKA, &&EndeA,                                                        \
-        &&PlusR,     &&MinusR,   &&MalR,    &&DurchR,   &&HochR,   &&GanzHochR};                   \
-    static_assert(std::size(marken) == std::size_t(Art::GanzHochR) + 1);                           \
+        &&Funktion,   &&Plus,      &&Minus,    &&Mal,       &&Durch,    &&Hoch,     &&GanzHoch,    \
+        &&PlusK,      &&KMinus,    &&MinusK,   &&MalK,      &&KDurch,   &&DurchK,   &&KHoch,       \
+        &&Quadrat,    &&Kubik,     &&GanzHochK, &&Ende,                                            \
+        &&FunktionA,  &&PlusA,     &&MinusA,   &&MalA,      &&DurchA,   &&HochA,    &&GanzHochA,   \
+        &&PlusKA,     &&KMinusA,   &&MinusKA,  &&MalKA,     &&KDurchA,  &&DurchKA,  &&KHochA,      \
+        &&QuadratA,   &&KubikA,    &&GanzHochKA, &&EndeA,                                          \
+        &&PlusR,      &&MinusR,    &&MalR,     &&DurchR,    &&HochR,    &&GanzHochR,               \
+        &&FunktionE,  &&PlusE,     &&MinusE,   &&MalE,      &&DurchE,   &&HochE,    &&GanzHochE,   \
+        &&PlusKE,     &&KMinusE,   &&MinusKE,  &&MalKE,     &&KDurchE,  &&DurchKE,  &&KHochE,      \
+        &&QuadratE,   &&KubikE,    &&GanzHochKE, &&Ende,                                           \
+        &&FunktionAE, &&PlusAE,    &&MinusAE,  &&MalAE,     &&DurchAE,  &&HochAE,   &&GanzHochAE,  \
+        &&PlusKAE,    &&KMinusAE,  &&MinusKAE, &&MalKAE,    &&KDurchAE, &&DurchKAE, &&KHochAE,     \
+        &&QuadratAE,  &&KubikAE,   &&GanzHochKAE, &&EndeA,                                         \
+        &&PlusRE,     &&MinusRE,   &&MalRE,    &&DurchRE,   &&HochRE,   &&GanzHochRE};             \
+    static_assert(std::size(marken) == std::size_t(Art::GanzHochRE) + 1);                          \
     goto* marken[static_cast<unsigned char>(s->art)];                                              \
     KURVILO_EINSTELLIG(Funktion, regel::Funktionswert(s->funktion, l))                             \
     KURVILO_ZWEISTELLIG(Plus, regel::Summe)                                                        \
@@ -151,6 +180,7 @@ Termprogramm::Ablauf Termprogramm::Uebertrage(const std::vector<Befehl>& befehle
     KURVILO_EINSTELLIG(DurchK, regel::QuotientK(l, s->k))                                          \
     KURVILO_EINSTELLIG(KHoch, regel::PotenzMitLog(l, s->k))                                        \
     KURVILO_EINSTELLIG(Quadrat, regel::Quadrat(l, s->k))                                           \
+    KURVILO_EINSTELLIG(Kubik, regel::Kubik(l, s->k))                                               \
     KURVILO_EINSTELLIG(GanzHochK, regel::GanzPotenz(l, s->k))                                      \
 Ende:                                                                                              \
     return r[s->ziel];                                                                             \
@@ -188,8 +218,8 @@ void Termprogramm::WaehleGemerkte() {
 
 void Termprogramm::Spalten(int von_, int bis_) {
     von = von_;
-    bis = xRegister.empty() ? von_ - 1 : bis_;
-    const std::size_t spalten = bis >= von ? std::size_t(bis - von + 1) : 0;
+    spaltenzahl = !xRegister.empty() && bis_ >= von_ ? unsigned(bis_) - unsigned(von_) + 1 : 0;
+    const std::size_t spalten = spaltenzahl;
     xSchluessel.assign(spalten, Leer);
     xWerte.assign(spalten * xRegister.size(), 0);
 }
@@ -267,19 +297,27 @@ int Termprogramm::Uebersetze(const Knoten& t) {
 }
 
 double Termprogramm::Auswerten(double x, double a, int spalte) const {
-    double* r = reg.data();
-    if (!aGueltig || a != letztesA) [[unlikely]] {
-        r[RegA] = a;
-        Lauf(aLauf.data(), r, a);
-        letztesA = a;
-        aGueltig = a == a;
-    }
+    // Kept apart, so that the usual call does no more than these two compares.
+    if (std::bit_cast<std::uint64_t>(a) != aBits ||
+        unsigned(spalte) - unsigned(von) < spaltenzahl) [[unlikely]]
+        return AuswertenSelten(x, a, spalte);
+    double* const r = reg.data();
     r[RegX] = x;
-    if (spalte >= von && spalte <= bis) [[unlikely]]
-        return AuswertenInSpalte(x, spalte);
     const Schritt* s = ganzLauf.data();
     double akku = x;
     KURVILO_LAUF
+}
+
+[[gnu::noinline]] double Termprogramm::AuswertenSelten(double x, double a, int spalte) const {
+    double* const r = reg.data();
+    if (std::bit_cast<std::uint64_t>(a) != aBits) {
+        r[RegA] = a;
+        Lauf(aLauf.data(), r, a);
+        aBits = std::bit_cast<std::uint64_t>(a);
+    }
+    r[RegX] = x;
+    if (unsigned(spalte) - unsigned(von) < spaltenzahl) return AuswertenInSpalte(x, spalte);
+    return Lauf(ganzLauf.data(), r, x);
 }
 
 double Termprogramm::AuswertenInSpalte(double x, int spalte) const {

@@ -43,15 +43,23 @@ private:
     // whose ziel is the result register.
     // The second row takes its (left) operand from the previous step's result,
     // kept in a machine register, the third row its right one; they are the
-    // first row's kinds shifted by Akku and RechtsAkku.
+    // first row's kinds shifted by Akku and RechtsAkku. Each of the three rows
+    // once more, shifted by Schluss, is a last step that returns its result
+    // instead of storing it and passing it on.
     enum class Art : unsigned char {
         Funktion, Plus, Minus, Mal, Durch, Hoch, GanzHoch,
-        PlusK, KMinus, MinusK, MalK, KDurch, DurchK, KHoch, Quadrat, GanzHochK, Ende,
+        PlusK, KMinus, MinusK, MalK, KDurch, DurchK, KHoch, Quadrat, Kubik, GanzHochK, Ende,
         FunktionA, PlusA, MinusA, MalA, DurchA, HochA, GanzHochA,
-        PlusKA, KMinusA, MinusKA, MalKA, KDurchA, DurchKA, KHochA, QuadratA, GanzHochKA, EndeA,
-        PlusR, MinusR, MalR, DurchR, HochR, GanzHochR
+        PlusKA, KMinusA, MinusKA, MalKA, KDurchA, DurchKA, KHochA, QuadratA, KubikA, GanzHochKA, EndeA,
+        PlusR, MinusR, MalR, DurchR, HochR, GanzHochR,
+        FunktionE, PlusE, MinusE, MalE, DurchE, HochE, GanzHochE,
+        PlusKE, KMinusE, MinusKE, MalKE, KDurchE, DurchKE, KHochE, QuadratE, KubikE, GanzHochKE, EndeE,
+        FunktionAE, PlusAE, MinusAE, MalAE, DurchAE, HochAE, GanzHochAE,
+        PlusKAE, KMinusAE, MinusKAE, MalKAE, KDurchAE, DurchKAE, KHochAE, QuadratAE, KubikAE, GanzHochKAE, EndeAE,
+        PlusRE, MinusRE, MalRE, DurchRE, HochRE, GanzHochRE
     };
-    static constexpr int Akku = int(Art::FunktionA), RechtsAkku = int(Art::PlusR) - int(Art::Plus);
+    static constexpr int Akku = int(Art::FunktionA), RechtsAkku = int(Art::PlusR) - int(Art::Plus),
+                         Schluss = int(Art::FunktionE);
     struct Schritt {
         union {
             double k;
@@ -61,9 +69,11 @@ private:
         Art art;
     };
     using Ablauf = std::vector<Schritt>;
-    // start: the register whose value a run is given as the previous result.
-    Ablauf Uebertrage(const std::vector<Befehl>& befehle, int start) const;
+    // start: the register whose value a run is given as the previous result;
+    // liefert: the run's value is the term's, and its last step may return it.
+    Ablauf Uebertrage(const std::vector<Befehl>& befehle, int start, bool liefert) const;
     static double Lauf(const Schritt* s, double* r, double akku);
+    double AuswertenSelten(double x, double a, int spalte) const;
     double AuswertenInSpalte(double x, int spalte) const;
     struct Schluessel {
         Knotenart art;
@@ -92,11 +102,13 @@ private:
     mutable std::vector<double> reg;
     // The x part per column: the registers kept, and per column its x and their values.
     std::vector<int> xRegister;
-    int von = 0, bis = -1;
+    int von = 0;
+    unsigned spaltenzahl = 0;
     mutable std::vector<std::uint64_t> xSchluessel;
     mutable std::vector<double> xWerte;
-    mutable double letztesA = 0;
-    mutable bool aGueltig = false;
+    // The bits of the a whose part the registers hold: equal bits give equal
+    // results, a NaN included.
+    mutable std::uint64_t aBits = 0;
     int ergebnis = 0;
     static constexpr int RegX = 0, RegA = 1;
 };
