@@ -124,44 +124,67 @@ inline double MinusK(double v, double k) {
     return v - k;
 }
 
-inline double ProduktK(double v, double k) {
-    if (v >= U) [[unlikely]]
-        return U;
+// A bound for a step with a constant: below it in magnitude the other operand
+// is defined and the result within range, so that one compare stands for both
+// guards; at or above it, or for a NaN, the full rule decides. Rounding is
+// covered by the margin of 1E-15.
+inline double Schranke(double g) {
+    return g < U ? g : g >= U ? U : 0;
+}
+inline double Produktschranke(double k) {
+    return Schranke(1E20 / std::fabs(k) * (1 - 1E-15));
+}
+inline double Quotientschranke(double k) {
+    return Schranke(1E20 * std::fabs(k) * (1 - 1E-15));
+}
+inline double Potenzschranke(double lnb) {
+    return Schranke(Exponentialgrenze / std::fabs(lnb) * (1 - 1E-15));
+}
+
+// v * k, g its Produktschranke.
+inline double ProduktK(double v, double k, double g) {
+    if (std::fabs(v) < g) [[likely]]
+        return v * k;
+    if (v >= U) return U;
     return ImProduktbereich(v, k, v * k);
 }
 
-// k must not be 0.
-inline double QuotientK(double v, double k) {
-    if (v >= U) [[unlikely]]
-        return U;
+// v / k, k not 0, g its Quotientschranke.
+inline double QuotientK(double v, double k, double g) {
+    if (std::fabs(v) < g) [[likely]]
+        return v / k;
+    if (v >= U) return U;
     return ImQuotientbereich(v, k, v / k);
 }
 
-// b^p for a constant base b > 0, given ln b: Potenz's path for a positive base.
-inline double PotenzMitLog(double p, double lnb) {
-    if (p >= U) [[unlikely]]
-        return U;
+// b^p for a constant base b > 0, given ln b and its Potenzschranke g:
+// Potenz's path for a positive base.
+inline double PotenzMitLog(double p, double lnb, double g) {
+    if (std::fabs(p) < g) [[likely]]
+        return std::exp(p * lnb);
+    if (p >= U) return U;
     const double t = p * lnb;
-    if (!(t < Exponentialgrenze)) [[unlikely]]
-        return U;
+    if (!(t < Exponentialgrenze)) return U;
     return std::exp(t);
 }
 
-// v^k for a whole exponent k in [2, 3).
+// v^k for a whole exponent k in [2, 3), [3, 4) and [4, 5): GanzPotenz's
+// products of ordinary values (below 1000 v is defined).
 inline double Quadrat(double v, double k) {
-    if (v >= U) [[unlikely]]
-        return U;
     if (std::fabs(v) < 1000) [[likely]]
         return v * v;
     return GanzPotenz(v, k);
 }
 
-// v^k for a whole exponent k in [3, 4): GanzPotenz's square times v.
 inline double Kubik(double v, double k) {
-    if (v >= U) [[unlikely]]
-        return U;
     if (std::fabs(v) < 1000) [[likely]]
         return v * v * v;
+    return GanzPotenz(v, k);
+}
+
+inline double Biquadrat(double v, double k) {
+    if (std::fabs(v) < 1000) [[likely]]
+        return v * v * v * v;
     return GanzPotenz(v, k);
 }
 

@@ -82,9 +82,16 @@ Termprogramm::Ablauf Termprogramm::Uebertrage(const std::vector<Befehl>& befehle
             if (rechts)
                 mitK(kr >= 2 && kr < 3   ? Art::Quadrat
                      : kr >= 3 && kr < 4 ? Art::Kubik
+                     : kr >= 4 && kr < 5 ? Art::Biquadrat
                                          : Art::GanzHochK,
                      b.links, kr);
             break;
+        }
+        switch (s.art) {
+        case Art::MalK: s.schranke = regel::Produktschranke(s.k); break;
+        case Art::DurchK: s.schranke = regel::Quotientschranke(s.k); break;
+        case Art::KHoch: s.schranke = regel::Potenzschranke(s.k); break;
+        default: break;
         }
         ablauf.push_back(s);
     }
@@ -151,17 +158,17 @@ Termprogramm::Ablauf Termprogramm::Uebertrage(const std::vector<Befehl>& befehle
     static const void* const marken[] = {                                                          \
         &&Funktion,   &&Plus,      &&Minus,    &&Mal,       &&Durch,    &&Hoch,     &&GanzHoch,    \
         &&PlusK,      &&KMinus,    &&MinusK,   &&MalK,      &&KDurch,   &&DurchK,   &&KHoch,       \
-        &&Quadrat,    &&Kubik,     &&GanzHochK, &&Ende,                                            \
+        &&Quadrat,    &&Kubik, &&Biquadrat,     &&GanzHochK, &&Ende,                                            \
         &&FunktionA,  &&PlusA,     &&MinusA,   &&MalA,      &&DurchA,   &&HochA,    &&GanzHochA,   \
         &&PlusKA,     &&KMinusA,   &&MinusKA,  &&MalKA,     &&KDurchA,  &&DurchKA,  &&KHochA,      \
-        &&QuadratA,   &&KubikA,    &&GanzHochKA, &&EndeA,                                          \
+        &&QuadratA,   &&KubikA, &&BiquadratA,    &&GanzHochKA, &&EndeA,                                          \
         &&PlusR,      &&MinusR,    &&MalR,     &&DurchR,    &&HochR,    &&GanzHochR,               \
         &&FunktionE,  &&PlusE,     &&MinusE,   &&MalE,      &&DurchE,   &&HochE,    &&GanzHochE,   \
         &&PlusKE,     &&KMinusE,   &&MinusKE,  &&MalKE,     &&KDurchE,  &&DurchKE,  &&KHochE,      \
-        &&QuadratE,   &&KubikE,    &&GanzHochKE, &&Ende,                                           \
+        &&QuadratE,   &&KubikE, &&BiquadratE,    &&GanzHochKE, &&Ende,                                           \
         &&FunktionAE, &&PlusAE,    &&MinusAE,  &&MalAE,     &&DurchAE,  &&HochAE,   &&GanzHochAE,  \
         &&PlusKAE,    &&KMinusAE,  &&MinusKAE, &&MalKAE,    &&KDurchAE, &&DurchKAE, &&KHochAE,     \
-        &&QuadratAE,  &&KubikAE,   &&GanzHochKAE, &&EndeA,                                         \
+        &&QuadratAE,  &&KubikAE, &&BiquadratAE,   &&GanzHochKAE, &&EndeA,                                         \
         &&PlusRE,     &&MinusRE,   &&MalRE,    &&DurchRE,   &&HochRE,   &&GanzHochRE};             \
     static_assert(std::size(marken) == std::size_t(Art::GanzHochRE) + 1);                          \
     goto* marken[static_cast<unsigned char>(s->art)];                                              \
@@ -175,12 +182,13 @@ Termprogramm::Ablauf Termprogramm::Uebertrage(const std::vector<Befehl>& befehle
     KURVILO_EINSTELLIG(PlusK, regel::SummeK(l, s->k))                                              \
     KURVILO_EINSTELLIG(KMinus, regel::KMinus(s->k, l))                                             \
     KURVILO_EINSTELLIG(MinusK, regel::MinusK(l, s->k))                                             \
-    KURVILO_EINSTELLIG(MalK, regel::ProduktK(l, s->k))                                             \
+    KURVILO_EINSTELLIG(MalK, regel::ProduktK(l, s->k, s->schranke))                                             \
     KURVILO_EINSTELLIG(KDurch, regel::Quotient(s->k, l))                                           \
-    KURVILO_EINSTELLIG(DurchK, regel::QuotientK(l, s->k))                                          \
-    KURVILO_EINSTELLIG(KHoch, regel::PotenzMitLog(l, s->k))                                        \
+    KURVILO_EINSTELLIG(DurchK, regel::QuotientK(l, s->k, s->schranke))                                          \
+    KURVILO_EINSTELLIG(KHoch, regel::PotenzMitLog(l, s->k, s->schranke))                                        \
     KURVILO_EINSTELLIG(Quadrat, regel::Quadrat(l, s->k))                                           \
     KURVILO_EINSTELLIG(Kubik, regel::Kubik(l, s->k))                                               \
+    KURVILO_EINSTELLIG(Biquadrat, regel::Biquadrat(l, s->k))                                       \
     KURVILO_EINSTELLIG(GanzHochK, regel::GanzPotenz(l, s->k))                                      \
 Ende:                                                                                              \
     return r[s->ziel];                                                                             \

@@ -48,14 +48,14 @@ private:
     // instead of storing it and passing it on.
     enum class Art : unsigned char {
         Funktion, Plus, Minus, Mal, Durch, Hoch, GanzHoch,
-        PlusK, KMinus, MinusK, MalK, KDurch, DurchK, KHoch, Quadrat, Kubik, GanzHochK, Ende,
+        PlusK, KMinus, MinusK, MalK, KDurch, DurchK, KHoch, Quadrat, Kubik, Biquadrat, GanzHochK, Ende,
         FunktionA, PlusA, MinusA, MalA, DurchA, HochA, GanzHochA,
-        PlusKA, KMinusA, MinusKA, MalKA, KDurchA, DurchKA, KHochA, QuadratA, KubikA, GanzHochKA, EndeA,
+        PlusKA, KMinusA, MinusKA, MalKA, KDurchA, DurchKA, KHochA, QuadratA, KubikA, BiquadratA, GanzHochKA, EndeA,
         PlusR, MinusR, MalR, DurchR, HochR, GanzHochR,
         FunktionE, PlusE, MinusE, MalE, DurchE, HochE, GanzHochE,
-        PlusKE, KMinusE, MinusKE, MalKE, KDurchE, DurchKE, KHochE, QuadratE, KubikE, GanzHochKE, EndeE,
+        PlusKE, KMinusE, MinusKE, MalKE, KDurchE, DurchKE, KHochE, QuadratE, KubikE, BiquadratE, GanzHochKE, EndeE,
         FunktionAE, PlusAE, MinusAE, MalAE, DurchAE, HochAE, GanzHochAE,
-        PlusKAE, KMinusAE, MinusKAE, MalKAE, KDurchAE, DurchKAE, KHochAE, QuadratAE, KubikAE, GanzHochKAE, EndeAE,
+        PlusKAE, KMinusAE, MinusKAE, MalKAE, KDurchAE, DurchKAE, KHochAE, QuadratAE, KubikAE, BiquadratAE, GanzHochKAE, EndeAE,
         PlusRE, MinusRE, MalRE, DurchRE, HochRE, GanzHochRE
     };
     static constexpr int Akku = int(Art::FunktionA), RechtsAkku = int(Art::PlusR) - int(Art::Plus),
@@ -65,6 +65,7 @@ private:
             double k;
             Elementarfunktion funktion;
         };
+        double schranke; // of k, for products, quotients and powers
         int ziel, links, rechts;
         Art art;
     };

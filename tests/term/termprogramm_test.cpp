@@ -41,8 +41,18 @@ TEST(Termprogramm, GleichAuswerten) {
         // constant operands on either side, defined, zero and undefined
         "(3-x)*(x-3) + 2/x + x/2 + x/0 + 0/x + 1E25-x + x*1E25",
         "2^x + 0.5^(a*x) + (-2)^x + 0^x + 1E30^x + x^3 + (x*1E3)^2 + (a+x)^4",
+        "(x*1E4)^3 + (a-x)^3 + (x*1E3)^4 + x^5 + 2^3",
+        "x*3 + x/3 + 7^x + x*0 + x*1E-320 + 1^x",
+        // undefined operands of steps with a constant
+        "(x/0)*1E-30", "ln(x-3)*1E-320", "(x/0)/1E30", "1^(x/0)", "(x/0)^2", "(x/0)^3",
+        // each kind of operation as the one that gives the value
+        "sin(a*x)", "x*(x+a)", "2/(x-1)", "(x-a)/x", "x^a", "3^(x-a)", "(x-a)^3", "(x*1E6)^4",
     };
-    const double xs[] = {0, -0, 1, -1, 0.5, 2.75, -3.14159265359, 1E-12, 1E12, 1E24, -7.5, 10};
+    // with values about the bounds of x*3, x/3 and 7^x, where one compare
+    // stands for the guards of a step with a constant
+    const double xs[] = {0,    -0,   1,        -1,      0.5,      2.75,     -3.14159265359,
+                         1E-12, 1E12, 1E24,    -7.5,    10,       3.3333333333333332E19,
+                         3E20, -3E20, 29.2919, 29.2920};
     const double as[] = {-2, -0.75, 0, 0.5, 1E11, -3};
     for (const char* text : terme) {
         SCOPED_TRACE(text);
