@@ -55,6 +55,11 @@ inline double Produkt(double l, double r) {
 }
 
 inline double Quotient(double l, double r) {
+    // Ordinary operands, the bulk of all: defined, r not 0, and the quotient
+    // within range without waiting for it (the exponents differ by at most 20).
+    const double betrag = std::fabs(r);
+    if (std::fabs(l) < 1E10 && betrag > 1E-10 && betrag < U) [[likely]]
+        return l / r;
     if (Undefiniert(l, r) || r == 0) [[unlikely]]
         return U;
     return ImQuotientbereich(l, r, l / r);

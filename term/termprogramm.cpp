@@ -23,18 +23,23 @@ Termprogramm::Termprogramm(const Knoten& t) {
     ergebnis = Uebersetze(t);
     bekannt.clear();
     WaehleGemerkte();
-    aLauf = Uebertrage(aTeil, RegA, false);
-    xLauf = Uebertrage(xTeil, RegX, false);
-    xaLauf = Uebertrage(xaTeil, RegX, true);
+    const std::vector<bool> alle(reg.size(), true), keine(reg.size(), false);
+    std::vector<bool> gemerkt = keine;
+    for (int i : xRegister)
+        gemerkt[i] = true;
+    aLauf = Uebertrage(aTeil, RegA, alle, false);
+    xLauf = Uebertrage(xTeil, RegX, gemerkt, false);
+    xaLauf = Uebertrage(xaTeil, RegX, keine, true);
     std::vector<Befehl> ganz = xTeil;
     ganz.insert(ganz.end(), xaTeil.begin(), xaTeil.end());
-    ganzLauf = Uebertrage(ganz, RegX, true);
+    ganzLauf = Uebertrage(ganz, RegX, keine, true);
     // The part for a = 0, so that a call need only compare the bits of a.
     Lauf(aLauf.data(), reg.data(), reg[RegA]);
     aBits = std::bit_cast<std::uint64_t>(reg[RegA]);
 }
 
 Termprogramm::Ablauf Termprogramm::Uebertrage(const std::vector<Befehl>& befehle, int start,
+                                              const std::vector<bool>& bleibend,
                                               bool liefert) const {
     // A constant operand is taken into the step when it is defined, so that its
     // guard passes; an undefined one stays a register and its guard applies.
@@ -112,10 +117,22 @@ Termprogramm::Ablauf Termprogramm::Uebertrage(const std::vector<Befehl>& befehle
         vorher = s.ziel;
     }
     // The step that computes the term's value returns it.
-    if (liefert && ablauf.size() >= 2 && ablauf[ablauf.size() - 2].ziel == ergebnis) {
+    const bool zurueck = liefert && ablauf.size() >= 2 && ablauf[ablauf.size() - 2].ziel == ergebnis;
+    if (zurueck) {
         Schritt& letzter = ablauf[ablauf.size() - 2];
         letzter.art = Art(int(letzter.art) + Schluss);
     }
+    // A result that no step reads from its register, and no later run, is not stored.
+    std::vector<bool> gelesen = bleibend;
+    for (const Schritt& s : ablauf) {
+        const int art = int(s.art) % Schluss;
+        const bool zweistellig = (art >= int(Art::Plus) && art <= int(Art::GanzHoch)) ||
+                                 (art >= int(Art::PlusA) && art <= int(Art::GanzHochA));
+        if (art < Akku || art >= int(Art::PlusR)) gelesen[s.links] = true;
+        if (zweistellig && art < int(Art::PlusR)) gelesen[s.rechts] = true;
+    }
+    for (std::size_t i = 0; i + 1 < ablauf.size() - (zurueck ? 1 : 0); ++i)
+        if (!gelesen[ablauf[i].ziel]) ablauf[i].art = Art(int(ablauf[i].art) + Ohne);
     return ablauf;
 }
 
@@ -146,31 +163,37 @@ Termprogramm::Ablauf Termprogramm::Uebertrage(const std::vector<Befehl>& befehle
     name##AE : {                                                                                   \
         const double l = akku;                                                                     \
         return (ausdruck);                                                                         \
-    }
+    }                                                                                              \
+    name##N : {                                                                                    \
+        const double l = r[s->links];                                                              \
+        akku = (ausdruck);                                                                         \
+    }                                                                                              \
+    KURVILO_WEITER;                                                                                \
+    name##AN : {                                                                                   \
+        const double l = akku;                                                                     \
+        akku = (ausdruck);                                                                         \
+    }                                                                                              \
+    KURVILO_WEITER;
 #define KURVILO_ZWEISTELLIG(name, regel)                                                           \
     KURVILO_EINSTELLIG(name, regel(l, r[s->rechts]))                                               \
     name##R : akku = regel(r[s->links], akku);                                                     \
     r[s->ziel] = akku;                                                                             \
     KURVILO_WEITER;                                                                                \
-    name##RE : return regel(r[s->links], akku);
+    name##RE : return regel(r[s->links], akku);                                                    \
+    name##RN : akku = regel(r[s->links], akku);                                                    \
+    KURVILO_WEITER;
+// The labels of a row of kinds with the suffix f, and of the three rows.
+#define KURVILO_ARTEN(f, ende)                                                                     \
+    &&Funktion##f, &&Plus##f, &&Minus##f, &&Mal##f, &&Durch##f, &&Hoch##f, &&GanzHoch##f,          \
+        &&PlusK##f, &&KMinus##f, &&MinusK##f, &&MalK##f, &&KDurch##f, &&DurchK##f, &&KHoch##f,     \
+        &&Quadrat##f, &&Kubik##f, &&Biquadrat##f, &&GanzHochK##f, ende
+#define KURVILO_FORMEN(f)                                                                          \
+    KURVILO_ARTEN(f, &&Ende), KURVILO_ARTEN(A##f, &&EndeA), &&PlusR##f, &&MinusR##f, &&MalR##f,    \
+        &&DurchR##f, &&HochR##f, &&GanzHochR##f
 // Runs the steps from s on registers r, akku the previous result.
 #define KURVILO_LAUF                                                                               \
-    static const void* const marken[] = {                                                          \
-        &&Funktion,   &&Plus,      &&Minus,    &&Mal,       &&Durch,    &&Hoch,     &&GanzHoch,    \
-        &&PlusK,      &&KMinus,    &&MinusK,   &&MalK,      &&KDurch,   &&DurchK,   &&KHoch,       \
-        &&Quadrat,    &&Kubik, &&Biquadrat,     &&GanzHochK, &&Ende,                                            \
-        &&FunktionA,  &&PlusA,     &&MinusA,   &&MalA,      &&DurchA,   &&HochA,    &&GanzHochA,   \
-        &&PlusKA,     &&KMinusA,   &&MinusKA,  &&MalKA,     &&KDurchA,  &&DurchKA,  &&KHochA,      \
-        &&QuadratA,   &&KubikA, &&BiquadratA,    &&GanzHochKA, &&EndeA,                                          \
-        &&PlusR,      &&MinusR,    &&MalR,     &&DurchR,    &&HochR,    &&GanzHochR,               \
-        &&FunktionE,  &&PlusE,     &&MinusE,   &&MalE,      &&DurchE,   &&HochE,    &&GanzHochE,   \
-        &&PlusKE,     &&KMinusE,   &&MinusKE,  &&MalKE,     &&KDurchE,  &&DurchKE,  &&KHochE,      \
-        &&QuadratE,   &&KubikE, &&BiquadratE,    &&GanzHochKE, &&Ende,                                           \
-        &&FunktionAE, &&PlusAE,    &&MinusAE,  &&MalAE,     &&DurchAE,  &&HochAE,   &&GanzHochAE,  \
-        &&PlusKAE,    &&KMinusAE,  &&MinusKAE, &&MalKAE,    &&KDurchAE, &&DurchKAE, &&KHochAE,     \
-        &&QuadratAE,  &&KubikAE, &&BiquadratAE,   &&GanzHochKAE, &&EndeA,                                         \
-        &&PlusRE,     &&MinusRE,   &&MalRE,    &&DurchRE,   &&HochRE,   &&GanzHochRE};             \
-    static_assert(std::size(marken) == std::size_t(Art::GanzHochRE) + 1);                          \
+    static const void* const marken[] = {KURVILO_FORMEN(), KURVILO_FORMEN(E), KURVILO_FORMEN(N)}; \
+    static_assert(std::size(marken) == std::size_t(Arten));                                        \
     goto* marken[static_cast<unsigned char>(s->art)];                                              \
     KURVILO_EINSTELLIG(Funktion, regel::Funktionswert(s->funktion, l))                             \
     KURVILO_ZWEISTELLIG(Plus, regel::Summe)                                                        \
@@ -346,6 +369,8 @@ double Termprogramm::AuswertenInSpalte(double x, int spalte) const {
 }
 
 #undef KURVILO_LAUF
+#undef KURVILO_FORMEN
+#undef KURVILO_ARTEN
 #undef KURVILO_ZWEISTELLIG
 #undef KURVILO_EINSTELLIG
 #undef KURVILO_WEITER

@@ -43,23 +43,19 @@ private:
     // whose ziel is the result register.
     // The second row takes its (left) operand from the previous step's result,
     // kept in a machine register, the third row its right one; they are the
-    // first row's kinds shifted by Akku and RechtsAkku. Each of the three rows
-    // once more, shifted by Schluss, is a last step that returns its result
-    // instead of storing it and passing it on.
+    // first row's kinds shifted by Akku and RechtsAkku. The three rows once
+    // more, shifted by Schluss, are last steps that return their result, and
+    // once more, shifted by Ohne, steps whose result only the next one uses,
+    // so that it is not stored.
     enum class Art : unsigned char {
         Funktion, Plus, Minus, Mal, Durch, Hoch, GanzHoch,
         PlusK, KMinus, MinusK, MalK, KDurch, DurchK, KHoch, Quadrat, Kubik, Biquadrat, GanzHochK, Ende,
         FunktionA, PlusA, MinusA, MalA, DurchA, HochA, GanzHochA,
         PlusKA, KMinusA, MinusKA, MalKA, KDurchA, DurchKA, KHochA, QuadratA, KubikA, BiquadratA, GanzHochKA, EndeA,
-        PlusR, MinusR, MalR, DurchR, HochR, GanzHochR,
-        FunktionE, PlusE, MinusE, MalE, DurchE, HochE, GanzHochE,
-        PlusKE, KMinusE, MinusKE, MalKE, KDurchE, DurchKE, KHochE, QuadratE, KubikE, BiquadratE, GanzHochKE, EndeE,
-        FunktionAE, PlusAE, MinusAE, MalAE, DurchAE, HochAE, GanzHochAE,
-        PlusKAE, KMinusAE, MinusKAE, MalKAE, KDurchAE, DurchKAE, KHochAE, QuadratAE, KubikAE, BiquadratAE, GanzHochKAE, EndeAE,
-        PlusRE, MinusRE, MalRE, DurchRE, HochRE, GanzHochRE
+        PlusR, MinusR, MalR, DurchR, HochR, GanzHochR
     };
     static constexpr int Akku = int(Art::FunktionA), RechtsAkku = int(Art::PlusR) - int(Art::Plus),
-                         Schluss = int(Art::FunktionE);
+                         Schluss = int(Art::GanzHochR) + 1, Ohne = 2 * Schluss, Arten = 3 * Schluss;
     struct Schritt {
         union {
             double k;
@@ -71,8 +67,10 @@ private:
     };
     using Ablauf = std::vector<Schritt>;
     // start: the register whose value a run is given as the previous result;
-    // liefert: the run's value is the term's, and its last step may return it.
-    Ablauf Uebertrage(const std::vector<Befehl>& befehle, int start, bool liefert) const;
+    // bleibend: the registers read after the run; liefert: the run's value is
+    // the term's, and its last step may return it.
+    Ablauf Uebertrage(const std::vector<Befehl>& befehle, int start,
+                      const std::vector<bool>& bleibend, bool liefert) const;
     static double Lauf(const Schritt* s, double* r, double akku);
     double AuswertenSelten(double x, double a, int spalte) const;
     double AuswertenInSpalte(double x, int spalte) const;
