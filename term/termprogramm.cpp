@@ -327,11 +327,12 @@ int Termprogramm::Uebersetze(const Knoten& t) {
     return r;
 }
 
-double Termprogramm::Auswerten(double x, double a, int spalte) const {
-    // Kept apart, so that the usual call does no more than these two compares.
-    if (std::bit_cast<std::uint64_t>(a) != aBits ||
-        unsigned(spalte) - unsigned(von) < spaltenzahl) [[unlikely]]
-        return AuswertenSelten(x, a, spalte);
+double Termprogramm::Auswerten(double x, double a) const {
+    if (std::bit_cast<std::uint64_t>(a) != aBits) [[unlikely]] {
+        SetzeA(a);
+        reg[RegX] = x;
+        return Lauf(ganzLauf.data(), reg.data(), x);
+    }
     double* const r = reg.data();
     r[RegX] = x;
     const Schritt* s = ganzLauf.data();
@@ -339,20 +340,16 @@ double Termprogramm::Auswerten(double x, double a, int spalte) const {
     KURVILO_LAUF
 }
 
-[[gnu::noinline]] double Termprogramm::AuswertenSelten(double x, double a, int spalte) const {
-    double* const r = reg.data();
-    if (std::bit_cast<std::uint64_t>(a) != aBits) {
-        r[RegA] = a;
-        Lauf(aLauf.data(), r, a);
-        aBits = std::bit_cast<std::uint64_t>(a);
-    }
-    r[RegX] = x;
-    if (unsigned(spalte) - unsigned(von) < spaltenzahl) return AuswertenInSpalte(x, spalte);
-    return Lauf(ganzLauf.data(), r, x);
+[[gnu::noinline]] void Termprogramm::SetzeA(double a) const {
+    reg[RegA] = a;
+    Lauf(aLauf.data(), reg.data(), a);
+    aBits = std::bit_cast<std::uint64_t>(a);
 }
 
-double Termprogramm::AuswertenInSpalte(double x, int spalte) const {
-    double* r = reg.data();
+double Termprogramm::AuswertenInSpalte(double x, double a, int spalte) const {
+    if (std::bit_cast<std::uint64_t>(a) != aBits) SetzeA(a);
+    double* const r = reg.data();
+    r[RegX] = x;
     const auto k = std::bit_cast<std::uint64_t>(x);
     const auto platz = static_cast<std::size_t>(spalte - von);
     double* werte = &xWerte[platz * xRegister.size()];

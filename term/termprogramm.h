@@ -20,8 +20,13 @@ public:
     explicit Termprogramm(const Knoten& t);
     // Not reentrant: the registers and the part computed for the last a are
     // kept between calls, like the evaluator's scratch values.
-    // spalte: the pixel column of x on the grid set by Raster, when it is one.
-    double Auswerten(double x, double a, int spalte = KeineSpalte) const;
+    double Auswerten(double x, double a) const;
+    // spalte: the pixel column of x on the grid set by Spalten, or KeineSpalte.
+    double Auswerten(double x, double a, int spalte) const {
+        if (unsigned(spalte) - unsigned(von) < spaltenzahl) [[unlikely]]
+            return AuswertenInSpalte(x, a, spalte);
+        return Auswerten(x, a);
+    }
     static constexpr int KeineSpalte = -2147483647 - 1;
 
     // The pixel columns von..bis of the view, whose x part is kept. A column's
@@ -72,8 +77,8 @@ private:
     Ablauf Uebertrage(const std::vector<Befehl>& befehle, int start,
                       const std::vector<bool>& bleibend, bool liefert) const;
     static double Lauf(const Schritt* s, double* r, double akku);
-    double AuswertenSelten(double x, double a, int spalte) const;
-    double AuswertenInSpalte(double x, int spalte) const;
+    void SetzeA(double a) const;
+    double AuswertenInSpalte(double x, double a, int spalte) const;
     struct Schluessel {
         Knotenart art;
         char code;

@@ -64,13 +64,15 @@ TEST(Termprogramm, GleichAuswerten) {
             Termprogramm p(*baum);
             p.Spalten(0, 5);
             // a changes between calls and repeats, as it does between family members;
-            // x comes with a column, with none, and with a column that held another x.
+            // x comes with a column, with none, and with a column that held another x;
+            // -1 stands for the call without a column.
             for (double a : as)
                 for (int i = 0; i < int(std::size(xs)); ++i) {
                     const double x = xs[i];
                     const double soll = Auswerten(*baum, x, a);
-                    for (int spalte : {i, Termprogramm::KeineSpalte, i % 3}) {
-                        const double ist = p.Auswerten(x, a, spalte);
+                    for (int spalte : {i, Termprogramm::KeineSpalte, i % 3, -1}) {
+                        const double ist =
+                            spalte == -1 ? p.Auswerten(x, a) : p.Auswerten(x, a, spalte);
                         EXPECT_EQ(std::bit_cast<std::uint64_t>(ist),
                                   std::bit_cast<std::uint64_t>(soll))
                             << "x = " << x << ", a = " << a << ", Spalte " << spalte << ": " << ist
