@@ -1,15 +1,18 @@
 // Any byte string of up to 255 bytes through the term engine: the number
 // reader, the three parser passes, evaluation at a few points and the number
 // text of every result. Besides the sanitizers it checks that the infix form of
-// a tree is itself an accepted term.
+// a tree is itself an accepted term, and that the compiled form of a term and
+// of its derivatives gives the tree's values bit for bit.
 #include "term/ableitung.h"
 #include "term/auswerten.h"
 #include "term/infix.h"
 #include "term/knoten.h"
 #include "term/parser.h"
+#include "term/termprogramm.h"
 #include "term/vereinfache_intern.h"
 #include "term/zahltext.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -27,6 +30,20 @@ void Zahlentext(double v) {
     (void)Dezimalstellen(v);
     (void)RundeAufSchritt(v, 0.01);
     (void)RundeAufSchritt(v, 1000);
+}
+
+// With and without a column, the columns reused for other x.
+void GleichKompiliert(const Knoten& t) {
+    Termprogramm p(t);
+    p.Spalten(0, 3);
+    int spalte = 0;
+    for (const double a : Parameter)
+        for (const double x : Stellen) {
+            const auto soll = std::bit_cast<std::uint64_t>(Auswerten(t, x, a));
+            if (std::bit_cast<std::uint64_t>(p.Auswerten(x, a)) != soll) __builtin_trap();
+            if (std::bit_cast<std::uint64_t>(p.Auswerten(x, a, spalte++ % 5)) != soll)
+                __builtin_trap();
+        }
 }
 
 }  // namespace
@@ -52,6 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
     for (const double x : Stellen)
         for (const double a : Parameter) Zahlentext(Auswerten(*t, x, a));
+    GleichKompiliert(*t);
 
     const Term kopie = KopiereTerm(t.get());
     const std::string infix = InfixText(kopie.get());
@@ -64,8 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const Term f1 = Ableiten(*t);
     const Term f2 = f1 ? Ableiten(*f1) : nullptr;
     for (const Knoten* d : {f1.get(), f2.get()})
-        if (d)
-            for (const double x : Stellen) (void)Auswerten(*d, x, Parameter[1]);
+        if (d) GleichKompiliert(*d);
     if (InfixText(t.get()) != infix) __builtin_trap();
     LoescheTerm(t);
     return 0;

@@ -117,7 +117,8 @@ Termprogramm::Ablauf Termprogramm::Uebertrage(const std::vector<Befehl>& befehle
         vorher = s.ziel;
     }
     // The step that computes the term's value returns it.
-    const bool zurueck = liefert && ablauf.size() >= 2 && ablauf[ablauf.size() - 2].ziel == ergebnis;
+    const bool zurueck =
+        liefert && ablauf.size() >= 2 && ablauf[ablauf.size() - 2].ziel == ergebnis;
     if (zurueck) {
         Schritt& letzter = ablauf[ablauf.size() - 2];
         letzter.art = Art(int(letzter.art) + Schluss);
@@ -192,7 +193,7 @@ Termprogramm::Ablauf Termprogramm::Uebertrage(const std::vector<Befehl>& befehle
         &&DurchR##f, &&HochR##f, &&GanzHochR##f
 // Runs the steps from s on registers r, akku the previous result.
 #define KURVILO_LAUF                                                                               \
-    static const void* const marken[] = {KURVILO_FORMEN(), KURVILO_FORMEN(E), KURVILO_FORMEN(N)}; \
+    static const void* const marken[] = {KURVILO_FORMEN(), KURVILO_FORMEN(E), KURVILO_FORMEN(N)};  \
     static_assert(std::size(marken) == std::size_t(Arten));                                        \
     goto* marken[static_cast<unsigned char>(s->art)];                                              \
     KURVILO_EINSTELLIG(Funktion, regel::Funktionswert(s->funktion, l))                             \
@@ -205,10 +206,10 @@ Termprogramm::Ablauf Termprogramm::Uebertrage(const std::vector<Befehl>& befehle
     KURVILO_EINSTELLIG(PlusK, regel::SummeK(l, s->k))                                              \
     KURVILO_EINSTELLIG(KMinus, regel::KMinus(s->k, l))                                             \
     KURVILO_EINSTELLIG(MinusK, regel::MinusK(l, s->k))                                             \
-    KURVILO_EINSTELLIG(MalK, regel::ProduktK(l, s->k, s->schranke))                                             \
+    KURVILO_EINSTELLIG(MalK, regel::ProduktK(l, s->k, s->schranke))                                \
     KURVILO_EINSTELLIG(KDurch, regel::Quotient(s->k, l))                                           \
-    KURVILO_EINSTELLIG(DurchK, regel::QuotientK(l, s->k, s->schranke))                                          \
-    KURVILO_EINSTELLIG(KHoch, regel::PotenzMitLog(l, s->k, s->schranke))                                        \
+    KURVILO_EINSTELLIG(DurchK, regel::QuotientK(l, s->k, s->schranke))                             \
+    KURVILO_EINSTELLIG(KHoch, regel::PotenzMitLog(l, s->k, s->schranke))                           \
     KURVILO_EINSTELLIG(Quadrat, regel::Quadrat(l, s->k))                                           \
     KURVILO_EINSTELLIG(Kubik, regel::Kubik(l, s->k))                                               \
     KURVILO_EINSTELLIG(Biquadrat, regel::Biquadrat(l, s->k))                                       \

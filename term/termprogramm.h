@@ -54,9 +54,11 @@ private:
     // so that it is not stored.
     enum class Art : unsigned char {
         Funktion, Plus, Minus, Mal, Durch, Hoch, GanzHoch,
-        PlusK, KMinus, MinusK, MalK, KDurch, DurchK, KHoch, Quadrat, Kubik, Biquadrat, GanzHochK, Ende,
+        PlusK, KMinus, MinusK, MalK, KDurch, DurchK, KHoch,
+        Quadrat, Kubik, Biquadrat, GanzHochK, Ende,
         FunktionA, PlusA, MinusA, MalA, DurchA, HochA, GanzHochA,
-        PlusKA, KMinusA, MinusKA, MalKA, KDurchA, DurchKA, KHochA, QuadratA, KubikA, BiquadratA, GanzHochKA, EndeA,
+        PlusKA, KMinusA, MinusKA, MalKA, KDurchA, DurchKA, KHochA,
+        QuadratA, KubikA, BiquadratA, GanzHochKA, EndeA,
         PlusR, MinusR, MalR, DurchR, HochR, GanzHochR
     };
     static constexpr int Akku = int(Art::FunktionA), RechtsAkku = int(Art::PlusR) - int(Art::Plus),

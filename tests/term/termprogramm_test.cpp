@@ -50,9 +50,8 @@ TEST(Termprogramm, GleichAuswerten) {
     };
     // with values about the bounds of x*3, x/3 and 7^x, where one compare
     // stands for the guards of a step with a constant
-    const double xs[] = {0,    -0,   1,        -1,      0.5,      2.75,     -3.14159265359,
-                         1E-12, 1E12, 1E24,    -7.5,    10,       3.3333333333333332E19,
-                         3E20, -3E20, 29.2919, 29.2920};
+    const double xs[] = {0,    -0,   1,    -1,   0.5, 2.75, -3.14159265359, 1E-12, 1E12, 1E24,
+                         -7.5, 10,   3.3333333333333332E19, 3E20, -3E20, 29.2919, 29.2920};
     const double as[] = {-2, -0.75, 0, 0.5, 1E11, -3};
     for (const char* text : terme) {
         SCOPED_TRACE(text);
