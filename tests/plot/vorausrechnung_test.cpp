@@ -35,10 +35,11 @@ TEST(Vorausrechnung, GleichDenEigenenWerten) {
             double y = 0;
             const bool da = v.Wert(n, halbe, y);
             EXPECT_EQ(da, erwartet) << halbe;
-            if (da)
+            if (da) {
                 EXPECT_EQ(std::bit_cast<std::uint64_t>(y),
                           std::bit_cast<std::uint64_t>(Zeilenwert(p, z, halbe * 0.5, aufgaben[n].a)))
                     << "Aufgabe " << n << ", halbe Spalte " << halbe;
+            }
         }
     }
 }
