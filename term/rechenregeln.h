@@ -173,23 +173,15 @@ inline double PotenzMitLog(double p, double lnb, double g) {
     return std::exp(t);
 }
 
-// v^k for a whole exponent k in [2, 3), [3, 4) and [4, 5): GanzPotenz's
-// products of ordinary values (below 1000 v is defined).
-inline double Quadrat(double v, double k) {
-    if (std::fabs(v) < 1000) [[likely]]
-        return v * v;
-    return GanzPotenz(v, k);
-}
-
-inline double Kubik(double v, double k) {
-    if (std::fabs(v) < 1000) [[likely]]
-        return v * v * v;
-    return GanzPotenz(v, k);
-}
-
-inline double Biquadrat(double v, double k) {
-    if (std::fabs(v) < 1000) [[likely]]
-        return v * v * v * v;
+// v^k for a whole exponent k in [n, n + 1), n = 2, 3 or 4: GanzPotenz's products
+// of ordinary values, multiplied up from the left (below 1000 v is defined).
+template <int n> inline double KleinePotenz(double v, double k) {
+    if (std::fabs(v) < 1000) [[likely]] {
+        double p = v * v;
+        for (int i = 2; i < n; ++i)
+            p *= v;
+        return p;
+    }
     return GanzPotenz(v, k);
 }
 

@@ -34,8 +34,7 @@ Termprogramm::Termprogramm(const Knoten& t) {
     ganz.insert(ganz.end(), xaTeil.begin(), xaTeil.end());
     ganzLauf = Uebertrage(ganz, RegX, keine, true);
     // The part for a = 0, so that a call need only compare the bits of a.
-    Lauf(aLauf.data(), reg.data(), reg[RegA]);
-    aBits = std::bit_cast<std::uint64_t>(reg[RegA]);
+    SetzeA(0);
 }
 
 Termprogramm::Ablauf Termprogramm::Uebertrage(const std::vector<Befehl>& befehle, int start,
@@ -105,35 +104,30 @@ Termprogramm::Ablauf Termprogramm::Uebertrage(const std::vector<Befehl>& befehle
     ende.ziel = ergebnis;
     ende.links = ergebnis;
     ablauf.push_back(ende);
-    // An operand that is the previous result is taken from the accumulator.
+    // An operand that is the previous result is taken from the accumulator;
+    // the others are read from their registers.
+    std::vector<bool> gelesen = bleibend;
     int vorher = start;
     for (Schritt& s : ablauf) {
         const int art = int(s.art);
         const bool zweistellig = art >= int(Art::Plus) && art <= int(Art::GanzHoch);
-        if (s.links == vorher)
-            s.art = Art(art + Akku);
-        else if (zweistellig && s.rechts == vorher)
-            s.art = Art(art + RechtsAkku);
+        const bool linksAkku = s.links == vorher;
+        const bool rechtsAkku = !linksAkku && zweistellig && s.rechts == vorher;
+        if (linksAkku) s.art = Art(art + Akku);
+        if (rechtsAkku) s.art = Art(art + RechtsAkku);
+        if (!linksAkku) gelesen[s.links] = true;
+        if (zweistellig && !rechtsAkku) gelesen[s.rechts] = true;
         vorher = s.ziel;
     }
     // The step that computes the term's value returns it.
-    const bool zurueck =
-        liefert && ablauf.size() >= 2 && ablauf[ablauf.size() - 2].ziel == ergebnis;
-    if (zurueck) {
+    if (liefert && ablauf.size() >= 2 && ablauf[ablauf.size() - 2].ziel == ergebnis) {
         Schritt& letzter = ablauf[ablauf.size() - 2];
         letzter.art = Art(int(letzter.art) + Schluss);
     }
     // A result that no step reads from its register, and no later run, is not stored.
-    std::vector<bool> gelesen = bleibend;
-    for (const Schritt& s : ablauf) {
-        const int art = int(s.art) % Schluss;
-        const bool zweistellig = (art >= int(Art::Plus) && art <= int(Art::GanzHoch)) ||
-                                 (art >= int(Art::PlusA) && art <= int(Art::GanzHochA));
-        if (art < Akku || art >= int(Art::PlusR)) gelesen[s.links] = true;
-        if (zweistellig && art < int(Art::PlusR)) gelesen[s.rechts] = true;
-    }
-    for (std::size_t i = 0; i + 1 < ablauf.size() - (zurueck ? 1 : 0); ++i)
-        if (!gelesen[ablauf[i].ziel]) ablauf[i].art = Art(int(ablauf[i].art) + Ohne);
+    for (Schritt& s : ablauf)
+        if (int(s.art) < Schluss && s.art != Art::Ende && s.art != Art::EndeA && !gelesen[s.ziel])
+            s.art = Art(int(s.art) + Ohne);
     return ablauf;
 }
 
@@ -210,9 +204,9 @@ Termprogramm::Ablauf Termprogramm::Uebertrage(const std::vector<Befehl>& befehle
     KURVILO_EINSTELLIG(KDurch, regel::Quotient(s->k, l))                                           \
     KURVILO_EINSTELLIG(DurchK, regel::QuotientK(l, s->k, s->schranke))                             \
     KURVILO_EINSTELLIG(KHoch, regel::PotenzMitLog(l, s->k, s->schranke))                           \
-    KURVILO_EINSTELLIG(Quadrat, regel::Quadrat(l, s->k))                                           \
-    KURVILO_EINSTELLIG(Kubik, regel::Kubik(l, s->k))                                               \
-    KURVILO_EINSTELLIG(Biquadrat, regel::Biquadrat(l, s->k))                                       \
+    KURVILO_EINSTELLIG(Quadrat, regel::KleinePotenz<2>(l, s->k))                                   \
+    KURVILO_EINSTELLIG(Kubik, regel::KleinePotenz<3>(l, s->k))                                     \
+    KURVILO_EINSTELLIG(Biquadrat, regel::KleinePotenz<4>(l, s->k))                                 \
     KURVILO_EINSTELLIG(GanzHochK, regel::GanzPotenz(l, s->k))                                      \
 Ende:                                                                                              \
     return r[s->ziel];                                                                             \
@@ -251,9 +245,8 @@ void Termprogramm::WaehleGemerkte() {
 void Termprogramm::Spalten(int von_, int bis_) {
     von = von_;
     spaltenzahl = !xRegister.empty() && bis_ >= von_ ? unsigned(bis_) - unsigned(von_) + 1 : 0;
-    const std::size_t spalten = spaltenzahl;
-    xSchluessel.assign(spalten, Leer);
-    xWerte.assign(spalten * xRegister.size(), 0);
+    xSchluessel.assign(spaltenzahl, Leer);
+    xWerte.assign(std::size_t(spaltenzahl) * xRegister.size(), 0);
 }
 
 int Termprogramm::Register(Abhaengigkeit abh, double wert) {
