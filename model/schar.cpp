@@ -8,8 +8,12 @@ namespace kurvilo {
 
 int Scharglieder(const Funktionsdaten& d) {
     if (!d.f || !EnthaeltA(d.f.get())) return 1;
+    return Scharglieder(d.avon, d.abis, d.astep);
+}
+
+int Scharglieder(double avon, double abis, double astep) {
     int k = 1;
-    while (k < MaxScharglieder && Scharwert(d, k) <= d.abis)
+    while (k < MaxScharglieder && avon + k * astep <= abis)
         ++k;
     return k;
 }

@@ -18,6 +18,8 @@ inline constexpr int MaxScharglieder = 32768;
 // abis, at most MaxScharglieder of them; avon alone for a term without a (or
 // no term). a is computed afresh from k, so no error accumulates.
 int Scharglieder(const Funktionsdaten& d);
+// The same count for any avon, abis, astep, whether the term has a or not.
+int Scharglieder(double avon, double abis, double astep);
 inline double Scharwert(const Funktionsdaten& d, int k) {
     return d.avon + k * d.astep;
 }

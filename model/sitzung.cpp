@@ -1,6 +1,7 @@
 #include "sitzung.h"
 
 #include "model/pruefung.h"
+#include "model/schar.h"
 #include "term/parser.h"
 #include "term/zahltext.h"
 #include "term/zeichensatz.h"
@@ -122,7 +123,8 @@ std::string PruefeWerte(const Sitzung& s) {
     if (auto m = PruefeFunktionseingabe(f.termtext, f.avon, f.abis, f.astep))
         return mit("Funktion", m);
     // A text that passes the check can still grow past 255 characters when normalised.
-    if (!ParseTerm(f.termtext)) return "Funktion: Funktionsterm fehlerhaft";
+    const Term baum = ParseTerm(f.termtext);
+    if (!baum) return "Funktion: Funktionsterm fehlerhaft";
     if (auto m = PruefeKoordinaten(s.koordinaten)) return mit("Koordinaten", m);
     if (auto m = PruefeOptionen(s.optionen)) return mit("Optionen", m);
     const Integralgrenzen& g = s.integralgrenzen;
@@ -131,18 +133,13 @@ std::string PruefeWerte(const Sitzung& s) {
     for (std::string t : s.verlauf)
         if (!PruefeTerm(t))
             return "Verlauf: Funktionsterm fehlerhaft: \u201E" + Cp1252NachUtf8(t) + "\u201C";
-    if (s.a) {
-        std::string t = f.termtext;
-        const Term baum = ParseTerm(t);
-        if (baum && EnthaeltA(baum.get())) {
-            const auto liste = AListe(f.avon, f.abis, f.astep);
-            const bool gefunden =
-                std::any_of(liste.begin(), liste.end(), [&](const std::string& e) {
-                    const Zahlgelesen z = LiesZahl(e);
-                    return z.ok && z.wert == *s.a;
-                });
-            if (!gefunden) return "´a´ = " + Zahl(*s.a) + " ist kein Wert von ´a´von bis ´a´bis";
-        }
+    if (s.a && EnthaeltA(baum.get())) {
+        const auto liste = AListe(f.avon, f.abis, f.astep);
+        const bool gefunden = std::any_of(liste.begin(), liste.end(), [&](const std::string& e) {
+            const Zahlgelesen z = LiesZahl(e);
+            return z.ok && z.wert == *s.a;
+        });
+        if (!gefunden) return "´a´ = " + Zahl(*s.a) + " ist kein Wert von ´a´von bis ´a´bis";
     }
     return {};
 }
@@ -155,11 +152,9 @@ Sitzungslesung Fehler(std::string text) {
 
 std::vector<std::string> AListe(double avon, double abis, double astep) {
     std::vector<std::string> liste;
-    for (int i = 0;; ++i) {
-        const double v = i * astep + avon;
-        liste.push_back(ZahlText(v));
-        if (i == 32767 || abis - astep < v) break;
-    }
+    const int glieder = Scharglieder(avon, abis, astep);
+    for (int k = 0; k < glieder; ++k)
+        liste.push_back(ZahlText(avon + k * astep));
     return liste;
 }
 

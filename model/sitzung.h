@@ -61,8 +61,8 @@ Sitzungslesung LiesSitzung(std::string_view text);
 // a message without the content being read.
 Sitzungslesung LiesSitzungsdatei(const std::string& pfad);
 
-// The entries of the a box for avon, abis, astep (number texts), from ´a´von
-// up to the last value not beyond ´a´bis, at most 32768.
+// The entries of the a box for avon, abis, astep (number texts): the members
+// of the family by its one rule, Scharglieder.
 std::vector<std::string> AListe(double avon, double abis, double astep);
 
 } // namespace kurvilo

@@ -260,21 +260,10 @@ void Dateibefehle::Uebernimm(const Sitzung& s) {
     z.integralgrenzen = s.integralgrenzen;
     z.termverlauf.Setze(s.verlauf);
     z.AbleitungenVeraltet = true;
+    // The a box, filled with the derivatives as the view opens, selects the
+    // remembered a, so that the new view starts at it.
     fenster_.MerkeA(s.a);
     if (s.ansicht == Sitzungsansicht::Keine) return;
-    // The a box is filled first, so that the new view starts at the chosen a.
-    fenster_.BerechneAbleitungen();
-    if (s.a) {
-        const std::vector<std::string> liste =
-            AListe(s.funktion.avon, s.funktion.abis, s.funktion.astep);
-        for (std::size_t i = 0; i < liste.size(); ++i) {
-            const Zahlgelesen w = LiesZahl(liste[i]);
-            if (w.ok && w.wert == *s.a) {
-                fenster_.Leiste().WaehleA(static_cast<int>(i));
-                break;
-            }
-        }
-    }
     fenster_.OeffneAnsicht(static_cast<Modus>(s.ansicht));
 }
 

@@ -160,6 +160,11 @@ TEST(Sitzung, DasGewaehlteAIstEinWertDerListe) {
     EXPECT_EQ(AListe(-2, 2, 1.25), (std::vector<std::string>{"-2", "-0.75", "0.5", "1.75"}));
     EXPECT_EQ(AListe(1, 1, 1), (std::vector<std::string>{"1"}));
     EXPECT_EQ(AListe(0, 1E9, 1E-9).size(), 32768u);
+    // The a box's last entry, where another stopping rule lost it: 3 + 18 * 0.38
+    // is not above 9.84 in binary, while 9.84 - 0.38 is below 3 + 17 * 0.38.
+    EXPECT_EQ(AListe(3, 9.84, 0.38).size(), 19u);
+    EXPECT_TRUE(LiesSitzung("Kurvilo-Sitzung 1\nterm=a*x\navon=3\nabis=9.84\nastep=0.38\na=9.84\n")
+                    .sitzung);
 }
 
 TEST(Sitzungsdatei, PfadeDieNichtGelesenWerdenKoennen) {
