@@ -16,9 +16,7 @@ namespace kurvilo::cli {
 namespace {
 
 bool EnthaeltVariable(const Knoten* t) {
-    if (!t) return false;
-    if (t->Art == Knotenart::X || t->Art == Knotenart::A) return true;
-    return EnthaeltVariable(t->Links.get()) || EnthaeltVariable(t->Rechts.get());
+    return EnthaeltX(t) || EnthaeltA(t);
 }
 
 } // namespace

@@ -7,18 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <map>
 
 namespace kurvilo {
 namespace {
 
 using enum Knotenart;
-
-bool EnthaeltX(const Knoten* t) {
-    if (!t) return false;
-    return t->Art == X || EnthaeltX(t->Links.get()) || EnthaeltX(t->Rechts.get());
-}
 
 // ---- symmetry ---------------------------------------------------------------
 
@@ -177,7 +171,7 @@ struct Raster {
 };
 
 // Where w changes from one side's kind to the other's between l and r.
-double Halbiere(double l, double r, const std::function<bool(double)>& linksArtig) {
+template <class Eigenschaft> double Halbiere(double l, double r, Eigenschaft linksArtig) {
     for (int i = 0; i < 80 && l != r; ++i) {
         const double m = l + (r - l) / 2;
         if (m == l || m == r) break;
@@ -237,7 +231,8 @@ void NullstellenVon(const Ziel& z, const Raster& raster, double a, std::vector<N
                     l = m1;
             }
             const double x = l + (r - l) / 2;
-            if (betrag(x) <= klein) stellen.push_back({x, genau(betrag(x))});
+            const double b = betrag(x);
+            if (b <= klein) stellen.push_back({x, genau(b)});
         }
     }
 }

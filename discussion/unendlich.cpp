@@ -7,6 +7,7 @@
 #include <limits>
 #include <numbers>
 #include <tuple>
+#include <vector>
 
 namespace kurvilo {
 namespace {
@@ -16,12 +17,13 @@ using enum Knotenart;
 constexpr int MaxGrad = 40;
 constexpr double inf = std::numeric_limits<double>::infinity();
 
-bool EnthaeltX(const Knoten* t) {
-    if (!t) return false;
-    return t->Art == X || EnthaeltX(t->Links.get()) || EnthaeltX(t->Rechts.get());
-}
-
 // ---- quotients of polynomials -------------------------------------------
+
+// A polynomial's coefficients, index = power; a quotient of two of them.
+using Polynom = std::vector<double>;
+struct Bruchterm {
+    Polynom zaehler, nenner;
+};
 
 int Grad(const Polynom& p) {
     double groesste = 0;
@@ -68,6 +70,8 @@ std::optional<Bruchterm> BruchHoch(Bruchterm b, long n) {
     return r;
 }
 
+// t as a quotient of polynomials in x for this a, when it is built only of
+// numbers, x, a, + - * / and whole powers; functions of constants are numbers.
 std::optional<Bruchterm> Bruch(const Knoten& t, double a) {
     if (!EnthaeltX(&t)) {
         const double c = Auswerten(t, 0, a);
@@ -310,7 +314,7 @@ Verlauf LnVon(const Verlauf& v, double basis) {
     return Konstante(std::log(v.c) / basis, v.genau);
 }
 
-Verlauf Funktionsverlauf(char code, const Verlauf& u, double a) {
+Verlauf Funktionsverlauf(char code, const Verlauf& u) {
     const Funktionseintrag& fn = Eintrag(code);
     if (u.art == Art::NDef) return u;
     if (u.art == Art::Unbekannt) return u;
@@ -405,7 +409,6 @@ Verlauf Funktionsverlauf(char code, const Verlauf& u, double a) {
         if (code == 'I') return gegenNull || u.art == Art::Null ? u : Nur(Art::Unbekannt);
         return gegenNull || u.art == Art::Null ? Konstante(PiHalbe, false) : Nur(Art::Unbekannt);
     }
-    (void)a;
     return Nur(Art::Unbekannt);
 }
 
@@ -447,7 +450,7 @@ Verlauf Verlaufsform(const Knoten& t, double a, int seite) {
         }
         return Nur(Art::Unbekannt);
     }
-    case Funktion: return Funktionsverlauf(t.Code, Verlaufsform(*t.Links, a, seite), a);
+    case Funktion: return Funktionsverlauf(t.Code, Verlaufsform(*t.Links, a, seite));
     case Zahl:
     case A:
     case E:
@@ -617,10 +620,6 @@ double Rauschfrei(double v, double skala) {
         if (std::fabs(r - v) <= 1E-9 * std::fabs(v)) return r;
     }
     return v;
-}
-
-std::optional<Bruchterm> AlsBruch(const Knoten& f, double a) {
-    return Bruch(f, a);
 }
 
 Grenzverhalten VerhaltenImUnendlichen(const Knoten& f, double a, int seite, double r) {

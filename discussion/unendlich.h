@@ -34,15 +34,6 @@ struct Grenzverhalten {
 // starts when the term does not settle the question (the window's larger end).
 Grenzverhalten VerhaltenImUnendlichen(const Knoten& f, double a, int seite, double r);
 
-// A polynomial's coefficients, index = power; a quotient of two of them.
-using Polynom = std::vector<double>;
-struct Bruchterm {
-    Polynom zaehler, nenner;
-};
-// f as a quotient of polynomials in x for this a, when it is built only of
-// numbers, x, a, + - * / and whole powers; functions of constants are numbers.
-std::optional<Bruchterm> AlsBruch(const Knoten& f, double a);
-
 // v without the noise below 1E-9 relative: a decimal of at most 8 significant
 // digits within that distance, and 0 for magnitudes below 1E-9 * skala.
 double Rauschfrei(double v, double skala = 1);

@@ -480,10 +480,10 @@ void Hauptfenster::FuelleAListe() {
     const Funktionsdaten& d = zustand_.funktionsdaten;
     leiste_->LeereAListe();
     leiste_->AktiviereAListe(d.f && EnthaeltA(d.f.get()));
-    for (const std::string& eintrag : AEintraege(d))
+    const std::vector<std::string> eintraege = AEintraege(d);
+    for (const std::string& eintrag : eintraege)
         leiste_->FuegeAHinzu(eintrag);
     if (const std::optional<double> gemerkt = GemerktesA()) {
-        const std::vector<std::string> eintraege = AEintraege(d);
         for (std::size_t i = 0; i < eintraege.size(); ++i)
             if (AusAEintrag(eintraege[i]) == *gemerkt) {
                 leiste_->WaehleA(static_cast<int>(i));

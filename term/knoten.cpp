@@ -40,6 +40,12 @@ bool EnthaeltA(const Knoten* t) {
     return EnthaeltA(t->Links.get()) || EnthaeltA(t->Rechts.get());
 }
 
+bool EnthaeltX(const Knoten* t) {
+    if (!t) return false;
+    if (t->Art == Knotenart::X) return true;
+    return EnthaeltX(t->Links.get()) || EnthaeltX(t->Rechts.get());
+}
+
 char FunktionsCode(std::string_view name) {
     std::string gross(name.substr(0, 7));
     for (char& c : gross)

@@ -60,6 +60,7 @@ Term KopiereTerm(const Knoten* t, bool vereinfachen = false);
 
 void LoescheTerm(Term& t);
 bool EnthaeltA(const Knoten* t);
+bool EnthaeltX(const Knoten* t);
 
 // Code letter of a table function given by name (cut to 7 letters, any case).
 char FunktionsCode(std::string_view name);

@@ -2,7 +2,7 @@
 // and the sections after it), both on -10..10 x -10..10 at p = 6, so that the
 // two can be paired; the ratio is the cost of the sections.
 #include "discussion/bericht.h"
-#include "term/ableitung.h"
+#include "model/ableitungen.h"
 #include "term/parser.h"
 
 #include <benchmark/benchmark.h>
@@ -39,11 +39,8 @@ Funktionsdaten Daten(const char* term) {
         std::fprintf(stderr, "term rejected: %s\n", term);
         std::exit(1);
     }
-    Term f1 = Ableiten(*f);
-    Term f2 = f1 ? Ableiten(*f1) : nullptr;
     d.f = std::move(f);
-    d.f1 = std::move(f1);
-    d.f2 = std::move(f2);
+    BerechneAbleitungen(d);
     return d;
 }
 
