@@ -12,31 +12,17 @@ for p in Xvfb xdotool import; do
   command -v "$p" >/dev/null || { echo "$p fehlt (Pakete xvfb xdotool imagemagick)" >&2; exit 1; }
 done
 
+. scripts/xvfb-fenster.sh
+tastenpause=0.4
 arbeit=$(mktemp -d)
 kurvlo=
-# Xvfb picks a free display itself and names it on descriptor 3, so that no
-# other X server is touched.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$arbeit/anzeige" 2>"$arbeit/xvfb.log" &
-xvfb=$!
+xvfb=
 trap 'kill $kurvlo $xvfb 2>/dev/null || true; rm -rf "$arbeit"' EXIT
-for _ in $(seq 100); do [ -s "$arbeit/anzeige" ] && break; sleep 0.1; done
-[ -s "$arbeit/anzeige" ] || { cat "$arbeit/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(cat "$arbeit/anzeige")"
+starte_xvfb "$arbeit" 1024x768x24
 
 # Settings and recent files, should the program keep any, stay in the scratch directory.
 XDG_CONFIG_HOME="$arbeit/konfiguration" XDG_DATA_HOME="$arbeit/daten" "$bau/bin/kurvlo" &
 kurvlo=$!
-
-# Without a window manager the keyboard goes to the window that has been given
-# the focus: each window found is given it.
-fenster() {
-  local id
-  id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -1)
-  [ -n "$id" ] || { echo "Fenster '$1' erscheint nicht" >&2; exit 1; }
-  xdotool windowfocus --sync "$id"
-  echo "$id"
-}
-taste() { xdotool key --delay 80 "$@"; sleep 0.4; }
 
 fenster "Über" >/dev/null
 taste Return

@@ -15,22 +15,13 @@ for p in Xvfb xdotool import compare pdftoppm; do
   command -v "$p" >/dev/null || { echo "$p fehlt (xvfb xdotool imagemagick poppler-utils)" >&2; exit 1; }
 done
 rm -rf "${aus:?}"/*
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$aus/anzeige" 2>"$aus/xvfb.log" &
-xvfb=$!
+. scripts/xvfb-fenster.sh
 k=
+xvfb=
 trap 'kill $k $xvfb 2>/dev/null || true' EXIT
-for _ in $(seq 100); do [ -s "$aus/anzeige" ] && break; sleep 0.1; done
+starte_xvfb "$aus" 1280x1024x24
 # Settings and the print dialog's default file stay in the output directory.
-export DISPLAY=":$(cat "$aus/anzeige")" XDG_CONFIG_HOME="$aus/konfiguration" HOME="$aus"
-
-fenster() {
-  local id
-  id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | tail -1)
-  [ -n "$id" ] || { echo "Fenster '$1' erscheint nicht" >&2; return 1; }
-  xdotool windowfocus --sync "$id"
-  echo "$id"
-}
-taste() { xdotool key --delay 80 "$@"; sleep 0.5; }
+export XDG_CONFIG_HOME="$aus/konfiguration" HOME="$aus"
 starte() {
   "$bau/bin/kurvlo" "$@" >>"$aus/kurvlo.log" 2>&1 &
   k=$!
