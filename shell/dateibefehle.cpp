@@ -190,6 +190,12 @@ Groesse Klientgroesse(const Tabellenfenster& t) {
     return {s.width(), s.height()};
 }
 
+// The graph's size on the printer at that scale.
+std::optional<Groesse> Graphgroesse(const Graphansicht& g, double mmJeEinheit,
+                                    const QPrinter& drucker) {
+    return Massstabsgroesse(g.Rechnung().Koord(), mmJeEinheit, drucker.resolution());
+}
+
 } // namespace
 
 std::unique_ptr<Rueckfragen> QtRueckfragen() {
@@ -444,14 +450,12 @@ bool Dateibefehle::WaehleMassstab() {
 }
 
 bool Dateibefehle::Male(QPrinter& drucker) {
-    const QSize seite = drucker.pageLayout().paintRectPixels(drucker.resolution()).size();
-    const Groesse s{seite.width(), seite.height()};
+    const Groesse s = Druckflaeche(drucker);
     std::vector<Druckseite> seiten;
     if (Graphansicht* g = fenster_.Graph()) {
         if (mmJeEinheit_ > 0) {
-            const std::optional<Groesse> groesse =
-                Massstabsgroesse(g->Rechnung().Koord(), mmJeEinheit_, drucker.resolution());
-            if (groesse) seiten = GraphSeiten(g->Bild(*groesse), s, false);
+            if (const std::optional<Groesse> groesse = Graphgroesse(*g, mmJeEinheit_, drucker))
+                seiten = GraphSeiten(g->Bild(*groesse), s, false);
         } else {
             seiten = GraphSeiten(g->Bild(), s, true);
         }
@@ -472,14 +476,8 @@ bool Dateibefehle::Male(QPrinter& drucker) {
 bool Dateibefehle::GraphPasst(QPrinter& drucker) {
     Graphansicht* g = fenster_.Graph();
     if (!g || mmJeEinheit_ <= 0) return true;
-    const QSize seite = drucker.pageLayout().paintRectPixels(drucker.resolution()).size();
-    const std::optional<Groesse> groesse =
-        Massstabsgroesse(g->Rechnung().Koord(), mmJeEinheit_, drucker.resolution());
-    if (groesse && seite.width() > 0 && seite.height() > 0) {
-        const long nx = (groesse->breite + seite.width() - 1) / seite.width();
-        const long ny = (groesse->hoehe + seite.height() - 1) / seite.height();
-        if (nx * ny <= MaxDruckseiten) return true;
-    }
+    const std::optional<Groesse> groesse = Graphgroesse(*g, mmJeEinheit_, drucker);
+    if (groesse && Seitenraster(*groesse, Druckflaeche(drucker))) return true;
     Fehler(QStringLiteral("Der Graph ist in diesem Maßstab zu groß zum Drucken (mehr als ") +
            QString::number(MaxDruckseiten) + QStringLiteral(" Seiten)."));
     return false;

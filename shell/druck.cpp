@@ -4,6 +4,7 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPrinter>
 #include <algorithm>
 #include <cmath>
 
@@ -59,6 +60,19 @@ std::optional<Groesse> Massstabsgroesse(const Koordinaten& k, double mmJeEinheit
     return Groesse{static_cast<int>(b), static_cast<int>(h)};
 }
 
+Groesse Druckflaeche(const QPrinter& drucker) {
+    const QSize seite = drucker.pageLayout().paintRectPixels(drucker.resolution()).size();
+    return {seite.width(), seite.height()};
+}
+
+std::optional<Groesse> Seitenraster(Groesse bild, Groesse seite) {
+    if (bild.breite <= 0 || bild.hoehe <= 0 || seite.breite <= 0 || seite.hoehe <= 0) return {};
+    const int nx = (bild.breite + seite.breite - 1) / seite.breite;
+    const int ny = (bild.hoehe + seite.hoehe - 1) / seite.hoehe;
+    if (static_cast<long>(nx) * ny > MaxDruckseiten) return {};
+    return Groesse{nx, ny};
+}
+
 std::vector<Druckseite> GraphSeiten(const Aufzeichnung& graph, Groesse seite, bool anpassen) {
     const Groesse g = graph.WindowExt();
     if (g.breite <= 0 || g.hoehe <= 0 || seite.breite <= 0 || seite.hoehe <= 0) return {};
@@ -67,12 +81,11 @@ std::vector<Druckseite> GraphSeiten(const Aufzeichnung& graph, Groesse seite, bo
             std::min(double(seite.breite) / g.breite, double(seite.hoehe) / g.hoehe);
         return {{{graph, 0, 0, skala}}};
     }
-    const int nx = (g.breite + seite.breite - 1) / seite.breite;
-    const int ny = (g.hoehe + seite.hoehe - 1) / seite.hoehe;
+    const std::optional<Groesse> raster = Seitenraster(g, seite);
+    if (!raster) return {};
     std::vector<Druckseite> seiten;
-    if (static_cast<long>(nx) * ny > MaxDruckseiten) return seiten;
-    for (int j = 0; j < ny; ++j)
-        for (int i = 0; i < nx; ++i)
+    for (int j = 0; j < raster->hoehe; ++j)
+        for (int i = 0; i < raster->breite; ++i)
             seiten.push_back({{graph, -i * seite.breite, -j * seite.hoehe, 1}});
     return seiten;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QPagedPaintDevice;
+class QPrinter;
 
 namespace kurvilo {
 
@@ -44,6 +45,13 @@ inline constexpr int MaxDruckseiten = 100;
 // The graph's client size in device pixels at mmJeEinheit (dpi the device's
 // resolution); nothing when a side would pass the pixel range of the tracing.
 std::optional<Groesse> Massstabsgroesse(const Koordinaten& k, double mmJeEinheit, int dpi);
+
+// The printer's printable area in device pixels.
+Groesse Druckflaeche(const QPrinter& drucker);
+
+// The pages across and down a picture of that size covers at its own size;
+// nothing when a side is empty or that would be more than MaxDruckseiten pages.
+std::optional<Groesse> Seitenraster(Groesse bild, Groesse seite);
 
 // The graph fitted to the page, or at its own size over as many pages as it
 // covers (left to right, then down).
