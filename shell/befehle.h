@@ -44,6 +44,9 @@ enum class Befehlsnummer {
     Zuletzt4 = 1014,
 };
 
+// How many recent sessions the menu lists, Zuletzt1 on.
+inline constexpr int AnzahlZuletzt = 4;
+
 constexpr int Nummer(Befehlsnummer b) {
     return static_cast<int>(b);
 }

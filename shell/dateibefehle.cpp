@@ -1,5 +1,6 @@
 #include "dateibefehle.h"
 
+#include "befehle.h"
 #include "druck.h"
 #include "hauptfenster.h"
 
@@ -31,7 +32,6 @@
 namespace kurvilo {
 namespace {
 
-constexpr int MaxZuletzt = 4;
 const QString Sitzungsfilter = QStringLiteral("Kurvilo-Sitzungen (*.kurv)");
 
 QString Utf8(const std::string& text) {
@@ -211,7 +211,7 @@ Dateibefehle::Dateibefehle(Hauptfenster& fenster)
     : fenster_(fenster), rueckfragen_(QtRueckfragen()) {
     const QSettings einstellungen(Einstellungsdatei(), QSettings::IniFormat);
     for (const QString& p : einstellungen.value(QStringLiteral("zuletzt")).toStringList())
-        if (!p.isEmpty() && !zuletzt_.contains(p) && zuletzt_.size() < MaxZuletzt)
+        if (!p.isEmpty() && !zuletzt_.contains(p) && zuletzt_.size() < AnzahlZuletzt)
             zuletzt_.append(p);
 }
 
@@ -356,7 +356,7 @@ bool Dateibefehle::Schreibe(const QString& pfad) {
 void Dateibefehle::MerkeZuletzt(const QString& pfad) {
     zuletzt_.removeAll(pfad);
     zuletzt_.prepend(pfad);
-    while (zuletzt_.size() > MaxZuletzt)
+    while (zuletzt_.size() > AnzahlZuletzt)
         zuletzt_.removeLast();
     ZeigeZuletzt();
 }

@@ -49,7 +49,7 @@ struct Menueeintrag {
 };
 
 // The recent sessions of the "Datei" menu, Zuletzt1 to Zuletzt4.
-constexpr int ErsteZuletzt = Nummer(B::Zuletzt1), AnzahlZuletzt = 4;
+constexpr int ErsteZuletzt = Nummer(B::Zuletzt1);
 
 struct Popup {
     const char* text;
@@ -233,7 +233,6 @@ void Hauptfenster::SetzeMenuezustand() {
 }
 
 void Hauptfenster::ZeigeZuletzt(const QStringList& pfade) {
-    zuletztHinweise_.assign(AnzahlZuletzt, std::string());
     for (int i = 0; i < AnzahlZuletzt; ++i) {
         QAction* punkt = menuepunkte_[ErsteZuletzt + i];
         const bool da = i < pfade.size();
@@ -242,15 +241,16 @@ void Hauptfenster::ZeigeZuletzt(const QStringList& pfade) {
         QString name = QFileInfo(pfade[i]).fileName();
         name.replace(QLatin1Char('&'), QStringLiteral("&&"));
         punkt->setText(QLatin1Char('&') + QString::number(i + 1) + QLatin1Char(' ') + name);
-        zuletztHinweise_[static_cast<std::size_t>(i)] = NachCp1252(pfade[i]);
     }
 }
 
 void Hauptfenster::Menuehinweis(QAction* punkt) {
     const int nummer = punkt ? punkt->data().toInt() : 0;
     if (nummer >= ErsteZuletzt && nummer < ErsteZuletzt + AnzahlZuletzt) {
-        statuszeile_->ZeigeStatus(
-            zuletztHinweise_[static_cast<std::size_t>(nummer - ErsteZuletzt)]);
+        // The hint is the session's whole path.
+        const int i = nummer - ErsteZuletzt;
+        const QStringList& pfade = datei_->ZuletztListe();
+        statuszeile_->ZeigeStatus(i < pfade.size() ? NachCp1252(pfade[i]) : std::string());
         return;
     }
     const char* hinweis = nummer ? Hinweis(nummer) : nullptr;

@@ -131,7 +131,6 @@ private:
     std::unique_ptr<QWidget> ansicht_;
     std::map<int, QAction*> menuepunkte_;
     std::unique_ptr<Dateibefehle> datei_;
-    std::vector<std::string> zuletztHinweise_; // code page 1252
     // The status output the views get: their closing "Fertig" gives way to the
     // note on a missing derivative, which would otherwise vanish at once.
     class Ansichtsstatus final : public Statusausgabe {
