@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The program's icon, as its menu entry shows it; "Logo" stays the dialog's picture.
     QIcon symbol;
-    for (int s : {16, 22, 24, 32, 48, 64, 128, 256})
+    for (int s : kurvilo::installer::Symbolgroessen)
         symbol.addFile(QStringLiteral(":/installer/symbol/%1.png").arg(s), QSize(s, s));
     QApplication::setWindowIcon(symbol);
 

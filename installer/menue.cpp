@@ -13,10 +13,6 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-#ifndef KURVILO_DATEI_PROGRAMM
-#define KURVILO_DATEI_PROGRAMM "kurvlo"
-#endif
-
 namespace kurvilo::installer {
 
 namespace {
@@ -159,10 +155,6 @@ std::string Menueablage::Eintragsdatei(std::string_view gruppe, std::string_view
 }
 
 namespace {
-
-// The sizes the program's icon is drawn in (linux/symbole), each a resource
-// ":/installer/symbol/<n>.png", and the scalable ":/installer/symbol/symbol.svg".
-constexpr int Symbolgroessen[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 std::vector<std::pair<QString, std::string>> Symbolquellen(const Menueablage& ablage) {
     std::vector<std::pair<QString, std::string>> quellen;

@@ -29,6 +29,10 @@ struct Menueablage {
 // The icon name of the entries, the same as the package's.
 inline constexpr std::string_view Symbolname = "de.kurvilo.Kurvilo";
 
+// The sizes the program's icon is drawn in (linux/symbole), each a resource
+// ":/installer/symbol/<n>.png", and the scalable ":/installer/symbol/symbol.svg".
+inline constexpr int Symbolgroessen[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
 // True when the text can stand in a desktop entry value: valid UTF-8 without
 // control characters other than tab, line feed and carriage return, which
 // have escapes.
