@@ -123,20 +123,15 @@ bool Mauswerkzeuge::Werkzeugbewegung(const Mausereignis& e, std::string& text) {
         text = "x = " + ZahlText(x) + " ; f(x) = " + (v == undefiniert ? "n.def." : ZahlText(v));
         break;
     case Werkzeug::Tangente: {
-        const double schritt = 1 / graph_.PixelProY();
-        const double m = RundeAufSchritt(graph_.Wert(1, x, a), schritt);
-        const double b = RundeAufSchritt(v - m * x, schritt);
+        const Tangentenwerte t = TangenteBei(graph_, x, v, graph_.Wert(1, x, a));
         ZeichneTangente(tangenteM_, tangenteB_);
-        text = "Tangente ( x = " + ZahlText(x) + " ) : y = ";
-        if (v == undefiniert || m == undefiniert) {
+        text = Tangententext(x, t);
+        if (!t.Definiert()) {
             TangenteUnsichtbar();
-            text += "n.def.";
         } else {
-            text += ZahlText(m) + " * x " +
-                    (b < 0 ? " - " + ZahlText(std::fabs(b)) : " + " + ZahlText(b));
-            tangenteM_ = m;
-            tangenteB_ = b;
-            ZeichneTangente(m, b);
+            tangenteM_ = t.m;
+            tangenteB_ = t.b;
+            ZeichneTangente(t.m, t.b);
         }
         break;
     }
@@ -161,6 +156,23 @@ void ZeichneTangente(Zeichenflaeche& dc, const Graphfenster& graph, double m, do
         dc.MoveTo(0, RundePixelBeidseitig((k.yoben - m * k.xlinks - b) * py));
         dc.LineTo(graph.Breite(), RundePixelBeidseitig((k.yoben - m * k.xrechts - b) * py));
     }
+}
+
+bool Tangentenwerte::Definiert() const {
+    return v != undefiniert && m != undefiniert;
+}
+
+Tangentenwerte TangenteBei(const Graphfenster& graph, double x, double v, double steigung) {
+    const double schritt = 1 / graph.PixelProY();
+    const double m = RundeAufSchritt(steigung, schritt);
+    return {v, m, RundeAufSchritt(v - m * x, schritt)};
+}
+
+std::string Tangententext(double x, const Tangentenwerte& t) {
+    std::string text = "Tangente ( x = " + ZahlText(x) + " ) : y = ";
+    if (!t.Definiert()) return text + "n.def.";
+    return text + ZahlText(t.m) + " * x " +
+           (t.b < 0 ? " - " + ZahlText(std::fabs(t.b)) : " + " + ZahlText(t.b));
 }
 
 void Mauswerkzeuge::ZeichneTangente(double m, double b) {

@@ -29,6 +29,17 @@ enum class Mausmodus { Ruhe, Werkzeug, Zoom };
 // to edge: drawing it again removes it.
 void ZeichneTangente(Zeichenflaeche& dc, const Graphfenster& graph, double m, double b);
 
+// The tangent at x as the readout shows it: the value v (already rounded by
+// the caller), the slope and the intercept rounded to one pixel of y.
+struct Tangentenwerte {
+    double v, m, b;
+    bool Definiert() const;
+};
+Tangentenwerte TangenteBei(const Graphfenster& graph, double x, double v, double steigung);
+
+// "Tangente ( x = ... ) : y = m * x + b", with n.def. where it is undefined.
+std::string Tangententext(double x, const Tangentenwerte& t);
+
 class Mauswerkzeuge {
 public:
     Mauswerkzeuge(Graphfenster& graph, Graphumgebung& umgebung, Statusausgabe& status);

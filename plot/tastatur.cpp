@@ -1,6 +1,7 @@
 #include "plot/tastatur.h"
 
 #include "plot/graphfenster.h"
+#include "plot/maus.h"
 #include "plot/runden.h"
 #include "term/ableitung.h"
 #include "term/auswerten.h"
@@ -102,15 +103,7 @@ std::string Tastenverfolgung::Text() const {
     const double v = RundeAufSchritt(Wert(s.i, x_, a), graph_.XProPixel());
     std::string text;
     if (graph_.Maus().AktivesWerkzeug() == Werkzeug::Tangente) {
-        const double schritt = 1 / graph_.PixelProY();
-        const double m = RundeAufSchritt(Wert(s.i + 1, x_, a), schritt);
-        const double b = RundeAufSchritt(v - m * x_, schritt);
-        text = "Tangente ( x = " + ZahlText(x_) + " ) : y = ";
-        if (v == undefiniert || m == undefiniert)
-            text += "n.def.";
-        else
-            text += ZahlText(m) + " * x " +
-                    (b < 0 ? " - " + ZahlText(std::fabs(b)) : " + " + ZahlText(b));
+        text = Tangententext(x_, TangenteBei(graph_, x_, v, Wert(s.i + 1, x_, a)));
     } else {
         text = "x = " + ZahlText(x_) + " ; " + Namen[s.i] + " = " +
                (v == undefiniert ? "n.def." : ZahlText(v));
@@ -142,11 +135,11 @@ void Tastenverfolgung::Ort() {
     mitMarke_ = v != undefiniert && zeile >= 0 && zeile <= graph_.Hoehe();
     mitTangente_ = false;
     if (graph_.Maus().AktivesWerkzeug() == Werkzeug::Tangente) {
-        const double m = RundeAufSchritt(Wert(s.i + 1, x_, a), 1 / py);
-        if (v != undefiniert && m != undefiniert) {
+        const Tangentenwerte t = TangenteBei(graph_, x_, v, Wert(s.i + 1, x_, a));
+        if (t.Definiert()) {
             mitTangente_ = true;
-            m_ = m;
-            b_ = RundeAufSchritt(v - m * x_, 1 / py);
+            m_ = t.m;
+            b_ = t.b;
         }
     }
 }
