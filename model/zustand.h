@@ -30,6 +30,8 @@ struct Koordinaten {
     double yunten = -10;
     double xskal = 2;
     double yskal = 2;
+
+    friend bool operator==(const Koordinaten&, const Koordinaten&) = default;
 };
 
 struct Optionen {

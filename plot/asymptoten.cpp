@@ -12,11 +12,6 @@ namespace {
 
 constexpr double Strich = 6, Luecke = 4; // pixels of a dash and of the gap after it
 
-bool Gleich(const Koordinaten& a, const Koordinaten& b) {
-    return a.xlinks == b.xlinks && a.xrechts == b.xrechts && a.yoben == b.yoben &&
-           a.yunten == b.yunten && a.xskal == b.xskal && a.yskal == b.yskal;
-}
-
 // The line from (x0, y0) to (x1, y1) in pixels, cut to the rectangle
 // 0..w x 0..h (Liang-Barsky); false when nothing of it lies inside.
 bool Beschnitten(double& x0, double& y0, double& x1, double& y1, double w, double h) {
@@ -57,7 +52,7 @@ void Gestrichelt(Zeichenflaeche& dc, double x0, double y0, double x1, double y1,
 
 const Asymptoten& Graphfenster::AsymptotenVonF() {
     Asymptotenspeicher& s = asymptoten_;
-    if (!s.gueltig || s.a != a_ || !Gleich(s.k, koord_)) {
+    if (!s.gueltig || s.a != a_ || s.k != koord_) {
         s.as = terme_[0] ? FindeAsymptoten(*terme_[0], koord_,
                                            Suchgenauigkeit(opt_.Zeichengenauigkeit), a_)
                          : Asymptoten{};

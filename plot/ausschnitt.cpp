@@ -14,11 +14,6 @@ constexpr double MaxSkalenstriche = 40;
 // A wheel spun for a long time must not grow the history without end.
 constexpr std::size_t MaxVerlauf = 1000;
 
-bool Gleich(const Koordinaten& a, const Koordinaten& b) {
-    return a.xlinks == b.xlinks && a.xrechts == b.xrechts && a.yoben == b.yoben &&
-           a.yunten == b.yunten && a.xskal == b.xskal && a.yskal == b.yskal;
-}
-
 // One axis: the ends a (column or row 0) and b (column or row n), scaled by f
 // around position p.
 struct Achse {
@@ -81,7 +76,7 @@ Zoomverlauf::Zoomverlauf(const Koordinaten& ursprung, Ausschnittspruefung pruefe
     : ursprung_(ursprung), pruefe_(std::move(pruefe)), fenster_{ursprung} {}
 
 bool Zoomverlauf::Neu(const Koordinaten& k) {
-    if (Gleich(k, Aktuell()) || (pruefe_ && !pruefe_(k))) return false;
+    if (k == Aktuell() || (pruefe_ && !pruefe_(k))) return false;
     fenster_.resize(stelle_ + 1);
     if (fenster_.size() >= MaxVerlauf) fenster_.erase(fenster_.begin());
     fenster_.push_back(k);
