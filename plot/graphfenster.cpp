@@ -54,10 +54,10 @@ Graphfenster::Graphfenster(const Funktionsdaten& F, const Koordinaten& K, const 
 
 Graphfenster::~Graphfenster() = default;
 
-double Graphfenster::Wert(int i, double x, double a, int spalte) const {
+double Graphfenster::Wert(int i, double x, double a) const {
     ++auswertungen_;
     const Termprogramm* p = programme_[i].get();
-    return p ? p->Auswerten(x, a, spalte) : undefiniert;
+    return p ? p->Auswerten(x, a) : undefiniert;
 }
 
 void Graphfenster::Faktoren() {

@@ -127,8 +127,7 @@ public:
     void MausBewegt(const Mausereignis& e) { maus_.MausBewegt(e); }
 
     // The value of curve i (0 f, 1 f´, 2 f´´) at x; undefiniert for a missing tree.
-    // spalte names the half pixel column x belongs to, for the compiled term's store.
-    double Wert(int i, double x, double a, int spalte = -2147483647 - 1) const;
+    double Wert(int i, double x, double a) const;
     // Counts the evaluations of the tracing, for the benchmark.
     long Auswertungen() const { return auswertungen_; }
 
