@@ -12,6 +12,7 @@
 #include <cmath>
 #include <exception>
 #include <thread>
+#include <utility>
 
 namespace kurvilo {
 
@@ -97,10 +98,10 @@ void Graphfenster::ZeichneKurven(Zeichenflaeche& dc, int links, int rechts) {
     const bool gewaehlt[3] = {opt_.plotteF != 0, opt_.plotteF1 != 0, opt_.plotteF2 != 0};
     const bool mitA = terme_[0] != nullptr && EnthaeltA(terme_[0]);
     const bool farbig = darstellung_.farbigeKurven;
-    const int glieder = farbig ? Gliederzahl() : 1;
+    const int alle = Gliederzahl();
+    const int glieder = farbig ? alle : 1;
     const int aktuell = farbig ? AktuellesGlied() : 0;
     bool abgebrochen = false;
-    const int alle = Scharglieder(funktion_);
     const std::vector<int> stellen = Abtaststellen(links, rechts);
     // The members' samples on worker threads, the tracing here in its order.
     // Workers pay only for curves of many samples: for short ones handing each
@@ -116,8 +117,9 @@ void Graphfenster::ZeichneKurven(Zeichenflaeche& dc, int links, int rechts) {
                 if (gewaehlt[i]) aufgaben.push_back({i, Scharwert(funktion_, k)});
         try {
             vorrat = std::make_unique<Vorausrechnung>(
-                aufgaben, std::array<const Termprogramm*, 3>{programme_[0].get(), programme_[1].get(),
-                                                             programme_[2].get()},
+                std::move(aufgaben),
+                std::array<const Termprogramm*, 3>{programme_[0].get(), programme_[1].get(),
+                                                   programme_[2].get()},
                 Zeilen(), stellen, helfer);
         } catch (const std::exception&) {
             vorrat.reset(); // no threads: everything is computed here
