@@ -1,5 +1,6 @@
 #include "plot/tastatur.h"
 
+#include "model/schar.h"
 #include "plot/graphfenster.h"
 #include "plot/maus.h"
 #include "plot/runden.h"
@@ -44,8 +45,7 @@ Tastenverfolgung::Stelle Tastenverfolgung::StelleVon(int kurve) const {
 double Tastenverfolgung::AVon(int glied) const {
     // A term without a is drawn once, with the tools' a as a click uses it.
     if (graph_.Gliederzahl() <= 1) return graph_.A();
-    const Funktionsdaten& d = graph_.Funktion();
-    return d.avon + glied * d.astep;
+    return Scharwert(graph_.Funktion(), glied);
 }
 
 double Tastenverfolgung::Wert(int i, double x, double a) const {
