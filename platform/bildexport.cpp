@@ -17,11 +17,10 @@ namespace {
 
 constexpr double MmJePixel = 25.4 / 96.0;
 
-// The physical size in millimetres: the picture's own, else its extent at 96 dpi.
-QSizeF Millimeter(const Aufzeichnung& bild) {
+// The physical size in millimetres: the picture's own, else the extent ext at 96 dpi.
+QSizeF Millimeter(const Aufzeichnung& bild, Groesse ext) {
     const Groesse phys = bild.Hundertstelmm();
     if (phys.breite > 0 && phys.hoehe > 0) return {phys.breite / 100.0, phys.hoehe / 100.0};
-    const Groesse ext = bild.WindowExt();
     return {ext.breite * MmJePixel, ext.hoehe * MmJePixel};
 }
 
@@ -35,14 +34,9 @@ std::string AlsSvg(const Aufzeichnung& bild, double breiteMm, double hoeheMm) {
     const Groesse ext = bild.WindowExt();
     const int w = std::max(ext.breite, 1), h = std::max(ext.hoehe, 1);
     if (breiteMm <= 0 || hoeheMm <= 0) {
-        const Groesse phys = bild.Hundertstelmm();
-        if (phys.breite > 0 && phys.hoehe > 0) {
-            breiteMm = phys.breite / 100.0;
-            hoeheMm = phys.hoehe / 100.0;
-        } else {
-            breiteMm = w * MmJePixel;
-            hoeheMm = h * MmJePixel;
-        }
+        const QSizeF mm = Millimeter(bild, {w, h});
+        breiteMm = mm.width();
+        hoeheMm = mm.height();
     }
     QByteArray daten;
     QBuffer puffer(&daten);
@@ -106,7 +100,7 @@ std::string AlsPdf(const Aufzeichnung& bild) {
         QPdfWriter pdf(&puffer);
         pdf.setCreator(QStringLiteral("Kurvilo"));
         pdf.setTitle(QStringLiteral("Kurvilo"));
-        pdf.setPageSize(QPageSize(Millimeter(bild), QPageSize::Millimeter));
+        pdf.setPageSize(QPageSize(Millimeter(bild, ext), QPageSize::Millimeter));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter maler(&pdf);
         if (!maler.isActive()) return {};
