@@ -1,5 +1,6 @@
 #include "platform/hilfe.h"
 
+#include "platform/dialog.h"
 #include "platform/text.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 
 namespace kurvilo {
 
@@ -22,10 +24,7 @@ Hilfe::~Hilfe() = default;
 QPoint Hilfeort(const QRect& bei, QSize groesse, const QRect& frei) {
     QPoint ort(bei.left() + (bei.width() - groesse.width()) / 2,
                bei.top() + (bei.height() - groesse.height()) / 2);
-    if (bei.right() + groesse.width() <= frei.right())
-        ort = {bei.right() + 1, bei.top()};
-    else if (bei.left() - groesse.width() >= frei.left())
-        ort = {bei.left() - groesse.width(), bei.top()};
+    if (const std::optional<int> x = OrtDaneben(bei, groesse.width(), frei)) ort = {*x, bei.top()};
     ort.setX(std::clamp(ort.x(), frei.left(),
                         std::max(frei.left(), frei.right() + 1 - groesse.width())));
     ort.setY(std::clamp(ort.y(), frei.top(),
