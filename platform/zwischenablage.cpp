@@ -17,12 +17,17 @@ QClipboard* Ablage() {
 }
 } // namespace
 
+Aufzeichnung Ablagebild(Aufzeichnung bild, Groesse hundertstelmm) {
+    bild.SetzeHundertstelmm(hundertstelmm);
+    bild.SetMapMode(Abbildung::Anisotrop);
+    return bild;
+}
+
 bool InZwischenablage(Aufzeichnung bild, Groesse hundertstelmm) {
     QClipboard* ablage = Ablage();
     if (!ablage || hundertstelmm.breite <= 0 || hundertstelmm.hoehe <= 0 || bild.Unvollstaendig())
         return false;
-    bild.SetzeHundertstelmm(hundertstelmm);
-    bild.SetMapMode(Abbildung::Anisotrop);
+    bild = Ablagebild(std::move(bild), hundertstelmm);
     // Every form is made before the clipboard is touched: a failure leaves it as it was.
     const std::string svg = AlsSvg(bild);
     const std::string png = AlsPng(bild);

@@ -15,6 +15,10 @@ inline constexpr const char* MimeSvg = "image/svg+xml";
 inline constexpr const char* MimePng = "image/png";
 inline constexpr const char* MimeTabelle = "text/tab-separated-values";
 
+// The picture as the clipboard gets it: anisotropic, at that size in hundredths
+// of a millimetre.
+Aufzeichnung Ablagebild(Aufzeichnung bild, Groesse hundertstelmm);
+
 // hundertstelmm: the picture's extents in hundredths of a millimetre. False, and
 // the clipboard as it was, when there is no clipboard or a form cannot be made.
 bool InZwischenablage(Aufzeichnung bild, Groesse hundertstelmm);

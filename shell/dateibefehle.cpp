@@ -178,13 +178,6 @@ std::string Bildinhalt(const Aufzeichnung& bild, Form form) {
     return {};
 }
 
-// A picture as the clipboard gets it: anisotropic, with its size on the screen.
-Aufzeichnung Kopierbild(Aufzeichnung bild, Groesse pixel) {
-    bild.SetzeHundertstelmm(InHundertstelmm(pixel, Bildschirm()));
-    bild.SetMapMode(Abbildung::Anisotrop);
-    return bild;
-}
-
 Groesse Klientgroesse(const Tabellenfenster& t) {
     const QSize s = t.Ansicht().viewport()->size();
     return {s.width(), s.height()};
@@ -397,13 +390,12 @@ void Dateibefehle::Exportieren() {
     }
 
     std::string inhalt;
-    if (art.quelle == 3 && fenster_.Graph()) {
-        const QSize klient = fenster_.centralWidget()->size();
-        inhalt = Bildinhalt(Kopierbild(fenster_.Graph()->Bild(), {klient.width(), klient.height()}),
-                            art.form);
-    } else if (art.quelle <= 2 && fenster_.Diskussion()) {
-        std::optional<Formelbild> f = fenster_.Diskussion()->Bild(art.quelle);
-        if (f) inhalt = Bildinhalt(Kopierbild(std::move(f->bild), f->ausdehnung), art.form);
+    if (art.quelle <= 3) {
+        // The picture as the copy command puts it on the clipboard.
+        Groesse pixel;
+        if (std::optional<Aufzeichnung> bild = fenster_.Kopierbild(art.quelle, pixel))
+            inhalt = Bildinhalt(Ablagebild(std::move(*bild), InHundertstelmm(pixel, Bildschirm())),
+                                art.form);
     } else if (art.quelle == 4 && fenster_.Diskussion()) {
         fenster_.Diskussion()->Text().BaueBerichtWennNoetig();
         const Bericht& b = fenster_.Diskussion()->Text().Inhalt();

@@ -512,18 +512,18 @@ double Hauptfenster::AktuellesA() const {
     return AusAEintrag(leiste_->GewaehltesA());
 }
 
-std::optional<Aufzeichnung> Hauptfenster::Graphbild() {
-    Graphansicht* graph = Graph();
-    if (!graph) return std::nullopt;
-    return graph->Bild();
-}
-
-std::optional<Aufzeichnung> Hauptfenster::Formelbild(int art, Groesse& groesse) {
+std::optional<Aufzeichnung> Hauptfenster::Kopierbild(int art, Groesse& pixel) {
+    if (art == 3) {
+        Graphansicht* graph = Graph();
+        if (!graph) return std::nullopt;
+        pixel = {klient_->width(), klient_->height()};
+        return graph->Bild();
+    }
     Diskwin* diskussion = Diskussion();
     if (!diskussion) return std::nullopt;
-    std::optional<kurvilo::Formelbild> formel = diskussion->Bild(art);
+    std::optional<Formelbild> formel = diskussion->Bild(art);
     if (!formel) return std::nullopt;
-    groesse = formel->ausdehnung;
+    pixel = formel->ausdehnung;
     return std::move(formel->bild);
 }
 
@@ -531,8 +531,8 @@ void Hauptfenster::KopiereBild(int art) {
     // A picture too large for the memory is not copied at all: the clipboard
     // keeps what it held, and the program goes on.
     try {
-        Groesse groesse{klient_->width(), klient_->height()};
-        std::optional<Aufzeichnung> bild = art == 3 ? Graphbild() : Formelbild(art, groesse);
+        Groesse groesse;
+        std::optional<Aufzeichnung> bild = Kopierbild(art, groesse);
         if (!bild) return;
         if (bild->Unvollstaendig()) {
             statuszeile_->ZeigeFehler("Bild zu umfangreich: nicht kopiert");

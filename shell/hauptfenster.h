@@ -69,6 +69,10 @@ public:
     std::optional<double> GemerktesA() const;
     // art 3 the graph, 0, 1, 2 the term picture of f, f´, f´´.
     void KopiereBild(int art);
+    // The picture of art that copying and export take from the open view, and
+    // its size in pixels of the screen: the graph at the client area's size, a
+    // formula at its own. None while the view has none.
+    std::optional<Aufzeichnung> Kopierbild(int art, Groesse& pixel);
 
     // The help at the keyword "Inhalt"; F1 anywhere outside a modal dialog.
     void OeffneHilfe();
@@ -103,9 +107,6 @@ private:
     QWidget* OeffneGraph();
     QWidget* OeffneDiskussion();
     QWidget* OeffneTabelle();
-    // The pictures of the open view for the clipboard; none while it has none.
-    std::optional<Aufzeichnung> Graphbild();
-    std::optional<Aufzeichnung> Formelbild(int art, Groesse& groesse);
 
     template <class T> T* Offen() const { return dynamic_cast<T*>(ansicht_.get()); }
     QAction* Punkt(Befehlsnummer befehl) const;
