@@ -98,6 +98,10 @@ std::string AlsPdf(const Aufzeichnung& bild) {
     puffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&puffer);
+        // Fonts in points turn into as many units as on a 96 dpi image (the
+        // PNG's), so that the texts keep the size the picture was laid out for;
+        // coordinates stay real numbers, so nothing is lost.
+        pdf.setResolution(96);
         pdf.setCreator(QStringLiteral("Kurvilo"));
         pdf.setTitle(QStringLiteral("Kurvilo"));
         pdf.setPageSize(QPageSize(Millimeter(bild, ext), QPageSize::Millimeter));

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 namespace kurvilo {
@@ -15,9 +16,12 @@ Bildschirmmasse Bildschirm() {
         m = {271, 203, 1024, 768}; // 96 dpi
         return m;
     }
+    // Device pixels: a picture measures its logical extent as one pixel each,
+    // so that a scaled screen does not enlarge what is copied or exported.
     const QRect g = schirm->geometry();
-    m.breitePx = g.width();
-    m.hoehePx = g.height();
+    const double dpr = std::max(schirm->devicePixelRatio(), 1.0);
+    m.breitePx = static_cast<int>(std::lround(g.width() * dpr));
+    m.hoehePx = static_cast<int>(std::lround(g.height() * dpr));
     const QSizeF mm = schirm->physicalSize();
     m.breiteMm = mm.width() >= 1 ? static_cast<int>(std::lround(mm.width()))
                                  : static_cast<int>(std::lround(m.breitePx * 25.4 / 96));

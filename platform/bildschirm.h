@@ -12,7 +12,8 @@ struct Bildschirmmasse {
     friend bool operator==(Bildschirmmasse, Bildschirmmasse) = default;
 };
 
-// The primary screen; a screen that reports no physical size counts at 96 dpi.
+// The primary screen, in device pixels; a screen that reports no physical size
+// counts at 96 dpi.
 Bildschirmmasse Bildschirm();
 
 // pixel * mm * 100 / px on each side, rounded: the extents of a copied picture.

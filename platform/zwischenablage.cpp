@@ -23,20 +23,23 @@ Aufzeichnung Ablagebild(Aufzeichnung bild, Groesse hundertstelmm) {
     return bild;
 }
 
-bool InZwischenablage(Aufzeichnung bild, Groesse hundertstelmm) {
+bool InZwischenablage(Aufzeichnung bild, Groesse hundertstelmm, Groesse pixel,
+                      std::string_view text) {
     QClipboard* ablage = Ablage();
     if (!ablage || hundertstelmm.breite <= 0 || hundertstelmm.hoehe <= 0 || bild.Unvollstaendig())
         return false;
     bild = Ablagebild(std::move(bild), hundertstelmm);
     // Every form is made before the clipboard is touched: a failure leaves it as it was.
     const std::string svg = AlsSvg(bild);
-    const std::string png = AlsPng(bild);
+    const std::string png = AlsPng(bild, pixel);
     const std::string eigen = bild.AlsText();
     if (svg.empty() || png.empty()) return false;
     auto daten = std::make_unique<QMimeData>();
     daten->setData(QString::fromLatin1(MimeSvg), QByteArray::fromStdString(svg));
     daten->setData(QString::fromLatin1(MimePng), QByteArray::fromStdString(png));
     daten->setData(QString::fromLatin1(MimeBild), QByteArray::fromStdString(eigen));
+    if (!text.empty())
+        daten->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     ablage->setMimeData(daten.release()); // the clipboard owns it now
     return true;
 }

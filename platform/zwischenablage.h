@@ -19,9 +19,12 @@ inline constexpr const char* MimeTabelle = "text/tab-separated-values";
 // of a millimetre.
 Aufzeichnung Ablagebild(Aufzeichnung bild, Groesse hundertstelmm);
 
-// hundertstelmm: the picture's extents in hundredths of a millimetre. False, and
+// hundertstelmm: the picture's extents in hundredths of a millimetre; png: the
+// PNG's pixels (the picture's extent when 0, else a finer screen's device
+// pixels); text: also given as text/plain when not empty (UTF-8). False, and
 // the clipboard as it was, when there is no clipboard or a form cannot be made.
-bool InZwischenablage(Aufzeichnung bild, Groesse hundertstelmm);
+bool InZwischenablage(Aufzeichnung bild, Groesse hundertstelmm, Groesse png = {},
+                      std::string_view text = {});
 
 // Text (UTF-8) as text/plain and, when given, the same rows as tab-separated
 // cells (text/tab-separated-values), which spreadsheets paste as a table.

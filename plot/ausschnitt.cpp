@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 namespace kurvilo {
@@ -20,7 +22,13 @@ struct Achse {
     double a, b, skal;
 };
 
-Achse Skaliert(const Achse& alt, int n, double p, double f) {
+// The number of ticks of an axis, as the coordinate dialog allows it.
+double Striche(double a, double b, double skal) {
+    const double n = std::fabs(b - a) / skal;
+    return std::isfinite(n) ? std::clamp(n, 1.0, MaxSkalenstriche) : 10;
+}
+
+Achse Skaliert(const Achse& alt, int n, double p, double f, double striche) {
     if (f == 1 || n <= 0) return alt;
     const double schrittAlt = (alt.b - alt.a) / n;
     const double mitte = alt.a + p * schrittAlt;
@@ -29,11 +37,30 @@ Achse Skaliert(const Achse& alt, int n, double p, double f) {
     Achse neu;
     neu.a = RundeAufSchritt(mitte - (mitte - alt.a) / f, schritt);
     neu.b = RundeAufSchritt(mitte + (alt.b - mitte) / f, schritt);
-    neu.skal = Skalenabstand(neu.b - neu.a, alt.b - alt.a, alt.skal, std::fabs(schrittAlt));
+    neu.skal = RunderSkalenabstand(neu.b - neu.a, striche);
     return neu;
 }
 
 } // namespace
+
+double RunderSkalenabstand(double weite, double striche) {
+    weite = std::fabs(weite);
+    if (!(weite > 0) || !std::isfinite(weite)) return 1;
+    const double ziel = weite / std::clamp(striche, 1.0, MaxSkalenstriche);
+    const int k = static_cast<int>(std::floor(std::log10(ziel)));
+    // Between 10^k and 10^(k+2) lies one at least as large as ziel, which
+    // gives at most 40 ticks. The distances come from their decimal text, so
+    // that 0.005 is the double nearest to it and its labels have 3 decimals.
+    double bester = 0;
+    for (int e = k; e <= k + 1; ++e)
+        for (const char* m : {"1e", "2e", "5e"}) {
+            const double d = std::strtod((m + std::to_string(e)).c_str(), nullptr);
+            if (weite / d > MaxSkalenstriche) continue;
+            if (bester == 0 || std::fabs(std::log(d / ziel)) < std::fabs(std::log(bester / ziel)))
+                bester = d;
+        }
+    return bester;
+}
 
 double Skalenabstand(double neu, double alt, double skal, double schritt) {
     const double weite = std::fabs(neu);
@@ -51,9 +78,12 @@ double Skalenabstand(double neu, double alt, double skal, double schritt) {
 }
 
 Koordinaten Gezoomt(const Koordinaten& k, int breite, int hoehe, double px, double py, double fx,
-                    double fy) {
-    const Achse x = Skaliert({k.xlinks, k.xrechts, k.xskal}, breite, px, fx);
-    const Achse y = Skaliert({k.yoben, k.yunten, k.yskal}, hoehe, py, fy);
+                    double fy, const Koordinaten* vorbild) {
+    const Koordinaten& v = vorbild ? *vorbild : k;
+    const Achse x = Skaliert({k.xlinks, k.xrechts, k.xskal}, breite, px, fx,
+                             Striche(v.xlinks, v.xrechts, v.xskal));
+    const Achse y = Skaliert({k.yoben, k.yunten, k.yskal}, hoehe, py, fy,
+                             Striche(v.yoben, v.yunten, v.yskal));
     return {x.a, x.b, y.a, y.b, x.skal, y.skal};
 }
 

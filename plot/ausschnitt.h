@@ -22,11 +22,17 @@ inline constexpr double Zoomfaktor = 1.25;
 // zoom does, but never giving more than 40 ticks or a distance of 0.
 double Skalenabstand(double neu, double alt, double skal, double schritt);
 
+// A readable tick distance, 1, 2 or 5 times a power of ten, for a range of
+// width weite: the one nearest (by ratio) to weite / striche, and never one
+// that gives more than 40 ticks.
+double RunderSkalenabstand(double weite, double striche);
+
 // The window scaled by fx in x and fy in y (above 1 zooms in) around the
-// client point (px, py), which keeps its world position. An axis with the
-// factor 1 stays exactly as it is.
+// client point (px, py), which keeps its world position. The ticks of a scaled
+// axis are readable ones, about as many as vorbild (k when none) has; an axis
+// with the factor 1 stays exactly as it is.
 Koordinaten Gezoomt(const Koordinaten& k, int breite, int hoehe, double px, double py, double fx,
-                    double fy);
+                    double fy, const Koordinaten* vorbild = nullptr);
 
 // The window moved dx columns to the right and dy rows down, so that what lay
 // at (dx, dy) now lies at (0, 0). The ticks stay.

@@ -94,7 +94,9 @@ bool Graphfenster::NeuesFenster(const Koordinaten& k) {
 }
 
 bool Graphfenster::Zoome(double px, double py, double fx, double fy) {
-    return InRuhe() && Zeige(verlauf_.Neu(Gezoomt(koord_, breite_, hoehe_, px, py, fx, fy)));
+    // The ticks keep the number the coordinate dialog's window has.
+    return InRuhe() && Zeige(verlauf_.Neu(
+                           Gezoomt(koord_, breite_, hoehe_, px, py, fx, fy, &verlauf_.Ursprung())));
 }
 
 bool Graphfenster::Verschiebe(int dx, int dy) {

@@ -27,6 +27,15 @@ std::string Beschriftung(double v, double skal) {
     return text;
 }
 
+// Where a label anchored at a of a text w wide, its box reaching vor before a
+// and w - vor after it, lies whole inside 0..n: moved only as far as needed,
+// and not at all when it cannot fit.
+int Innen(int a, int vor, int w, int n) {
+    const int lo = vor, hi = n - (w - vor);
+    if (lo > hi) return a;
+    return a < lo ? lo : a > hi ? hi : a;
+}
+
 } // namespace
 
 int RundePixel(double v) {
@@ -92,7 +101,17 @@ void Graphfenster::ZeichneSkalen(Zeichenflaeche& dc) {
             const double r0 = pixelProY_ * k.yoben;
             dc.MoveTo(c, RundePixel(std::fabs(r0 - 2)));
             dc.LineTo(c, RundePixel(std::fabs(r0 + 2)));
-            if (v != 0) dc.TextOut(c, RundePixel(std::fabs(r0)) + 5, Beschriftung(v, k.xskal));
+            if (v == 0) continue;
+            // The label of a tick in the window is moved inside it, so that it
+            // is read whole; one beyond the edges stays by its tick.
+            const std::string text = Beschriftung(v, k.xskal);
+            int x = c, y = RundePixel(std::fabs(r0)) + 5;
+            if (c >= 0) {
+                const Groesse g = dc.GetTextExtent(text);
+                x = Innen(c, g.breite / 2, g.breite, breite_);
+                y = Innen(y, 0, g.hoehe, hoehe_);
+            }
+            dc.TextOut(x, y, text);
         }
     }
 
@@ -107,7 +126,15 @@ void Graphfenster::ZeichneSkalen(Zeichenflaeche& dc) {
             const double c0 = k.xlinks / xProPixel_;
             dc.MoveTo(RundePixel(std::fabs(c0 - 2)), r);
             dc.LineTo(RundePixel(std::fabs(c0 + 2)), r);
-            if (v != 0) dc.TextOut(RundePixel(std::fabs(c0)) - 2, r - 8, Beschriftung(v, k.yskal));
+            if (v == 0) continue;
+            const std::string text = Beschriftung(v, k.yskal);
+            int x = RundePixel(std::fabs(c0)) - 2, y = r - 8;
+            if (r >= 0) {
+                const Groesse g = dc.GetTextExtent(text);
+                x = Innen(x, g.breite, g.breite, breite_);
+                y = Innen(y, 0, g.hoehe, hoehe_);
+            }
+            dc.TextOut(x, y, text);
         }
     }
 }

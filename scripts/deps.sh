@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libmuparser-dev libginac-dev
   clang libclang-rt-14-dev
-  fonts-dejavu-core desktop-file-utils libglib2.0-bin xvfb xauth
+  fonts-dejavu-core desktop-file-utils libglib2.0-bin xvfb xauth poppler-utils
   dpkg-dev file appstream shared-mime-info lintian
 )
 

@@ -167,10 +167,10 @@ QString Endung(Form form) {
     return {};
 }
 
-std::string Bildinhalt(const Aufzeichnung& bild, Form form) {
+std::string Bildinhalt(const Aufzeichnung& bild, Form form, Groesse png) {
     switch (form) {
     case Form::Svg: return AlsSvg(bild);
-    case Form::Png: return AlsPng(bild);
+    case Form::Png: return AlsPng(bild, png);
     case Form::Pdf: return AlsPdf(bild);
     case Form::Text:
     case Form::Csv: break;
@@ -380,13 +380,28 @@ void Dateibefehle::Exportieren() {
     Exportart art =
         arten.at(static_cast<std::size_t>(std::clamp<int>(gewaehlt, 0, arten.size() - 1)));
     // A name typed with the ending of another form of the same thing gets that
-    // form: "graph.pdf" is a PDF also under the SVG filter.
+    // form: "graph.pdf" is a PDF also under the SVG filter. An ending that names
+    // no form of it is refused: the file's content would belie its name.
     const QString endung = QLatin1Char('.') + QFileInfo(pfad).suffix().toLower();
     if (endung == QStringLiteral(".")) {
         pfad += Endung(art.form);
     } else {
-        for (const Exportart& a : arten)
-            if (a.quelle == art.quelle && Endung(a.form) == endung) art = a;
+        QStringList moeglich;
+        bool bekannt = false;
+        for (const Exportart& a : arten) {
+            if (a.quelle != art.quelle) continue;
+            moeglich.append(Endung(a.form));
+            if (Endung(a.form) == endung) {
+                art = a;
+                bekannt = true;
+            }
+        }
+        if (!bekannt) {
+            Fehler(QStringLiteral("Nicht exportiert: Die Endung \u201E") + endung +
+                   QStringLiteral("\u201C passt zu keiner Form.\n\nM\u00F6glich sind: ") +
+                   moeglich.join(QStringLiteral(", ")));
+            return;
+        }
     }
 
     std::string inhalt;
@@ -395,7 +410,7 @@ void Dateibefehle::Exportieren() {
         Groesse pixel;
         if (std::optional<Aufzeichnung> bild = fenster_.Kopierbild(art.quelle, pixel))
             inhalt = Bildinhalt(Ablagebild(std::move(*bild), InHundertstelmm(pixel, Bildschirm())),
-                                art.form);
+                                art.form, fenster_.Geraetepixel(pixel));
     } else if (art.quelle == 4 && fenster_.Diskussion()) {
         fenster_.Diskussion()->Text().BaueBerichtWennNoetig();
         const Bericht& b = fenster_.Diskussion()->Text().Inhalt();

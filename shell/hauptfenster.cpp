@@ -17,8 +17,10 @@
 #include "plot/graphansicht.h"
 #include "table/tabellenfenster.h"
 #include "term/ableitung.h"
+#include "term/infix.h"
 #include "term/parser.h"
 #include "term/zahltext.h"
+#include "term/zeichensatz.h"
 #include "ueberdlg.h"
 
 #include <QApplication>
@@ -29,7 +31,9 @@
 #include <QMenuBar>
 #include <QTextBrowser>
 #include <QWindow>
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <new>
 
 namespace kurvilo {
@@ -516,7 +520,8 @@ std::optional<Aufzeichnung> Hauptfenster::Kopierbild(int art, Groesse& pixel) {
     if (art == 3) {
         Graphansicht* graph = Graph();
         if (!graph) return std::nullopt;
-        pixel = {klient_->width(), klient_->height()};
+        // The view's own size: the extent that the picture is drawn over.
+        pixel = {graph->width(), graph->height()};
         return graph->Bild();
     }
     Diskwin* diskussion = Diskussion();
@@ -525,6 +530,12 @@ std::optional<Aufzeichnung> Hauptfenster::Kopierbild(int art, Groesse& pixel) {
     if (!formel) return std::nullopt;
     pixel = formel->ausdehnung;
     return std::move(formel->bild);
+}
+
+Groesse Hauptfenster::Geraetepixel(Groesse pixel) const {
+    const double s = std::max(devicePixelRatioF(), 1.0);
+    return {static_cast<int>(std::lround(pixel.breite * s)),
+            static_cast<int>(std::lround(pixel.hoehe * s))};
 }
 
 void Hauptfenster::KopiereBild(int art) {
@@ -539,7 +550,12 @@ void Hauptfenster::KopiereBild(int art) {
             return;
         }
         // The clipboard owns the picture; if it cannot be had, nothing is left behind.
-        InZwischenablage(std::move(*bild), InHundertstelmm(groesse, Bildschirm()));
+        // A term is also offered as its text, for editors and other programs.
+        std::string text;
+        if (Diskwin* diskussion = Diskussion(); diskussion && art >= 0 && art <= 2)
+            text = Cp1252NachUtf8(InfixText(diskussion->Formel(art).Term()));
+        InZwischenablage(std::move(*bild), InHundertstelmm(groesse, Bildschirm()),
+                         Geraetepixel(groesse), text);
     } catch (const std::bad_alloc&) {
         statuszeile_->ZeigeFehler("Zu wenig Speicher: Bild nicht kopiert");
     }

@@ -70,9 +70,11 @@ public:
     // art 3 the graph, 0, 1, 2 the term picture of f, f´, f´´.
     void KopiereBild(int art);
     // The picture of art that copying and export take from the open view, and
-    // its size in pixels of the screen: the graph at the client area's size, a
-    // formula at its own. None while the view has none.
+    // its logical size in pixels: the graph at the view's size, a formula at its
+    // own. None while the view has none.
     std::optional<Aufzeichnung> Kopierbild(int art, Groesse& pixel);
+    // A logical size in the screen's device pixels, which a PNG is made with.
+    Groesse Geraetepixel(Groesse pixel) const;
 
     // The help at the keyword "Inhalt"; F1 anywhere outside a modal dialog.
     void OeffneHilfe();

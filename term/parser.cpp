@@ -16,6 +16,13 @@ bool IstGross(char c) {
     return c >= 'A' && c <= 'Z';
 }
 
+// True when the first character at or after pos that is no blank is a digit.
+bool ZifferFolgt(std::string_view text, std::size_t pos) {
+    while (pos < text.size() && text[pos] == ' ')
+        ++pos;
+    return pos < text.size() && IstZiffer(text[pos]);
+}
+
 // Length of the run of letters 'A'..'Z' starting at pos.
 std::size_t Buchstabenlauf(std::string_view text, std::size_t pos) {
     std::size_t ende = pos;
@@ -151,6 +158,12 @@ bool PruefeTerm(std::string& text) {
         const char c = text[pos];
         if (c == ' ') {
             text.erase(pos, 1);
+            continue;
+        }
+        if (c == ',' && pos > 0 && IstZiffer(text[pos - 1]) && ZifferFolgt(text, pos + 1)) {
+            // A decimal comma, as German schools write it: nothing else in the
+            // syntax is separated by commas.
+            text[pos] = '.';
             continue;
         }
         if (c == '(') {

@@ -7,6 +7,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -116,6 +119,8 @@ TEST_F(Hauptfensterdiskussion, CopyCommandsPutTheTermPicturesOnTheClipboard) {
     Warte();
     ASSERT_TRUE(Ansicht());
     const char* marken[] = {"f(x)= ", "f\xB4(x)= ", "f\xB4\xB4(x)= "};
+    // The term's text in the program's syntax, for pasting into another term field.
+    const char* texte[] = {"(x^3)-(3*x)", "(3*(x^2))-3", "6*x"};
     for (int art = 0; art < 3; ++art) {
         SCOPED_TRACE(art);
         fenster->Befehl(302 + art, 0);
@@ -127,6 +132,7 @@ TEST_F(Hauptfensterdiskussion, CopyCommandsPutTheTermPicturesOnTheClipboard) {
         EXPECT_GT(bild->Hundertstelmm().hoehe, 0);
         ASSERT_FALSE(bild->Texte().empty());
         EXPECT_EQ(bild->Texte().front().text, marken[art]);
+        EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->text().toStdString(), texte[art]);
     }
 }
 

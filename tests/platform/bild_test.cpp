@@ -4,7 +4,10 @@
 #include "platform/zwischenablage.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QMimeData>
 #include <QPainter>
@@ -15,8 +18,8 @@ namespace kurvilo {
 namespace {
 
 // A small graph-like picture: axes, a filled box, a thick curve, single pixels.
-Aufzeichnung Beispielbild() {
-    Aufzeichnung a(Schrift::Fest());
+Aufzeichnung Beispielbild(Schrift schrift = Schrift::Fest()) {
+    Aufzeichnung a(schrift);
     a.SetMapMode(Abbildung::Anisotrop);
     a.SetWindowExt(200, 100);
     a.MoveTo(0, 50);
@@ -86,6 +89,55 @@ TEST(Bildexport, PngIstDasAbgespielteBild) {
     EXPECT_TRUE(AlsPng(Aufzeichnung()).empty());
 }
 
+// The sample with labels in the system font, whose size is given in points:
+// an export that turns points into its own units draws them too large.
+Aufzeichnung BeschriftetesBild() {
+    Aufzeichnung a = Beispielbild(Schrift::System());
+    a.SetTextAlign(Ausrichtung::MitteOben);
+    a.TextOut(150, 55, "-10");
+    a.TextOut(60, 60, "2.5");
+    // 96 pixels to the inch, as the PNG is drawn.
+    a.SetzeHundertstelmm({200 * 2540 / 96, 100 * 2540 / 96});
+    return a;
+}
+
+// The PDF's page rendered as pdftoppm renders it for a reader, at the picture's pixels.
+QImage AlsSeitenbild(const std::string& pdf, QSize pixel) {
+    QTemporaryDir ordner;
+    QFile datei(ordner.filePath(QStringLiteral("bild.pdf")));
+    if (!datei.open(QIODevice::WriteOnly)) return {};
+    datei.write(QByteArray::fromStdString(pdf));
+    datei.close();
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-scale-to-x"),
+             QString::number(pixel.width()), QStringLiteral("-scale-to-y"),
+             QString::number(pixel.height()), datei.fileName(), ordner.filePath("seite")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+    return QImage(ordner.filePath(QStringLiteral("seite.png"))).convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(Bildexport, PdfZeigtWasDasPngZeigt) {
+    struct Fall {
+        const char* name;
+        Aufzeichnung bild;
+    } faelle[] = {{"Linien und Flächen", Beispielbild()}, {"mit Beschriftung", BeschriftetesBild()}};
+    faelle[0].bild.SetzeHundertstelmm({200 * 2540 / 96, 100 * 2540 / 96});
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string pdf = AlsPdf(f.bild);
+        ASSERT_TRUE(pdf.starts_with("%PDF-"));
+        // The page measures the picture's size: 200 x 100 pixels at 96 dpi are 150 x 75 pt.
+        EXPECT_NE(pdf.find("/MediaBox [0 0 150"), std::string::npos);
+        const QImage png = AlsBild(f.bild);
+        const QImage seite = AlsSeitenbild(pdf, png.size());
+        ASSERT_EQ(seite.size(), png.size()) << "pdftoppm (poppler-utils) fehlt oder scheitert";
+        // Antialiasing differs along edges and glyphs; a text of another size or
+        // a stretched line differs in hundreds of pixels.
+        EXPECT_LT(Abweichungen(png, seite), 60);
+    }
+}
+
 TEST(Zwischenablage, HaeltAlleDreiFormenMitDerPhysischenGroesse) {
     ASSERT_TRUE(InZwischenablage(Beispielbild(), {5000, 2500}));
     const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
@@ -106,6 +158,21 @@ TEST(Zwischenablage, HaeltAlleDreiFormenMitDerPhysischenGroesse) {
     EXPECT_EQ(eigen->MapMode(), Abbildung::Anisotrop);
     EXPECT_EQ(eigen->WindowExt(), (Groesse{200, 100}));
     EXPECT_EQ(eigen->Linien().size(), 3u);
+}
+
+TEST(Zwischenablage, PngInGeraetepixelnUndTextNachWunsch) {
+    ASSERT_TRUE(InZwischenablage(Beispielbild(), {5000, 2500}, {400, 200}, "2*x^2"));
+    const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(daten, nullptr);
+    const QImage png = QImage::fromData(daten->data(QString::fromLatin1(MimePng)), "PNG");
+    EXPECT_EQ(png.size(), QSize(400, 200));
+    EXPECT_EQ(daten->text(), QStringLiteral("2*x^2"));
+    // The vector forms keep the logical extent.
+    const std::string svg = daten->data(QString::fromLatin1(MimeSvg)).toStdString();
+    EXPECT_NE(svg.find("viewBox=\"0 0 200 100\""), std::string::npos);
+
+    ASSERT_TRUE(InZwischenablage(Beispielbild(), {5000, 2500}));
+    EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasText());
 }
 
 TEST(Zwischenablage, LaesstSieUnberuehrtWennEtwasFehlt) {

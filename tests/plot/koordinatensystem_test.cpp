@@ -53,7 +53,8 @@ TEST(Koordinatensystem, StandardAuf400x300) {
     const std::vector<std::string> xTexte = {"-10", "-8", "-6", "-4", "-2",
                                              "2",   "4",  "6",  "8",  "10"};
     EXPECT_EQ(Texte(p, Ausrichtung::MitteOben), xTexte);
-    EXPECT_EQ(p.texte.front().x, 0);
+    // "-10" at column 0 is moved inside by half its width.
+    EXPECT_EQ(p.texte.front().x, 3 * Schrift::Fest().festeBreite / 2);
     EXPECT_EQ(p.texte.front().y, 155);
 
     // y ticks: those above the top are not skipped.
@@ -105,6 +106,67 @@ TEST(Koordinatensystem, AchsenNurWennNullEchtInnen) {
         EXPECT_EQ(Texte(p, Ausrichtung::RechtsOben).empty(), !f.yAchse);
         EXPECT_FALSE(p.punkte.empty());
     }
+}
+
+// A label whose tick lies in the window is whole in it: the outermost ones
+// are moved inside, the others stay by their ticks; a label of a tick beyond
+// the edge stays where it is.
+TEST(Koordinatensystem, RandbeschriftungenLiegenGanzImFenster) {
+    struct Fall {
+        const char* name;
+        Koordinaten k;
+        std::vector<std::string> aussen; // labels of ticks outside the window
+    } faelle[] = {
+        {"Vorgaben", Koordinaten{}, {"12"}},
+        {"y-Achse am linken Rand", {-0.2, 10, 10, -10, 2, 2}, {"12"}},
+        {"x-Achse am unteren Rand", {-10, 10, 10, -0.3, 2, 1}, {"11"}},
+        {"Achsen umgekehrt", {10, -10, -10, 10, 2, 2}, {"12"}},
+    };
+    const int zb = Schrift::Fest().festeBreite, zh = Schrift::Fest().festeHoehe;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Aufbau s("x");
+        s.K = f.k;
+        Aufnahme r;
+        s.Oeffne().ZeichneSkalen(r.dc);
+        const Protokoll p = r.protokoll();
+        ASSERT_FALSE(p.texte.empty());
+        for (const auto& t : p.texte) {
+            SCOPED_TRACE(t.text);
+            const int w = static_cast<int>(t.text.size()) * zb;
+            const int links = t.ausrichtung == Ausrichtung::MitteOben ? t.x - w / 2 : t.x - w;
+            const bool innen = links >= 0 && links + w <= 400 && t.y >= 0 && t.y + zh <= 300;
+            const bool draussen =
+                std::find(f.aussen.begin(), f.aussen.end(), t.text) != f.aussen.end();
+            EXPECT_EQ(innen, !draussen) << t.x << "," << t.y;
+        }
+    }
+    // Only what would be cut moves: "-8" stays centred on its tick at column 40.
+    Aufbau s("x");
+    Aufnahme r;
+    s.Oeffne().ZeichneSkalen(r.dc);
+    EXPECT_EQ(r.protokoll().texte.at(1).text, "-8");
+    EXPECT_EQ(r.protokoll().texte.at(1).x, 40);
+}
+
+// Four wheel notches in on x^3-3x: the labels are whole numbers, and a pan
+// and the way back to the dialog's window keep readable ones.
+TEST(Koordinatensystem, SkalenNachDemRad) {
+    Aufbau s("x^3-3x");
+    auto& g = s.Oeffne(640, 341);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(g.Zoome(400, 170, 1.25, 1.25));
+    const auto beschriftung = [&g] {
+        Aufnahme r;
+        g.ZeichneSkalen(r.dc);
+        return Texte(r.protokoll(), Ausrichtung::MitteOben);
+    };
+    EXPECT_EQ(beschriftung(), (std::vector<std::string>{"-2", "-1", "1", "2", "3", "4", "5"}));
+    ASSERT_TRUE(g.Verschiebe(-100, 0));
+    EXPECT_EQ(beschriftung(), (std::vector<std::string>{"-3", "-2", "-1", "1", "2", "3", "4"}));
+    ASSERT_TRUE(g.UrspruenglicherAusschnitt());
+    EXPECT_EQ(g.Koord().xskal, 2);
+    EXPECT_EQ(beschriftung().front(), "-10");
 }
 
 TEST(Koordinatensystem, DezimalenFolgenDemTeilstrichabstand) {

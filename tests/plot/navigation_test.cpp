@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,18 @@ using test::Mitschrift;
 bool Bestanden(const Fehlermeldung& meldung, Statusausgabe& status) {
     if (meldung) status.ZeigeFehler(*meldung);
     return !meldung;
+}
+
+// 1, 2 or 5 times a power of ten, as its shortest decimal text shows.
+bool Lesbar(double skal) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", skal);
+    const std::string t = text;
+    const std::size_t ziffer = t.find_first_not_of("0.");
+    if (ziffer == std::string::npos || !std::strchr("125", t[ziffer])) return false;
+    const std::size_t e = t.find('e');
+    return t.substr(ziffer + 1, e == std::string::npos ? std::string::npos : e - ziffer - 1)
+               .find_first_not_of("0.") == std::string::npos;
 }
 
 void ErwarteGleich(const Koordinaten& a, const Koordinaten& b) {
@@ -114,9 +129,55 @@ TEST(Navigation, ZoomHaeltDenPunktUnterDemZeiger) {
         EXPECT_NEAR(weltY(n, f.py), weltY(f.k, f.py), pixelY);
         EXPECT_NEAR(std::fabs(n.xrechts - n.xlinks), std::fabs(f.k.xrechts - f.k.xlinks) / f.f,
                     2 * pixelX);
-        // The ticks shrink and grow with the window.
-        EXPECT_NEAR(n.xskal, f.k.xskal / f.f, pixelX);
+        // The ticks are readable and about as many as before.
+        EXPECT_TRUE(Lesbar(n.xskal)) << n.xskal;
+        const double striche = std::fabs(n.xrechts - n.xlinks) / n.xskal;
+        const double vorher = std::fabs(f.k.xrechts - f.k.xlinks) / f.k.xskal;
+        EXPECT_LE(std::max(striche / vorher, vorher / striche), 2.5);
     }
+}
+
+// Wheel steps in and out from the dialog's window: every tick distance is 1, 2
+// or 5 times a power of ten, about as many ticks as the dialog's window has,
+// never more than 40 (once 0.819 after four notches in, with labels such as
+// -2.457).
+TEST(Navigation, RadGibtLesbareSkalen) {
+    struct Fall {
+        const char* name;
+        Koordinaten k;
+        double faktor;
+        int schritte;
+    } faelle[] = {
+        {"hinein", Koordinaten{}, Zoomfaktor, 60},
+        {"hinaus", Koordinaten{}, 1 / Zoomfaktor, 30},
+        {"40 Striche, hinein", {-10, 10, 10, -10, 0.5, 0.5}, Zoomfaktor, 20},
+        {"krumme Vorgabe", {-3, 7, 4, -1, 0.7, 0.3}, Zoomfaktor, 20},
+        {"Achsen umgekehrt", {5, -5, -3, 3, 1, 0.5}, 1 / Zoomfaktor, 20},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Koordinaten k = f.k;
+        const double x0 = std::fabs(f.k.xrechts - f.k.xlinks) / f.k.xskal;
+        for (int i = 1; i <= f.schritte; ++i) {
+            SCOPED_TRACE(i);
+            const Koordinaten n = Gezoomt(k, 400, 300, 123, 77, f.faktor, f.faktor, &f.k);
+            Mitschrift still;
+            if (!Bestanden(PruefeKoordinaten(n), still)) break; // as far as the dialog allows
+            k = n;
+            EXPECT_TRUE(Lesbar(k.xskal)) << k.xskal;
+            EXPECT_TRUE(Lesbar(k.yskal)) << k.yskal;
+            const double x = std::fabs(k.xrechts - k.xlinks) / k.xskal;
+            EXPECT_LE(x, 40);
+            EXPECT_LE(std::max(x / x0, x0 / x), 2.5) << x;
+        }
+    }
+    // The window of the report: four notches in on the default window.
+    const Koordinaten vorgabe{};
+    Koordinaten k = vorgabe;
+    for (int i = 0; i < 4; ++i)
+        k = Gezoomt(k, 640, 341, 400, 170, Zoomfaktor, Zoomfaktor, &vorgabe);
+    EXPECT_EQ(k.xskal, 1);
+    EXPECT_EQ(k.yskal, 1);
 }
 
 TEST(Navigation, NurEineAchse) {
@@ -127,12 +188,12 @@ TEST(Navigation, NurEineAchse) {
     EXPECT_EQ(nurX.yskal, k.yskal);
     EXPECT_EQ(nurX.xlinks, -7); // x = 5 stays at column 300: 5 - 15 / 1.25, 5 + 5 / 1.25
     EXPECT_EQ(nurX.xrechts, 9);
-    EXPECT_EQ(nurX.xskal, 1.6);
+    EXPECT_EQ(nurX.xskal, 2); // nearest to 1.6 of 1, 2, 5
     const Koordinaten nurY = Gezoomt(k, 400, 300, 300, 150, 1, 1 / Zoomfaktor);
     EXPECT_EQ(nurY.xlinks, k.xlinks);
     EXPECT_EQ(nurY.yoben, 12.5);
     EXPECT_EQ(nurY.yunten, -12.5);
-    EXPECT_EQ(nurY.yskal, 2.5);
+    EXPECT_EQ(nurY.yskal, 2); // nearest to 2.5
 }
 
 TEST(Navigation, VerschiebenUmPixel) {

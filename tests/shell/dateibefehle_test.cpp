@@ -346,15 +346,17 @@ TEST_F(Dateimenue, ExportJederArtLiestSichZurueck) {
          [](const QByteArray& d, Hauptfenster&) { EXPECT_TRUE(QSvgRenderer(d).isValid()); }},
         {"Graph PNG", Modus::Graph, 1,
          [](const QByteArray& d, Hauptfenster& f) {
+             // The view's device pixels; the vector forms keep its logical size.
              const QImage bild = QImage::fromData(d, "PNG");
-             EXPECT_EQ(bild.size(),
-                       QSize(f.Graph()->Rechnung().Breite(), f.Graph()->Rechnung().Hoehe()));
+             const Groesse g =
+                 f.Geraetepixel({f.Graph()->Rechnung().Breite(), f.Graph()->Rechnung().Hoehe()});
+             EXPECT_EQ(bild.size(), QSize(g.breite, g.hoehe));
          }},
         {"Graph PDF", Modus::Graph, 2,
          [](const QByteArray& d, Hauptfenster&) { EXPECT_TRUE(d.startsWith("%PDF-")); }},
         {"f´ PNG", Modus::Diskussion, 4,
          [](const QByteArray& d, Hauptfenster& f) {
-             const Groesse a = f.Diskussion()->Bild(1)->ausdehnung;
+             const Groesse a = f.Geraetepixel(f.Diskussion()->Bild(1)->ausdehnung);
              EXPECT_EQ(QImage::fromData(d, "PNG").size(), QSize(a.breite, a.hoehe));
          }},
         {"f´´ SVG", Modus::Diskussion, 6,
@@ -411,6 +413,38 @@ TEST_F(Dateimenue, ExportJederArtLiestSichZurueck) {
     fenster->Befehl(1005, 0);
     EXPECT_TRUE(Lies(Pfad("graph.PDF")).startsWith("%PDF-"));
     EXPECT_TRUE(protokoll.meldungen.empty());
+}
+
+// An ending that names no form of the view is refused with a message that
+// names those it has; nothing is written under the wrong name.
+TEST_F(Dateimenue, ExportMitFremderEndungWirdAbgelehnt) {
+    test::SetzeFunktion(*fenster, "x^2-1");
+    struct Fall {
+        const char* name;
+        Modus modus;
+        const char* datei;
+        int filter;
+        const char* moeglich;
+    } faelle[] = {
+        {"JPEG unter dem SVG-Filter", Modus::Graph, "bild.jpg", 0, ".svg, .png, .pdf"},
+        {"Text beim Graphen", Modus::Graph, "bild.txt", 1, ".svg, .png, .pdf"},
+        {"Bild beim Bericht", Modus::Diskussion, "bericht.svg", 9, ".txt, .csv"},
+        {"Punkt im Namen", Modus::Tabelle, "werte.2024", 0, ".txt, .csv"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        protokoll.meldungen.clear();
+        fenster->OeffneAnsicht(f.modus);
+        Warte();
+        fragen->dateien = {Pfad(f.datei)};
+        fragen->filterwahl = {f.filter};
+        fenster->Befehl(1005, 0);
+        EXPECT_FALSE(QFile::exists(Pfad(f.datei)));
+        ASSERT_EQ(protokoll.meldungen.size(), 1u);
+        EXPECT_NE(protokoll.meldungen[0].find(f.moeglich), std::string::npos)
+            << protokoll.meldungen[0];
+        EXPECT_EQ(protokoll.meldungen[0].rfind("Nicht exportiert", 0), 0u);
+    }
 }
 
 TEST_F(Dateimenue, BerichtUndTabelleAlsTextInDerZwischenablage) {

@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QImage>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
@@ -350,16 +352,31 @@ TEST_F(Fenster, DerivativePastTheWorkBoundIsReportedAndTheTableStillWorks) {
     EXPECT_EQ(fenster->Status().Text(), "Kurvilo V2.8");
 }
 
-TEST_F(Fenster, CopiedGraphMeasuresTheWholeClientArea) {
+// The copied graph measures the view it shows, not the client area with the
+// bar and the status line: the SVG's millimetres have the viewBox's shape, and
+// the PNG has the view's device pixels (also run at scale 2).
+TEST_F(Fenster, CopiedGraphMeasuresTheView) {
     QGuiApplication::clipboard()->clear();
     fenster->OeffneAnsicht(Modus::Graph);
     ASSERT_TRUE(fenster->Ansicht());
     fenster->Befehl(301, 0);
     const std::optional<Aufzeichnung> bild = AusZwischenablage();
     ASSERT_TRUE(bild);
-    const QWidget& klient = *fenster->centralWidget();
-    EXPECT_EQ(bild->Hundertstelmm(),
-              InHundertstelmm({klient.width(), klient.height()}, Bildschirm()));
+    const QWidget& ansicht = *fenster->Ansicht();
+    const Groesse logisch{ansicht.width(), ansicht.height()};
+    EXPECT_EQ(bild->WindowExt(), logisch);
+    EXPECT_EQ(bild->Hundertstelmm(), InHundertstelmm(logisch, Bildschirm()));
+    const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
+    const QString svg = QString::fromUtf8(daten->data(QString::fromLatin1(MimeSvg)));
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("width=\"([0-9.]+)mm\" height=\"([0-9.]+)mm\"")).match(svg);
+    ASSERT_TRUE(m.hasMatch()) << svg.left(300).toStdString();
+    EXPECT_TRUE(svg.contains(QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(logisch.breite).arg(logisch.hoehe)));
+    const double seitenMm = m.captured(1).toDouble() / m.captured(2).toDouble();
+    EXPECT_NEAR(seitenMm, double(logisch.breite) / logisch.hoehe, 0.005);
+    const double s = ansicht.devicePixelRatioF();
+    const QImage png = QImage::fromData(daten->data(QString::fromLatin1(MimePng)), "PNG");
+    EXPECT_EQ(png.size(), QSize(qRound(logisch.breite * s), qRound(logisch.hoehe * s)));
 
     // The table has no picture: the clipboard keeps what it holds.
     QGuiApplication::clipboard()->clear();

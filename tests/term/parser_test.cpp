@@ -87,7 +87,17 @@ const Fall Faelle[] = {
     {"E is Euler's number", "2E5", true, "2*e*5", "2*e*5", "*(*(2,e),5)"},
     {"blanks inside a number", "2 3", true, "23", "23", "23"},
     {"blank after an operand", "x 2", true, "x*2", "x*2", "*(x,2)"},
-    {"comma", "1,5", false, "", "", ""},
+    // A comma between digits is the decimal point; anywhere else it is no term.
+    {"decimal comma", "0,5x^2", true, "0.5*x^2", "0.5*x\xB0"
+                                                 "2",
+     "*(0.5,#(x,2))"},
+    {"decimal comma after blanks", "1 , 5", true, "1.5", "1.5", "1.5"},
+    {"decimal comma in an exponent", "2^1,5", true, "2^1.5", "2^1.5", "^(2,1.5)"},
+    {"comma after a point", "1.5,3", false, "", "", ""},
+    {"comma without digit before", "x,5", false, "", "", ""},
+    {"comma without digit after", "1,x", false, "", "", ""},
+    {"trailing comma", "1,", false, "", "", ""},
+    {"leading comma", ",5", false, "", "", ""},
     {"negative exponent needs parentheses", "x^-2", false, "", "", ""},
     {"negative factor needs parentheses", "2*-x", false, "", "", ""},
     {"parenthesised negative exponent", "x^(-2)", true, "x^(-2)", "x^(0-2)", "^(x,-(0,2))"},
@@ -227,7 +237,8 @@ TEST(LiesZahl, Table) {
 TEST(Konstante, NumericFieldReading) {
     EXPECT_DOUBLE_EQ(Konstante("2*pi"), 2 * std::numbers::pi);
     EXPECT_EQ(Konstante("x+1"), 1); // x = 0
-    EXPECT_EQ(Konstante("1,5"), undefiniert);
+    EXPECT_EQ(Konstante("1,5"), 1.5);
+    EXPECT_EQ(Konstante("-0,25*4"), -1);
     EXPECT_EQ(Konstante("1/0"), undefiniert);
     // Only 63 characters are read: the cut leaves a trailing '+'.
     std::string lang(62, '1');
