@@ -1,8 +1,10 @@
 // The discussion report: 15 lines of headings and the three result lines of
-// the search, and how the report window draws and scrolls them.
+// the search, and how the report window draws and scrolls them. The one place
+// where the search's and the analysis's results become text.
 #pragma once
 
-#include "discussion/suche.h"
+#include "analyse/kurvenanalyse.h"
+#include "analyse/suche.h"
 #include "platform/zeichenflaeche.h"
 
 #include <array>
@@ -22,10 +24,30 @@ struct Bericht {
         std::vector<std::optional<std::string>>(Berichtszeilen); // code page 1252; empty slots stay empty
     int breite = 0; // the widest result line in characters; headings do not count
     bool abgebrochen = false;
+    // What the lines were written from; the exports read these, not the lines.
+    Diskussionsergebnis ergebnis;
+    std::optional<Kurvenanalyse> analyse;
 };
+
+// A point as its result line writes it, "H(1.5|2) " ("y" for an undefined y).
+std::string Punkteintrag(const Kurvenpunkt& p);
+// A result line of the search: its points, "..." where it was cut.
+std::string Ergebniszeile(const Punktliste& l, bool rueckwaerts);
 
 // Line 0: the x range in ascending order and, for a family, the current a.
 std::string Berichtskopf(const Knoten* f, const Koordinaten& k, double a);
+
+// The seven lines of the sections after the search (symmetry, y-intercept,
+// gaps and poles, infinity, asymptotes, monotony, curvature), each beginning
+// with one blank; numbers rounded to the steps of the window k the search
+// and the analysis ran in, which e is the search's result of.
+std::array<std::string, 7> Abschnittszeilen(const Kurvenanalyse& analyse,
+                                            const Diskussionsergebnis& e, const Koordinaten& k);
+
+// The report's lines from the results: the 15 of the search, and with the
+// analysis' sections 50 (with analyse missing, the sections stay empty).
+Bericht BerichtAus(const Knoten* f, const Koordinaten& k, double a, Diskussionsergebnis e,
+                   bool vollstaendig, std::optional<Kurvenanalyse> analyse);
 
 // The 15 lines of the search; vollstaendig adds the further sections in the
 // same run (not after a cancelled search, which keeps only what it found).
@@ -54,9 +76,10 @@ void ZeichneBericht(Zeichenflaeche& flaeche, const Bericht& b, const Textmasse& 
 // The report's lines (15, or 50 with the sections after the search) as text,
 // code page 1252; an empty slot is an empty line.
 std::string BerichtAlsText(const Bericht& b);
-// The entries of the three result lines as comma-separated values with the
-// columns Art, x, y (RFC 4180); an undefined y stays empty, a line cut short
-// ends with a row "...".
+// The search's points as comma-separated values with the columns Art, x, y
+// (RFC 4180), in the order and with the numbers of the result lines; an
+// undefined y stays empty, a list cut short has a row "..." where its line
+// has the dots.
 std::string BerichtAlsCsv(const Bericht& b);
 
 } // namespace kurvilo

@@ -1,6 +1,6 @@
 // The asymptotes of f drawn into the graph, dashed, when the user asks for
 // them: the vertical ones at the poles and the line of each side.
-#include "discussion/suche.h"
+#include "analyse/suche.h"
 #include "plot/graphfenster.h"
 #include "plot/kurvenstil.h"
 

@@ -3,7 +3,7 @@
 // term engine; Graphansicht connects it to a Qt widget.
 #pragma once
 
-#include "discussion/kurvenanalyse.h"
+#include "analyse/asymptoten.h"
 #include "model/zustand.h"
 #include "platform/dienste.h"
 #include "platform/zeichenflaeche.h"

@@ -51,7 +51,8 @@ void Suche(benchmark::State& state) {
     KeinAbbruch nie;
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            Diskutiere({d.f.get(), d.f1.get(), d.f2.get()}, Koordinaten{}, 6, fall.a, status, nie));
+            Diskutiere({d.f.get(), d.f1.get(), d.f2.get()}, Koordinaten{}, 6, fall.a, Punkteintrag,
+                       status, nie));
     state.SetLabel(fall.term);
 }
 

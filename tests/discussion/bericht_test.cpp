@@ -1,6 +1,7 @@
 #include "discussion/bericht.h"
 
-#include "hilfen.h"
+#include "tests/analyse/hilfen.h"
+#include "term/auswerten.h"
 
 namespace kurvilo {
 namespace {
@@ -82,6 +83,88 @@ TEST(BaueBericht, TheFamilyParameterReachesHeadingAndSearch) {
     EXPECT_EQ(*oben.zeilen[0], "Funktionsdiskussion von f(x) im Bereich ] -10 ; 10 [ ; a = 4");
     EXPECT_EQ(*oben.zeilen[4], " N(-0.5|0) N(0.5|0) ");
     EXPECT_EQ(*oben.zeilen[9], " T(0|-1) ");
+}
+
+TEST(BaueBericht, HeadingsAndLayoutOfTheFiftyLines) {
+    test::Statusprotokoll status;
+    KeinAbbruch nie;
+    const Funktionsdaten d = Funktion("x^2-1", "2*x", "2");
+    const Bericht kurz = BaueBericht(d, {}, 6, 0, status, nie);
+    const Bericht voll = BaueBericht(d, {}, 6, 0, status, nie, true);
+    ASSERT_EQ(kurz.zeilen.size(), 15u);
+    ASSERT_EQ(voll.zeilen.size(), 50u);
+    for (int z = 0; z < 15; ++z)
+        EXPECT_EQ(voll.zeilen[z], kurz.zeilen[z]) << z;
+    const char* ueberschriften[] = {
+        "Symmetrie",
+        "Schnittpunkt mit der y-Achse | x=0",
+        "Definitionsl\xFC" "cken und Polstellen | f(x) n.def.",
+        "Verhalten im Unendlichen | x -> -unendlich ; x -> +unendlich",
+        "Asymptoten",
+        "Monotonie | f\xB4(x)>0 steigend , f\xB4(x)<0 fallend",
+        "Kr\xFCmmung | f\xB4\xB4(x)>0 links , f\xB4\xB4(x)<0 rechts",
+    };
+    for (int i = 0; i < 7; ++i) {
+        const int kopf = 17 + 5 * i;
+        SCOPED_TRACE(kopf);
+        EXPECT_FALSE(voll.zeilen[kopf - 2]);
+        EXPECT_FALSE(voll.zeilen[kopf - 1]);
+        ASSERT_TRUE(voll.zeilen[kopf]);
+        EXPECT_EQ(*voll.zeilen[kopf], ueberschriften[i]);
+        EXPECT_FALSE(voll.zeilen[kopf + 1]);
+        ASSERT_TRUE(voll.zeilen[kopf + 2]);
+        EXPECT_EQ(voll.zeilen[kopf + 2]->front(), ' ');
+    }
+    // The report scrolls over all 50 lines.
+    EXPECT_EQ(Scrollbereich(0, 800, 10 * 16, Textmasse{16, 8}, 50).vertikal, 40);
+}
+
+TEST(BaueBericht, ACancelledSearchBuildsNothingAfterIt) {
+    test::Statusprotokoll status;
+    test::EscapeNach escape(30);
+    const Bericht b = BaueBericht(Funktion("x^3-3x", "3x^2-3", "6x"), {}, 6, 0, status, escape, true);
+    EXPECT_TRUE(b.abgebrochen);
+    EXPECT_EQ(b.zeilen.size(), 15u);
+    EXPECT_FALSE(b.analyse);
+}
+
+// Points no search would find: the lines and the CSV show what the fields hold.
+TEST(BerichtAus, LinesAndCsvReadTheSameFields) {
+    Diskussionsergebnis e;
+    e.listen[0].punkte = {{Punktart::Nullstelle, -1, 0, 0}, {Punktart::Nullstelle, 2.5, 0, 1}};
+    e.listen[1].punkte = {{Punktart::Hochpunkt, 0.5, 3, 1}, {Punktart::Extremum, 1, undefiniert, 1}};
+    e.listen[2].punkte = {{Punktart::Wendestelle, 2, -1.25, 2}, {Punktart::Tiefpunkt, 3, 7, 2}};
+    e.listen[2].abgeschnitten = true;
+    struct Fall {
+        const char* name;
+        bool rueckwaerts;
+        double hoch;
+        std::array<const char*, 3> zeilen;
+        const char* csv;
+    };
+    const Fall faelle[] = {
+        {"left to right", false, 3,
+         {" N(-1|0) N(2.5|0) ", " H(0.5|3) E(1|y) ", " W(2|-1.25) T(3|7) ..."},
+         "Art,x,y\nNullstelle,-1,0\nNullstelle,2.5,0\nHochpunkt,0.5,3\nExtremum,1,\n"
+         "Wendestelle,2,-1.25\nTiefpunkt,3,7\n...,,\n"},
+        // Cut on the left: the dots lead the line and the rows alike.
+        {"right to left, another maximum", true, -4,
+         {"N(-1|0) N(2.5|0)  ", "H(0.5|-4) E(1|y)  ", "...W(2|-1.25) T(3|7)  "},
+         "Art,x,y\nNullstelle,-1,0\nNullstelle,2.5,0\nHochpunkt,0.5,-4\nExtremum,1,\n"
+         "...,,\nWendestelle,2,-1.25\nTiefpunkt,3,7\n"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Diskussionsergebnis f = e;
+        f.rueckwaerts = fall.rueckwaerts;
+        f.listen[1].punkte[0].y = fall.hoch;
+        const Bericht b = BerichtAus(nullptr, {}, 0, f, false, std::nullopt);
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(b.zeilen[4 + 5 * i]);
+            EXPECT_EQ(*b.zeilen[4 + 5 * i], fall.zeilen[i]) << i;
+        }
+        EXPECT_EQ(BerichtAlsCsv(b), fall.csv);
+    }
 }
 
 TEST(Scrollbereich, TenCharactersAcrossAndOneLineDown) {

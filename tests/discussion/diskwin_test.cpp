@@ -1,6 +1,6 @@
 #include "discussion/diskwin.h"
 
-#include "hilfen.h"
+#include "tests/analyse/hilfen.h"
 #include "platform/langearbeit.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-// The view tests need an application object; the search tests run beside them.
+// The view tests need an application object; the report tests run beside them.
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);

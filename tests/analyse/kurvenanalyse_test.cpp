@@ -1,5 +1,5 @@
+#include "analyse/kurvenanalyse.h"
 #include "discussion/bericht.h"
-#include "discussion/kurvenanalyse.h"
 
 #include "hilfen.h"
 #include "term/auswerten.h"
@@ -11,17 +11,24 @@ namespace {
 
 using test::Funktion;
 
-// The seven result lines after the search, -10..10 x -10..10, p = 6.
-std::array<std::string, 7> Abschnitte(const Funktionsdaten& d, double a = 0,
-                                      const Koordinaten& k = {}) {
+std::optional<Kurvenanalyse> Analyse(const Funktionsdaten& d, double a, const Koordinaten& k,
+                                     Diskussionsergebnis& e) {
     test::Statusprotokoll status;
     KeinAbbruch nie;
-    const Bericht b = BaueBericht(d, k, 6, a, status, nie, true);
-    std::array<std::string, 7> z;
-    EXPECT_EQ(b.zeilen.size(), 50u);
-    for (int i = 0; i < 7; ++i)
-        if (b.zeilen.size() == 50u && b.zeilen[19 + 5 * i]) z[i] = *b.zeilen[19 + 5 * i];
-    return z;
+    e = Diskutiere({d.f.get(), d.f1.get(), d.f2.get()}, k, 6, a, Punkteintrag, status, nie);
+    return AnalysiereKurve(d, k, 6, a, e);
+}
+
+// The seven sections after the search as written, -10..10 x -10..10, p = 6.
+std::array<std::string, 7> Abschnitte(const Funktionsdaten& d, double a = 0,
+                                      const Koordinaten& k = {}) {
+    Diskussionsergebnis e;
+    const std::optional<Kurvenanalyse> an = Analyse(d, a, k, e);
+    if (!an) {
+        ADD_FAILURE() << "no analysis";
+        return {};
+    }
+    return Abschnittszeilen(*an, e, k);
 }
 
 // Expected entries derived by hand. Positions are rounded to the step dx =
@@ -179,59 +186,28 @@ TEST(Kurvenanalyse, ObliqueLinesBeyondQuotients) {
     }
 }
 
-TEST(Kurvenanalyse, HeadingsAndLayoutOfTheFiftyLines) {
-    test::Statusprotokoll status;
-    KeinAbbruch nie;
-    const Funktionsdaten d = Funktion("x^2-1", "2*x", "2");
-    const Bericht kurz = BaueBericht(d, {}, 6, 0, status, nie);
-    const Bericht voll = BaueBericht(d, {}, 6, 0, status, nie, true);
-    ASSERT_EQ(kurz.zeilen.size(), 15u);
-    ASSERT_EQ(voll.zeilen.size(), 50u);
-    for (int z = 0; z < 15; ++z)
-        EXPECT_EQ(voll.zeilen[z], kurz.zeilen[z]) << z;
-    const char* ueberschriften[] = {
-        "Symmetrie",
-        "Schnittpunkt mit der y-Achse | x=0",
-        "Definitionsl\xFC" "cken und Polstellen | f(x) n.def.",
-        "Verhalten im Unendlichen | x -> -unendlich ; x -> +unendlich",
-        "Asymptoten",
-        "Monotonie | f\xB4(x)>0 steigend , f\xB4(x)<0 fallend",
-        "Kr\xFCmmung | f\xB4\xB4(x)>0 links , f\xB4\xB4(x)<0 rechts",
-    };
-    for (int i = 0; i < 7; ++i) {
-        const int kopf = 17 + 5 * i;
-        SCOPED_TRACE(kopf);
-        EXPECT_FALSE(voll.zeilen[kopf - 2]);
-        EXPECT_FALSE(voll.zeilen[kopf - 1]);
-        ASSERT_TRUE(voll.zeilen[kopf]);
-        EXPECT_EQ(*voll.zeilen[kopf], ueberschriften[i]);
-        EXPECT_FALSE(voll.zeilen[kopf + 1]);
-        ASSERT_TRUE(voll.zeilen[kopf + 2]);
-        EXPECT_EQ(voll.zeilen[kopf + 2]->front(), ' ');
-    }
-    // The report scrolls over all 50 lines.
-    EXPECT_EQ(Scrollbereich(0, 800, 10 * 16, Textmasse{16, 8}, 50).vertikal, 40);
-}
-
-TEST(Kurvenanalyse, MissingDerivativeAndCancelledSearch) {
-    test::Statusprotokoll status;
+TEST(Kurvenanalyse, MissingDerivativeAndNoWindow) {
     Funktionsdaten d = Funktion("x^3-3x", "3x^2-3", "6x");
     d.f2.reset();
-    KeinAbbruch nie;
-    const Bericht b = BaueBericht(d, {}, 6, 0, status, nie, true);
-    ASSERT_EQ(b.zeilen.size(), 50u);
-    EXPECT_EQ(*b.zeilen[44], " steigend(-10;-1) fallend(-1;1) steigend(1;10) ");
-    EXPECT_EQ(*b.zeilen[49], " n.def. (Ableitung zu umfangreich) ");
+    Diskussionsergebnis e;
+    std::optional<Kurvenanalyse> an = Analyse(d, 0, {}, e);
+    ASSERT_TRUE(an);
+    EXPECT_TRUE(an->monotonie);
+    EXPECT_FALSE(an->kruemmung);
+    auto z = Abschnittszeilen(*an, e, {});
+    EXPECT_EQ(z[5], " steigend(-10;-1) fallend(-1;1) steigend(1;10) ");
+    EXPECT_EQ(z[6], " n.def. (Ableitung zu umfangreich) ");
     d.f1.reset();
-    EXPECT_EQ(*BaueBericht(d, {}, 6, 0, status, nie, true).zeilen[44],
-              " n.def. (Ableitung zu umfangreich) ");
+    an = Analyse(d, 0, {}, e);
+    ASSERT_TRUE(an);
+    EXPECT_FALSE(an->monotonie);
+    EXPECT_EQ(Abschnittszeilen(*an, e, {})[5], " n.def. (Ableitung zu umfangreich) ");
 
-    // Escape during the search keeps what it found and builds nothing after it.
-    test::EscapeNach escape(30);
-    const Bericht abgebrochen = BaueBericht(Funktion("x^3-3x", "3x^2-3", "6x"), {}, 6, 0, status,
-                                            escape, true);
-    EXPECT_TRUE(abgebrochen.abgebrochen);
-    EXPECT_EQ(abgebrochen.zeilen.size(), 15u);
+    // No f, or a window without height: nothing to analyse.
+    EXPECT_FALSE(AnalysiereKurve(Funktionsdaten{}, {}, 6, 0, e));
+    Koordinaten flach;
+    flach.yoben = flach.yunten;
+    EXPECT_FALSE(AnalysiereKurve(Funktion("x", "1", "0"), flach, 6, 0, e));
 }
 
 TEST(Kurvenanalyse, LongLinesAreCutAsTheSearchCutsThem) {

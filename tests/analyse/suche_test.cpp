@@ -1,6 +1,8 @@
-#include "discussion/suche.h"
+#include "analyse/suche.h"
+#include "discussion/bericht.h"
 
 #include "hilfen.h"
+#include "term/auswerten.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -8,6 +10,11 @@
 #include <sstream>
 
 namespace kurvilo {
+
+void PrintTo(const Kurvenpunkt& p, std::ostream* aus) {
+    *aus << Punkteintrag(p) << "from term " << p.quelle;
+}
+
 namespace {
 
 using test::Funktion;
@@ -18,12 +25,13 @@ constexpr double Pi = std::numbers::pi;
 struct Lauf {
     Diskussionsergebnis e;
     Statusprotokoll status;
+    std::string Zeile(int i) const { return Ergebniszeile(e.listen[i], e.rueckwaerts); }
 };
 
 Lauf Suche(const Funktionsdaten& d, Koordinaten k = {}, int p = 1, double a = 0) {
     Lauf lauf;
     KeinAbbruch nie;
-    lauf.e = Diskutiere({d.f.get(), d.f1.get(), d.f2.get()}, k, p, a, lauf.status, nie);
+    lauf.e = Diskutiere({d.f.get(), d.f1.get(), d.f2.get()}, k, p, a, Punkteintrag, lauf.status, nie);
     return lauf;
 }
 
@@ -33,21 +41,12 @@ struct Eintrag {
     double y;
 };
 
-// Splits a result line such as ' N(-1|0) T(0|-1) ' into its entries.
-std::vector<Eintrag> Eintraege(const std::string& zeile) {
-    std::vector<Eintrag> liste;
-    std::istringstream ein(zeile);
-    std::string wort;
-    while (ein >> wort) {
-        Eintrag e{};
-        char klammer, strich;
-        std::istringstream w(wort);
-        w >> e.art >> klammer >> e.x >> strich >> e.y;
-        EXPECT_EQ(klammer, '(') << wort;
-        EXPECT_EQ(strich, '|') << wort;
-        liste.push_back(e);
-    }
-    return liste;
+// The points of a list with their report letters.
+std::vector<Eintrag> Eintraege(const Punktliste& liste) {
+    std::vector<Eintrag> eintraege;
+    for (const Kurvenpunkt& p : liste.punkte)
+        eintraege.push_back({Punkteintrag(p).front(), p.x, p.y});
+    return eintraege;
 }
 
 // x* is rounded to three decimals (the step 20/1024 asks for them) after the
@@ -58,9 +57,9 @@ constexpr double YGenau = 0.0005 + 1E-9;
 
 using Reell = double (*)(double);
 
-void PruefeEintraege(const std::string& zeile, const std::vector<Eintrag>& erwartet, Reell f) {
-    SCOPED_TRACE("line '" + zeile + "'");
-    const auto ist = Eintraege(zeile);
+void PruefeEintraege(const Punktliste& liste, const std::vector<Eintrag>& erwartet, Reell f) {
+    SCOPED_TRACE("line '" + Ergebniszeile(liste, false) + "'");
+    const auto ist = Eintraege(liste);
     ASSERT_EQ(ist.size(), erwartet.size());
     for (std::size_t n = 0; n < ist.size(); ++n) {
         SCOPED_TRACE("entry " + std::to_string(n));
@@ -106,9 +105,9 @@ TEST(Diskutiere, ResultLinesOfKnownFunctions) {
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         const Lauf lauf = Suche(Funktion(fall.f, fall.f1, fall.f2));
-        EXPECT_EQ(lauf.e.L[0], fall.nullstellen);
-        EXPECT_EQ(lauf.e.L[1], fall.extrema);
-        EXPECT_EQ(lauf.e.L[2], fall.wendestellen);
+        EXPECT_EQ(lauf.Zeile(0), fall.nullstellen);
+        EXPECT_EQ(lauf.Zeile(1), fall.extrema);
+        EXPECT_EQ(lauf.Zeile(2), fall.wendestellen);
         EXPECT_FALSE(lauf.e.abgebrochen);
     }
 }
@@ -177,9 +176,9 @@ TEST(Diskutiere, PositionsAgreeWithKnownValues) {
         for (int p : {1, 6}) {
             SCOPED_TRACE("p = " + std::to_string(p));
             const Lauf lauf = Suche(Funktion(fall.f, fall.f1, fall.f2), {}, p);
-            PruefeEintraege(lauf.e.L[0], fall.nullstellen, [](double) { return 0.0; });
-            PruefeEintraege(lauf.e.L[1], fall.extrema, fall.wert);
-            PruefeEintraege(lauf.e.L[2], fall.wendestellen, fall.wert);
+            PruefeEintraege(lauf.e.listen[0], fall.nullstellen, [](double) { return 0.0; });
+            PruefeEintraege(lauf.e.listen[1], fall.extrema, fall.wert);
+            PruefeEintraege(lauf.e.listen[2], fall.wendestellen, fall.wert);
         }
     }
 }
@@ -201,12 +200,12 @@ void PruefeInBeideRichtungen(const Zeilen& fall, std::initializer_list<int> gena
     for (int p : genauigkeiten) {
         SCOPED_TRACE("p = " + std::to_string(p));
         const Lauf vor = Suche(d, {}, p);
-        EXPECT_EQ(vor.e.L[0], fall.nullstellen);
-        EXPECT_EQ(vor.e.L[1], fall.extrema);
-        EXPECT_EQ(vor.e.L[2], fall.wendestellen);
+        EXPECT_EQ(vor.Zeile(0), fall.nullstellen);
+        EXPECT_EQ(vor.Zeile(1), fall.extrema);
+        EXPECT_EQ(vor.Zeile(2), fall.wendestellen);
         const Lauf rueck = Suche(d, umgekehrt, p);
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(Woerter(rueck.e.L[i]), Woerter(vor.e.L[i])) << "line " << i;
+            EXPECT_EQ(Woerter(rueck.Zeile(i)), Woerter(vor.Zeile(i))) << "line " << i;
     }
 }
 
@@ -270,7 +269,7 @@ TEST(Diskutiere, PolesAndJumpsGiveNoPoints) {
             SCOPED_TRACE("p = " + std::to_string(p));
             const Lauf lauf = Suche(d, {}, p);
             for (int i = 0; i < 3; ++i) {
-                for (const Eintrag& e : Eintraege(lauf.e.L[i])) {
+                for (const Eintrag& e : Eintraege(lauf.e.listen[i])) {
                     for (double pol : fall.stellen) {
                         // sign(0) = 0 is a zero where the scan lands on it.
                         if (p == 1 && i == 0 && pol == 0 && fall.f == std::string("sign(x)"))
@@ -332,7 +331,7 @@ TEST(Diskutiere, NoPointsWhereTheCurveDoesNotExist) {
     // A single undefined point keeps its entry in the y form.
     const Lauf lauf = Suche(
         Funktion("sin(x)/x", "cos(x)/x-sin(x)/x^2", "-sin(x)/x-2*cos(x)/x^2+2*sin(x)/x^3"), {}, 6);
-    EXPECT_NE(lauf.e.L[1].find(" E(0|y) "), std::string::npos) << lauf.e.L[1];
+    EXPECT_NE(lauf.Zeile(1).find(" E(0|y) "), std::string::npos) << lauf.Zeile(1);
 }
 
 TEST(Diskutiere, RunOfZerosFromTheFirstScanPoint) {
@@ -366,7 +365,7 @@ TEST(Diskutiere, RunOfZerosFromTheFirstScanPoint) {
         Funktionsdaten d = Funktion(fall.f, "0", "0");
         d.f1 = nullptr;
         d.f2 = nullptr;
-        EXPECT_EQ(Suche(d, fall.k, fall.p, fall.a).e.L[0], fall.nullstellen);
+        EXPECT_EQ(Suche(d, fall.k, fall.p, fall.a).Zeile(0), fall.nullstellen);
     }
 }
 
@@ -386,7 +385,7 @@ TEST(Diskutiere, ReversedRangeListsInAscendingOrder) {
             const Lauf vor = Suche(d, {}, p);
             const Lauf rueck = Suche(d, umgekehrt, p);
             for (int i = 0; i < 3; ++i)
-                EXPECT_EQ(Woerter(rueck.e.L[i]), Woerter(vor.e.L[i]));
+                EXPECT_EQ(Woerter(rueck.Zeile(i)), Woerter(vor.Zeile(i)));
         }
     }
 }
@@ -418,14 +417,14 @@ TEST(Diskutiere, OnlyPointsOfTheRangeFromEndToEnd) {
             const Lauf rueck = Suche(d, umgekehrt, p);
             for (const Lauf* lauf : {&vor, &rueck}) {
                 for (int i = 0; i < 3; ++i) {
-                    for (const Eintrag& e : Eintraege(lauf->e.L[i])) {
+                    for (const Eintrag& e : Eintraege(lauf->e.listen[i])) {
                         EXPECT_GE(e.x, -10);
                         EXPECT_LE(e.x, 10);
                     }
                 }
             }
-            EXPECT_EQ(vor.e.L[0], fall.nullstellen);
-            EXPECT_EQ(Woerter(rueck.e.L[0]), Woerter(vor.e.L[0]));
+            EXPECT_EQ(vor.Zeile(0), fall.nullstellen);
+            EXPECT_EQ(Woerter(rueck.Zeile(0)), Woerter(vor.Zeile(0)));
         }
     }
 }
@@ -434,23 +433,58 @@ TEST(Diskutiere, UndefinedValueAndMissingDerivatives) {
     // f is undefined where f´ changes sign: the entry shows 'y' for the value,
     // and no double zero follows from it.
     Funktionsdaten d = Funktion("1/x", "x", "1");
-    EXPECT_EQ(Suche(d).e.L[1], " T(0|y) ");
-    EXPECT_EQ(Suche(d).e.L[0], " ");
+    EXPECT_EQ(Suche(d).Zeile(1), " T(0|y) ");
+    EXPECT_EQ(Suche(d).Zeile(0), " ");
 
     // Without f´´ the kind of an extremum is undetermined.
     d = Funktion("x^2-1", "2*x", "2");
     d.f2 = nullptr;
     Lauf lauf = Suche(d);
-    EXPECT_EQ(lauf.e.L[1], " E(0|-1) ");
-    EXPECT_EQ(lauf.e.L[2], " ");
+    EXPECT_EQ(lauf.Zeile(1), " E(0|-1) ");
+    EXPECT_EQ(lauf.Zeile(2), " ");
 
     // Without f´ there are no extrema; the touching zero of x^2 is still found
     // where the scan hits it exactly.
     d = Funktion("x^2", "2*x", "2");
     d.f1 = nullptr;
     lauf = Suche(d);
-    EXPECT_EQ(lauf.e.L[0], " N(0|0) ");
-    EXPECT_EQ(lauf.e.L[1], " ");
+    EXPECT_EQ(lauf.Zeile(0), " N(0|0) ");
+    EXPECT_EQ(lauf.Zeile(1), " ");
+}
+
+// The fields behind the lines: kind, position, value and the term that found it.
+TEST(Diskutiere, PointsCarryKindValueAndSource) {
+    using enum Punktart;
+    struct Fall {
+        const char* name;
+        const char *f, *f1, *f2;
+        std::array<std::vector<Kurvenpunkt>, 3> listen;
+    };
+    const Fall faelle[] = {
+        {"cubic", "x^3-3*x", "3*x^2-3", "6*x",
+         {{{{Nullstelle, -1.732, 0, 0}, {Nullstelle, 0, 0, 0}, {Nullstelle, 1.732, 0, 0}},
+           {{Hochpunkt, -1, 2, 1}, {Tiefpunkt, 1, -2, 1}},
+           {{Wendestelle, 0, 0, 2}}}}},
+        // Off the scan's grid the minimum on the axis is a zero found by f´
+        // (at 0 the scan lands on it and f is exactly 0).
+        {"touching zero", "(x-0.3)^2", "2*(x-0.3)", "2",
+         {{{{Nullstelle, 0.3, 0, 1}}, {{Tiefpunkt, 0.3, 0, 1}}, {}}}},
+        {"zero on the grid", "x^2", "2*x", "2", {{{{Nullstelle, 0, 0, 0}}, {{Tiefpunkt, 0, 0, 1}}, {}}}},
+        {"extremum where f is undefined", "1/x", "x", "1",
+         {{{}, {{Tiefpunkt, 0, undefiniert, 1}}, {}}}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const Lauf lauf = Suche(Funktion(fall.f, fall.f1, fall.f2));
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(lauf.e.listen[i].punkte, fall.listen[i]) << "list " << i;
+            EXPECT_FALSE(lauf.e.listen[i].abgeschnitten);
+        }
+        EXPECT_FALSE(lauf.e.rueckwaerts);
+    }
+    const Lauf kubisch = Suche(Funktion("x^3-3*x", "3*x^2-3", "6*x"));
+    EXPECT_EQ(kubisch.e.Punkte(Tiefpunkt), (std::vector<Kurvenpunkt>{{Tiefpunkt, 1, -2, 1}}));
+    EXPECT_TRUE(kubisch.e.Punkte(Extremum).empty());
 }
 
 TEST(Diskutiere, ProgressEveryTwentySteps) {
@@ -479,11 +513,11 @@ TEST(Diskutiere, EscapeEndsTheScanAfterTheCurrentStep) {
     // Three polls a step; the 899th is the second of step 300, at x = -4.16.
     test::EscapeNach escape(899);
     Statusprotokoll status;
-    const auto e = Diskutiere({d.f.get(), d.f1.get(), d.f2.get()}, {}, 1, 0, status, escape);
+    const auto e = Diskutiere({d.f.get(), d.f1.get(), d.f2.get()}, {}, 1, 0, Punkteintrag, status, escape);
     EXPECT_TRUE(e.abgebrochen);
     EXPECT_EQ(escape.abfragen, 900);
-    EXPECT_EQ(e.L[0], " N(-9.425|0) N(-6.283|0) ");
-    EXPECT_EQ(e.L[1], " T(-7.854|-1) H(-4.712|1) ");
+    EXPECT_EQ(Ergebniszeile(e.listen[0], false), " N(-9.425|0) N(-6.283|0) ");
+    EXPECT_EQ(Ergebniszeile(e.listen[1], false), " T(-7.854|-1) H(-4.712|1) ");
     ASSERT_FALSE(status.zeilen.empty());
     EXPECT_EQ(status.zeilen.back().text, "Abgebrochen!");
     EXPECT_TRUE(status.zeilen.back().fehler);
@@ -496,17 +530,18 @@ TEST(Diskutiere, FullLinesEndWithDotsAndStopTheSearch) {
     const Lauf lauf = Suche(d);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        const std::string& l = lauf.e.L[i];
+        EXPECT_TRUE(lauf.e.listen[i].abgeschnitten);
+        const std::string l = lauf.Zeile(i);
         ASSERT_GE(l.size(), 3u);
         EXPECT_EQ(l.substr(l.size() - 3), "...");
         EXPECT_LE(l.size(), MaxZeilenLaenge + 3);
         EXPECT_GT(l.size() + 12, MaxZeilenLaenge) << "the line was cut too early";
-        const auto liste = Eintraege(l.substr(0, l.size() - 3));
+        const auto liste = Eintraege(lauf.e.listen[i]);
         ASSERT_FALSE(liste.empty());
         for (std::size_t n = 1; n < liste.size(); ++n)
             EXPECT_LT(liste[n - 1].x, liste[n].x);
     }
-    EXPECT_NEAR(Eintraege(lauf.e.L[0].substr(0, lauf.e.L[0].size() - 3)).front().x, -31 * Pi / 10,
+    EXPECT_NEAR(Eintraege(lauf.e.listen[0]).front().x, -31 * Pi / 10,
                 XGenau);
     // With all three lines full the scan ends long before the right end.
     ASSERT_GE(lauf.status.zeilen.size(), 2u);
@@ -519,21 +554,23 @@ TEST(Diskutiere, FullLinesEndWithDotsAndStopTheSearch) {
     umgekehrt.xlinks = 10;
     umgekehrt.xrechts = -10;
     const Lauf rueck = Suche(d, umgekehrt);
-    EXPECT_EQ(rueck.e.L[0].substr(0, 3), "...");
-    EXPECT_EQ(Suche(Funktion("x^2-1", "2*x", "2"), umgekehrt).e.L[0], "N(-1|0) N(1|0)  ");
-    EXPECT_NEAR(Eintraege(rueck.e.L[0].substr(3)).back().x, 31 * Pi / 10, XGenau);
+    EXPECT_TRUE(rueck.e.rueckwaerts);
+    EXPECT_TRUE(rueck.e.listen[0].abgeschnitten);
+    EXPECT_EQ(rueck.Zeile(0).substr(0, 3), "...");
+    EXPECT_EQ(Suche(Funktion("x^2-1", "2*x", "2"), umgekehrt).Zeile(0), "N(-1|0) N(1|0)  ");
+    EXPECT_NEAR(Eintraege(rueck.e.listen[0]).back().x, 31 * Pi / 10, XGenau);
 }
 
 TEST(Diskutiere, DegenerateRangesEndAtOnce) {
     const Funktionsdaten d = Funktion("x^2-1", "2*x", "2");
     Koordinaten leer;
     leer.xrechts = leer.xlinks;
-    EXPECT_EQ(Suche(d, leer).e.L[0], " ");
+    EXPECT_EQ(Suche(d, leer).Zeile(0), " ");
     Koordinaten flach;
     flach.yoben = flach.yunten;
-    EXPECT_EQ(Suche(d, flach).e.L[0], " ");
+    EXPECT_EQ(Suche(d, flach).Zeile(0), " ");
     // A precision outside 1..20 is brought into it rather than stalling the scan.
-    EXPECT_EQ(Suche(d, {}, 0).e.L[0], " N(-1|0) N(1|0) ");
+    EXPECT_EQ(Suche(d, {}, 0).Zeile(0), " N(-1|0) N(1|0) ");
 }
 
 TEST(Hinzufuegen, EntriesDuplicatesAndTheLimit) {

@@ -8,7 +8,6 @@
 namespace kurvilo {
 namespace {
 
-constexpr std::size_t MaxEintragLaenge = 40;
 constexpr std::size_t MaxStatusLaenge = 55;
 constexpr int Statustakt = 20;
 // From p·dx/65536 down to the spacing of doubles near x takes about 45 more
@@ -29,10 +28,13 @@ std::string Gekuerzt(std::string text, std::size_t laenge) {
 struct Suche {
     const Diskussionsterme& F;
     double a;
+    Punktform form;
     double dx, dy, h, tol;
     double von, bis; // the x range in ascending order
     Diskussionsergebnis ergebnis;
     std::array<bool, 3> voll{};
+    // The lines as the report writes them, for their length and their entries.
+    std::array<std::string, 3> zeilen{" ", " ", " "};
 
     double Wert(int i, double x) const { return F[i] ? Auswerten(*F[i], x, a) : undefiniert; }
 
@@ -110,6 +112,21 @@ struct Suche {
     // belongs to no range the report names.
     bool ImBereich(double x) const { return x >= von && x <= bis; }
 
+    // Adds p to list l unless the line already writes it; true when the line is full.
+    bool Aufnehmen(int l, const Kurvenpunkt& p) {
+        std::string& zeile = zeilen[l];
+        const std::size_t vorher = zeile.size();
+        const bool amEnde = h > 0;
+        const bool ganz = Hinzufuegen(zeile, form(p), amEnde);
+        Punktliste& liste = ergebnis.listen[l];
+        if (ganz && zeile.size() != vorher) {
+            liste.abgeschnitten = true;
+        } else if (zeile.size() != vorher) {
+            liste.punkte.insert(amEnde ? liste.punkte.end() : liste.punkte.begin(), p);
+        }
+        return ganz;
+    }
+
     // linksPositiv: the function was positive on the side of smaller x, which
     // tells a flat maximum from a flat minimum where f´´ is 0 as well.
     void Eintragen(int i, double xs, bool linksPositiv = false) {
@@ -120,27 +137,24 @@ struct Suche {
         if (i > 0 && y == undefiniert && Wert(0, xs - dx) == undefiniert &&
             Wert(0, xs + dx) == undefiniert)
             return;
-        char buchstabe = 'N';
+        Punktart art = Punktart::Nullstelle;
         if (i == 1) {
             const double c = Wert(2, xs);
-            buchstabe = c == undefiniert ? 'E'
-                        : c < 0          ? 'H'
-                        : c > 0          ? 'T'
-                        : linksPositiv   ? 'H'
-                                         : 'T';
+            art = c == undefiniert ? Punktart::Extremum
+                  : c < 0          ? Punktart::Hochpunkt
+                  : c > 0          ? Punktart::Tiefpunkt
+                  : linksPositiv   ? Punktart::Hochpunkt
+                                   : Punktart::Tiefpunkt;
         } else if (i == 2) {
-            buchstabe = 'W';
+            art = Punktart::Wendestelle;
         }
         const bool yDefiniert = y != undefiniert;
         const double ys = yDefiniert ? RundeAufSchritt(y, dy) : undefiniert;
-        std::string eintrag = std::string(1, buchstabe) + "(" + ZahlText(xs) + "|" +
-                              (yDefiniert ? ZahlText(ys) + ") " : std::string("y) "));
-        eintrag = Gekuerzt(std::move(eintrag), MaxEintragLaenge);
-        const bool amEnde = h > 0;
-        voll[i] = Hinzufuegen(ergebnis.L[i], eintrag, amEnde);
+        const Kurvenpunkt punkt{art, xs, ys, i};
+        voll[i] = Aufnehmen(i, punkt);
         // An extremum on the x axis is a zero that f touches without crossing.
         if (i == 1 && yDefiniert && ys == 0 && !voll[0])
-            voll[0] = Hinzufuegen(ergebnis.L[0], "N" + eintrag.substr(1), amEnde);
+            voll[0] = Aufnehmen(0, {Punktart::Nullstelle, xs, ys, i});
     }
 };
 
@@ -157,6 +171,14 @@ bool Hinzufuegen(std::string& l, std::string_view e, bool amEnde) {
     return voll;
 }
 
+std::vector<Kurvenpunkt> Diskussionsergebnis::Punkte(Punktart art) const {
+    std::vector<Kurvenpunkt> auswahl;
+    for (const Punktliste& l : listen)
+        for (const Kurvenpunkt& p : l.punkte)
+            if (p.art == art) auswahl.push_back(p);
+    return auswahl;
+}
+
 int Suchgenauigkeit(double zeichengenauigkeit) {
     if (!(zeichengenauigkeit >= 1)) return 1;
     if (zeichengenauigkeit >= 20) return 20;
@@ -164,12 +186,13 @@ int Suchgenauigkeit(double zeichengenauigkeit) {
 }
 
 Diskussionsergebnis Diskutiere(const Diskussionsterme& F, const Koordinaten& k, int p, double a,
-                               Statusausgabe& status, Abbruchabfrage& abbruch) {
-    Suche s{F, a, 0, 0, 0, 0, Min(k.xlinks, k.xrechts), Max(k.xlinks, k.xrechts), {}, {}};
+                               Punktform form, Statusausgabe& status, Abbruchabfrage& abbruch) {
+    Suche s{F, a, form, 0, 0, 0, 0, Min(k.xlinks, k.xrechts), Max(k.xlinks, k.xrechts), {}, {}};
     s.dx = (k.xrechts - k.xlinks) / 1024;
     s.dy = (k.yoben - k.yunten) / 1024;
     s.h = Suchgenauigkeit(p) * s.dx;
     s.tol = std::fabs(s.dy) / 1000;
+    s.ergebnis.rueckwaerts = !(s.h > 0);
     // An empty range would never end the scan and a flat one has no step to
     // round to; the dialogs rule both out, the batch interface may not.
     if (!(std::isfinite(s.h) && s.h != 0 && std::isfinite(s.dy) && s.dy != 0)) {
