@@ -1,6 +1,6 @@
 # The Debian package "kurvilo" from the install rules (linux/CMakeLists.txt):
 #     cmake --build build --target package
-# Its dependencies come from dpkg-shlibdeps over the installed programs.
+# Its dependencies come from dpkg-shlibdeps over the built programs.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kurvilo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -20,9 +20,12 @@ and the installer that copies the program into a directory of its own.")
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://kurvilo.de/")
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The control library is the package's own; shlibdeps finds it there.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/bin)
+# Depends from dpkg-shlibdeps over the programs and the control library of the
+# build (the library is the package's own, found there); see abhaengigkeiten.cmake.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_KURVILO_BINAERVERZEICHNIS ${CMAKE_BINARY_DIR}/bin)
+set(CPACK_KURVILO_ELF_DATEIEN kurvlo install kurvlo-cli libkurvlo_bwcc.so.2)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/abhaengigkeiten.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

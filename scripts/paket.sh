@@ -29,6 +29,13 @@ usr=$wurzel/usr
 [ "$(dpkg-deb -f "$deb" Package)" = kurvilo ] || scheitere "Paketname"
 [ "$(dpkg-deb -f "$deb" Section)" = math ] || scheitere "Section ist nicht math"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || scheitere "Depends ohne Qt: $(dpkg-deb -f "$deb" Depends)"
+# The control library lies in a private directory that ldconfig never reads:
+# no maintainer script calls it.
+mkdir -p "$wurzel/steuerdaten"
+dpkg-deb -e "$deb" "$wurzel/steuerdaten"
+for skript in "$wurzel"/steuerdaten/{preinst,postinst,prerm,postrm}; do
+  [ -e "$skript" ] && scheitere "$(basename "$skript") im Paket: $(tr '\n' ' ' <"$skript")"
+done
 
 # The programs run from the scratch root, with the library that lies there.
 [ "$(timeout 30 "$usr/bin/kurvlo-cli" wert 'x^2' 3)" = 9 ] || scheitere "kurvlo-cli läuft nicht aus dem Paket"
@@ -47,9 +54,9 @@ done
 [ "$(readlink -f "$usr/bin/kurvlo")" = "$usr/lib/kurvilo/kurvlo" ] || scheitere "bin/kurvlo zeigt nicht auf das Programm"
 [ -f "$usr/lib/kurvilo/kurvlo.hlp" ] || scheitere "Hilfedatei fehlt neben dem Programm"
 
-# The desktop entry: hints are allowed, warnings and errors are not.
+# The desktop entry: not even a hint.
 meldungen=$(desktop-file-validate "$usr/share/applications/$kennung.desktop" 2>&1 || true)
-if grep -Ev ': hint: ' <<<"$meldungen" | grep -q .; then scheitere "desktop-file-validate: $meldungen"; fi
+[ -z "$meldungen" ] || scheitere "desktop-file-validate: $meldungen"
 
 # AppStream: no error, warning or info; the id's capitals (pedantic) stay.
 if ! meldungen=$(appstreamcli validate --no-net "$usr/share/metainfo/$kennung.metainfo.xml" 2>&1) ||
@@ -77,8 +84,16 @@ for probe in probe.kurv probe; do
   [ "$typ" = application/x-kurvilo-sitzung ] || scheitere "$probe ist '$typ'"
 done
 
+# The German manual pages, and an English one for each in man1; man reads all.
 for seite in kurvlo kurvlo-cli; do
-  [ -f "$usr/share/man/man1/$seite.1.gz" ] || scheitere "Handbuchseite $seite.1 fehlt"
+  for ort in de/man1 man1; do
+    datei=$usr/share/man/$ort/$seite.1.gz
+    if [ ! -f "$datei" ]; then scheitere "Handbuchseite $ort/$seite.1 fehlt"; continue; fi
+    if command -v man >/dev/null; then
+      meldungen=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$datei" 2>&1 >/dev/null || true)
+      [ -z "$meldungen" ] || scheitere "man $ort/$seite.1: $meldungen"
+    fi
+  done
 done
 
 # Every size of the icon theme, and the scalable one.
