@@ -26,10 +26,10 @@ kurvlo=$!
 
 fenster "Über" >/dev/null
 taste Return
-haupt=$(fenster "Kurvilo V2.8")
+haupt=$(fenster "$hauptfenster")
 xdotool windowsize "$haupt" 800 600 windowmove "$haupt" 0 0
 sleep 0.5
-fenster "Kurvilo V2.8" >/dev/null
+fenster "$hauptfenster" >/dev/null
 
 # The function dialog: a family of cubics, a from -2 to 2.
 taste alt+e f
@@ -38,13 +38,13 @@ taste ctrl+a
 xdotool type --delay 40 'x^3/8-a*x'
 taste alt+o
 # The graph with f and f´.
-fenster "Kurvilo V2.8" >/dev/null
+fenster "$hauptfenster" >/dev/null
 taste alt+f g
 fenster "Optionen" >/dev/null
 taste alt+1 alt+o
 sleep 2
 # In colour, with the legend.
-fenster "Kurvilo V2.8" >/dev/null
+fenster "$hauptfenster" >/dev/null
 taste alt+a f
 taste alt+a l
 sleep 2

@@ -26,11 +26,11 @@ starte() {
   "$bau/bin/kurvlo" "$@" >>"$aus/kurvlo.log" 2>&1 &
   k=$!
   fenster "Über" >/dev/null && taste Return
-  haupt=$(fenster "Kurvilo V2.8")
+  haupt=$(fenster "$hauptfenster")
   sleep 1.5
 }
 beende() {
-  fenster "Kurvilo V2.8" >/dev/null
+  fenster "$hauptfenster" >/dev/null
   taste ctrl+q
   for _ in $(seq 20); do kill -0 "$k" 2>/dev/null || return 0; sleep 0.2; done
   echo "kurvlo endet nicht mit Strg+Q" >&2
@@ -68,7 +68,7 @@ for ansicht in graph diskussion tabelle; do
     diskussion) taste alt+f d; sleep 2 ;;
     tabelle) taste alt+f w; sleep 2 ;;
   esac
-  fenster "Kurvilo V2.8" >/dev/null
+  fenster "$hauptfenster" >/dev/null
   sleep 1
   import -window "$haupt" "$aus/$ansicht-vorher.png"
   taste alt+d u
@@ -85,7 +85,7 @@ for ansicht in graph diskussion tabelle; do
   xdotool type --delay 20 "$aus/$ansicht.kurv"
   taste Return
   sleep 2
-  fenster "Kurvilo V2.8" >/dev/null
+  fenster "$hauptfenster" >/dev/null
   sleep 1
   import -window "$haupt" "$aus/$ansicht-nachher.png"
   ohneStatus "$aus/$ansicht-vorher.png" "$aus/a.png"
@@ -106,7 +106,7 @@ for ansicht in graph diskussion tabelle; do
     fehler=1
   fi
   # Printed: Qt's dialog prints into print.pdf where no printer is set up.
-  fenster "Kurvilo V2.8" >/dev/null
+  fenster "$hauptfenster" >/dev/null
   taste ctrl+p
   [ $ansicht = graph ] && { fenster "Drucken" >/dev/null && taste Down Return; sleep 0.5; }
   if fenster "Drucken" >/dev/null; then

@@ -24,5 +24,9 @@ fenster() {
   echo "$id"
 }
 
+# The main window's title (a regular expression for fenster): the program's
+# name, after the session's file name or "Unbenannt" once there is one.
+hauptfenster='(.* – )?Kurvilo V2\.8'
+
 # Keys, then a pause of ${tastenpause:-0.5} s for the program to follow.
 taste() { xdotool key --delay 80 "$@"; sleep "${tastenpause:-0.5}"; }

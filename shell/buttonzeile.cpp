@@ -63,6 +63,8 @@ Knopf::Knopf(Buttonzeile& zeile, int nummer, Knopfart art, std::string_view bild
       untenGross_(LadeBild(std::string(bildname) + "2_2x")) {
     setGeometry(Rand + x, Rand - 1, Knopfgroesse, Knopfgroesse);
     setObjectName(QString::fromLatin1(bildname.data(), bildname.size()));
+    // The hint the status line shows while the button is held, also before.
+    setToolTip(AusCp1252(hinweis));
     show();
 }
 

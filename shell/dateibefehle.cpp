@@ -212,6 +212,20 @@ Dateibefehle::~Dateibefehle() = default;
 
 void Dateibefehle::Gespeichert() {
     gespeichert_ = Vergleichstext(AktuelleSitzung());
+    ZeigeTitel();
+}
+
+QString Dateibefehle::Titel() const {
+    // Qt's mark: "[*]" shows as "*" while the window is modified.
+    const QString programm = AusCp1252(Produkttitel);
+    if (!datei_.isEmpty())
+        return QFileInfo(datei_).fileName() + QStringLiteral("[*] \u2013 ") + programm;
+    return Geaendert() ? QStringLiteral("Unbenannt[*] \u2013 ") + programm : programm;
+}
+
+void Dateibefehle::ZeigeTitel() {
+    fenster_.setWindowTitle(Titel());
+    fenster_.setWindowModified(Geaendert());
 }
 
 bool Dateibefehle::Geaendert() const {
@@ -332,6 +346,7 @@ bool Dateibefehle::SpeichernUnter() {
     if (QFileInfo(pfad).suffix().isEmpty()) pfad += QString::fromLatin1(SitzungsEndung);
     if (!Schreibe(pfad)) return false;
     datei_ = QFileInfo(pfad).absoluteFilePath();
+    ZeigeTitel();
     MerkeZuletzt(datei_);
     return true;
 }

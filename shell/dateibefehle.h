@@ -69,6 +69,11 @@ public:
     // nothing unsaved, or the user saved or dropped it.
     bool DarfVerwerfen();
     bool Geaendert() const;
+    // The window's title: the session's file name before the program's, with
+    // "*" after it while the session has changes; "Kurvilo V2.8" alone for a
+    // session without a file and without changes.
+    QString Titel() const;
+    void ZeigeTitel();
 
     Sitzung AktuelleSitzung() const;
     void Uebernimm(const Sitzung& s);

@@ -29,6 +29,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QSettings>
 #include <QTextBrowser>
 #include <QWindow>
 #include <algorithm>
@@ -339,6 +340,8 @@ void Hauptfenster::Befehl(int nummer, int parameter) {
     case B::Zuletzt3:
     case B::Zuletzt4: datei_->Zuletzt(nummer - ErsteZuletzt); break;
     }
+    // A dialog's OK or a switch of the "Ansicht" menu may have changed the session.
+    datei_->ZeigeTitel();
 }
 
 void Hauptfenster::Werkzeugwahl(int werkzeug) {
@@ -634,7 +637,19 @@ void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
     }
     // HELP_QUIT: a help window this program opened goes with it.
     hilfe_.Schliesse();
+    MerkeGeometrie();
     ereignis->accept();
+}
+
+void Hauptfenster::MerkeGeometrie() const {
+    QSettings einstellungen(Dateibefehle::Einstellungsdatei(), QSettings::IniFormat);
+    einstellungen.setValue(QStringLiteral("fenster"), saveGeometry());
+}
+
+void Hauptfenster::StelleGeometrieHer() {
+    const QSettings einstellungen(Dateibefehle::Einstellungsdatei(), QSettings::IniFormat);
+    // Qt keeps a window that was on a screen no longer there on one that is.
+    restoreGeometry(einstellungen.value(QStringLiteral("fenster")).toByteArray());
 }
 
 } // namespace kurvilo

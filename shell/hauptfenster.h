@@ -81,6 +81,11 @@ public:
     // The About dialog, modal.
     void Ueber();
 
+    // The window's size and place as the last run left them, kept in the
+    // settings file when the window closes; nothing without a last run.
+    void StelleGeometrieHer();
+    void MerkeGeometrie() const;
+
 protected:
     bool event(QEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;

@@ -1,5 +1,5 @@
 // kurvlo: the desktop program.
-#include "bilder.h"
+#include "anwendung.h"
 #include "dateibefehle.h"
 #include "hauptfenster.h"
 #include "programmzustand.h"
@@ -48,7 +48,7 @@ bool Auskunft(int argc, char** argv, int& rc) {
 int main(int argc, char** argv) {
     if (int rc = 0; Auskunft(argc, argv, rc)) return rc;
     QApplication programm(argc, argv);
-    programm.setApplicationName("MyProgram");
+    kurvilo::BenenneAnwendung();
     // kurvlo [DATEI.kurv]; Qt has taken its own options already.
     QStringList argumente = QCoreApplication::arguments().mid(1);
     if (!argumente.isEmpty() && argumente[0] == "--") argumente.removeFirst();
@@ -62,12 +62,10 @@ int main(int argc, char** argv) {
     if (qtTexte.load(QLocale(QLocale::German, QLocale::Germany), "qtbase", "_",
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexte);
-    // The desktop finds the entry and the icon of the windows by this name.
-    QGuiApplication::setDesktopFileName("de.kurvilo.Kurvilo");
-    QApplication::setWindowIcon(kurvilo::Programmsymbol());
     // The default term is parsed before the main window copies the defaults.
     kurvilo::Standardwerte::Werte();
     kurvilo::Hauptfenster fenster;
+    fenster.StelleGeometrieHer();
     fenster.show();
     // The window manager places the window once it is mapped; the About dialog,
     // which comes before the message loop, then opens at its place over it.

@@ -560,3 +560,56 @@ TEST(Druckseiten, GraphMassstabsgetreuUeberSeitenVerteilt) {
 
 } // namespace
 } // namespace kurvilo
+
+namespace kurvilo {
+namespace {
+
+// The title as the window system shows it: Qt's "[*]" as "*" while modified.
+std::string Gezeigt(const QWidget& w) {
+    return w.windowTitle()
+        .replace(QStringLiteral("[*]"), w.isWindowModified() ? QStringLiteral("*") : QString())
+        .toStdString();
+}
+
+TEST_F(Dateimenue, TitelNenntDieDateiUndAenderungen) {
+    using B = Befehlsnummer;
+    const auto befehl = [this](B b) { fenster->Befehl(Nummer(b), 0); };
+    const struct {
+        const char* name;
+        std::function<void()> schritt;
+        const char* titel;
+    } schritte[] = {
+        {"Start", [] {}, "Kurvilo V2.8"},
+        {"geändert ohne Datei", [&] { befehl(B::Legende); }, "Unbenannt* \u2013 Kurvilo V2.8"},
+        {"gespeichert",
+         [&] {
+             fragen->dateien = {Pfad("pole")};
+             befehl(B::Speichern);
+         },
+         "pole.kurv \u2013 Kurvilo V2.8"},
+        {"wieder geändert", [&] { befehl(B::Legende); }, "pole.kurv* \u2013 Kurvilo V2.8"},
+        {"zurück geändert", [&] { befehl(B::Legende); }, "pole.kurv \u2013 Kurvilo V2.8"},
+        {"neu", [&] { befehl(B::Neu); }, "Kurvilo V2.8"},
+        {"geöffnet", [&] { fenster->Datei().Lade(Pfad("pole.kurv")); }, "pole.kurv \u2013 Kurvilo V2.8"},
+    };
+    for (const auto& s : schritte) {
+        SCOPED_TRACE(s.name);
+        s.schritt();
+        EXPECT_EQ(Gezeigt(*fenster), s.titel);
+    }
+}
+
+// Size and place of the window are those the last run closed it with.
+TEST_F(Dateimenue, FensterGeometrieBleibtZwischenZweiStarts) {
+    fenster->setGeometry(37, 58, 700, 520);
+    QApplication::processEvents();
+    const QRect vorher = fenster->geometry();
+    ASSERT_TRUE(fenster->close());
+    Starte();
+    EXPECT_NE(fenster->geometry(), vorher);
+    fenster->StelleGeometrieHer();
+    EXPECT_EQ(fenster->geometry(), vorher);
+}
+
+} // namespace
+} // namespace kurvilo

@@ -5,6 +5,7 @@
 #include "shell/statuszeile.h"
 
 #include "platform/aufzeichnung.h"
+#include "term/zeichensatz.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -207,6 +208,19 @@ TEST_F(Leiste, ButtonsSitAtTheirPlacesWithTheirPictures) {
     zeile.PlotwerkzeugeEin();
     for (const auto& [n, x] : {std::pair{107, 371}, {108, 410}, {109, 449}})
         EXPECT_EQ(zeile.KnopfMit(n)->mapTo(&eltern, QPoint(0, 0)), QPoint(x, -1)) << n;
+}
+
+// A button's tooltip is the hint the status line shows while it is held.
+TEST_F(Leiste, KnoepfeHabenIhrenHinweisAlsTooltip) {
+    zeile.PlotwerkzeugeEin();
+    for (int n : {101, 102, 103, 104, 110, 105, 107, 108, 109}) {
+        SCOPED_TRACE(n);
+        Knopf& k = *zeile.KnopfMit(n);
+        k.SetzeGedrueckt(false);
+        k.SetzeGedrueckt(true);
+        EXPECT_FALSE(k.toolTip().isEmpty());
+        EXPECT_EQ(k.toolTip().toStdString(), Cp1252NachUtf8(status.Text()));
+    }
 }
 
 // Every button picture has a twin of twice the size for finer screens: the
