@@ -9,7 +9,17 @@
 namespace kurvilo::installer {
 
 int Dateidienst::Oeffne(const std::string& pfad) {
-    return ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    // The source's files may be links (a library's versioned names), but a
+    // FIFO swapped in after the search must not block the copy: the kind is
+    // checked on the descriptor, opened without waiting for a writer.
+    const int datei = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (datei < 0) return HFILE_ERROR;
+    struct stat st {};
+    if (::fstat(datei, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(datei);
+        return HFILE_ERROR;
+    }
+    return datei;
 }
 
 int Dateidienst::Erzeuge(const std::string& pfad, unsigned vorbild) {

@@ -14,7 +14,7 @@ class Dateidienst {
 public:
     virtual ~Dateidienst() = default;
 
-    // Opens an existing file for reading.
+    // Opens an existing regular file for reading; anything else is an error.
     virtual int Oeffne(const std::string& pfad);
     // Creates the file afresh: whatever stands at the name (a file, a planted
     // symbolic link) is removed first, never written through. The new file

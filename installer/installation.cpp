@@ -1,5 +1,6 @@
 #include "installer/installation.h"
 
+#include "installer/menue.h"
 #include "installer/profil.h"
 #include "installer/programmmanager.h"
 #include "installer/protokoll.h"
@@ -140,15 +141,17 @@ void Installation::Installieren() {
     }
 
     ziel_ = Feldtext(ui_.LiesText(IdZiel));
-    bool erstellt = false;
+    // The levels this run made, the uppermost first: they go again when the
+    // install fails, and the record names them otherwise.
+    std::vector<std::string> gemacht;
     if (!pfade_.Wechsle(ziel_)) {
         ui_.SetzeText(IdStatus, "Erstelle Zielverzeichnis");
-        if (!pfade_.Erstelle(ziel_) || !pfade_.Wechsle(ziel_)) {
+        if (!pfade_.Erstelle(ziel_, &gemacht) || !pfade_.Wechsle(ziel_)) {
+            Entferne(gemacht);
             Hinweis("Ungültiges Zielverzeichnis");
             kopiert_ = false;
             return;
         }
-        erstellt = true;
     }
     const std::string zielort = pfade_.Aktuell();
     // Creating a target file removes what stood at its name: were this the
@@ -162,8 +165,11 @@ void Installation::Installieren() {
 
     ui_.AktiviereOk(false);
     kopiertGesamt_ = 0;
+    // What a killed install left under the interim names is no part of this run.
+    RaeumeAuf(zielort, liste_.size());
     const auto fehlschlag = [&](std::size_t bis) {
         RaeumeAuf(zielort, bis);
+        Entferne(gemacht);
         Fehlerwarnung();
         ui_.AktiviereOk(true);
         ui_.SetzeText(IdStatus, " ");
@@ -198,7 +204,10 @@ void Installation::Installieren() {
 
     // What "Deinstallieren" removes again: the four files as written, and the
     // directory if this run made it. The program manager adds its own.
-    bool verzeichnet = !erstellt || Verzeichne(zielort, {{Protokolleintrag::Art::Verzeichnis, zielort, ""}});
+    std::vector<Protokolleintrag> ebenen;
+    for (const std::string& ebene : gemacht)
+        ebenen.push_back({Protokolleintrag::Art::Verzeichnis, ebene, ""});
+    bool verzeichnet = ebenen.empty() || Verzeichne(zielort, ebenen);
     for (const std::string& name : liste_)
         verzeichnet = VerzeichneDatei(zielort, zielort + "/" + name) && verzeichnet;
     if (!verzeichnet) Hinweis("Das Protokoll der Installation kann nicht geschrieben werden");
@@ -294,7 +303,21 @@ void Installation::Deinstallieren() {
                     Knoepfe::JaNein) != Antwort::Ja)
         return;
     ui_.SetzeText(IdStatus, "Entferne Kurvilo");
-    const Entfernung e = EntferneInstallation(zielort);
+    std::vector<std::string> zwischennamen;
+    for (const std::string& name : liste_)
+        zwischennamen.push_back(Zwischenname(name));
+    const Entfernung e =
+        EntferneInstallation(zielort, {liste_.begin(), liste_.end()}, zwischennamen);
+    ui_.SetzeText(IdStatus, " ");
+    if (!e.abgelehnt.empty()) {
+        std::string text =
+            "Nichts entfernt: das Protokoll nennt, was diese Installation nicht geschrieben hat:";
+        for (const std::string& zeile : e.abgelehnt)
+            text += "\n" + zeile;
+        ui_.Piep();
+        ui_.Meldung(text, "Deinstallieren", Symbol::Warnung, Knoepfe::Ok);
+        return;
+    }
     std::string text = e.entfernt.empty() ? "Nichts entfernt" : "Entfernt:";
     for (const std::string& pfad : e.entfernt)
         text += "\n" + pfad;
@@ -303,7 +326,6 @@ void Installation::Deinstallieren() {
         for (const std::string& pfad : e.behalten)
             text += "\n" + pfad;
     }
-    ui_.SetzeText(IdStatus, " ");
     ui_.Meldung(text, "Deinstallieren", Symbol::Keins, Knoepfe::Ok);
 }
 
@@ -327,7 +349,7 @@ void Installation::ProgrammManagerEinbinden(const std::string& programmpfad) {
 
     // The path goes in as one argument whatever it holds: a ")]" in a
     // directory name must not open a command of its own.
-    const std::string befehl = "[CreateGroup(Mathe)][AddItem(" + DdeArgument(programmpfad) + ")]";
+    const std::string befehl = "[CreateGroup(" + std::string(Kurvilogruppe) + ")][AddItem(" + DdeArgument(programmpfad) + ")]";
     const Handle block = dde_.GlobalAlloc(GMEM_DDESHARE | GMEM_MOVEABLE, befehl.size() + 1);
     if (char* text = dde_.GlobalLock(block)) {
         std::copy(befehl.begin(), befehl.end(), text);

@@ -2,6 +2,7 @@
 
 #include "installer/profil.h"
 #include "installer/protokoll.h"
+#include "installer/zugriff.h"
 #include "platform/ganzschreiben.h"
 
 #include <QDir>
@@ -83,9 +84,10 @@ struct Menueinhalt {
 
 Menueinhalt LiesMenue(const std::string& menuedatei) {
     Menueinhalt menue;
-    QFile datei(Q(menuedatei));
-    if (!datei.open(QIODevice::ReadOnly)) return menue;
-    QXmlStreamReader xml(&datei);
+    // A menu lists a few entries; anything far larger is none.
+    const std::optional<std::string> text = LiesGewoehnlich(menuedatei, 1 << 20);
+    if (!text) return menue;
+    QXmlStreamReader xml(QByteArray::fromStdString(*text));
     int tiefe = 0;
     while (!xml.atEnd()) {
         const auto art = xml.readNext();
@@ -104,7 +106,7 @@ QStringList Eintraege(const std::string& menuedatei) {
     return LiesMenue(menuedatei).eintraege;
 }
 
-bool SchreibeMenue(const std::string& menuedatei, const Menueinhalt& menue) {
+QByteArray Menuetext(const Menueinhalt& menue) {
     QByteArray text;
     QXmlStreamWriter xml(&text);
     xml.setAutoFormatting(true);
@@ -121,14 +123,22 @@ bool SchreibeMenue(const std::string& menuedatei, const Menueinhalt& menue) {
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndDocument();
-    return Schreibe(menuedatei, text);
+    return text;
+}
+
+bool SchreibeMenue(const std::string& menuedatei, const Menueinhalt& menue) {
+    return Schreibe(menuedatei, Menuetext(menue));
+}
+
+Menueinhalt Gruppenmenue(const Menueablage& ablage, std::string_view gruppe,
+                         const QStringList& eintraege) {
+    return {QString::fromUtf8(gruppe.data(), qsizetype(gruppe.size())),
+            Q(Dateiname(ablage.Verzeichnisdatei(gruppe))), eintraege};
 }
 
 bool SchreibeMenue(const Menueablage& ablage, std::string_view gruppe,
                    const QStringList& eintraege) {
-    return SchreibeMenue(ablage.Gruppendatei(gruppe),
-                         {QString::fromUtf8(gruppe.data(), qsizetype(gruppe.size())),
-                          Q(Dateiname(ablage.Verzeichnisdatei(gruppe))), eintraege});
+    return SchreibeMenue(ablage.Gruppendatei(gruppe), Gruppenmenue(ablage, gruppe, eintraege));
 }
 
 bool IstGueltigesUtf8(std::string_view text) {
@@ -256,16 +266,24 @@ std::string Desktopeintrag(std::string_view programm, std::string_view name) {
            "Terminal=false\n";
 }
 
+std::string Verzeichniseintrag(std::string_view gruppe) {
+    return "[Desktop Entry]\n"
+           "Type=Directory\n"
+           "Version=1.4\n"
+           "Name=" +
+           Wert(gruppe) +
+           "\n"
+           "Icon=applications-science\n";
+}
+
+std::string LeeresMenue(const Menueablage& ablage, std::string_view gruppe) {
+    return Menuetext(Gruppenmenue(ablage, gruppe, {})).toStdString();
+}
+
 bool ErstelleGruppe(const Menueablage& ablage, std::string_view gruppe) {
     if (gruppe.empty() || !Darstellbar(gruppe)) return false;
-    const std::string verzeichnis = "[Desktop Entry]\n"
-                                    "Type=Directory\n"
-                                    "Version=1.4\n"
-                                    "Name=" +
-                                    Wert(gruppe) +
-                                    "\n"
-                                    "Icon=applications-science\n";
-    return Schreibe(ablage.Verzeichnisdatei(gruppe), QByteArray::fromStdString(verzeichnis)) &&
+    return Schreibe(ablage.Verzeichnisdatei(gruppe),
+                    QByteArray::fromStdString(Verzeichniseintrag(gruppe))) &&
            SchreibeMenue(ablage, gruppe, Eintraege(ablage.Gruppendatei(gruppe)));
 }
 
@@ -277,7 +295,7 @@ bool FuegeEintragHinzu(const Menueablage& ablage, std::string_view gruppe,
     std::vector<Protokolleintrag> geschrieben;
     const auto schreibe = [&](const std::string& pfad, const QByteArray& inhalt) {
         if (!Schreibe(pfad, inhalt)) return false;
-        geschrieben.push_back({Art::Datei, pfad, Pruefsumme(pfad)});
+        geschrieben.push_back({Art::Datei, pfad, PruefsummeGewoehnlich(pfad)});
         return true;
     };
     for (const auto& [quelle, ziel] : Symbolquellen(ablage))
@@ -310,10 +328,6 @@ bool NimmAusMenue(const std::string& menuedatei, const std::string& eintragsdate
     if (menue.name.isEmpty() || menue.eintraege.removeAll(Q(Dateiname(eintragsdatei))) == 0)
         return false;
     return SchreibeMenue(menuedatei, menue);
-}
-
-bool MenueLeer(const std::string& menuedatei) {
-    return Eintraege(menuedatei).isEmpty();
 }
 
 bool AktualisiereTypdatenbank(const std::string& verzeichnis) {

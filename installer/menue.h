@@ -26,6 +26,9 @@ struct Menueablage {
     std::string Typdatei() const;
 };
 
+// The group the installer puts Kurvilo into.
+inline constexpr std::string_view Kurvilogruppe = "Mathe";
+
 // The icon name of the entries, the same as the package's.
 inline constexpr std::string_view Symbolname = "de.kurvilo.Kurvilo";
 
@@ -70,8 +73,11 @@ bool FuegeEintragHinzu(const Menueablage& ablage, std::string_view gruppe,
 
 // Takes the desktop entry out of the group's menu; true when it was in it.
 bool NimmAusMenue(const std::string& menuedatei, const std::string& eintragsdatei);
-// True when the group's menu includes no entry.
-bool MenueLeer(const std::string& menuedatei);
+// The group's directory entry, and its menu file once it includes nothing,
+// as ErstelleGruppe and NimmAusMenue write them: uninstalling removes these
+// files only while they are exactly that.
+std::string Verzeichniseintrag(std::string_view gruppe);
+std::string LeeresMenue(const Menueablage& ablage, std::string_view gruppe);
 
 // Brings the MIME database of a directory (".../mime") up to date with its
 // packages, where the tool for it is installed; false when it could not.

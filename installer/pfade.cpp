@@ -3,6 +3,7 @@
 #include "installer/profil.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <vector>
 #include <sys/stat.h>
@@ -84,9 +85,31 @@ bool Pfaddienst::Wechsle(std::string_view text) {
     return true;
 }
 
-bool Pfaddienst::Erstelle(std::string_view text) {
+bool Pfaddienst::Erstelle(std::string_view text, std::vector<std::string>* gemacht) {
     const std::string pfad = Nativ(text);
-    return !pfad.empty() && ::mkdir(pfad.c_str(), 0755) == 0;
+    if (pfad.empty()) return false;
+    std::vector<std::string> fehlend;
+    struct stat st {};
+    for (std::string p = pfad; ::lstat(p.c_str(), &st) != 0 && errno == ENOENT;) {
+        fehlend.insert(fehlend.begin(), p);
+        const auto schraeg = p.rfind('/');
+        if (schraeg == 0 || schraeg == std::string::npos) break;
+        p.resize(schraeg);
+    }
+    if (fehlend.empty()) return false;
+    for (std::size_t i = 0; i < fehlend.size(); ++i) {
+        if (::mkdir(fehlend[i].c_str(), 0755) != 0) {
+            Entferne({fehlend.begin(), fehlend.begin() + std::ptrdiff_t(i)});
+            return false;
+        }
+    }
+    if (gemacht) *gemacht = fehlend;
+    return true;
+}
+
+void Entferne(const std::vector<std::string>& gemacht) {
+    for (auto p = gemacht.rbegin(); p != gemacht.rend(); ++p)
+        ::rmdir(p->c_str());
 }
 
 std::string Pfaddienst::VollerPfad(std::string_view name) const {

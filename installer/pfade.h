@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kurvilo::installer {
 
@@ -29,8 +30,11 @@ public:
 
     // Makes the directory current; false when it is no directory one can enter.
     bool Wechsle(std::string_view text);
-    // Creates one directory level, not writable by group or others.
-    bool Erstelle(std::string_view text);
+    // Creates the directory with every missing level above it, none
+    // writable by group or others; gemacht, when given, receives the levels
+    // made, the uppermost first. False when it stands already or a level
+    // cannot be made; then the levels made on the way are removed again.
+    bool Erstelle(std::string_view text, std::vector<std::string>* gemacht = nullptr);
     // The full path of a name relative to the current directory; for an empty
     // name the current directory itself.
     std::string VollerPfad(std::string_view name) const;
@@ -44,6 +48,9 @@ private:
     Laufwerke laufwerke_;
     std::string aktuell_;
 };
+
+// Removes the directories Erstelle made, deepest first, each only when empty.
+void Entferne(const std::vector<std::string>& gemacht);
 
 // True when both texts name the same existing directory, through whatever
 // links or spellings.

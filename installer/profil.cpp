@@ -1,9 +1,10 @@
 #include "installer/profil.h"
 
 #include "installer/texte.h"
+#include "installer/zugriff.h"
 
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -49,7 +50,9 @@ std::string Profilpfad(std::string_view datei) {
 std::string GetPrivateProfileString(std::string_view abschnitt, std::string_view schluessel,
                                     std::string_view vorgabe, std::size_t maxLaenge,
                                     std::string_view datei) {
-    std::ifstream ein(Profilpfad(datei));
+    // The profile may be a link into the user's own configuration, but a FIFO
+    // or a device there must not hold up the installer.
+    std::istringstream ein(LiesGewoehnlich(Profilpfad(datei), 1 << 20, true).value_or(""));
     bool imAbschnitt = false;
     std::string zeile;
     while (ein && std::getline(ein, zeile)) {

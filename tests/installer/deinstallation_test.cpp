@@ -6,8 +6,13 @@
 #include "installer/profil.h"
 #include "installer/programmmanager.h"
 #include "installer/protokoll.h"
+#include "installer/zugriff.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -20,7 +25,10 @@ namespace fs = std::filesystem;
 std::map<std::string, std::string> Bestand(const std::string& wurzel) {
     std::map<std::string, std::string> bestand;
     for (const auto& e : fs::recursive_directory_iterator(wurzel))
-        bestand[e.path().string()] = e.is_directory() ? "<verzeichnis>" : LiesDatei(e.path());
+        bestand[e.path().string()] = e.is_symlink()     ? "-> " + fs::read_symlink(e).string()
+                                     : e.is_directory() ? "<verzeichnis>"
+                                     : e.is_fifo()      ? "<fifo>"
+                                                        : LiesDatei(e.path());
     return bestand;
 }
 
@@ -72,9 +80,11 @@ public:
 
 TEST_F(Deinstallationstest, EntferntGenauWasDieInstallationSchrieb) {
     const auto vorher = Bestand(heim_);
-    // Installed twice into the same directory: one record, all of it goes.
+    // Installed twice into the same directory: one record, all of it goes,
+    // with what a killed third run left under an interim name.
     Installiere();
     Installiere();
+    SchreibeDatei(ziel_ + "/" + Zwischenname(Programmdateien()[1]), "halb");
     const Menueablage ablage = Menueablage::AusUmgebung();
     ASSERT_TRUE(Existiert(ziel_ + "/" + std::string(Protokollname)));
     ASSERT_TRUE(Existiert(Eintrag()));
@@ -144,16 +154,146 @@ TEST_F(Deinstallationstest, OhneProtokollOderOhneJaBleibtAlles) {
          {"Im Zielverzeichnis ist keine Installation von Kurvilo verzeichnet"}},
         {"no such directory", false, "C:\\GIBTESNICHT", Antwort::Ja, {"Ungültiges Zielverzeichnis"}},
         {"the user says no", true, "C:\\KURVLO", Antwort::Nein, {"Kurvilo aus C:\\KURVLO entfernen?"}},
+        // Read without blocking: a FIFO is no record.
+        {"the record is a FIFO", false, "C:\\FIFO", Antwort::Ja,
+         {"Im Zielverzeichnis ist keine Installation von Kurvilo verzeichnet"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         if (f.installiert && !Existiert(ziel_)) Installiere();
+        if (f.ziel == "C:\\FIFO") {
+            fs::create_directories(Heimpfad("FIFO"));
+            ASSERT_EQ(mkfifo(Heimpfad("FIFO/" + std::string(Protokollname)).c_str(), 0600), 0);
+        }
         const auto vorher = Bestand(heim_);
         ui_.meldungen.clear();
         ui_.antworten = {f.antwort};
         Deinstalliere(f.ziel);
         EXPECT_EQ(ui_.Texte(), f.meldungen);
         EXPECT_EQ(Bestand(heim_), vorher);
+    }
+}
+
+TEST_F(Deinstallationstest, VerschachteltesZielGehtMitAllenEbenen) {
+    const auto vorher = Bestand(heim_);
+    ui_.felder[IdQuelle] = quelle_;
+    ui_.felder[IdZiel] = heim_ + "/mit Leer zeichen/Kur vlo";
+    inst_->Installieren();
+    Zustellen();
+    ASSERT_EQ(ui_.Texte().back(), "Kurvilo V2.8 fertig installiert");
+    ASSERT_TRUE(Existiert(heim_ + "/mit Leer zeichen/Kur vlo/" + Programmdateien()[0]));
+    ui_.meldungen.clear();
+    Deinstalliere(heim_ + "/mit Leer zeichen/Kur vlo");
+    EXPECT_EQ(Bestand(heim_), vorher);
+}
+
+// A record is input from the disk: one that names anything this installer
+// never writes removes nothing at all, not even what it rightly names.
+TEST_F(Deinstallationstest, FremdesProtokollEntferntNichts) {
+    Installiere();
+    const std::string protokoll = ziel_ + "/" + std::string(Protokollname);
+    const std::string echt = LiesDatei(protokoll);
+    const std::string brief = Heimpfad("Dokumente/brief.txt");
+    SchreibeDatei(brief, "Liebe Anna");
+    fs::create_directories(Heimpfad("Dokumente/mime/packages"));
+    SchreibeDatei(Heimpfad("Dokumente/mime/mime.cache"), "eigen");
+    const std::string anderes = Testwurzel() + "/anderes-heim";
+    fs::create_directories(anderes);
+    SchreibeDatei(anderes + "/brief.txt", "Liebe Anna");
+    const std::string summe = PruefsummeGewoehnlich(brief);
+    const Menueablage ablage = Menueablage::AusUmgebung();
+
+    struct Fall {
+        const char* name;
+        std::string zeile;
+    };
+    const Fall faelle[] = {
+        {"a file elsewhere with its right hash", "datei\t" + brief + "\t" + summe},
+        {"a group naming any two files", "gruppe\t" + brief + "\t" + anderes + "/brief.txt"},
+        {"the group's own menu with another file", "gruppe\t" + ablage.Gruppendatei("Mathe") + "\t" + brief},
+        {"a menu entry in another menu", "eintrag\t" + brief + "\t" + Eintrag()},
+        {"a mime folder elsewhere", "verzeichnis\t" + Heimpfad("Dokumente/mime") + "\t"},
+        {"the home itself", "verzeichnis\t" + heim_ + "\t"},
+        {"'..' out of the target", "datei\t" + ziel_ + "/../Dokumente/brief.txt\t" + summe},
+        {"'..' into the target", "datei\t" + heim_ + "/Dokumente/../KURVLO/" + Programmdateien()[0] + "\tx"},
+        {"a file of the user's in the target", "datei\t" + ziel_ + "/notiz.txt\t" + summe},
+        {"another home", "datei\t" + anderes + "/brief.txt\t" + summe},
+        {"a line that is no entry", "loesche\t" + brief + "\t"},
+    };
+    SchreibeDatei(ziel_ + "/notiz.txt", "Liebe Anna");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        SchreibeDatei(protokoll, echt + f.zeile + "\n");
+        const auto vorher = Bestand(heim_);
+        const auto vorherAnderes = Bestand(anderes);
+        ui_.meldungen.clear();
+        Deinstalliere();
+        EXPECT_EQ(Bestand(heim_), vorher);
+        EXPECT_EQ(Bestand(anderes), vorherAnderes);
+        ASSERT_EQ(ui_.meldungen.size(), 2u);
+        const std::string& bericht = ui_.meldungen[1].text;
+        EXPECT_EQ(bericht.rfind("Nichts entfernt: das Protokoll nennt", 0), 0u) << bericht;
+        EXPECT_EQ(ui_.meldungen[1].symbol, Symbol::Warnung);
+        // The line is named; the rightful entries are not.
+        EXPECT_EQ(std::count(bericht.begin(), bericht.end(), '\n'), 1) << bericht;
+    }
+}
+
+// What a record rightly names but is now a link, under a linked folder, or no
+// regular file stays and is named; the uninstall never blocks on a FIFO.
+TEST_F(Deinstallationstest, VerknuepftesUndFifoBleiben) {
+    // The 48x48 icon, in the home of the case.
+    const auto symbol = [] { return Menueablage::AusUmgebung().Symboldateien()[4]; };
+    struct Fall {
+        const char* name;
+        std::function<std::string(const Deinstallationstest&)> stoere; // the path that stays
+        std::string grund;
+    };
+    const Fall faelle[] = {
+        {"a FIFO for a program file",
+         [](const Deinstallationstest& t) {
+             const std::string p = t.Zieldatei(1);
+             fs::remove(p);
+             EXPECT_EQ(mkfifo(p.c_str(), 0600), 0);
+             return p;
+         },
+         " (keine gewöhnliche Datei)"},
+        {"a link to a copy of the entry",
+         [](const Deinstallationstest& t) {
+             const std::string kopie = t.Heimpfad("Dokumente/eintrag.desktop");
+             SchreibeDatei(kopie, LiesDatei(t.Eintrag()));
+             fs::remove(t.Eintrag());
+             fs::create_symlink(kopie, t.Eintrag());
+             return t.Eintrag();
+         },
+         " (symbolische Verknüpfung)"},
+        {"the icon's folder linked elsewhere",
+         [&](const Deinstallationstest& t) {
+             const std::string woanders = t.Heimpfad("Dokumente/apps");
+             const std::string apps = fs::path(symbol()).parent_path();
+             fs::rename(apps, woanders);
+             fs::create_directory_symlink(woanders, apps);
+             return symbol();
+         },
+         " (symbolische Verknüpfung)"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TearDown();
+        SetUp();
+        Installiere();
+        fs::create_directories(Heimpfad("Dokumente"));
+        const std::string bleibt = f.stoere(*this);
+        const auto vorher = Bestand(Heimpfad("Dokumente"));
+        Deinstalliere();
+        ASSERT_EQ(ui_.meldungen.size(), 2u);
+        const std::string& bericht = ui_.meldungen[1].text;
+        EXPECT_NE(bericht.find("behalten:"), std::string::npos) << bericht;
+        EXPECT_NE(bericht.find("\n" + bleibt + f.grund), std::string::npos) << bericht;
+        EXPECT_TRUE(fs::symlink_status(bleibt).type() != fs::file_type::not_found);
+        EXPECT_EQ(Bestand(Heimpfad("Dokumente")), vorher);
+        // The rest went.
+        EXPECT_FALSE(Existiert(Zieldatei(0)));
     }
 }
 

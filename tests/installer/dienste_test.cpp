@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <thread>
+#include <sys/stat.h>
 
 namespace kurvilo::installer::test {
 namespace {
@@ -85,6 +86,10 @@ TEST_F(Dienstetest, ProfilLesen) {
         EXPECT_EQ(GetPrivateProfileString("boot", "shell", "progman", 128, "system.ini"), f.wert);
     }
     EXPECT_EQ(Profilpfad("system.ini"), heim_ + "/.config/kurvilo/system.ini");
+    // A FIFO in its place reads as no profile, at once.
+    std::filesystem::remove(Profilpfad("system.ini"));
+    ASSERT_EQ(mkfifo(Profilpfad("system.ini").c_str(), 0600), 0);
+    EXPECT_EQ(GetPrivateProfileString("boot", "shell", "progman", 128, "system.ini"), "progman");
 }
 
 TEST(Ddesystem, AtomeUndBloecke) {

@@ -226,10 +226,13 @@ TEST_F(Installationstest, FehlschlaegeKehrenZumLeerlaufZurueck) {
          {"Ungültiges Zielverzeichnis"},
          "Erstelle Zielverzeichnis",
          true},
-        {"Ziel zwei Ebenen tief",
-         [](auto&, auto&, auto& z) { z += "/A/B"; },
-         {"Ungültiges Zielverzeichnis"},
-         "Erstelle Zielverzeichnis",
+        {"kurzes Schreiben in ein Ziel zwei Ebenen tief",
+         [](auto& t, auto&, auto& z) {
+             z += "/A/B";
+             t.dateien_.kurzFuer = Zwischenname("kurvlo.hlp");
+         },
+         {Warnung},
+         " ",
          true},
         {"Ziel leer",
          [](auto&, auto&, auto& z) { z = ""; },
@@ -302,6 +305,8 @@ TEST_F(Installationstest, FehlschlaegeKehrenZumLeerlaufZurueck) {
         EXPECT_FALSE(ui_.geschlossen.has_value());
         EXPECT_EQ(ui_.offeneDcs, 0);
         ErwarteQuelleUnberuehrt();
+        // A target the run made goes again with every level of it.
+        if (!std::filesystem::is_symlink(ziel_)) EXPECT_FALSE(Existiert(ziel_));
         for (std::size_t i = 0; i < 4; ++i) {
             if (!GleichesVerzeichnis(ziel_, quelle_)) EXPECT_FALSE(Existiert(Zieldatei(i)));
             EXPECT_FALSE(Existiert(ziel_ + "/" + Zwischenname(Programmdateien()[i])));
@@ -391,6 +396,15 @@ TEST_F(Neuinstallationstest, AbgeschossenLaesstDieAlteInstallationStehen) {
         EXPECT_EXIT(Installiere(quelle_, ziel_), ::testing::KilledBySignal(SIGKILL), "");
         ErwarteAlteInstallation();
     }
+    // The next run clears what the killed ones left, even when it fails at
+    // its first file.
+    ASSERT_TRUE(Existiert(Zwischendatei(3)));
+    dateien_.stirbNach.clear();
+    dateien_.kurzFuer = Zwischenname(Programmdateien()[0]);
+    Installiere(quelle_, ziel_);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_FALSE(Existiert(Zwischendatei(i))) << i;
+    ErwarteAlteInstallation();
 }
 
 TEST_F(Installationstest, LesefehlerSchreibtNichtsUngelesenes) {
