@@ -67,7 +67,9 @@ void Mauswerkzeuge::LinksLosgelassen(const Mausereignis&) {
     if (modus_ != Mausmodus::Werkzeug) return;
     if (werkzeug_ == Werkzeug::Tangente) ZeichneTangente(tangenteM_, tangenteB_);
     umgebung_.ZeigerFreigeben();
-    if (werkzeug_ != Werkzeug::Flaeche) status_.ZeigeStatus(Produkttitel);
+    // The values and the area stay in the status line to be read and copied;
+    // the tangent's equation goes with its line.
+    if (werkzeug_ == Werkzeug::Tangente) status_.ZeigeStatus(Produkttitel);
     modus_ = Mausmodus::Ruhe;
 }
 
@@ -93,7 +95,10 @@ void Mauswerkzeuge::MausBewegt(const Mausereignis& e) {
         if (!Werkzeugbewegung(e, text)) return;
         break;
     }
-    if (text.size() > 80) text.resize(80);
+    // The specified texts fit in 80 characters; the derivatives' values may
+    // make a values text longer, and are not cut.
+    if (text.size() > 80 && !(modus_ == Mausmodus::Werkzeug && werkzeug_ == Werkzeug::Werte))
+        text.resize(80);
     if (!text.empty()) status_.ZeigeStatus(text);
 }
 
@@ -119,9 +124,19 @@ bool Mauswerkzeuge::Werkzeugbewegung(const Mausereignis& e, std::string& text) {
     // test above ignores.
     if (py >= 0 && py <= graph_.Hoehe()) umgebung_.ZeigerSetzen(e.x, Runde16(py) - 1);
     switch (werkzeug_) {
-    case Werkzeug::Werte:
-        text = "x = " + ZahlText(x) + " ; f(x) = " + (v == undefiniert ? "n.def." : ZahlText(v));
+    case Werkzeug::Werte: {
+        const auto zahl = [](double w) { return w == undefiniert ? "n.def." : ZahlText(w); };
+        text = "x = " + ZahlText(x) + " ; f(x) = " + zahl(v);
+        // The derivatives that are drawn, rounded as f(x) is.
+        const Optionen& o = graph_.Opt();
+        const bool gezeichnet[] = {o.plotteF1 != 0, o.plotteF2 != 0};
+        const char* namen[] = {" ; f\xB4(x) = ", " ; f\xB4\xB4(x) = "};
+        for (int i = 1; i <= 2; ++i)
+            if (gezeichnet[i - 1])
+                text += namen[i - 1] +
+                        zahl(RundeAufSchritt(graph_.Wert(i, x, a), graph_.XProPixel()));
         break;
+    }
     case Werkzeug::Tangente: {
         const Tangentenwerte t = TangenteBei(graph_, x, v, graph_.Wert(1, x, a));
         ZeichneTangente(tangenteM_, tangenteB_);

@@ -21,8 +21,9 @@ TEST(Werte, StrgAufXGleichZwei) {
     EXPECT_EQ(s.status.zeilen.size(), zeilen);
     EXPECT_EQ(s.fenster.zeiger.size(), 1u);
 
+    // The last value stays to be read after the release.
     g.LinksLosgelassen({241, 89, true});
-    EXPECT_EQ(s.status.letzte(), "Kurvilo V2.8");
+    EXPECT_EQ(s.status.letzte(), "x = 2 ; f(x) = 4");
     EXPECT_EQ(s.fenster.freigegeben, 1);
     EXPECT_EQ(g.Maus().Modus(), Mausmodus::Ruhe);
 }
@@ -36,6 +37,37 @@ TEST(Werte, StrgRastetAufZehntelDesTeilstrichs) {
     EXPECT_EQ(s.status.letzte(), "x = 1.4 ; f(x) = 1.4"); // same column: no change
     g.MausBewegt({229, 0, false});
     EXPECT_EQ(s.status.letzte(), "x = 1.45 ; f(x) = 1.45");
+}
+
+// f´ and f´´ are shown where they are drawn, each rounded as f(x) is.
+TEST(Werte, AbleitungenWoSieGezeichnetSind) {
+    struct Fall {
+        const char* name;
+        int plotteF1, plotteF2;
+        const char* text;
+    } faelle[] = {
+        {"nur f", 0, 0, "x = 2 ; f(x) = 8"},
+        {"f und f´", 1, 0, "x = 2 ; f(x) = 8 ; f\xB4(x) = 12"},
+        {"f´´ allein dazu", 0, 1, "x = 2 ; f(x) = 8 ; f\xB4\xB4(x) = 12"},
+        {"alle drei", 1, 1, "x = 2 ; f(x) = 8 ; f\xB4(x) = 12 ; f\xB4\xB4(x) = 12"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Aufbau s("x^3", "3*x^2");
+        s.F.f2 = T("6*x");
+        s.O.plotteF1 = f.plotteF1;
+        s.O.plotteF2 = f.plotteF2;
+        auto& g = s.Oeffne();
+        g.LinksGedrueckt({241, 50, true});
+        EXPECT_EQ(s.status.letzte(), f.text);
+        g.LinksLosgelassen({241, 50, true});
+        EXPECT_EQ(s.status.letzte(), f.text);
+    }
+    // Where f´ is undefined it says so.
+    Aufbau s("sqrt(x)", "1/(2*sqrt(x))");
+    s.O.plotteF1 = 1;
+    s.Oeffne().LinksGedrueckt({200, 50, true});
+    EXPECT_EQ(s.status.letzte(), "x = 0 ; f(x) = 0 ; f\xB4(x) = n.def.");
 }
 
 TEST(Werte, UndefiniertLaesstDenZeigerStehen) {
