@@ -151,8 +151,8 @@ void Funktionsdialog::done(int ergebnis) {
     Dialog::done(ergebnis);
 }
 
-void ZeigeFunktionsdialog(QWidget& eltern, Programmzustand& zustand) {
-    Funktionsdialog(eltern, zustand).Ausfuehren();
+int ZeigeFunktionsdialog(QWidget& eltern, Programmzustand& zustand) {
+    return Funktionsdialog(eltern, zustand).Ausfuehren();
 }
 
 } // namespace kurvilo

@@ -59,7 +59,7 @@ private:
     QPointer<Funktionsuebersichtsdialog> uebersicht_;
 };
 
-// Command 101: modal; the result is not used.
-void ZeigeFunktionsdialog(QWidget& eltern, Programmzustand& zustand);
+// Command 101: modal; OK (1) or Cancel (2).
+int ZeigeFunktionsdialog(QWidget& eltern, Programmzustand& zustand);
 
 } // namespace kurvilo

@@ -100,6 +100,7 @@ private:
     void NeuesA();                         // 1
     void Funktionseingabe();               // 101
     void Koordinateneingabe();             // 102
+    void Neuaufbau(); // the open view afresh from the state
     void Funktionsgraph();                 // 201
     void Funktionsdiskussion();            // 202
     void Wertetabelle();                   // 203

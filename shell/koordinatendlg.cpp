@@ -116,8 +116,8 @@ void Koordinatendialog::Fokussiert(int nummer) {
     Dialog::Fokussiert(nummer);
 }
 
-void ZeigeKoordinatendialog(QWidget& eltern, Programmzustand& zustand) {
-    Koordinatendialog(eltern, zustand).Ausfuehren();
+int ZeigeKoordinatendialog(QWidget& eltern, Programmzustand& zustand) {
+    return Koordinatendialog(eltern, zustand).Ausfuehren();
 }
 
 } // namespace kurvilo

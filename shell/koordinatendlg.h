@@ -39,7 +39,7 @@ private:
     std::array<std::unique_ptr<ZahlFeld>, 6> felder_;
 };
 
-// Command 102: modal; the result is not used.
-void ZeigeKoordinatendialog(QWidget& eltern, Programmzustand& zustand);
+// Command 102: modal; OK (1) or Cancel (2).
+int ZeigeKoordinatendialog(QWidget& eltern, Programmzustand& zustand);
 
 } // namespace kurvilo

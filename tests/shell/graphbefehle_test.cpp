@@ -4,14 +4,21 @@
 
 #include "platform/dialog.h"
 #include "platform/zwischenablage.h"
+#include "discussion/diskwin.h"
 #include "plot/graphansicht.h"
+#include "shell/funktionsdlg.h"
+#include "shell/koordinatendlg.h"
+#include "table/tabellenfenster.h"
+#include "term/infix.h"
 #include "term/zeichensatz.h"
 #include "tests/gemeinsam/hauptfenster.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
@@ -67,6 +74,69 @@ protected:
     std::vector<std::string> texte;
 };
 
+// OK in the function or coordinate dialog rebuilds the open view with what
+// was entered, so that it and its tools never work on what is no longer
+// shown; Cancel leaves it, and without a view none is opened.
+TEST_F(Graphbefehle, OffeneAnsichtNachOkNeu) {
+    const auto eingabe = [this](int befehl, bool ok, const char* text) {
+        QTimer::singleShot(0, [=] {
+            auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d);
+            if (auto* f = dynamic_cast<Funktionsdialog*>(d))
+                f->TermFeld().setEditText(QString::fromUtf8(text));
+            if (auto* k = dynamic_cast<Koordinatendialog*>(d)) k->Feld(0).setText(text);
+            if (ok)
+                d->Element<QPushButton>(1)->click();
+            else
+                QTest::keyClick(d, Qt::Key_Escape);
+        });
+        fenster->Befehl(befehl, 0);
+    };
+    // What the open view shows: its term and its left edge.
+    const auto gezeigt = [this]() -> std::pair<std::string, double> {
+        if (auto* g = Graph()) return {InfixText(g->Rechnung().Funktion().f.get()),
+                                       g->Rechnung().Koord().xlinks};
+        if (auto* d = fenster->Diskussion()) return {InfixText(d->Formel(0).Term()), 0};
+        if (auto* t = fenster->Tabelle()) {
+            Tabellenzeile z;
+            t->Tabelle().Zeile(0, {600, 400}, z);
+            return {z[1], std::stod(z[0])}; // f at the left edge, and that edge
+        }
+        return {};
+    };
+    struct Fall {
+        const char* name;
+        Modus modus;
+        std::pair<std::string, double> nachF, nachK;
+    } faelle[] = {
+        {"Graph", Modus::Graph, {"x^2", -10}, {"x^2", -4}},
+        {"Diskussion", Modus::Diskussion, {"x^2", 0}, {"x^2", 0}},
+        {"Wertetabelle", Modus::Tabelle, {"100", -10}, {"16", -4}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        test::SetzeFunktion(*fenster, "sin(x)");
+        fenster->Zustand().koordinaten = Koordinaten{};
+        fenster->OeffneAnsicht(f.modus);
+        Warte();
+        QPointer<QWidget> vorher = fenster->Ansicht();
+        eingabe(101, false, "x^3");
+        EXPECT_EQ(fenster->Ansicht(), vorher.data()) << "Cancel keeps the view";
+        eingabe(101, true, "x^2");
+        Warte();
+        EXPECT_TRUE(vorher.isNull());
+        EXPECT_EQ(fenster->AktuellerModus(), f.modus);
+        EXPECT_EQ(gezeigt(), f.nachF);
+        eingabe(102, true, "-4");
+        Warte();
+        EXPECT_EQ(gezeigt(), f.nachK);
+    }
+    fenster->SchliesseAnsicht();
+    eingabe(101, true, "x");
+    EXPECT_EQ(fenster->AktuellerModus(), Modus::Keine);
+    EXPECT_EQ(fenster->Ansicht(), nullptr);
+}
+
 TEST_F(Graphbefehle, OptionenAbgebrochenOeffnetNichts) {
     MitDialog(201, false);
     EXPECT_EQ(fenster->AktuellerModus(), Modus::Keine);
@@ -100,7 +170,8 @@ TEST_F(Graphbefehle, IntegralMitDenGrenzenDesDialogs) {
     Oeffne();
     MitDialog(401, true);
     ASSERT_FALSE(texte.empty());
-    EXPECT_EQ(texte.back().rfind("Fläche [ -1 ; 1 ] :  0.919", 0), 0u) << texte.back();
+    // The area of sin over [-1;1], and its signed integral, which is 0.
+    EXPECT_EQ(texte.back(), "Fläche [ -1 ; 1 ] :  0.9194   Integral:  0");
     const auto n = texte.size();
     MitDialog(401, false);
     // Cancel computes nothing; only the title comes back with the focus.
