@@ -1,7 +1,9 @@
 // kurvlo-cli flaeche: the area between the zeros around a point, as the area
 // tool computes it for a click there, or the integral of |f| between two
-// bounds, as the integral dialog has it computed; printed as the status line
-// of the graph view shows it.
+// bounds, as the integral dialog has it computed; printed as the area tool's
+// status line shows it (the window adds the signed integral for the dialog's
+// bounds; this line stays as scripts read it). --roh gives the bounds, the area
+// and the signed integral.
 #include "argumente.h"
 #include "befehl.h"
 
@@ -109,7 +111,7 @@ int Flaeche(const Argumente& args) {
     if (roh) {
         const Flaechenergebnis e = BerechneFlaeche(g.Kurve(0), g.Kurve(1), g.Raster(), A, B);
         GibAus(RohOderUndefiniert(e.untere) + " " + RohOderUndefiniert(e.obere) + " " +
-               RohOderUndefiniert(e.Inhalt));
+               RohOderUndefiniert(e.Inhalt) + " " + RohOderUndefiniert(e.Integral));
     } else {
         g.Flaeche(A, B);
         GibAus(status.Letzte());

@@ -8,22 +8,31 @@
 
 namespace kurvilo {
 
-double Romberg(const Kurvenwert& f, double A, double B) {
-    constexpr int Zeilen = 10;
+namespace {
+
+constexpr int Zeilen = 10;
+
+// Ten trapezoid rows of f (of |f| with betrag) and Richardson's extrapolation
+// in place: T[1] is the estimate of all rows, T[2] that of rows 2 to 10. False
+// where f is undefined at a sample or a row reaches undefiniert.
+bool Rombergzeilen(const Kurvenwert& f, double A, double B, bool betrag, double (&T)[Zeilen + 1]) {
+    const auto wert = [&](double x) {
+        const double v = f(x);
+        return betrag || v == undefiniert ? std::fabs(v) : v;
+    };
     const double h = std::fabs(B - A);
-    double T[Zeilen + 1];
     for (int k = 1; k <= Zeilen; ++k) {
         const long n = 1L << (k - 1);
-        const double vA = std::fabs(f(A));
-        if (vA == undefiniert) return undefiniert;
+        const double vA = wert(A);
+        if (vA == undefiniert) return false;
         T[k] = vA;
-        const double vB = std::fabs(f(B));
-        if (vB == undefiniert) return undefiniert;
+        const double vB = wert(B);
+        if (vB == undefiniert) return false;
         T[k] = (T[k] + vB) * h / static_cast<double>(1L << k);
         for (long i = 1; i <= n - 1; ++i) {
             const double x = (B - A) * i / n + A;
-            const double v = std::fabs(f(x));
-            if (v == undefiniert || T[k] >= undefiniert) return undefiniert;
+            const double v = wert(x);
+            if (v == undefiniert || std::fabs(T[k]) >= undefiniert) return false;
             T[k] = v * h / n + T[k];
         }
     }
@@ -33,8 +42,26 @@ double Romberg(const Kurvenwert& f, double A, double B) {
         for (int m = 1; m <= Zeilen + 1 - j; ++m)
             T[m] = T[m + 1] * (p / c) - T[m] / c;
     }
+    return true;
+}
+
+} // namespace
+
+double Romberg(const Kurvenwert& f, double A, double B) {
+    double T[Zeilen + 1];
+    if (!Rombergzeilen(f, A, B, true, T)) return undefiniert;
     if (T[1] + T[2] == 0) return undefiniert;
     if (std::fabs((T[1] - T[2]) / (T[1] + T[2])) > 0.001) return undefiniert;
+    return T[1];
+}
+
+double SigniertesIntegral(const Kurvenwert& f, double A, double B, double flaeche) {
+    if (flaeche == undefiniert || !(flaeche > 0)) return undefiniert;
+    double T[Zeilen + 1];
+    if (!Rombergzeilen(f, A, B, false, T)) return undefiniert;
+    // Measured against the area: an integral near 0 (as of x over [-1;1]) is
+    // as certain as the area it comes from.
+    if (std::fabs(T[1] - T[2]) > 0.001 * flaeche) return undefiniert;
     return T[1];
 }
 
@@ -126,10 +153,13 @@ Flaechenergebnis NullstellenFlaeche(const Kurvenwert& f, const Kurvenwert& f1,
 
 Flaechenergebnis BerechneFlaeche(const Kurvenwert& f, const Kurvenwert& f1, const Flaechenraster& r,
                                  double A, double B) {
-    return A != B ? Flaechenergebnis{A, B, Romberg(f, A, B)} : NullstellenFlaeche(f, f1, r, A);
+    Flaechenergebnis e =
+        A != B ? Flaechenergebnis{A, B, Romberg(f, A, B)} : NullstellenFlaeche(f, f1, r, A);
+    e.Integral = SigniertesIntegral(f, e.untere, e.obere, e.Inhalt);
+    return e;
 }
 
-std::string Flaechentext(const Flaechenergebnis& e, double xProPixel) {
+std::string Flaechentext(const Flaechenergebnis& e, double xProPixel, bool mitIntegral) {
     std::string text;
     if (e.Inhalt == undefiniert) {
         text = "Fl\xE4"
@@ -141,6 +171,10 @@ std::string Flaechentext(const Flaechenergebnis& e, double xProPixel) {
                ZahlText(RundeAufSchritt(e.untere, g)) + " ; " +
                ZahlText(RundeAufSchritt(e.obere, g)) +
                " ] :  " + ZahlText(RundeAufSchritt(e.Inhalt, g));
+        if (mitIntegral)
+            text += "   Integral:  " +
+                    (e.Integral == undefiniert ? std::string("n.def.")
+                                               : ZahlText(RundeAufSchritt(e.Integral, g)));
     }
     if (text.size() > 80) text.resize(80);
     return text;

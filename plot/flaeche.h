@@ -4,6 +4,8 @@
 // pass any form of the term.
 #pragma once
 
+#include "term/auswerten.h"
+
 #include <functional>
 #include <string>
 
@@ -12,8 +14,11 @@ namespace kurvilo {
 // A curve's value at x (for one value of a); undefiniert where it has none.
 using Kurvenwert = std::function<double(double x)>;
 
+// Inhalt is the area, the integral of |f|; Integral the signed integral of f
+// between the same bounds.
 struct Flaechenergebnis {
     double untere = 0, obere = 0, Inhalt = 0;
+    double Integral = undefiniert;
 };
 
 // What the zero search steps on: the window's x range and the graph's pixels.
@@ -28,6 +33,11 @@ struct Flaechenraster {
 // undefined at a sample, the result is 0 or the last two rows differ by more
 // than 0.1 percent.
 double Romberg(const Kurvenwert& f, double A, double B);
+
+// The integral of f itself from A to B in the same ten rows, the last two
+// agreeing to 0.1 percent of flaeche, the area between the same bounds;
+// undefiniert where f is undefined at a sample or flaeche is none.
+double SigniertesIntegral(const Kurvenwert& f, double A, double B, double flaeche);
 
 // The zero of f next to X in one direction: steps of Zeichengenauigkeit
 // columns to the first change of sign, then Newton steps with f´ kept inside
@@ -47,7 +57,8 @@ Flaechenergebnis BerechneFlaeche(const Kurvenwert& f, const Kurvenwert& f1, cons
                                  double A, double B);
 
 // "Fläche [ u ; o ] :  A" rounded to a tenth of a column, or the note that it
-// could not be computed; at most 80 characters, code page 1252.
-std::string Flaechentext(const Flaechenergebnis& e, double xProPixel);
+// could not be computed; with mitIntegral followed by "   Integral:  I"; at
+// most 80 characters, code page 1252.
+std::string Flaechentext(const Flaechenergebnis& e, double xProPixel, bool mitIntegral = false);
 
 } // namespace kurvilo

@@ -28,7 +28,7 @@ public:
     bool ZoomVor();
     bool UrspruenglicherAusschnitt();
     void SetzeWerkzeug(Werkzeug w) { g_.SetzeWerkzeug(w); }
-    void Flaeche(double A, double B) { g_.Flaeche(A, B); }
+    void Flaeche(double A, double B, bool mitIntegral = false) { g_.Flaeche(A, B, mitIntegral); }
     // The graph for the clipboard, traced afresh over the whole client.
     Aufzeichnung Bild();
     // The same at another client size (a print true to scale); the view's own

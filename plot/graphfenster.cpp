@@ -161,14 +161,43 @@ Flaechenraster Graphfenster::Raster() const {
     return {koord_.xlinks, koord_.xrechts, xProPixel_, pixelProY_, opt_.Zeichengenauigkeit};
 }
 
-void Graphfenster::Flaeche(double A, double B) {
+void Graphfenster::Flaeche(double A, double B, bool mitIntegral) {
     status_.ZeigeStatus("Berechne Fl\xE4"
                         "che");
     const Flaechenergebnis e = BerechneFlaeche(Kurve(0), Kurve(1), Raster(), A, B);
     // A paint still pending (where a dialog covered the plot) must not put its
-    // final status text over the result.
+    // final status text over the result, nor paint over the shading.
     umgebung_.AusstehendesZeichnen();
-    status_.ZeigeStatus(Flaechentext(e, xProPixel_));
+    if (e.Inhalt != undefiniert) SchattiereFlaeche(*umgebung_.Fensterflaeche(), e.untere, e.obere);
+    status_.ZeigeStatus(Flaechentext(e, xProPixel_, mitIntegral));
+}
+
+void Graphfenster::SchattiereFlaeche(Zeichenflaeche& dc, double untere, double obere) {
+    // Every other column between the bounds, from the x axis towards the
+    // curve, in grey: the curve, the axis and the grid stay visible, and the
+    // next paint, which draws everything afresh, removes it.
+    const auto zeile = [this](double y) {
+        return std::clamp((koord_.yoben - y) * pixelProY_, -1.0, hoehe_ + 1.0);
+    };
+    const double achse = zeile(0);
+    const auto spalte = [this](double x) { return (x - koord_.xlinks) / xProPixel_; };
+    const int von = std::max(0, static_cast<int>(std::ceil(std::min(spalte(untere), spalte(obere)))));
+    const int bis =
+        std::min(breite_, static_cast<int>(std::floor(std::max(spalte(untere), spalte(obere)))));
+    const Stift alt = dc.SelectPen(Stift{1, Hellgrau, false});
+    dc.SetROP2(Rasterop::Kopieren);
+    for (int c = von + (von & 1); c <= bis; c += 2) {
+        const double y = Wert(0, koord_.xlinks + c * xProPixel_, a_);
+        if (y == undefiniert) continue;
+        const int r = static_cast<int>(std::lround(zeile(y)));
+        const int r0 = static_cast<int>(std::lround(achse));
+        // The axis row and the curve's own pixel are left out.
+        if (std::abs(r - r0) < 2) continue;
+        const int schritt = r > r0 ? 1 : -1;
+        dc.MoveTo(c, r0 + schritt);
+        dc.LineTo(c, r);
+    }
+    dc.SelectPen(alt);
 }
 
 } // namespace kurvilo

@@ -77,9 +77,12 @@ public:
     double Pixelzeile(int i, double px, double a) const;
     bool ImBild(double y) const { return y > -1 && y <= hoehe_; }
 
-    // The area of f for the tools' a, shown in the status line: A = B takes
-    // the zeros around A as bounds.
-    void Flaeche(double A, double B);
+    // The area of f for the tools' a, shown in the status line (with the
+    // signed integral when mitIntegral) and shaded on the window until the next
+    // paint: A = B takes the zeros around A as bounds.
+    void Flaeche(double A, double B, bool mitIntegral = false);
+    // Grey hatching between the curve of f and the x axis from untere to obere.
+    void SchattiereFlaeche(Zeichenflaeche& dc, double untere, double obere);
     // f and f´ for the tools' a, and the grid of this window, for the free
     // area functions.
     Kurvenwert Kurve(int i) const;

@@ -367,12 +367,18 @@ void Hauptfenster::NeuesA() {
     }
 }
 
+// After OK the open view shows what was entered: a view left with the old
+// function or window would mislead, and its tools would compute on it.
 void Hauptfenster::Funktionseingabe() {
-    ZeigeFunktionsdialog(*this, zustand_);
+    if (ZeigeFunktionsdialog(*this, zustand_) == 1) Neuaufbau();
 }
 
 void Hauptfenster::Koordinateneingabe() {
-    ZeigeKoordinatendialog(*this, zustand_);
+    if (ZeigeKoordinatendialog(*this, zustand_) == 1) Neuaufbau();
+}
+
+void Hauptfenster::Neuaufbau() {
+    if (modus_ != Modus::Keine) OeffneAnsicht(modus_);
 }
 
 void Hauptfenster::Funktionsgraph() {
@@ -391,7 +397,10 @@ void Hauptfenster::Wertetabelle() {
 void Hauptfenster::Integral() {
     if (ZeigeIntegraldialog(*this, zustand_) != 1) return;
     if (Graphansicht* graph = Graph())
-        graph->Flaeche(zustand_.integralgrenzen.untereGrenze, zustand_.integralgrenzen.obereGrenze);
+        // The dialog asks for the definite integral: the area comes with the
+        // signed integral, so that neither is taken for the other.
+        graph->Flaeche(zustand_.integralgrenzen.untereGrenze, zustand_.integralgrenzen.obereGrenze,
+                       true);
 }
 
 void Hauptfenster::Funktionsuebersicht() {

@@ -144,41 +144,58 @@ TEST(CliFlaeche, TexteUndMeldungen) {
     PruefeFaelle(faelle);
 }
 
-// --roh: lower bound, upper bound, area with every digit.
+// --roh: lower bound, upper bound, area and signed integral with every digit.
 TEST(CliFlaeche, RohMitAllenStellen) {
     struct Fall {
         const char* name;
         std::vector<std::string> argumente;
-        double untere, obere, inhalt;
+        double untere, obere, inhalt, integral;
     } faelle[] = {
-        {"x^2-1 around 0", {"flaeche", "x^2-1", "--bei", "0", "--roh"}, -1, 1, 4.0 / 3},
+        {"x^2-1 around 0", {"flaeche", "x^2-1", "--bei", "0", "--roh"}, -1, 1, 4.0 / 3, -4.0 / 3},
         {"cos from -1 to 1",
          {"flaeche", "cos(x)", "--von", "-1", "--bis", "1", "--roh"},
          -1,
          1,
+         2 * std::sin(1.0),
          2 * std::sin(1.0)},
         {"bounds as terms",
          {"flaeche", "sin(x)", "--von", "0", "--bis", "pi", "--roh"},
          0,
          std::acos(-1.0),
+         2,
          2},
+        // The area and the integral part where f changes sign.
+        {"e^x+x from -1 to 1",
+         {"flaeche", "e^x+x", "--von", "-1", "--bis", "1", "--roh"},
+         -1,
+         1,
+         2.6302,
+         std::exp(1.0) - std::exp(-1.0)},
+        {"an odd function's integral is 0",
+         {"flaeche", "x^3", "--von", "-2", "--bis", "2", "--roh"},
+         -2,
+         2,
+         8,
+         0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         const Lauf lauf = StarteCli(f.argumente);
         ASSERT_EQ(lauf.exitCode, 0) << lauf.fehler;
         std::istringstream zeile(lauf.ausgabe);
-        double u = 0, o = 0, inhalt = 0;
-        zeile >> u >> o >> inhalt;
+        double u = 0, o = 0, inhalt = 0, integral = 1;
+        zeile >> u >> o >> inhalt >> integral;
+        ASSERT_TRUE(zeile) << lauf.ausgabe;
         EXPECT_NEAR(u, f.untere, 1E-9);
         EXPECT_NEAR(o, f.obere, 1E-9);
-        EXPECT_NEAR(inhalt, f.inhalt, 1E-9);
+        EXPECT_NEAR(inhalt, f.inhalt, f.inhalt == 2.6302 ? 1E-4 : 1E-9);
+        EXPECT_NEAR(integral, f.integral, 1E-9);
         EXPECT_EQ(lauf.ausgabe.back(), '\n');
         // 17 significant digits where the value is not short.
         EXPECT_GE(lauf.ausgabe.size(), 20u) << lauf.ausgabe;
     }
     const Lauf pol = StarteCli({"flaeche", "1/x", "--bei", "1", "--roh"});
-    EXPECT_EQ(pol.ausgabe, "n.def. 10 n.def.\n");
+    EXPECT_EQ(pol.ausgabe, "n.def. 10 n.def. n.def.\n");
 }
 
 // Records the status line of a graph view.

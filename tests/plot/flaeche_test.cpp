@@ -46,6 +46,60 @@ TEST(Flaeche, TexteFuerBeideWege) {
     }
 }
 
+// The integral dialog's text adds the signed integral, rounded as the area is.
+TEST(Flaeche, IntegralNebenDerFlaeche) {
+    struct Fall {
+        const char *name, *f, *f1;
+        double A, B;
+        std::string text;
+    } faelle[] = {
+        // The area counts the part below the axis positively, the integral negatively.
+        {"e^x+x", "e^x+x", "e^x+1", -1, 1,
+         "Fl\xE4"
+         "che [ -1 ; 1 ] :  2.6302   Integral:  2.3504"},
+        {"x: Fläche 1, Integral 0", "x", "1", -1, 1,
+         "Fl\xE4"
+         "che [ -1 ; 1 ] :  1   Integral:  0"},
+        {"ganz unter der Achse", "x^2-4", "2*x", -1, 1,
+         "Fl\xE4"
+         "che [ -1 ; 1 ] :  7.3333   Integral:  -7.3333"},
+        {"nicht berechnet", "ln(x)", "1/x", -1, 1, NichtBerechnet},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Aufbau s(f.f, f.f1);
+        s.Oeffne(640, 341).Flaeche(f.A, f.B, true);
+        EXPECT_EQ(s.status.letzte(), f.text);
+    }
+}
+
+// What the area tool and the dialog computed is hatched in grey from the x
+// axis to the curve, every other column between the bounds, on the window's
+// surface outside a paint, so that the next paint removes it.
+TEST(Flaeche, SchattiertBisZumNaechstenZeichnen) {
+    Aufbau s("x^2-1", "2*x");
+    auto& g = s.Oeffne();
+    g.Flaeche(0.1, 0.1);
+    const auto& linien = s.fenster.bildschirm->strecken;
+    ASSERT_GE(linien.size(), 15u);
+    for (const Strecke& l : linien) {
+        SCOPED_TRACE(::testing::PrintToString(l));
+        EXPECT_EQ(l.farbe, Hellgrau);
+        EXPECT_EQ(l.op, Rasterop::Kopieren);
+        EXPECT_EQ(l.x1, l.x2);
+        EXPECT_EQ(l.x1 % 2, 0);
+        EXPECT_GE(l.x1, 180); // the zeros -1 and 1
+        EXPECT_LE(l.x1, 220);
+        const double x = l.x1 / 20.0 - 10;
+        EXPECT_EQ(l.y1, 151); // below the axis row 150, down to the curve
+        EXPECT_EQ(l.y2, std::lround((10 - (x * x - 1)) * 15));
+    }
+    // Nothing where no area was computed.
+    Aufbau nichts("0", "0");
+    nichts.Oeffne().Flaeche(-1, 1, true);
+    EXPECT_TRUE(nichts.fenster.bildschirm->strecken.empty());
+}
+
 // The free functions on plain callbacks: the zeros of x^2 - 1 around 0.1 on
 // the default window (0.05 per column, steps of 6 columns).
 TEST(Flaeche, NullstellenUndRomberg) {

@@ -3,6 +3,8 @@
 // records pointer moves and the figures drawn outside a paint.
 #pragma once
 
+#include <utility>
+
 #include "platform/aufzeichnung.h"
 #include "platform/dienste.h"
 #include "platform/zeichenflaeche.h"
@@ -22,6 +24,7 @@ namespace kurvilo::test {
 struct Strecke {
     int x1, y1, x2, y2;
     Rasterop op = Rasterop::Kopieren;
+    Farbe farbe = Schwarz; // of the pen; not compared
     friend bool operator==(const Strecke& a, const Strecke& b) {
         return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
     }
@@ -54,7 +57,7 @@ public:
 
     void MoveTo(int x, int y) override { px = x, py = y; }
     void LineTo(int x, int y) override {
-        p->strecken.push_back({px, py, x, y, op});
+        p->strecken.push_back({px, py, x, y, op, stift.farbe});
         px = x, py = y;
     }
     void SetPixel(int x, int y, Farbe) override { p->punkte.emplace_back(x, y); }
@@ -71,13 +74,14 @@ public:
     void SetBkMode(Hintergrund) override {}
     void SetROP2(Rasterop o) override { op = o; }
     void DrawFocusRect(int l, int t, int r, int b) override { p->fokus.push_back({l, t, r, b}); }
-    Stift SelectPen(const Stift&) override { return StandardStift; }
+    Stift SelectPen(const Stift& s) override { return std::exchange(stift, s); }
     Pinsel SelectBrush(const Pinsel&) override { return WeisserPinsel; }
     void BitBlt(int, int, int, int, const Bitmap&, int, int) override {}
 
 private:
     std::shared_ptr<Protokoll> p;
     int px = 0, py = 0;
+    Stift stift = StandardStift;
     Ausrichtung ausrichtung = Ausrichtung::LinksOben;
     Rasterop op = Rasterop::Kopieren;
 };
