@@ -1,5 +1,6 @@
 #include "bericht.h"
 
+#include "model/csv.h"
 #include "term/auswerten.h"
 #include "term/zahltext.h"
 
@@ -106,17 +107,16 @@ const char* Verlaufstext(Verlaufsart art, bool kruemmung) {
 
 } // namespace
 
-std::array<std::string, 7> Abschnittszeilen(const Kurvenanalyse& an, const Diskussionsergebnis& e,
-                                         const Koordinaten& k) {
-    std::array<std::string, 7> zeilen;
-    for (std::string& z : zeilen)
-        z = " ";
+std::array<std::vector<Abschnittseintrag>, 7>
+Abschnittseintraege(const Kurvenanalyse& an, const Diskussionsergebnis& e, const Koordinaten& k) {
+    std::array<std::vector<Abschnittseintrag>, 7> abschnitte;
     const double von = Min(k.xlinks, k.xrechts), bis = Max(k.xlinks, k.xrechts);
     const double dx = (k.xrechts - k.xlinks) / 1024, dy = (k.yoben - k.yunten) / 1024;
     const auto stelle = [&](double x) { return ZahlText(RundeAufSchritt(x, dx)); };
-    std::array<bool, 7> voll{};
-    const auto neu = [&](int zeile, const std::string& eintrag) {
-        if (!voll[zeile]) voll[zeile] = Hinzufuegen(zeilen[zeile], eintrag + " ", true);
+    const auto neu = [&](int i, std::string text, std::string art, std::string x = {},
+                         std::string y = {}, std::string bis = {}) {
+        abschnitte[i].push_back(
+            {std::move(text), std::move(art), std::move(x), std::move(y), std::move(bis)});
     };
     // The window's own ends are written as the heading writes them. Neighbouring
     // pieces share their ends, and writing a number costs more than finding it.
@@ -127,47 +127,73 @@ std::array<std::string, 7> Abschnittszeilen(const Kurvenanalyse& an, const Disku
         return it->second;
     };
 
-    neu(0, Symmetrietext(an.symmetrie));
-    neu(1, an.y0 == undefiniert ? "keiner: f(0) n.def." : "Sy(0|" + ZahlText(an.y0) + ")");
+    neu(0, Symmetrietext(an.symmetrie), Symmetrietext(an.symmetrie));
+    if (an.y0 == undefiniert)
+        neu(1, "keiner: f(0) n.def.", "keiner: f(0) n.def.", "0");
+    else
+        neu(1, "Sy(0|" + ZahlText(an.y0) + ")", "Sy", "0", ZahlText(an.y0));
 
-    struct Eintrag {
+    struct Stelle {
         double schluessel;
-        std::string text;
+        Abschnittseintrag eintrag;
     };
-    std::vector<Eintrag> luecken;
+    std::vector<Stelle> luecken;
     for (const Sonderstelle& s : an.luecken.stellen) {
         const std::string x = stelle(s.x);
         switch (s.art) {
-        case Stellenart::PolMitVZW: luecken.push_back({s.x, "Pol(" + x + "|VZW)"}); break;
-        case Stellenart::PolOhneVZW: luecken.push_back({s.x, "Pol(" + x + "|ohne VZW)"}); break;
-        case Stellenart::PolEinseitig: luecken.push_back({s.x, "Pol(" + x + "|einseitig)"}); break;
-        case Stellenart::Unstetig: luecken.push_back({s.x, "n.def.(" + x + ";" + x + ")"}); break;
-        case Stellenart::Luecke:
-            luecken.push_back({s.x, "L\xFC" "cke(" + x + "|" + ZahlText(RundeAufSchritt(s.c, dy)) + ")"});
+        case Stellenart::PolMitVZW:
+            luecken.push_back({s.x, {"Pol(" + x + "|VZW)", "Pol mit VZW", x}});
             break;
+        case Stellenart::PolOhneVZW:
+            luecken.push_back({s.x, {"Pol(" + x + "|ohne VZW)", "Pol ohne VZW", x}});
+            break;
+        case Stellenart::PolEinseitig:
+            luecken.push_back({s.x, {"Pol(" + x + "|einseitig)", "Pol einseitig", x}});
+            break;
+        case Stellenart::Unstetig:
+            luecken.push_back({s.x, {"n.def.(" + x + ";" + x + ")", "n.def.", x, "", x}});
+            break;
+        case Stellenart::Luecke: {
+            const std::string c = ZahlText(RundeAufSchritt(s.c, dy));
+            luecken.push_back({s.x, {"L\xFC" "cke(" + x + "|" + c + ")", "L\xFC" "cke", x, c}});
+            break;
+        }
         }
     }
     for (const Luecke& l : an.luecken.intervalle)
-        luecken.push_back({(l.von + l.bis) / 2, "n.def.(" + ende(l.von) + ";" + ende(l.bis) + ")"});
+        luecken.push_back({(l.von + l.bis) / 2,
+                           {"n.def.(" + ende(l.von) + ";" + ende(l.bis) + ")", "n.def.",
+                            ende(l.von), "", ende(l.bis)}});
     std::stable_sort(luecken.begin(), luecken.end(),
-                     [](const Eintrag& u, const Eintrag& v) { return u.schluessel < v.schluessel; });
-    for (const Eintrag& l : luecken)
-        neu(2, l.text);
+                     [](const Stelle& u, const Stelle& v) { return u.schluessel < v.schluessel; });
+    for (Stelle& l : luecken)
+        abschnitte[2].push_back(std::move(l.eintrag));
 
-    neu(3, Grenztext(an.unendlich[0]) + " ; " + Grenztext(an.unendlich[1]));
+    const char* const seiten[2] = {"-unendlich", "+unendlich"};
+    for (int i = 0; i < 2; ++i) {
+        const Grenzverhalten& g = an.unendlich[i];
+        neu(3, Grenztext(g), Grenztext(g), seiten[i],
+            g.art == Grenzart::Wert ? ZahlText(g.c) : std::string());
+    }
 
     const Asymptoten& as = an.asymptoten;
     for (double x : as.senkrecht)
-        neu(4, "x=" + stelle(x));
-    if (as.links) neu(4, Geradentext(*as.links));
-    if (as.rechts && !(as.links && *as.links == *as.rechts)) neu(4, Geradentext(*as.rechts));
+        neu(4, "x=" + stelle(x), "senkrecht", stelle(x));
+    const auto gerade = [&](const Gerade& g) {
+        if (g.m == 0)
+            neu(4, Geradentext(g), "waagerecht", "", ZahlText(g.b));
+        else
+            neu(4, Geradentext(g), "schr\xE4g");
+    };
+    if (as.links) gerade(*as.links);
+    if (as.rechts && !(as.links && *as.links == *as.rechts)) gerade(*as.rechts);
 
     const std::array<const std::optional<std::vector<Abschnitt>>*, 2> verlauf{&an.monotonie,
                                                                                 &an.kruemmung};
     for (int i = 0; i < 2; ++i) {
         const int zeile = 5 + i;
         if (!*verlauf[i]) {
-            neu(zeile, "n.def. (Ableitung zu umfangreich)");
+            neu(zeile, "n.def. (Ableitung zu umfangreich)", "n.def. (Ableitung zu umfangreich)");
             continue;
         }
         // The search's points keep the text their own line gave them.
@@ -175,9 +201,31 @@ std::array<std::string, 7> Abschnittszeilen(const Kurvenanalyse& an, const Disku
             geschrieben.try_emplace(p.x, ZahlText(p.x));
         for (const Abschnitt& s : **verlauf[i]) {
             if (ende(s.von) == ende(s.bis)) continue;
-            neu(zeile, std::string(Verlaufstext(s.art, i == 1)) + "(" + ende(s.von) + ";" +
-                           ende(s.bis) + ")");
+            const std::string art = Verlaufstext(s.art, i == 1);
+            neu(zeile, art + "(" + ende(s.von) + ";" + ende(s.bis) + ")", art, ende(s.von), "",
+                ende(s.bis));
         }
+    }
+    return abschnitte;
+}
+
+std::array<std::string, 7> Abschnittszeilen(const Kurvenanalyse& an, const Diskussionsergebnis& e,
+                                            const Koordinaten& k) {
+    const std::array<std::vector<Abschnittseintrag>, 7> abschnitte = Abschnittseintraege(an, e, k);
+    std::array<std::string, 7> zeilen;
+    for (int i = 0; i < 7; ++i) {
+        std::string& z = zeilen[i];
+        z = " ";
+        if (i == 3) {
+            // Both ends in one entry.
+            Hinzufuegen(z, abschnitte[3][0].text + " ; " + abschnitte[3][1].text + " ", true);
+            continue;
+        }
+        for (const Abschnittseintrag& a : abschnitte[i])
+            if (Hinzufuegen(z, a.text + " ", true)) break;
+        // A section the analysis found nothing for says so; an empty line
+        // would read as a section not worked out.
+        if (abschnitte[i].empty()) z = " keine ";
     }
     return zeilen;
 }
@@ -219,6 +267,7 @@ Bericht BerichtAus(const Knoten* f, const Koordinaten& k, double a, Diskussionse
     }
     b.ergebnis = std::move(e);
     b.analyse = std::move(analyse);
+    b.koord = k;
     return b;
 }
 
@@ -291,20 +340,40 @@ std::string_view Art(Punktart art) {
 
 } // namespace
 
+
 std::string BerichtAlsCsv(const Bericht& b) {
     const Diskussionsergebnis& e = b.ergebnis;
-    std::string aus = "Art,x,y\n";
-    for (const Punktliste& l : e.listen) {
-        if (e.rueckwaerts && l.abgeschnitten) aus += "...,,\n";
+    std::string aus = CsvZelle(b.zeilen[0].value_or("")) + '\n';
+    aus += "Abschnitt;Art;x;y;bis\n";
+    static const char* const suche[] = {"Nullstellen", "Extrema", "Wendestellen"};
+    for (int i = 0; i < 3; ++i) {
+        const Punktliste& l = e.listen[static_cast<std::size_t>(i)];
+        const std::string abgeschnitten = CsvReihe({suche[i], "...", "", "", ""});
+        if (e.rueckwaerts && l.abgeschnitten) aus += abgeschnitten;
         for (const Kurvenpunkt& p : l.punkte) {
             const std::string x = ZahlText(p.x);
             // A point too long for its entry keeps here as much of y as its line shows.
             const std::string y = p.y == undefiniert ? std::string()
                                                      : ZahlText(p.y).substr(
                                                            0, MaxEintragLaenge - 3 - x.size());
-            aus += std::string(Art(p.art)) + ',' + x + ',' + y + '\n';
+            aus += CsvReihe({suche[i], Art(p.art), CsvZahl(x), CsvZahl(y), ""});
         }
-        if (!e.rueckwaerts && l.abgeschnitten) aus += "...,,\n";
+        if (!e.rueckwaerts && l.abgeschnitten) aus += abgeschnitten;
+    }
+    if (!b.analyse) return aus;
+    static const char* const abschnittsnamen[] = {
+        "Symmetrie", "Schnittpunkt mit der y-Achse", "Definitionsl\xFC" "cken und Polstellen",
+        "Verhalten im Unendlichen", "Asymptoten", "Monotonie", "Kr\xFCmmung"};
+    const auto abschnitte = Abschnittseintraege(*b.analyse, e, b.koord);
+    for (int i = 0; i < 7; ++i) {
+        const auto& eintraege = abschnitte[static_cast<std::size_t>(i)];
+        if (eintraege.empty()) aus += CsvReihe({abschnittsnamen[i], "keine", "", "", ""});
+        std::vector<std::string> gesehen; // the line shows an entry once
+        for (const Abschnittseintrag& a : eintraege) {
+            if (std::find(gesehen.begin(), gesehen.end(), a.text) != gesehen.end()) continue;
+            gesehen.push_back(a.text);
+            aus += CsvReihe({abschnittsnamen[i], a.art, CsvZahl(a.x), CsvZahl(a.y), CsvZahl(a.bis)});
+        }
     }
     return aus;
 }

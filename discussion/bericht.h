@@ -27,6 +27,16 @@ struct Bericht {
     // What the lines were written from; the exports read these, not the lines.
     Diskussionsergebnis ergebnis;
     std::optional<Kurvenanalyse> analyse;
+    Koordinaten koord; // the window they were found in
+};
+
+// One entry of a section after the search: its text in the line, and for the
+// CSV export its kind and numbers as the line writes them (empty where it has
+// none; x and bis for a piece or an interval).
+struct Abschnittseintrag {
+    std::string text;
+    std::string art;
+    std::string x, y, bis;
 };
 
 // A point as its result line writes it, "H(1.5|2) " ("y" for an undefined y).
@@ -39,8 +49,10 @@ std::string Berichtskopf(const Knoten* f, const Koordinaten& k, double a);
 
 // The seven lines of the sections after the search (symmetry, y-intercept,
 // gaps and poles, infinity, asymptotes, monotony, curvature), each beginning
-// with one blank; numbers rounded to the steps of the window k the search
+// with one blank, " keine " for a section without an entry; numbers rounded to the steps of the window k the search
 // and the analysis ran in, which e is the search's result of.
+std::array<std::vector<Abschnittseintrag>, 7>
+Abschnittseintraege(const Kurvenanalyse& analyse, const Diskussionsergebnis& e, const Koordinaten& k);
 std::array<std::string, 7> Abschnittszeilen(const Kurvenanalyse& analyse,
                                             const Diskussionsergebnis& e, const Koordinaten& k);
 
@@ -76,10 +88,12 @@ void ZeichneBericht(Zeichenflaeche& flaeche, const Bericht& b, const Textmasse& 
 // The report's lines (15, or 50 with the sections after the search) as text,
 // code page 1252; an empty slot is an empty line.
 std::string BerichtAlsText(const Bericht& b);
-// The search's points as comma-separated values with the columns Art, x, y
-// (RFC 4180), in the order and with the numbers of the result lines; an
-// undefined y stays empty, a list cut short has a row "..." where its line
-// has the dots.
+// The report for a spreadsheet (RFC 4180 with ';' between the cells, numbers
+// with a decimal comma, code page 1252): the heading, a line of column names
+// (Abschnitt, Art, x, y, bis), then a row for each of the search's points in
+// the order and with the numbers of their lines (an undefined y stays empty, a
+// list cut short has a row "..." where its line has the dots) and a row for
+// each entry of the sections after the search, "keine" for one without.
 std::string BerichtAlsCsv(const Bericht& b);
 
 } // namespace kurvilo

@@ -440,6 +440,9 @@ void Dateibefehle::Exportieren() {
         Fehler(QStringLiteral("Die Ansicht konnte nicht exportiert werden."));
         return;
     }
+    // Spreadsheets take a CSV file for UTF-8 by its byte order mark, else the
+    // umlauts of "Krümmung" come out wrong.
+    if (art.form == Form::Csv) inhalt.insert(0, "\xEF\xBB\xBF");
     const QString fehler = SchreibeDatei(pfad, inhalt);
     if (!fehler.isEmpty()) Fehler(QStringLiteral("Nicht exportiert.\n\n") + fehler);
 }

@@ -1,5 +1,7 @@
 #include "wertetabelle.h"
 
+#include "model/csv.h"
+
 #include "term/auswerten.h"
 #include "term/zahltext.h"
 
@@ -117,17 +119,6 @@ std::string Roh(const std::string& zelle) {
     return zelle;
 }
 
-// A cell with a separator, a quote or a line end is quoted, its quotes doubled.
-std::string CsvZelle(const std::string& zelle) {
-    if (zelle.find_first_of(",\"\r\n") == std::string::npos) return zelle;
-    std::string q = "\"";
-    for (const char c : zelle) {
-        if (c == '"') q += '"';
-        q += c;
-    }
-    return q + '"';
-}
-
 } // namespace
 
 std::string TabelleAlsText(const Wertetabelle& tabelle, Groesse client, bool mitUeberschrift) {
@@ -140,10 +131,23 @@ std::string TabelleAlsText(const Wertetabelle& tabelle, Groesse client, bool mit
 }
 
 std::string TabelleAlsCsv(const Wertetabelle& tabelle, Groesse client) {
-    std::string aus;
-    Reihe(aus, Koepfe(), ',', CsvZelle);
-    for (const Tabellenzeile& z : tabelle.Zeilen(client))
-        Reihe(aus, z, ',', CsvZelle);
+    // A family's rows name their a, so that they stay apart once copied.
+    const bool schar = tabelle.Funktion().f && EnthaeltA(tabelle.Funktion().f.get());
+    const std::string a = CsvZahl(ZahlText(tabelle.A()));
+    std::string aus = CsvZelle(tabelle.Ueberschrift()) + '\n';
+    const auto reihe = [&](const Tabellenzeile& z, std::string_view letzte) {
+        std::string r;
+        for (std::size_t j = 0; j < z.size(); ++j)
+            r += (j ? ";" : "") + CsvZelle(z[j]);
+        if (schar) r += ';' + std::string(letzte);
+        aus += r + '\n';
+    };
+    reihe(Koepfe(), "a");
+    for (Tabellenzeile z : tabelle.Zeilen(client)) {
+        for (std::string& zelle : z)
+            zelle = CsvZahl(zelle);
+        reihe(z, a);
+    }
     return aus;
 }
 

@@ -36,6 +36,7 @@ public:
     // Points from xlinks towards xrechts.
     double Schrittweite() const { return schrittweite_; }
     double A() const { return a_; }
+    const Funktionsdaten& Funktion() const { return daten_; }
 
     // "Funktionswerte [xl, xr]" and, when f contains a, "; a= " and its value.
     const std::string& Ueberschrift() const { return ueberschrift_; }
@@ -73,7 +74,8 @@ private:
 // The table as text, code page 1252, one line each: the heading (with
 // mitUeberschrift), the column heads, then the rows; cells separated by a tab.
 std::string TabelleAlsText(const Wertetabelle& tabelle, Groesse client, bool mitUeberschrift);
-// The column heads and the rows as comma-separated values (RFC 4180).
+// The table for a spreadsheet (model/csv.h): the heading, the column heads,
+// then the rows, numbers with a decimal comma; for a family a last column a.
 std::string TabelleAlsCsv(const Wertetabelle& tabelle, Groesse client);
 
 } // namespace kurvilo

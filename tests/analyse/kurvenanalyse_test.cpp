@@ -49,7 +49,7 @@ TEST(Kurvenanalyse, SectionsOfTheSchoolCases) {
     const char* keine = " keine Symmetrie zur y-Achse oder zum Ursprung ";
     const Fall faelle[] = {
         {"cubic", "x^3-3x", "3x^2-3", "6x", 0,
-         {punkt, " Sy(0|0) ", " ", " f(x) -> -unendlich ; f(x) -> +unendlich ", " ",
+         {punkt, " Sy(0|0) ", " keine ", " f(x) -> -unendlich ; f(x) -> +unendlich ", " keine ",
           " steigend(-10;-1) fallend(-1;1) steigend(1;10) ", " rechts(-10;0) links(0;10) "}},
         {"two poles with change of sign", "1/(x^2-1)", "-2x/(x^2-1)^2", "(6x^2+2)/(x^2-1)^3", 0,
          {achse, " Sy(0|-1) ", " Pol(-1|VZW) Pol(1|VZW) ", " f(x) -> 0 ; f(x) -> 0 ",
@@ -72,13 +72,13 @@ TEST(Kurvenanalyse, SectionsOfTheSchoolCases) {
           " links(-10;-9.206) rechts(-9.206;-5.94) links(-5.94;-2.082) rechts(-2.082;0) "
           "rechts(0;2.082) links(2.082;5.94) rechts(5.94;9.206) links(9.206;10) "}},
         {"exponential", "e^x", "e^x", "e^x", 0,
-         {keine, " Sy(0|1) ", " ", " f(x) -> 0 ; f(x) -> +unendlich ", " y=0 ",
+         {keine, " Sy(0|1) ", " keine ", " f(x) -> 0 ; f(x) -> +unendlich ", " y=0 ",
           " steigend(-10;10) ", " links(-10;10) "}},
         {"logarithm", "ln(x)", "1/x", "-1/x^2", 0,
          {keine, " keiner: f(0) n.def. ", " n.def.(-10;0) Pol(0|einseitig) ",
           " f(x) n.def. ; f(x) -> +unendlich ", " x=0 ", " steigend(0;10) ", " rechts(0;10) "}},
         {"sine", "sin(x)", "cos(x)", "-sin(x)", 0,
-         {punkt, " Sy(0|0) ", " ", " f(x) unbestimmt ; f(x) unbestimmt ", " ",
+         {punkt, " Sy(0|0) ", " keine ", " f(x) unbestimmt ; f(x) unbestimmt ", " keine ",
           " fallend(-10;-7.854) steigend(-7.854;-4.712) fallend(-4.712;-1.571) "
           "steigend(-1.571;1.571) fallend(1.571;4.712) steigend(4.712;7.854) fallend(7.854;10) ",
           " rechts(-10;-9.425) links(-9.425;-6.283) rechts(-6.283;-3.142) links(-3.142;0) "
@@ -87,23 +87,23 @@ TEST(Kurvenanalyse, SectionsOfTheSchoolCases) {
          {achse, " keiner: f(0) n.def. ", " Pol(0|ohne VZW) ", " f(x) -> 0 ; f(x) -> 0 ",
           " x=0 y=0 ", " steigend(-10;0) fallend(0;10) ", " links(-10;0) links(0;10) "}},
         {"family at a = -2", "a*x^2+x", "2a*x+1", "2a", -2,
-         {keine, " Sy(0|0) ", " ", " f(x) -> -unendlich ; f(x) -> -unendlich ", " ",
+         {keine, " Sy(0|0) ", " keine ", " f(x) -> -unendlich ; f(x) -> -unendlich ", " keine ",
           " steigend(-10;0.25) fallend(0.25;10) ", " rechts(-10;10) "}},
         // f = x: the line is its own asymptote, f´´ = 0 everywhere.
         {"family at a = 0", "a*x^2+x", "2a*x+1", "2a", 0,
-         {punkt, " Sy(0|0) ", " ", " f(x) -> -unendlich ; f(x) -> +unendlich ", " y=x ",
+         {punkt, " Sy(0|0) ", " keine ", " f(x) -> -unendlich ; f(x) -> +unendlich ", " y=x ",
           " steigend(-10;10) ", " keine(-10;10) "}},
         // A saddle: f´ = 0 at 0 but positive on both sides, so no split.
         {"saddle", "x^3", "3x^2", "6x", 0,
-         {punkt, " Sy(0|0) ", " ", " f(x) -> -unendlich ; f(x) -> +unendlich ", " ",
+         {punkt, " Sy(0|0) ", " keine ", " f(x) -> -unendlich ; f(x) -> +unendlich ", " keine ",
           " steigend(-10;10) ", " rechts(-10;0) links(0;10) "}},
         // f´´ = 0 only at the flat minimum: curved left throughout.
         {"flat minimum", "x^4", "4x^3", "12x^2", 0,
-         {achse, " Sy(0|0) ", " ", " f(x) -> +unendlich ; f(x) -> +unendlich ", " ",
+         {achse, " Sy(0|0) ", " keine ", " f(x) -> +unendlich ; f(x) -> +unendlich ", " keine ",
           " fallend(-10;0) steigend(0;10) ", " links(-10;10) "}},
         // A steep but finite peak: no pole, although the grid sees 10000.
         {"steep peak", "1/(x^2+0.0001)", "-2x/(x^2+0.0001)^2", "(6x^2-0.0002)/(x^2+0.0001)^3", 0,
-         {achse, " Sy(0|10000) ", " ", " f(x) -> 0 ; f(x) -> 0 ", " y=0 ",
+         {achse, " Sy(0|10000) ", " keine ", " f(x) -> 0 ; f(x) -> 0 ", " y=0 ",
           " steigend(-10;0) fallend(0;10) ",
           " links(-10;-0.006) rechts(-0.006;0.006) links(0.006;10) "}},
         // Both sides of a root: -x and x, each with its own line.
@@ -111,7 +111,7 @@ TEST(Kurvenanalyse, SectionsOfTheSchoolCases) {
          {keine, " Sy(0|0) ", " n.def.(-2;0) ", " f(x) -> +unendlich ; f(x) -> +unendlich ",
           " y=-x-1 y=x+1 ", " fallend(-10;-2) steigend(0;10) ", " rechts(-10;-2) rechts(0;10) "}},
         {"arctan", "arctan(x)", "1/(1+x^2)", "-2x/(1+x^2)^2", 0,
-         {punkt, " Sy(0|0) ", " ", " f(x) -> -1.5707963268 ; f(x) -> 1.5707963268 ",
+         {punkt, " Sy(0|0) ", " keine ", " f(x) -> -1.5707963268 ; f(x) -> 1.5707963268 ",
           " y=-1.5707963268 y=1.5707963268 ", " steigend(-10;10) ", " links(-10;0) rechts(0;10) "}},
         // A jump: undefined at 0 with different limits on its sides.
         {"jump", "abs(x)/x", "0", "0", 0,
@@ -136,7 +136,7 @@ TEST(Kurvenanalyse, GapsAndPolesFromTheTerm) {
     };
     const Fall faelle[] = {
         // The grid sees 1E10 at 0; the denominator only comes close to 0.
-        {"finite spike", "1/(x^2+0.0000000001)", " ", " y=0 "},
+        {"finite spike", "1/(x^2+0.0000000001)", " keine ", " y=0 "},
         // The guard against overflow leaves a tiny undefined run around the pole.
         {"pole with an undefined run", "e^x/x^5", " Pol(0|VZW) ", " x=0 y=0 "},
         // The zero of 3x-1 lies between two doubles, where f has the value 1.

@@ -52,8 +52,8 @@ TEST(CliDiskussion, ReportAndMessages) {
         Bericht(Kopf + "-10 ; 10 [", " N(0|0) N(4|0) ", " T(3|-27) ", " W(0|0) W(2|-16) ");
     // With the derivatives kurvlo-cli computes itself.
     const std::string vollstaendig =
-        kubisch + Abschnitte({" punktsymmetrisch zum Ursprung ", " Sy(0|0) ", " ",
-                              " f(x) -> -unendlich ; f(x) -> +unendlich ", " ",
+        kubisch + Abschnitte({" punktsymmetrisch zum Ursprung ", " Sy(0|0) ", " keine ",
+                              " f(x) -> -unendlich ; f(x) -> +unendlich ", " keine ",
                               " steigend(-10;-1) fallend(-1;1) steigend(1;10) ",
                               " rechts(-10;0) links(0;10) "});
     const std::string hyperbel =

@@ -145,13 +145,15 @@ TEST(BerichtAus, LinesAndCsvReadTheSameFields) {
     const Fall faelle[] = {
         {"left to right", false, 3,
          {" N(-1|0) N(2.5|0) ", " H(0.5|3) E(1|y) ", " W(2|-1.25) T(3|7) ..."},
-         "Art,x,y\nNullstelle,-1,0\nNullstelle,2.5,0\nHochpunkt,0.5,3\nExtremum,1,\n"
-         "Wendestelle,2,-1.25\nTiefpunkt,3,7\n...,,\n"},
+         "Nullstellen;Nullstelle;-1;0;\nNullstellen;Nullstelle;2,5;0;\n"
+         "Extrema;Hochpunkt;0,5;3;\nExtrema;Extremum;1;;\n"
+         "Wendestellen;Wendestelle;2;-1,25;\nWendestellen;Tiefpunkt;3;7;\nWendestellen;...;;;\n"},
         // Cut on the left: the dots lead the line and the rows alike.
         {"right to left, another maximum", true, -4,
          {"N(-1|0) N(2.5|0)  ", "H(0.5|-4) E(1|y)  ", "...W(2|-1.25) T(3|7)  "},
-         "Art,x,y\nNullstelle,-1,0\nNullstelle,2.5,0\nHochpunkt,0.5,-4\nExtremum,1,\n"
-         "...,,\nWendestelle,2,-1.25\nTiefpunkt,3,7\n"},
+         "Nullstellen;Nullstelle;-1;0;\nNullstellen;Nullstelle;2,5;0;\n"
+         "Extrema;Hochpunkt;0,5;-4;\nExtrema;Extremum;1;;\n"
+         "Wendestellen;...;;;\nWendestellen;Wendestelle;2;-1,25;\nWendestellen;Tiefpunkt;3;7;\n"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -163,8 +165,52 @@ TEST(BerichtAus, LinesAndCsvReadTheSameFields) {
             ASSERT_TRUE(b.zeilen[4 + 5 * i]);
             EXPECT_EQ(*b.zeilen[4 + 5 * i], fall.zeilen[i]) << i;
         }
-        EXPECT_EQ(BerichtAlsCsv(b), fall.csv);
+        // The heading (quoted for its ';') and the column names come first.
+        EXPECT_EQ(BerichtAlsCsv(b), "\"Funktionsdiskussion von f(x) im Bereich ] -10 ; 10 [\"\n"
+                                    "Abschnitt;Art;x;y;bis\n" +
+                                        std::string(fall.csv));
     }
+}
+
+// The whole discussion for a spreadsheet: every section, each entry with the
+// numbers its line shows, "keine" where the line says so.
+TEST(BerichtAlsCsv, JederAbschnittMitSeinenEintraegen) {
+    test::Statusprotokoll status;
+    KeinAbbruch nie;
+    const Bericht b = BaueBericht(Funktion("(x^2+1)/x", "1-1/x^2", "2/x^3"), {}, 6, 0, status, nie,
+                                  true);
+    ASSERT_EQ(b.zeilen.size(), 50u);
+    EXPECT_EQ(*b.zeilen[19], " punktsymmetrisch zum Ursprung ");
+    EXPECT_EQ(*b.zeilen[39], " x=0 y=x ");
+    EXPECT_EQ(BerichtAlsCsv(b),
+              "\"Funktionsdiskussion von f(x) im Bereich ] -10 ; 10 [\"\n"
+              "Abschnitt;Art;x;y;bis\n"
+              "Extrema;Hochpunkt;-1;-2;\n"
+              "Extrema;Tiefpunkt;1;2;\n"
+              "Symmetrie;punktsymmetrisch zum Ursprung;;;\n"
+              "Schnittpunkt mit der y-Achse;keiner: f(0) n.def.;0;;\n"
+              "Definitionsl\xFC" "cken und Polstellen;Pol mit VZW;0;;\n"
+              "Verhalten im Unendlichen;f(x) -> -unendlich;-unendlich;;\n"
+              "Verhalten im Unendlichen;f(x) -> +unendlich;+unendlich;;\n"
+              "Asymptoten;senkrecht;0;;\n"
+              "Asymptoten;schr\xE4g;;;\n"
+              "Monotonie;steigend;-10;;-1\n"
+              "Monotonie;fallend;-1;;0\n"
+              "Monotonie;fallend;0;;1\n"
+              "Monotonie;steigend;1;;10\n"
+              "Kr\xFCmmung;rechts;-10;;0\n"
+              "Kr\xFCmmung;links;0;;10\n");
+    // Without a pole: the empty sections read "keine" in the lines and the rows.
+    const Bericht k = BaueBericht(Funktion("x^3-3x", "3x^2-3", "6x"), {}, 6, 0, status, nie, true);
+    EXPECT_EQ(*k.zeilen[29], " keine ");
+    EXPECT_EQ(*k.zeilen[39], " keine ");
+    const std::string csv = BerichtAlsCsv(k);
+    EXPECT_NE(csv.find("\nDefinitionsl\xFC" "cken und Polstellen;keine;;;\n"), std::string::npos);
+    EXPECT_NE(csv.find("\nAsymptoten;keine;;;\n"), std::string::npos);
+    // The search's lines keep their blank when empty.
+    EXPECT_EQ(*k.zeilen[4], " N(-1.732|0) N(0|0) N(1.732|0) ");
+    EXPECT_EQ(*BaueBericht(Funktion("1/x", "-1/x^2", "2/x^3"), {}, 6, 0, status, nie, true).zeilen[4],
+              " ");
 }
 
 TEST(Scrollbereich, TenCharactersAcrossAndOneLineDown) {

@@ -371,7 +371,14 @@ TEST_F(Dateimenue, ExportJederArtLiestSichZurueck) {
          }},
         {"Bericht CSV", Modus::Diskussion, 10,
          [](const QByteArray& d, Hauptfenster&) {
-             EXPECT_EQ(d, "Art,x,y\nNullstelle,-1,0\nNullstelle,1,0\nTiefpunkt,0,-1\n");
+             // UTF-8 with its mark, every section, the umlauts whole.
+             ASSERT_TRUE(d.startsWith("\xEF\xBB\xBF"));
+             const QStringList z = QString::fromUtf8(d.mid(3)).split('\n', Qt::SkipEmptyParts);
+             ASSERT_GE(z.size(), 5);
+             EXPECT_EQ(z[1], "Abschnitt;Art;x;y;bis");
+             EXPECT_EQ(z[2], "Nullstellen;Nullstelle;-1;0;");
+             EXPECT_EQ(z[4], "Extrema;Tiefpunkt;0;-1;");
+             EXPECT_TRUE(z.contains(QString::fromUtf8("Krümmung;links;-10;;10")));
          }},
         {"Tabelle Text", Modus::Tabelle, 0,
          [](const QByteArray& d, Hauptfenster&) {
@@ -384,11 +391,13 @@ TEST_F(Dateimenue, ExportJederArtLiestSichZurueck) {
          }},
         {"Tabelle CSV", Modus::Tabelle, 1,
          [](const QByteArray& d, Hauptfenster&) {
-             const QStringList z = QString::fromUtf8(d).split('\n', Qt::SkipEmptyParts);
-             ASSERT_EQ(z.size(), 102); // the heads and 101 rows
-             EXPECT_EQ(z[1], "-10,99,-20,2");
-             EXPECT_EQ(z[51], "0,-1,0,2");
-             EXPECT_EQ(z[101], "10,99,20,2");
+             ASSERT_TRUE(d.startsWith("\xEF\xBB\xBF"));
+             const QStringList z = QString::fromUtf8(d.mid(3)).split('\n', Qt::SkipEmptyParts);
+             ASSERT_EQ(z.size(), 103); // the heading, the heads and 101 rows
+             EXPECT_EQ(z[0], "Funktionswerte [-10, 10]");
+             EXPECT_EQ(z[2], "-10;99;-20;2");
+             EXPECT_EQ(z[52], "0;-1;0;2");
+             EXPECT_EQ(z[102], "10;99;20;2");
          }},
     };
     for (const Fall& f : faelle) {

@@ -174,3 +174,39 @@ TEST(Wertetabelle, MissingDerivativeLeavesItsCellsEmpty) {
 
 } // namespace
 } // namespace kurvilo
+
+namespace kurvilo {
+namespace {
+
+// For a spreadsheet: the heading (quoted for its ';'), the column heads, ';'
+// between the cells and decimal commas; a family's rows name their a, a term without a has no such column.
+TEST(TabelleAlsCsv, KopfSpaltenUndDasA) {
+    struct Fall {
+        const char* name;
+        const char* f;
+        const char* csv;
+    };
+    const Fall faelle[] = {
+        {"Schar", "a*x^2",
+         "\"Funktionswerte [0, 1]; a= 0.5\"\n"
+         "x-Wert;Funktionswert f(x);1.Ableitung f\xB4(x);2.Ableitung f\xB4\xB4(x);a\n"
+         "0;0;0;1;0,5\n"
+         "0,5;0,125;0,5;1;0,5\n"
+         "1;0,5;1;1;0,5\n"},
+        {"ohne a", "x^2-x",
+         "Funktionswerte [0, 1]\n"
+         "x-Wert;Funktionswert f(x);1.Ableitung f\xB4(x);2.Ableitung f\xB4\xB4(x)\n"
+         "0;0;-1;2\n"
+         "0,5;-0,25;0;2\n"
+         "1;0;1;2\n"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        // A step of xskal / 10.
+        const Wertetabelle t(Funktion(fall.f), {0, 1, 1, 0, 5, 0.5}, 0.5);
+        EXPECT_EQ(TabelleAlsCsv(t, Client), fall.csv);
+    }
+}
+
+} // namespace
+} // namespace kurvilo
