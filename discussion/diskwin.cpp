@@ -4,12 +4,16 @@
 #include "platform/langearbeit.h"
 #include "platform/malflaeche.h"
 
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kurvilo {
 
@@ -114,6 +118,17 @@ void Disktext::scrollContentsBy(int, int) {
     viewport()->update();
 }
 
+void Disktext::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::ControlModifier &&
+        (event->key() == Qt::Key_Home || event->key() == Qt::Key_End)) {
+        QScrollBar& senkrecht = *verticalScrollBar();
+        senkrecht.setValue(event->key() == Qt::Key_Home ? senkrecht.minimum() : senkrecht.maximum());
+        horizontalScrollBar()->setValue(0);
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
 void Disktext::paintEvent(QPaintEvent* event) {
     if (!fertig_) {
         // Nothing of an old report is shown while the new one is searched.
@@ -134,11 +149,29 @@ Diskwin::Diskwin(QWidget* parent, const Funktionsdaten& daten, const Koordinaten
     setFrameShape(QFrame::Box);
     setFrameShadow(QFrame::Plain);
     setLineWidth(1);
+    teiler_ = new QSplitter(Qt::Vertical, this);
+    teiler_->setChildrenCollapsible(false);
+    formelfeld_ = new QWidget(teiler_);
+    auto* spalte = new QVBoxLayout(formelfeld_);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(0);
     const std::array<const Knoten*, 3> terme{daten_.f.get(), daten_.f1.get(), daten_.f2.get()};
-    for (int i = 0; i < 3; ++i)
-        formeln_[i] = new Formelansicht(this, terme[i], i);
-    text_ = new Disktext(this, daten_, koord, Suchgenauigkeit(optionen.Zeichengenauigkeit),
+    for (int i = 0; i < 3; ++i) {
+        formeln_[i] = new Formelansicht(formelfeld_, terme[i], i);
+        formeln_[i]->setMinimumHeight(1);
+        spalte->addWidget(formeln_[i], 1);
+    }
+    text_ = new Disktext(teiler_, daten_, koord, Suchgenauigkeit(optionen.Zeichengenauigkeit),
                          daten_.avon, status, abbruch, std::move(schrift));
+    text_->setMinimumHeight(1);
+    teiler_->addWidget(formelfeld_);
+    teiler_->addWidget(text_);
+    connect(teiler_, &QSplitter::splitterMoved, this, [this] {
+        const QList<int> h = teiler_->sizes();
+        if (h.size() != 2 || h[0] + h[1] <= 0) return;
+        anteil_ = std::clamp(double(h[1]) / (h[0] + h[1]), 0.1, 0.9);
+        if (melde_) melde_(anteil_);
+    });
 }
 
 std::optional<Formelbild> Diskwin::Bild(int i) const {
@@ -146,15 +179,27 @@ std::optional<Formelbild> Diskwin::Bild(int i) const {
     return formeln_[i]->Bild();
 }
 
+double Diskwin::Berichtsanteil() const {
+    return anteil_;
+}
+
+void Diskwin::SetzeBerichtsanteil(double anteil) {
+    anteil_ = std::isfinite(anteil) ? std::clamp(anteil, 0.1, 0.9) : 0.5;
+    Teile();
+}
+
+// The splitter's handle between the formulas and the report at the share.
+void Diskwin::Teile() {
+    const int gesamt = teiler_->height() - teiler_->handleWidth();
+    if (gesamt <= 0) return;
+    const int bericht = static_cast<int>(std::lround(gesamt * anteil_));
+    teiler_->setSizes({gesamt - bericht, bericht});
+}
+
 void Diskwin::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
-    const QRect c = contentsRect();
-    const int q = c.height() / 4;
-    for (int k = 0; k < 4; ++k) {
-        QWidget* kind = k < 3 ? static_cast<QWidget*>(formeln_[k]) : text_;
-        kind->setGeometry(c.x(), c.y() + k * q, c.width(), q + 1);
-        kind->update();
-    }
+    teiler_->setGeometry(contentsRect());
+    Teile();
 }
 
 } // namespace kurvilo

@@ -1,7 +1,8 @@
-// The discussion view: the typeset f, f´ and f´´ in three bands and, in the
-// fourth, the scrolling report of the search and the sections after it, all
-// 50 lines. The report is built lazily, the first time its window is sized or
-// painted after creation or a new a.
+// The discussion view: the typeset f, f´ and f´´ in three bands of equal
+// height and, below a splitter the user can move, the scrolling report of the
+// search and the sections after it, all 50 lines; the report takes half the
+// height at first. The report is built lazily, the first time its window is
+// sized or painted after creation or a new a.
 #pragma once
 
 #include "discussion/bericht.h"
@@ -12,7 +13,10 @@
 #include <QFrame>
 
 #include <array>
+#include <functional>
 #include <optional>
+
+class QSplitter;
 
 namespace kurvilo {
 
@@ -49,6 +53,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    // Ctrl+Home and Ctrl+End go to the report's beginning and end; the page
+    // and arrow keys scroll as in every scrolled window.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Vormerken();
@@ -86,14 +93,27 @@ public:
 
     Formelansicht& Formel(int i) const { return *formeln_.at(i); }
     Disktext& Text() const { return *text_; }
+    QSplitter& Teiler() const { return *teiler_; }
+
+    // The report's share of the height (0.1 to 0.9; 0.5 at first).
+    double Berichtsanteil() const;
+    void SetzeBerichtsanteil(double anteil);
+    // Called with the new share when the user has moved the splitter.
+    void BeiNeuerAufteilung(std::function<void(double)> melde) { melde_ = std::move(melde); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void Teile();
+
     Funktionsdaten daten_; // keeps the trees the formula views show alive
     std::array<Formelansicht*, 3> formeln_{};
+    QWidget* formelfeld_ = nullptr; // the three formula views, one above the other
     Disktext* text_ = nullptr;
+    QSplitter* teiler_ = nullptr;
+    double anteil_ = 0.5;
+    std::function<void(double)> melde_;
 };
 
 } // namespace kurvilo

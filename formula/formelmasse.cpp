@@ -29,8 +29,9 @@ Bildlauf Anfangsbildlauf(const Formelmasse& m, int cw, int ch) {
     Bildlauf b;
     b.xBereich = (m.Gesamtbreite - cw) / Bildlaufschritt + 1;
     b.yBereich = (m.Gesamthoehe - ch) / h + 1;
-    const int mitte = static_cast<int>(std::trunc((m.Grundlinie - ch / 2.0) / h));
-    b.yPos = std::clamp(mitte, 0, std::max(0, b.yBereich));
+    // A formula taller than its window opens at its top: centred on the
+    // baseline, the raised exponents of f´ were hidden until scrolled to.
+    b.yPos = 0;
     return b;
 }
 

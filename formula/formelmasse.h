@@ -26,8 +26,7 @@ struct Bildlauf {
     int xPos = 0, yPos = 0;
 };
 
-// After a size change to cw x ch: ranges, and the baseline line brought to the
-// middle of the window as far as the range allows.
+// After a size change to cw x ch: ranges, scrolled to the formula's top left.
 Bildlauf Anfangsbildlauf(const Formelmasse& m, int cw, int ch);
 
 // Where the label starts, in formula coordinates: narrow formulas are centred

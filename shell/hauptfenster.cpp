@@ -359,6 +359,7 @@ void Hauptfenster::NeuesA() {
     case Modus::Diskussion:
         statuszeile_->ZeigeStatus("Diskutiere Funktion");
         Diskussion()->SetzeA(AktuellesA());
+        Diskussion()->Text().setFocus();
         break;
     case Modus::Tabelle:
         statuszeile_->ZeigeStatus("Berechne Wertetabelle");
@@ -436,8 +437,9 @@ void Hauptfenster::OeffneAnsicht(Modus modus) {
         ansicht_->show();
         Anordnen();
     }
-    // The graph takes the keys for zoom, pan and tracing.
+    // The graph takes the keys for zoom, pan and tracing, the report those for scrolling.
     if (Graphansicht* graph = Graph()) graph->setFocus();
+    if (Diskwin* diskussion = Diskussion()) diskussion->Text().setFocus();
     Navigationspunkte();
 }
 
@@ -460,8 +462,17 @@ QWidget* Hauptfenster::OeffneGraph() {
 }
 
 QWidget* Hauptfenster::OeffneDiskussion() {
-    return new Diskwin(klient_, zustand_.funktionsdaten, zustand_.koordinaten, zustand_.optionen,
-                       ansichtsstatus_);
+    auto* diskussion = new Diskwin(klient_, zustand_.funktionsdaten, zustand_.koordinaten,
+                                   zustand_.optionen, ansichtsstatus_);
+    // The split between formulas and report, as the user last left it.
+    const QSettings einstellungen(Dateibefehle::Einstellungsdatei(), QSettings::IniFormat);
+    diskussion->SetzeBerichtsanteil(
+        einstellungen.value(QStringLiteral("diskussion/bericht"), 0.5).toDouble());
+    diskussion->BeiNeuerAufteilung([](double anteil) {
+        QSettings(Dateibefehle::Einstellungsdatei(), QSettings::IniFormat)
+            .setValue(QStringLiteral("diskussion/bericht"), anteil);
+    });
+    return diskussion;
 }
 
 void Hauptfenster::Ansichtsstatus::ZeigeStatus(std::string_view text) {

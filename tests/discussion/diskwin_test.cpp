@@ -4,7 +4,10 @@
 #include "platform/langearbeit.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QSplitter>
 
 #include <functional>
 
@@ -48,18 +51,71 @@ struct DiskwinTest : ::testing::Test {
     }
 };
 
-TEST_F(DiskwinTest, FourBandsOfEqualHeight) {
+// The three formulas in bands of equal height above, the report below taking
+// half of the height: at 640 x 480 more than three of its lines show.
+TEST_F(DiskwinTest, FormulasAboveTheReportOnHalfTheHeight) {
     auto fenster = Zeige(Funktion("x^2-1", "2*x", "2"), 642, 402);
-    // Inside the one-pixel border: 640 x 400, bands of 100 pixels overlapping by one.
-    for (int k = 0; k < 4; ++k) {
-        SCOPED_TRACE(k);
-        QWidget* kind = k < 3 ? static_cast<QWidget*>(&fenster->Formel(k)) : &fenster->Text();
-        EXPECT_EQ(kind->geometry(), QRect(1, 1 + 100 * k, 640, 101));
-    }
-    for (int i = 0; i < 3; ++i)
+    const QSplitter& teiler = fenster->Teiler();
+    const int frei = 400 - teiler.handleWidth();
+    const auto oben = [&](const QWidget& w) { return w.mapTo(fenster.get(), QPoint(0, 0)).y(); };
+    EXPECT_EQ(oben(fenster->Formel(0)), 1);
+    EXPECT_EQ(fenster->Text().height(), frei / 2);
+    EXPECT_EQ(oben(fenster->Text()) + fenster->Text().height(), 401);
+    EXPECT_EQ(fenster->Text().width(), 640);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(fenster->Formel(i).height(), (frei - frei / 2) / 3.0, 1);
+        EXPECT_EQ(fenster->Formel(i).width(), 640);
         EXPECT_EQ(fenster->Formel(i).Ableitungsgrad(), i);
+    }
     EXPECT_EQ(fenster->windowTitle(), "Diskwin");
     EXPECT_EQ(fenster->Text().windowTitle(), "Disktext");
+}
+
+// The user's split: dragging the handle reports the new share, and a share
+// given to a new view places the handle there.
+TEST_F(DiskwinTest, TeilerVerschiebtUndMeldetDenAnteil) {
+    auto fenster = Zeige(Funktion("x^2-1", "2*x", "2"), 642, 402);
+    std::vector<double> gemeldet;
+    fenster->BeiNeuerAufteilung([&](double a) { gemeldet.push_back(a); });
+    QWidget* griff = fenster->Teiler().handle(1);
+    const QPoint mitte = griff->rect().center();
+    const auto maus = [&](QEvent::Type art, QPoint p, Qt::MouseButtons knoepfe) {
+        QMouseEvent e(art, p, griff->mapToGlobal(p), Qt::LeftButton, knoepfe, Qt::NoModifier);
+        QApplication::sendEvent(griff, &e);
+    };
+    maus(QEvent::MouseButtonPress, mitte, Qt::LeftButton);
+    maus(QEvent::MouseMove, mitte - QPoint(0, 100), Qt::LeftButton);
+    maus(QEvent::MouseButtonRelease, mitte - QPoint(0, 100), Qt::NoButton);
+    ASSERT_FALSE(gemeldet.empty());
+    const int frei = 400 - fenster->Teiler().handleWidth();
+    EXPECT_EQ(fenster->Text().height(), frei / 2 + 100);
+    EXPECT_NEAR(gemeldet.back(), double(frei / 2 + 100) / frei, 0.01);
+    EXPECT_EQ(fenster->Berichtsanteil(), gemeldet.back());
+
+    auto neu = Zeige(Funktion("x^2-1", "2*x", "2"), 642, 402);
+    neu->SetzeBerichtsanteil(0.75);
+    EXPECT_NEAR(neu->Text().height(), frei * 0.75, 1);
+    // Kept within bounds: neither part vanishes.
+    neu->SetzeBerichtsanteil(1);
+    EXPECT_NEAR(neu->Text().height(), frei * 0.9, 1);
+}
+
+// The report scrolls by the keys: a page, and to its beginning and end.
+TEST_F(DiskwinTest, BerichtBlaettertMitDenTasten) {
+    auto fenster = Zeige(Funktion("x^2-1", "2*x", "2"));
+    Disktext& text = fenster->Text();
+    QScrollBar& senkrecht = *text.verticalScrollBar();
+    ASSERT_GT(senkrecht.maximum(), senkrecht.pageStep());
+    const auto taste = [&](int t, Qt::KeyboardModifiers mod) {
+        QKeyEvent e(QEvent::KeyPress, t, mod);
+        QApplication::sendEvent(&text, &e);
+        return senkrecht.value();
+    };
+    EXPECT_EQ(taste(Qt::Key_PageDown, Qt::NoModifier), senkrecht.pageStep());
+    EXPECT_EQ(taste(Qt::Key_End, Qt::ControlModifier), senkrecht.maximum());
+    EXPECT_EQ(taste(Qt::Key_PageUp, Qt::NoModifier), senkrecht.maximum() - senkrecht.pageStep());
+    EXPECT_EQ(taste(Qt::Key_Home, Qt::ControlModifier), 0);
 }
 
 TEST_F(DiskwinTest, ReportIsBuiltWhenTheWindowIsFirstSized) {

@@ -107,7 +107,7 @@ TEST(FormelansichtFenster, RichtetSichNachTermUndGroesse) {
         EXPECT_EQ(ansicht.verticalScrollBar()->maximum() > 0, f.senkrecht);
         EXPECT_EQ(ist.xPos, 0);
         EXPECT_EQ(ist.yPos, soll.yPos);
-        if (f.senkrecht) EXPECT_GT(ist.yPos, 0); // the baseline line towards the middle
+        EXPECT_EQ(ist.yPos, 0); // a tall formula opens at its top
         const Formelbild bild = ansicht.Bild();
         EXPECT_EQ(bild.ausdehnung,
                   (Groesse{ansicht.Masse().Gesamtbreite + 1, ansicht.Masse().Gesamthoehe}));

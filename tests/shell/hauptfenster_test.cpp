@@ -1,5 +1,6 @@
 #include "shell/hauptfenster.h"
 
+#include "discussion/diskwin.h"
 #include "platform/bildschirm.h"
 #include "platform/dialog.h"
 #include "platform/hilfe.h"
@@ -21,7 +22,9 @@
 #include <QMimeData>
 #include <QImage>
 #include <QRegularExpression>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QSplitter>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -521,6 +524,37 @@ TEST(Hilfedatei, NamesEveryFunctionAndStartsAtInhalt) {
     for (const char* meldung : {"undefinierte Konstante", "Funktionsterm fehlerhaft",
                                 "Integralgrenzen fehlerhaft!", "Genauigkeit muß Ganzzahl"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(meldung))) << meldung;
+}
+
+} // namespace
+} // namespace kurvilo
+
+namespace kurvilo {
+namespace {
+
+// The discussion opens with the keys in its report, and with the split
+// between formulas and report as the user last left it, also after a restart.
+TEST_F(Fenster, DiskussionBehaeltAufteilungUndNimmtDieTasten) {
+    fenster->OeffneAnsicht(Modus::Diskussion);
+    QApplication::processEvents();
+    Diskwin* d = fenster->Diskussion();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(fenster->focusWidget(), &d->Text());
+    EXPECT_DOUBLE_EQ(d->Berichtsanteil(), 0.5);
+    QWidget* griff = d->Teiler().handle(1);
+    const QPoint p = griff->rect().center();
+    for (const auto& [art, q, knoepfe] :
+         {std::tuple{QEvent::MouseButtonPress, p, Qt::MouseButtons(Qt::LeftButton)},
+          std::tuple{QEvent::MouseMove, p + QPoint(0, 60), Qt::MouseButtons(Qt::LeftButton)},
+          std::tuple{QEvent::MouseButtonRelease, p + QPoint(0, 60), Qt::MouseButtons()}}) {
+        QMouseEvent e(art, q, griff->mapToGlobal(q), Qt::LeftButton, knoepfe, Qt::NoModifier);
+        QApplication::sendEvent(griff, &e);
+    }
+    const double anteil = d->Berichtsanteil();
+    EXPECT_LT(anteil, 0.5);
+    fenster = std::make_unique<Hauptfenster>();
+    fenster->OeffneAnsicht(Modus::Diskussion);
+    EXPECT_DOUBLE_EQ(fenster->Diskussion()->Berichtsanteil(), anteil);
 }
 
 } // namespace
