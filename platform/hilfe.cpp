@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -16,6 +17,21 @@
 #include <optional>
 
 namespace kurvilo {
+namespace {
+
+// Escape closes the help as it closes a dialog.
+class Hilfebrowser final : public QTextBrowser {
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+            close();
+            return;
+        }
+        QTextBrowser::keyPressEvent(e);
+    }
+};
+
+} // namespace
 
 Hilfe::Hilfe(QString datei) : datei_(std::move(datei)) {}
 
@@ -36,7 +52,7 @@ bool Hilfe::Zeige(std::string_view schluessel, const QWidget* bei) {
     const QFileInfo info(datei_);
     if (!info.isFile() || !info.isReadable()) return false;
     if (!fenster_) {
-        fenster_ = std::make_unique<QTextBrowser>();
+        fenster_ = std::make_unique<Hilfebrowser>();
         fenster_->setWindowTitle(QStringLiteral("Kurvilo - Hilfe"));
         fenster_->setOpenExternalLinks(true);
         fenster_->resize(560, 480);

@@ -165,9 +165,9 @@ void Tastenverfolgung::Ende() {
 
 void Tastenverfolgung::BildFertig() {
     if (!aktiv_ || gezeichnet_) return;
-    // The window may have changed: the same point, placed anew.
-    Ort();
-    Figur();
+    // The window may have changed: the same point, placed anew. The status
+    // line said "Fertig" after the curves; it shows the marker's value again.
+    Zeige();
 }
 
 } // namespace kurvilo

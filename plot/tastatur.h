@@ -28,7 +28,8 @@ public:
     // The marker and tangent go; the next key starts again in the middle.
     void Ende();
     // The window's picture was drawn afresh without the figures, and is now
-    // complete again: the figure is drawn once more where it was.
+    // complete again: the figure is drawn once more where it was, and the
+    // status line shows its text again instead of the tracing's "Fertig".
     void BildVerworfen() { gezeichnet_ = false; }
     void BildFertig();
 

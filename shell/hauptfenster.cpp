@@ -31,6 +31,7 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <cctype>
@@ -631,6 +632,17 @@ bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
         if (taste->key() == Qt::Key_F1) f1Gedrueckt_ = art == QEvent::KeyPress;
         if (art == QEvent::KeyPress && f1Gedrueckt_ && !QApplication::activeModalWidget())
             OeffneHilfe();
+    } else if (art == QEvent::KeyPress && static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Escape &&
+               qobject_cast<QMenu*>(objekt) &&
+               menuBar()->actions().contains(static_cast<QMenu*>(objekt)->menuAction())) {
+        // Escape in a menu opened from the bar (Alt+H) leaves Qt's bar waiting
+        // for keys, and the view gets none until a second Escape: that one is
+        // given to the bar once the menu has closed.
+        QTimer::singleShot(0, this, [this] {
+            if (QApplication::activePopupWidget() || !menuBar()->activeAction()) return;
+            QKeyEvent zweites(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(menuBar(), &zweites);
+        });
     } else if (art == QEvent::MouseButtonPress && objekt == windowHandle()) {
         // Only a click into this window: the one that closed a dialog must not
         // keep the dialog's last hint once the focus is back here.

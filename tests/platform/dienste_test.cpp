@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QWidget>
@@ -235,6 +236,13 @@ TEST_F(Hilfefenster, OeffnetAmSchluesselwortUndSchliesst) {
     hilfe.Schliesse();
     EXPECT_FALSE(hilfe.Offen());
     EXPECT_EQ(hilfe.Fenster(), nullptr);
+
+    // Escape closes it as it closes a dialog; other keys go to the text.
+    ASSERT_TRUE(hilfe.Zeige("Inhalt"));
+    QTest::keyClick(hilfe.Fenster(), Qt::Key_PageDown);
+    EXPECT_TRUE(hilfe.Offen());
+    QTest::keyClick(hilfe.Fenster(), Qt::Key_Escape);
+    EXPECT_FALSE(hilfe.Offen());
 }
 
 // Minimised, the help stayed an icon when it was asked for again; a new

@@ -104,11 +104,15 @@ TEST(Tastatur, MarkeUndTangenteDurchInversion) {
     ASSERT_EQ(p.strecken.size(), 3u);
     EXPECT_EQ(p.strecken[1], p.strecken[0]);
 
-    // A repaint drops the figure from the picture; afterwards it is drawn again.
+    // A repaint drops the figure from the picture; afterwards it is drawn again,
+    // and the status line, which said "Fertig" after the curves, names it again.
+    const std::string text = s.status.letzte();
     g.BildVerworfen();
+    s.status.ZeigeStatus("Fertig");
     g.BildFertig();
     ASSERT_EQ(p.rechtecke.size(), 4u);
     EXPECT_EQ(p.rechtecke[3], p.rechtecke[2]);
+    EXPECT_EQ(s.status.letzte(), text);
 
     // After a zoom the picture is new: the marker is placed for the new window.
     g.BildVerworfen();

@@ -559,3 +559,28 @@ TEST_F(Fenster, DiskussionBehaeltAufteilungUndNimmtDieTasten) {
 
 } // namespace
 } // namespace kurvilo
+
+namespace kurvilo {
+namespace {
+
+// Alt+H opens the help menu; the first Escape closes it and gives the keys
+// back to the view, as a second Escape did before.
+TEST_F(Fenster, EscapeNachAltHLaesstDieMenueleiste) {
+    fenster->OeffneAnsicht(Modus::Graph);
+    fenster->activateWindow();
+    QApplication::processEvents();
+    QWidget* graph = fenster->Ansicht();
+    ASSERT_TRUE(graph->hasFocus());
+    QTest::keyClick(fenster.get(), Qt::Key_H, Qt::AltModifier);
+    QApplication::processEvents();
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_TRUE(popup);
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(QApplication::activePopupWidget());
+    EXPECT_EQ(QApplication::focusWidget(), graph);
+    EXPECT_EQ(fenster->menuBar()->activeAction(), nullptr);
+}
+
+} // namespace
+} // namespace kurvilo
