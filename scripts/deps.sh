@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  libmuparser-dev libginac-dev
+  libmuparser-dev libginac-dev libgiac-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core desktop-file-utils libglib2.0-bin xvfb xauth poppler-utils
   dpkg-dev file appstream shared-mime-info lintian

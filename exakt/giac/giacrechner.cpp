@@ -1,0 +1,602 @@
+// The exact engine on the Giac library. Built as C++17 (Giac 1.9's headers do
+// not compile as C++20 with g++ 12) into a library of its own, which the
+// loader opens on first use. Terms go to Giac as its input text and come back
+// by a walk over Giac's answer that writes the program's syntax; whatever the
+// program cannot type (root objects, decimals, functions it lacks, complex
+// numbers) makes the answer KeineForm.
+#include "exakt/rechner.h"
+#include "term/parser.h"
+
+#include <giac/config.h>
+#include <giac/giac.h>
+
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <iostream>
+#include <mutex>
+#include <sstream>
+#include <streambuf>
+
+namespace kurvilo::exakt {
+namespace {
+
+// ---- the program's tree as Giac input ----
+
+// The decimal a number constant stands for (the shortest text that reads back
+// as the same double: 0.1 for the double nearest to 1/10), as a fraction.
+std::string Bruchtext(double v) {
+    char puffer[64];
+    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, v, std::chars_format::scientific);
+    const std::string text(puffer, ende.ptr);
+    const std::size_t e = text.find('e');
+    std::string mantisse = text.substr(0, e);
+    int exponent = std::stoi(text.substr(e + 1));
+    const bool negativ = !mantisse.empty() && mantisse[0] == '-';
+    if (negativ) mantisse.erase(0, 1);
+    const std::size_t punkt = mantisse.find('.');
+    if (punkt != std::string::npos) {
+        exponent -= static_cast<int>(mantisse.size() - punkt - 1);
+        mantisse.erase(punkt, 1);
+    }
+    std::string aus = negativ ? "(-" + mantisse : "(" + mantisse;
+    if (exponent > 0) aus += "*10^" + std::to_string(exponent);
+    if (exponent < 0) aus += "/10^" + std::to_string(-exponent);
+    return aus + ")";
+}
+
+std::string Eingabe(const Knoten* t);
+
+std::string Funktionseingabe(char code, const std::string& u) {
+    switch (code) {
+    case 'A': return "abs(" + u + ")";
+    case 'B': return "(ln(" + u + ")/ln(2))";
+    case 'C': return "log10(" + u + ")";
+    case 'D': return "ln(" + u + ")";
+    case 'E': return "sin(" + u + ")";
+    case 'F': return "cos(" + u + ")";
+    case 'G': return "tan(" + u + ")";
+    case 'H': return "cot(" + u + ")";
+    case 'I': return "asin(" + u + ")";
+    case 'J': return "acos(" + u + ")";
+    case 'K': return "atan(" + u + ")";
+    // The program's arccot runs from pi to 0; Giac's acot jumps at 0.
+    case 'L': return "(pi/2-atan(" + u + "))";
+    case 'M': return "sinh(" + u + ")";
+    case 'N': return "cosh(" + u + ")";
+    case 'O': return "tanh(" + u + ")";
+    case 'P': return "(1/tanh(" + u + "))";
+    case 'Q': return "asinh(" + u + ")";
+    case 'R': return "acosh(" + u + ")";
+    case 'S': return "atanh(" + u + ")";
+    case 'T': return "atanh(1/(" + u + "))";
+    case 'U': return "sqrt(" + u + ")";
+    case 'V': return "sign(" + u + ")";
+    }
+    return {};
+}
+
+std::string Eingabe(const Knoten* t) {
+    if (!t) return "0";
+    switch (t->Art) {
+    case Knotenart::Zahl: return Bruchtext(t->Wert);
+    case Knotenart::X: return "x";
+    case Knotenart::A: return "a";
+    case Knotenart::E: return "exp(1)";
+    case Knotenart::Pi: return "pi";
+    case Knotenart::Plus:
+    case Knotenart::Minus:
+    case Knotenart::Mal:
+    case Knotenart::Durch:
+        return "(" + Eingabe(t->Links.get()) + ")" + static_cast<char>(t->Art) + "(" +
+               Eingabe(t->Rechts.get()) + ")";
+    case Knotenart::Hoch:
+    case Knotenart::GanzHoch:
+        return "(" + Eingabe(t->Links.get()) + ")^(" + Eingabe(t->Rechts.get()) + ")";
+    case Knotenart::Funktion: return Funktionseingabe(t->Code, Eingabe(t->Links.get()));
+    }
+    return "0";
+}
+
+// ---- Giac's answer in the program's syntax ----
+
+// Precedence of a written piece: where it may stand without parentheses.
+enum Stufe { Summe = 0, Produkt = 1, Potenz = 2, Atom = 3 };
+struct Stueck {
+    std::string text;
+    int stufe = Atom;
+};
+
+class Schreiber {
+public:
+    explicit Schreiber(giac::context* ctx) : ctx_(ctx) {}
+
+    std::optional<Stueck> Schreibe(const giac::gen& g) {
+        using namespace giac;
+        switch (g.type) {
+        case _INT_:
+        case _ZINT: return Ganzzahl(g);
+        case _FRAC: {
+            const auto z = Ganzzahl(g._FRACptr->num);
+            const auto n = Ganzzahl(g._FRACptr->den);
+            if (!z || !n) return std::nullopt;
+            return Stueck{z->text + "/" + n->text, z->text[0] == '-' ? Summe : Produkt};
+        }
+        case _IDNT: {
+            const std::string name = g._IDNTptr->id_name;
+            if (name == "x" || name == "a" || name == "pi" || name == "e") return Stueck{name, Atom};
+            return std::nullopt;
+        }
+        case _SYMB: return Symbolisch(g);
+        default: return std::nullopt; // decimals, complex numbers, lists, root objects
+        }
+    }
+
+private:
+    giac::context* ctx_;
+
+    std::optional<Stueck> Ganzzahl(const giac::gen& g) {
+        if (g.type != giac::_INT_ && g.type != giac::_ZINT) return std::nullopt;
+        std::string text = g.print(ctx_);
+        // Beyond 15 digits the program's numbers are no longer exact.
+        if (text.size() > (text[0] == '-' ? 16u : 15u)) return std::nullopt;
+        return Stueck{text, text[0] == '-' ? Summe : Atom};
+    }
+
+    static std::string Geklammert(const Stueck& s, int mindestens) {
+        return s.stufe >= mindestens ? s.text : "(" + s.text + ")";
+    }
+
+    std::optional<Stueck> Symbolisch(const giac::gen& g) {
+        using namespace giac;
+        const std::string name = g._SYMBptr->sommet.ptr()->s;
+        const gen& f = g._SYMBptr->feuille;
+        if (name == "+") return Summe_(f);
+        if (name == "*") return Produkt_(g);
+        if (name == "inv") return Produkt_(g);
+        if (name == "-" && f.type != _VECT) {
+            const auto u = Schreibe(f);
+            if (!u) return std::nullopt;
+            return Stueck{"-" + Geklammert(*u, Produkt), Summe};
+        }
+        if (name == "^") return Potenz_(g);
+        if (f.type == _VECT) return std::nullopt;
+        if (name == "exp") {
+            if (f == gen(1)) return Stueck{"e", Atom};
+            const auto u = Schreibe(f);
+            if (!u) return std::nullopt;
+            return Stueck{"e^" + Hochzahl(*u), Potenz};
+        }
+        static const std::pair<const char*, const char*> namen[] = {
+            {"ln", "ln"},         {"log10", "lg"},      {"sin", "sin"},         {"cos", "cos"},
+            {"tan", "tan"},       {"cot", "cot"},       {"asin", "arcsin"},     {"acos", "arccos"},
+            {"atan", "arctan"},   {"sinh", "sinh"},     {"cosh", "cosh"},       {"tanh", "tanh"},
+            {"asinh", "arcsinh"}, {"acosh", "arccosh"}, {"atanh", "arctanh"},   {"abs", "abs"},
+            {"sign", "sign"},     {"sqrt", "sqrt"},
+        };
+        for (const auto& [giacname, eigener] : namen) {
+            if (name != giacname) continue;
+            const auto u = Schreibe(f);
+            if (!u) return std::nullopt;
+            return Stueck{std::string(eigener) + "(" + u->text + ")", Atom};
+        }
+        return std::nullopt;
+    }
+
+    static std::string Hochzahl(const Stueck& s) {
+        return s.stufe == Atom && s.text[0] != '-' ? s.text : "(" + s.text + ")";
+    }
+
+    std::optional<Stueck> Summe_(const giac::gen& f) {
+        if (f.type != giac::_VECT) return Schreibe(f);
+        std::string text;
+        for (const giac::gen& s : *f._VECTptr) {
+            const auto t = Schreibe(s);
+            if (!t) return std::nullopt;
+            if (!text.empty() && t->text[0] != '-') text += '+';
+            text += t->text;
+        }
+        return Stueck{text, Summe};
+    }
+
+    // b^e with e = 1/2 is a square root; negative exponents go below the line.
+    std::optional<Stueck> Potenz_(const giac::gen& g) {
+        using namespace giac;
+        const gen& f = g._SYMBptr->feuille;
+        if (f.type != _VECT || f._VECTptr->size() != 2) return std::nullopt;
+        const gen& b = (*f._VECTptr)[0];
+        const gen& e = (*f._VECTptr)[1];
+        if (Negativ(e)) return Produkt_(g);
+        const auto basis = Schreibe(b);
+        if (!basis) return std::nullopt;
+        if (e == gen(1) / gen(2)) return Stueck{"sqrt(" + basis->text + ")", Atom};
+        const auto hoch = Schreibe(e);
+        if (!hoch) return std::nullopt;
+        return Stueck{Geklammert(*basis, Atom) + "^" + Hochzahl(*hoch), Potenz};
+    }
+
+    static bool Negativ(const giac::gen& e) {
+        using namespace giac;
+        if (e.type == _INT_) return e.val < 0;
+        if (e.type == _ZINT || e.type == _FRAC) return is_strictly_positive(-e, context0);
+        return false;
+    }
+
+    // A product with its rational factor in front and its denominator after one
+    // '/': 1/4*pi is pi/4, -1/3*pi is -pi/3.
+    std::optional<Stueck> Produkt_(const giac::gen& g) {
+        using namespace giac;
+        gen zahl(1);
+        std::vector<gen> oben, unten;
+        std::vector<std::pair<gen, bool>> offen{{g, true}};
+        while (!offen.empty()) {
+            auto [h, imZaehler] = offen.back();
+            offen.pop_back();
+            if (h.type == _INT_ || h.type == _ZINT || h.type == _FRAC) {
+                zahl = imZaehler ? zahl * h : zahl / h;
+                continue;
+            }
+            if (h.type == _SYMB) {
+                const std::string name = h._SYMBptr->sommet.ptr()->s;
+                const gen& f = h._SYMBptr->feuille;
+                if (name == "*" && f.type == _VECT) {
+                    for (auto it = f._VECTptr->rbegin(); it != f._VECTptr->rend(); ++it)
+                        offen.emplace_back(*it, imZaehler);
+                    continue;
+                }
+                if (name == "inv" && f.type != _VECT) {
+                    offen.emplace_back(f, !imZaehler);
+                    continue;
+                }
+                if (name == "-" && f.type != _VECT) {
+                    zahl = -zahl;
+                    offen.emplace_back(f, imZaehler);
+                    continue;
+                }
+                if (name == "^" && f.type == _VECT && f._VECTptr->size() == 2 &&
+                    Negativ((*f._VECTptr)[1])) {
+                    const gen& b = (*f._VECTptr)[0];
+                    const gen e = -(*f._VECTptr)[1];
+                    offen.emplace_back(e == gen(1) ? b : symbolic(at_pow, makesequence(b, e)),
+                                       !imZaehler);
+                    continue;
+                }
+            }
+            (imZaehler ? oben : unten).push_back(h);
+        }
+        const bool negativ = Negativ(zahl);
+        if (negativ) zahl = -zahl;
+        const gen z = zahl.type == _FRAC ? zahl._FRACptr->num : zahl;
+        const gen n = zahl.type == _FRAC ? zahl._FRACptr->den : gen(1);
+
+        std::vector<std::string> zaehler, nenner;
+        int einzelStufe = Atom;
+        if (z != gen(1) || oben.empty()) {
+            const auto s = Ganzzahl(z);
+            if (!s) return std::nullopt;
+            zaehler.push_back(s->text);
+        }
+        for (const gen& h : oben) {
+            const auto s = Schreibe(h);
+            if (!s) return std::nullopt;
+            zaehler.push_back(Geklammert(*s, Produkt));
+            einzelStufe = s->stufe;
+        }
+        if (n != gen(1)) {
+            const auto s = Ganzzahl(n);
+            if (!s) return std::nullopt;
+            nenner.push_back(s->text);
+        }
+        int nennerStufe = Atom;
+        for (const gen& h : unten) {
+            const auto s = Schreibe(h);
+            if (!s) return std::nullopt;
+            nenner.push_back(Geklammert(*s, Produkt));
+            nennerStufe = s->stufe;
+        }
+        std::string text = negativ ? "-" : "";
+        for (std::size_t i = 0; i < zaehler.size(); ++i) text += (i ? "*" : "") + zaehler[i];
+        if (!nenner.empty()) {
+            std::string unter;
+            for (std::size_t i = 0; i < nenner.size(); ++i) unter += (i ? "*" : "") + nenner[i];
+            const bool klammern = nenner.size() > 1 || nennerStufe < Potenz;
+            text += "/" + (klammern ? "(" + unter + ")" : unter);
+        }
+        int stufe = Produkt;
+        if (negativ) stufe = Summe;
+        else if (nenner.empty() && zaehler.size() == 1) stufe = oben.empty() ? Atom : einzelStufe;
+        return Stueck{text, stufe};
+    }
+};
+
+// ---- silence and interruption ----
+
+class Nullpuffer : public std::streambuf {
+protected:
+    int overflow(int c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+// Giac writes notes and warnings to the standard streams; while it works they
+// go nowhere. The batch program writes nothing while it waits for an answer.
+class Stille {
+public:
+    Stille()
+        : cout_(std::cout.rdbuf(&puffer_)), cerr_(std::cerr.rdbuf(&puffer_)),
+          clog_(std::clog.rdbuf(&puffer_)) {}
+    ~Stille() {
+        std::cout.rdbuf(cout_);
+        std::cerr.rdbuf(cerr_);
+        std::clog.rdbuf(clog_);
+    }
+    Stille(const Stille&) = delete;
+    Stille& operator=(const Stille&) = delete;
+
+private:
+    Nullpuffer puffer_;
+    std::streambuf* cout_;
+    std::streambuf* cerr_;
+    std::streambuf* clog_;
+};
+
+struct Unterbrochen {};
+
+class GiacRechner final : public Rechner {
+public:
+    Antwort Loese(const Gleichung& g, Variable v, std::optional<Bereich> bereich) override {
+        return Rufe([&] {
+            const std::string gleichung =
+                "(" + Eingabe(g.links) + ")-(" + Eingabe(g.rechts) + ")=0";
+            const giac::gen loesungen = Werte("solve(" + gleichung + "," + Name(v) + ")");
+            Antwort a{Status::Ok, {}};
+            if (loesungen.type != giac::_VECT) return Antwort{Status::KeineForm, {}};
+            for (const giac::gen& l : *loesungen._VECTptr) {
+                if (!Sammle(l, bereich, a.terme)) return Antwort{Status::KeineForm, {}};
+            }
+            return a;
+        });
+    }
+
+    Grenzantwort Grenzwert(const Knoten& f, Variable v, std::optional<std::string_view> stelle,
+                           int seite) override {
+        Grenzantwort aus;
+        const Antwort a = Rufe([&] {
+            std::string wo;
+            if (stelle) {
+                const std::optional<std::string> e = AusProgramm(*stelle);
+                if (!e) return Antwort{Status::Fehler, {}};
+                wo = *e;
+            } else {
+                wo = seite < 0 ? "-infinity" : "+infinity";
+            }
+            std::string ruf = "limit(" + Eingabe(&f) + "," + Name(v) + "," + wo;
+            if (stelle && seite != 0) ruf += seite < 0 ? ",-1" : ",1";
+            const giac::gen g = Werte(ruf + ")");
+            // Giac's infinities are declared differently by its headers and its
+            // library; their text is stable.
+            const std::string text = giac::is_inf(g) ? g.print(ctx_.get()) : std::string();
+            if (text == "+infinity" || text == "-infinity") {
+                aus.art = text[0] == '+' ? Grenze::PlusUnendlich : Grenze::MinusUnendlich;
+                return Antwort{Status::Ok, {}};
+            }
+            const bool beschraenkt = g.type == giac::_SYMB &&
+                                     std::string(g._SYMBptr->sommet.ptr()->s) == "bounded_function";
+            if (beschraenkt || giac::is_undef(g) || giac::is_inf(g) || !Frei(g)) {
+                aus.art = Grenze::Keine;
+                return Antwort{Status::Ok, {}};
+            }
+            return Einzeln(g);
+        });
+        aus.status = a.status;
+        if (a.status == Status::Ok && !a.terme.empty()) {
+            aus.art = Grenze::Wert;
+            aus.wert = a.terme.front();
+        }
+        return aus;
+    }
+
+    Antwort Vereinfache(const Knoten& t) override {
+        return Rufe([&] { return Einzeln(Werte("simplify(" + Eingabe(&t) + ")")); });
+    }
+
+    Antwort Faktorisiere(const Knoten& t) override {
+        return Rufe([&] { return Einzeln(Werte("factor(" + Eingabe(&t) + ")")); });
+    }
+
+    Antwort Einsetzen(const Knoten& t, Variable v, std::string_view wert) override {
+        return Rufe([&] {
+            const std::optional<std::string> w = AusProgramm(wert);
+            if (!w) return Antwort{Status::Fehler, {}};
+            return Einzeln(
+                Werte("simplify(subst(" + Eingabe(&t) + "," + Name(v) + ",(" + *w + ")))"));
+        });
+    }
+
+    Antwort Eliminiere(const Knoten& xVonA, const Knoten& yVonA) override {
+        return Rufe([&] {
+            const giac::gen loesungen = Werte("solve(x=(" + Eingabe(&xVonA) + "),a)");
+            if (loesungen.type != giac::_VECT) return Antwort{Status::KeineForm, {}};
+            Antwort a{Status::Ok, {}};
+            for (const giac::gen& l : *loesungen._VECTptr) {
+                const giac::gen y = Werte("simplify(subst(" + Eingabe(&yVonA) + ",a,(" +
+                                          l.print(ctx_.get()) + ")))");
+                const std::optional<Stueck> s = Schreiber(ctx_.get()).Schreibe(y);
+                if (!s) return Antwort{Status::KeineForm, {}};
+                a.terme.push_back(s->text);
+            }
+            return a;
+        });
+    }
+
+    Antwort LoeseLinear(const std::vector<std::vector<const Knoten*>>& matrix,
+                        const std::vector<const Knoten*>& rechts) override {
+        return Rufe([&] {
+            if (matrix.empty() || matrix.size() != rechts.size()) return Antwort{Status::Fehler, {}};
+            const std::size_t n = matrix.front().size();
+            std::string gleichungen, unbekannte;
+            for (std::size_t j = 0; j < n; ++j)
+                unbekannte += (j ? ",u__" : "u__") + std::to_string(j);
+            for (std::size_t i = 0; i < matrix.size(); ++i) {
+                if (matrix[i].size() != n) return Antwort{Status::Fehler, {}};
+                std::string links = "0";
+                for (std::size_t j = 0; j < n; ++j)
+                    links += "+(" + Eingabe(matrix[i][j]) + ")*u__" + std::to_string(j);
+                gleichungen += (i ? "," : "") + links + "=(" + Eingabe(rechts[i]) + ")";
+            }
+            const giac::gen u =
+                Werte("simplify(linsolve([" + gleichungen + "],[" + unbekannte + "]))");
+            if (u.type != giac::_VECT || u._VECTptr->size() != n) return Antwort{Status::KeineForm, {}};
+            Antwort a{Status::Ok, {}};
+            for (const giac::gen& w : *u._VECTptr) {
+                const std::optional<Stueck> s = Schreiber(ctx_.get()).Schreibe(w);
+                if (!s) return Antwort{Status::KeineForm, {}};
+                a.terme.push_back(s->text);
+            }
+            return a;
+        });
+    }
+
+    Antwort Numerisch(std::string_view term, int stellen) override {
+        return Rufe([&] {
+            const std::optional<std::string> e = AusProgramm(term);
+            if (!e) return Antwort{Status::Fehler, {}};
+            const giac::gen g = Werte("evalf(" + *e + "," + std::to_string(stellen) + ")");
+            if (g.type != giac::_REAL && g.type != giac::_DOUBLE_ && g.type != giac::_INT_ &&
+                g.type != giac::_ZINT)
+                return Antwort{Status::KeineForm, {}};
+            return Antwort{Status::Ok, {g.print(ctx_.get())}};
+        });
+    }
+
+    void Unterbrechen() override {
+        unterbrochen_ = true;
+        giac::ctrl_c = true;
+        giac::interrupted = true;
+    }
+
+    void Freigeben() override {
+        std::lock_guard<std::mutex> sperre(arbeit_);
+        unterbrochen_ = false;
+        giac::ctrl_c = false;
+        giac::interrupted = false;
+    }
+
+private:
+    std::mutex arbeit_; // Giac's state is global: one call at a time
+    std::atomic<bool> unterbrochen_{false};
+    std::unique_ptr<giac::context> ctx_;
+
+    static const char* Name(Variable v) { return v == Variable::X ? "x" : "a"; }
+
+    template <class F>
+    Antwort Rufe(F&& f) {
+        std::lock_guard<std::mutex> sperre(arbeit_);
+        if (unterbrochen_) return Antwort{Status::Unterbrochen, {}};
+        Stille stille;
+        try {
+            if (!ctx_) {
+                ctx_ = std::make_unique<giac::context>();
+                giac::debug_infolevel = 0;
+                giac::all_trig_sol(true, ctx_.get());
+            }
+            Antwort a = f();
+            if (unterbrochen_) return Antwort{Status::Unterbrochen, {}};
+            return a;
+        } catch (const Unterbrochen&) {
+            return Antwort{Status::Unterbrochen, {}};
+        } catch (const std::exception&) {
+            return Antwort{unterbrochen_ ? Status::Unterbrochen : Status::Fehler, {}};
+        } catch (...) {
+            return Antwort{unterbrochen_ ? Status::Unterbrochen : Status::Fehler, {}};
+        }
+    }
+
+    giac::gen Werte(const std::string& eingabe) {
+        giac::gen g(eingabe, ctx_.get());
+        giac::gen r = giac::eval(g, 1, ctx_.get());
+        if (unterbrochen_) throw Unterbrochen{};
+        return r;
+    }
+
+    // A term of the program's syntax (every answer of this class is one) as Giac input.
+    static std::optional<std::string> AusProgramm(std::string_view text) {
+        const Term t = ParseTerm(std::string(text));
+        if (!t) return std::nullopt;
+        return Eingabe(t.get());
+    }
+
+    // Free of identifiers other than x, a, pi and e.
+    bool Frei(const giac::gen& g) {
+        const giac::gen namen = giac::_lname(g, ctx_.get());
+        if (namen.type != giac::_VECT) return true;
+        for (const giac::gen& n : *namen._VECTptr) {
+            if (n.type != giac::_IDNT) return false;
+            const std::string s = n._IDNTptr->id_name;
+            if (s != "x" && s != "a") return false;
+        }
+        return true;
+    }
+
+    Antwort Einzeln(const giac::gen& g) {
+        const std::optional<Stueck> s = Schreiber(ctx_.get()).Schreibe(g);
+        if (!s) return Antwort{Status::KeineForm, {}};
+        return Antwort{Status::Ok, {s->text}};
+    }
+
+    // One solution, or the members of a family n_k inside the range (at most
+    // Familiengrenze of them).
+    bool Sammle(const giac::gen& l, const std::optional<Bereich>& bereich,
+                std::vector<std::string>& terme) {
+        constexpr int Familiengrenze = 400;
+        const giac::gen namen = giac::_lname(l, ctx_.get());
+        std::vector<giac::gen> parameter;
+        if (namen.type == giac::_VECT)
+            for (const giac::gen& n : *namen._VECTptr)
+                if (n.type == giac::_IDNT && std::string(n._IDNTptr->id_name).rfind("n_", 0) == 0)
+                    parameter.push_back(n);
+        if (parameter.empty()) {
+            const std::optional<Stueck> s = Schreiber(ctx_.get()).Schreibe(l);
+            if (!s) return false;
+            terme.push_back(s->text);
+            return true;
+        }
+        if (parameter.size() > 1) return false;
+        if (!bereich) return true;
+        const giac::gen n = parameter.front();
+        const auto wert = [&](int k) {
+            const giac::gen w = giac::evalf_double(giac::subst(l, n, giac::gen(k), false, ctx_.get()),
+                                                   1, ctx_.get());
+            return w.type == giac::_DOUBLE_ ? w._DOUBLE_val : std::nan("");
+        };
+        const double s0 = wert(0);
+        const double d = wert(1) - s0;
+        if (!std::isfinite(s0) || !std::isfinite(d) || d == 0) return false;
+        const double von = std::min(bereich->von, bereich->bis);
+        const double bis = std::max(bereich->von, bereich->bis);
+        double k0 = std::ceil((d > 0 ? von - s0 : bis - s0) / d) - 1;
+        double k1 = std::floor((d > 0 ? bis - s0 : von - s0) / d) + 1;
+        if (k1 - k0 > Familiengrenze) return false;
+        for (int k = static_cast<int>(k0); k <= static_cast<int>(k1); ++k) {
+            const double x = wert(k);
+            if (!(x >= von && x <= bis)) continue;
+            const giac::gen glied = giac::eval(
+                giac::symbolic(giac::at_simplify, giac::subst(l, n, giac::gen(k), false, ctx_.get())),
+                1, ctx_.get());
+            const std::optional<Stueck> s = Schreiber(ctx_.get()).Schreibe(glied);
+            if (!s) return false;
+            terme.push_back(s->text);
+        }
+        return true;
+    }
+};
+
+} // namespace
+} // namespace kurvilo::exakt
+
+extern "C" __attribute__((visibility("default"))) kurvilo::exakt::Rechner*
+kurvilo_exakt_rechner(int version) {
+    if (version != kurvilo::exakt::Schnittstellenversion) return nullptr;
+    // Never destroyed: Giac's own globals may be gone when the process ends.
+    static kurvilo::exakt::GiacRechner* rechner = new kurvilo::exakt::GiacRechner;
+    return rechner;
+}

@@ -1,0 +1,99 @@
+#include "exakt/lader.h"
+
+#include <condition_variable>
+#include <dlfcn.h>
+#include <mutex>
+#include <thread>
+#include <unistd.h>
+
+namespace kurvilo::exakt {
+namespace {
+
+constexpr const char* Bibliothek = "libkurvlo_exakt.so";
+
+struct Geladen {
+    Rechner* rechner = nullptr;
+    std::string fehler;
+};
+
+std::string Programmordner() {
+    char pfad[4096];
+    const ssize_t n = readlink("/proc/self/exe", pfad, sizeof pfad - 1);
+    if (n <= 0) return {};
+    const std::string p(pfad, static_cast<std::size_t>(n));
+    const std::size_t schnitt = p.rfind('/');
+    return schnitt == std::string::npos ? std::string() : p.substr(0, schnitt + 1);
+}
+
+Geladen Lade() {
+    Geladen g;
+    // Beside the program (the build, lib/kurvilo), then where an installed
+    // kurvlo-cli in bin finds its libraries.
+    const std::string ordner = Programmordner();
+    void* h = dlopen((ordner + Bibliothek).c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!h) h = dlopen((ordner + "../lib/kurvilo/" + Bibliothek).c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!h) {
+        g.fehler = "Exakte Werte nicht verf\xFC" "gbar: " + std::string(Bibliothek) + " fehlt";
+        return g;
+    }
+    using Einstieg = Rechner* (*)(int);
+    const auto einstieg = reinterpret_cast<Einstieg>(dlsym(h, "kurvilo_exakt_rechner"));
+    g.rechner = einstieg ? einstieg(Schnittstellenversion) : nullptr;
+    if (!g.rechner)
+        g.fehler = "Exakte Werte nicht verf\xFC" "gbar: " + std::string(Bibliothek) + " passt nicht";
+    // The library stays open for the rest of the process.
+    return g;
+}
+
+const Geladen& Einmal() {
+    static const Geladen g = Lade();
+    return g;
+}
+
+} // namespace
+
+Rechner* GiacRechner() {
+    return Einmal().rechner;
+}
+
+std::string Ladefehler() {
+    return Einmal().fehler;
+}
+
+Ende MitBudget(Rechner& r, std::chrono::milliseconds budget, std::stop_token stop,
+               const std::function<void()>& arbeit) {
+    std::mutex m;
+    std::condition_variable fertigSignal;
+    bool fertig = false;
+    r.Freigeben();
+    std::thread arbeiter([&] {
+        arbeit();
+        std::lock_guard sperre(m);
+        fertig = true;
+        fertigSignal.notify_all();
+    });
+    const auto frist = std::chrono::steady_clock::now() + budget;
+    Ende ende = Ende::Fertig;
+    {
+        std::unique_lock sperre(m);
+        // Escape is polled; the budget is waited for.
+        while (!fertig) {
+            if (stop.stop_requested()) {
+                ende = Ende::Abgebrochen;
+                break;
+            }
+            const auto jetzt = std::chrono::steady_clock::now();
+            if (jetzt >= frist) {
+                ende = Ende::Budget;
+                break;
+            }
+            fertigSignal.wait_until(sperre, std::min(frist, jetzt + std::chrono::milliseconds(20)));
+        }
+    }
+    if (ende != Ende::Fertig) r.Unterbrechen();
+    arbeiter.join();
+    r.Freigeben();
+    return ende;
+}
+
+} // namespace kurvilo::exakt

@@ -1,0 +1,194 @@
+// The Giac engine through the program's own interface: translation both ways,
+// the kinds of answer, the budget and cancelling.
+#include "exakt/lader.h"
+#include "term/auswerten.h"
+#include "term/parser.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+namespace kurvilo::exakt {
+namespace {
+
+Rechner& Giac() {
+    Rechner* r = GiacRechner();
+    if (!r) ADD_FAILURE() << Ladefehler();
+    return *r;
+}
+
+Term T(const char* text) {
+    Term t = ParseTerm(text);
+    EXPECT_TRUE(t) << text;
+    return t;
+}
+
+// Every function of the table, e, pi and decimals go to Giac and come back as
+// a term the parser takes, with the same values.
+TEST(Uebersetzung, JedeFunktionHinUndZurueck) {
+    const char* terme[] = {
+        "abs(x-1)",    "lb(x)",        "lg(x)",       "ln(x)",        "sin(x)",     "cos(x)",
+        "tan(x)",      "cot(x)",       "arcsin(x/4)", "arccos(x/4)",  "arctan(x)",  "arccot(x)",
+        "sinh(x)",     "cosh(x)",      "tanh(x)",     "coth(x)",      "arcsinh(x)", "arccosh(x)",
+        "arctanh(x/4)", "arccoth(x)",  "sqrt(x)",     "sign(x-1)",    "e^x+pi",     "0.1*x^2-2.5",
+        "x^(1/3)",     "(x^2+1)/(x-1)", "2^x",
+    };
+    const double stellen[] = {-3.5, -0.7, 0.3, 1.5, 2.25, 3.75};
+    for (const char* text : terme) {
+        SCOPED_TRACE(text);
+        const Term f = T(text);
+        const Antwort a = Giac().Vereinfache(*f);
+        ASSERT_EQ(a.status, Status::Ok);
+        ASSERT_EQ(a.terme.size(), 1u);
+        SCOPED_TRACE(a.terme[0]);
+        const Term zurueck = T(a.terme[0].c_str());
+        ASSERT_TRUE(zurueck);
+        int verglichen = 0;
+        for (const double x : stellen) {
+            const double soll = Auswerten(*f, x, 0);
+            const double ist = Auswerten(*zurueck, x, 0);
+            if (soll == undefiniert || ist == undefiniert) continue;
+            EXPECT_NEAR(ist, soll, 1E-9 * std::max(1.0, std::fabs(soll))) << "x = " << x;
+            ++verglichen;
+        }
+        EXPECT_GT(verglichen, 0);
+    }
+}
+
+// Decimals are the fractions they stand for, not their binary values; the
+// answers read as a student writes them.
+TEST(Uebersetzung, ExakteSchreibweise) {
+    struct Fall {
+        const char* term;
+        const char* soll;
+    } faelle[] = {
+        {"0.1+0.2", "3/10"},      {"0.25*x", "x/4"},   {"e^(-1)", "1/e"},
+        {"pi*0.25", "pi/4"},      {"ln(2)*0.5", "ln(2)/2"}, {"-2/3", "-2/3"},
+        {"sqrt(12)", "2*sqrt(3)"}, {"e^(2x)", "e^(2*x)"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        const Antwort a = Giac().Vereinfache(*T(f.term));
+        ASSERT_EQ(a.status, Status::Ok);
+        EXPECT_EQ(a.terme.at(0), f.soll);
+    }
+}
+
+std::vector<double> Werte(const Antwort& a) {
+    std::vector<double> w;
+    for (const std::string& t : a.terme) w.push_back(Auswerten(*ParseTerm(t), 0, 0));
+    std::sort(w.begin(), w.end());
+    return w;
+}
+
+TEST(Loese, Loesungsarten) {
+    const double w3 = std::sqrt(3.0), pi = 3.14159265358979;
+    struct Fall {
+        const char* name;
+        const char* f;
+        Status status;
+        std::vector<double> x;
+    } faelle[] = {
+        {"rational und Wurzeln", "x^3-3x", Status::Ok, {-w3, 0, w3}},
+        {"quadratische Wurzel", "x^2-2x-1", Status::Ok, {1 - std::sqrt(2.0), 1 + std::sqrt(2.0)}},
+        {"periodisch im Bereich", "sin(x)", Status::Ok, {-3 * pi, -2 * pi, -pi, 0, pi, 2 * pi, 3 * pi}},
+        {"Exponentialfaktor", "(x^2-1)*e^x", Status::Ok, {-1, 1}},
+        {"Logarithmus", "ln(x)-1", Status::Ok, {std::exp(1.0)}},
+        {"keine Loesung", "x^2+1", Status::Ok, {}},
+        {"nur numerisch", "x^5-5x^3+1", Status::KeineForm, {}},
+        {"Wurzelobjekt", "x^3-2x-5", Status::KeineForm, {}},
+        {"Funktion ohne Namen im Programm", "x*e^(-x)-0.1", Status::KeineForm, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Antwort a = Giac().Loese({T(f.f).get(), nullptr}, Variable::X, Bereich{-10, 10});
+        ASSERT_EQ(a.status, f.status);
+        const std::vector<double> x = Werte(a);
+        ASSERT_EQ(x.size(), f.x.size());
+        for (std::size_t i = 0; i < x.size(); ++i) EXPECT_NEAR(x[i], f.x[i], 1E-9);
+    }
+}
+
+TEST(Loese, NachA) {
+    const Antwort a = Giac().Loese({T("a^2").get(), T("4").get()}, Variable::A, std::nullopt);
+    ASSERT_EQ(a.status, Status::Ok);
+    EXPECT_EQ(Werte(a), (std::vector<double>{-2, 2}));
+}
+
+TEST(Grenzwert, StellenUndUnendlich) {
+    Rechner& r = Giac();
+    Grenzantwort g = r.Grenzwert(*T("(2x^2+1)/(3x^2-1)"), Variable::X, std::nullopt, 1);
+    EXPECT_EQ(g.art, Grenze::Wert);
+    EXPECT_EQ(g.wert, "2/3");
+    g = r.Grenzwert(*T("1/x"), Variable::X, "0", 1);
+    EXPECT_EQ(g.art, Grenze::PlusUnendlich);
+    g = r.Grenzwert(*T("1/x"), Variable::X, "0", -1);
+    EXPECT_EQ(g.art, Grenze::MinusUnendlich);
+    g = r.Grenzwert(*T("(x^2-1)/(x-1)"), Variable::X, "1", 0);
+    EXPECT_EQ(g.wert, "2");
+    g = r.Grenzwert(*T("sin(x)"), Variable::X, std::nullopt, 1);
+    EXPECT_EQ(g.status, Status::Ok);
+    EXPECT_EQ(g.art, Grenze::Keine);
+}
+
+TEST(Rechner, FaktorEinsetzenLinearElimination) {
+    Rechner& r = Giac();
+    EXPECT_EQ(r.Faktorisiere(*T("3x^2-3")).terme.at(0), "3*(x-1)*(x+1)");
+    EXPECT_EQ(r.Einsetzen(*T("x^3-3x"), Variable::X, "-1").terme.at(0), "2");
+    EXPECT_EQ(r.Einsetzen(*T("x*e^(-x)"), Variable::X, "1").terme.at(0), "1/e");
+
+    // u + v = 3, a*u - v = 1.
+    const Term eins = T("1"), minus = T("-1"), a = T("a"), drei = T("3");
+    const Antwort l = r.LoeseLinear({{eins.get(), eins.get()}, {a.get(), minus.get()}},
+                                    {drei.get(), eins.get()});
+    ASSERT_EQ(l.status, Status::Ok);
+    ASSERT_EQ(l.terme.size(), 2u);
+    EXPECT_NEAR(Auswerten(*ParseTerm(l.terme[0]), 0, 1), 2, 1E-12);
+    EXPECT_NEAR(Auswerten(*ParseTerm(l.terme[1]), 0, 1), 1, 1E-12);
+    // Dependent rows: no single solution.
+    EXPECT_EQ(r.LoeseLinear({{eins.get(), eins.get()}, {eins.get(), eins.get()}}, {drei.get(), drei.get()})
+                  .status,
+              Status::KeineForm);
+
+    // The low points (a | -a^2) of x^2 - 2ax lie on y = -x^2.
+    const Antwort o = r.Eliminiere(*T("a"), *T("-a^2"));
+    ASSERT_EQ(o.status, Status::Ok);
+    EXPECT_EQ(o.terme, std::vector<std::string>{"-x^2"});
+}
+
+TEST(Rechner, DreissigStellen) {
+    const Antwort a = Giac().Numerisch("sqrt(2)", 30);
+    ASSERT_EQ(a.status, Status::Ok);
+    EXPECT_EQ(a.terme.at(0).substr(0, 28), "1.41421356237309504880168872");
+}
+
+// Work that would run forever ends at the budget and at Escape, with
+// Unterbrochen answers and nothing written to the console.
+TEST(Budget, EndeUndEscape) {
+    Rechner& r = Giac();
+    const Term f = T("x^3-3x");
+    const auto endlos = [&] {
+        while (r.Loese({f.get(), nullptr}, Variable::X, Bereich{-10, 10}).status != Status::Unterbrochen) {
+        }
+    };
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(MitBudget(r, std::chrono::milliseconds(50), {}, endlos), Ende::Budget);
+    std::stop_source escape;
+    std::thread taste([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        escape.request_stop();
+    });
+    EXPECT_EQ(MitBudget(r, std::chrono::hours(1), escape.get_token(), endlos), Ende::Abgebrochen);
+    taste.join();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    // Afterwards the engine answers again.
+    EXPECT_EQ(MitBudget(r, Standardbudget, {}, [&] { EXPECT_EQ(r.Vereinfache(*f).status, Status::Ok); }),
+              Ende::Fertig);
+}
+
+} // namespace
+} // namespace kurvilo::exakt
