@@ -29,6 +29,7 @@ usr=$wurzel/usr
 [ "$(dpkg-deb -f "$deb" Package)" = kurvilo ] || scheitere "Paketname"
 [ "$(dpkg-deb -f "$deb" Section)" = math ] || scheitere "Section ist nicht math"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || scheitere "Depends ohne Qt: $(dpkg-deb -f "$deb" Depends)"
+dpkg-deb -f "$deb" Depends | grep -q 'libgiac0' || scheitere "Depends ohne Giac: $(dpkg-deb -f "$deb" Depends)"
 # The control library lies in a private directory that ldconfig never reads:
 # no maintainer script calls it.
 mkdir -p "$wurzel/steuerdaten"
