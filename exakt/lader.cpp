@@ -97,3 +97,11 @@ Ende MitBudget(Rechner& r, std::chrono::milliseconds budget, std::stop_token sto
 }
 
 } // namespace kurvilo::exakt
+
+#if defined(__SANITIZE_ADDRESS__)
+// Giac keeps its identifiers and cached expressions for the life of the
+// process; the leak check would count them at every exit.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libgiac.so\n";
+}
+#endif
