@@ -2,16 +2,49 @@
 #include "argumente.h"
 #include "befehl.h"
 
+#include "analyse/exaktewerte.h"
 #include "discussion/bericht.h"
+#include "term/zeichensatz.h"
 
 #include <cmath>
+#include <iostream>
 
 namespace kurvilo::cli {
 namespace {
 
 constexpr std::string_view Verwendung =
     "diskussion TERM [--koord XL XR YO YU XS YS] [--genauigkeit P] [--a A] [--vollstaendig] "
-    "[--sitzung DATEI.kurv]";
+    "[--exakt] [--rechenweg] [--sitzung DATEI.kurv]";
+
+// The exact section and the way to the result after the report, UTF-8. The
+// report is out before the engine is asked, so nothing waits for it.
+void ExakterTeil(const Funktionsdaten& daten, const Koordinaten& k, int p, double a, const Bericht& b,
+                 bool exakt, bool rechenweg) {
+    std::optional<Kurvenanalyse> analyse = b.analyse;
+    if (!analyse) analyse = AnalysiereKurve(daten, k, p, a, b.ergebnis);
+    if (!analyse) analyse.emplace();
+    std::cout.flush();
+    exakt::Rechner* r = exakt::GiacRechner();
+    ExakteWerte w;
+    Rechenweg weg;
+    if (r) {
+        w = BerechneExakt(*r, daten, k, a, b.ergebnis, *analyse, exakt::Standardbudget, {},
+                          rechenweg ? &weg : nullptr);
+        if (w.ende == exakt::Ende::Budget)
+            std::cerr << "Exakte Werte: Zeit \u00fcberschritten" << '\n';
+    } else {
+        w = DezimaleWerte(b.ergebnis, *analyse, k);
+        std::cerr << Cp1252NachUtf8(exakt::Ladefehler()) << '\n';
+    }
+    if (exakt) {
+        std::cout << "\nExakte Werte\n\n";
+        for (const std::string& z : Exaktzeilentexte(w)) std::cout << z << '\n';
+    }
+    if (rechenweg) {
+        std::cout << "\nRechenweg\n\n";
+        for (const std::string& z : weg) std::cout << z << '\n';
+    }
+}
 
 int Diskussion(const Argumente& aufruf) {
     Argumente args = aufruf;
@@ -24,6 +57,8 @@ int Diskussion(const Argumente& aufruf) {
     double a = sitzung ? SitzungsA(*sitzung) : daten.avon; // the view starts with ´a´von
     std::optional<std::string> term;
     bool vollstaendig = false;
+    bool exakt = false;
+    bool rechenweg = false;
 
     for (std::size_t n = 0; n < args.size(); ++n) {
         const std::string& arg = args[n];
@@ -33,6 +68,10 @@ int Diskussion(const Argumente& aufruf) {
             if (const int rc = LiesGenauigkeitOption(args, n, p)) return rc;
         } else if (arg == "--vollstaendig") {
             vollstaendig = true;
+        } else if (arg == "--exakt") {
+            exakt = true;
+        } else if (arg == "--rechenweg") {
+            rechenweg = true;
         } else if (arg == "--a") {
             if (const int rc = LiesAOption(args, n, a)) return rc;
         } else if (const int rc = LiesTermangabe(arg, term)) {
@@ -49,6 +88,7 @@ int Diskussion(const Argumente& aufruf) {
     const Bericht b = BaueBericht(daten, k, p, a, status, nie, vollstaendig);
     for (const auto& zeile : b.zeilen)
         GibAus(zeile ? *zeile : std::string());
+    if (exakt || rechenweg) ExakterTeil(daten, k, p, a, b, exakt, rechenweg);
     return 0;
 }
 

@@ -407,8 +407,13 @@ public:
         return Rufe([&] {
             const std::optional<std::string> w = AusProgramm(wert);
             if (!w) return Antwort{Status::Fehler, {}};
-            return Einzeln(
-                Werte("simplify(subst(" + Eingabe(&t) + "," + Name(v) + ",(" + *w + ")))"));
+            const Antwort s =
+                Einzeln(Werte("simplify(subst(" + Eingabe(&t) + "," + Name(v) + ",(" + *w + ")))"));
+            if (s.status != Status::Ok) return s;
+            // The product form where it is shorter: 2*(sqrt(2)+1)*e^(-sqrt(2)-1).
+            const std::optional<std::string> p = AusProgramm(s.terme[0]);
+            const Antwort f = p ? Einzeln(Werte("factor(" + *p + ")")) : s;
+            return f.status == Status::Ok && f.terme[0].size() < s.terme[0].size() ? f : s;
         });
     }
 

@@ -1,0 +1,474 @@
+#include "analyse/exaktewerte.h"
+
+#include "term/ableitung.h"
+#include "term/auswerten.h"
+#include "term/parser.h"
+#include "term/zahltext.h"
+#include "term/zeichensatz.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kurvilo {
+
+const std::array<const char*, Exaktzeilen> Exaktnamen = {
+    "Nullstellen", "Extrema", "Wendestellen", "y-Achse", "L\u00fccken und Pole", "Asymptoten"};
+
+namespace {
+
+using exakt::Rechner;
+using exakt::Status;
+using exakt::Variable;
+
+char Buchstabe(Punktart a) {
+    switch (a) {
+    case Punktart::Nullstelle: return 'N';
+    case Punktart::Hochpunkt: return 'H';
+    case Punktart::Tiefpunkt: return 'T';
+    case Punktart::Extremum: return 'E';
+    case Punktart::Wendestelle: return 'W';
+    }
+    return '?';
+}
+
+Exaktwert Dezimal(double v) {
+    return {v == undefiniert ? "y" : ZahlText(v), false};
+}
+
+std::string Zahl(double v) {
+    return ZahlText(v);
+}
+
+// y = m x + b as the report writes its right side.
+std::string Geradenseite(const Gerade& g) {
+    if (g.m == 0) return Zahl(g.b);
+    std::string t = g.m == -1 ? "-" : g.m == 1 ? "" : Zahl(g.m) + "*";
+    t += "x";
+    if (g.b > 0) t += "+" + Zahl(g.b);
+    if (g.b < 0) t += Zahl(g.b);
+    return t;
+}
+
+// How far a decimal the report rounded to the step s may lie from the true
+// value: half a unit of its last digit (see RundeAufSchritt), and a trace more
+// for the binary form of both.
+double Rundungsweite(double v, double s) {
+    const double n = std::round(1 - std::log10(std::fabs(s)));
+    const double einheit = n >= 0 ? std::pow(10.0, -n) : std::pow(10.0, DezimalExponent(v) - 1);
+    return 0.5 * einheit * (1 + 1E-9) + 1E-12 * std::fabs(v);
+}
+
+bool Passt(double exakt, double gezeigt, double weite) {
+    return exakt != undefiniert && std::fabs(exakt - gezeigt) <= weite;
+}
+
+// A copy with the family parameter replaced by its current value.
+Term MitA(const Knoten* t, double a) {
+    if (!t) return nullptr;
+    if (t->Art == Knotenart::A) return NeueZahl(a);
+    Term k = NeuerKnoten(t->Art);
+    k->Wert = t->Wert;
+    k->Code = t->Code;
+    k->Links = MitA(t->Links.get(), a);
+    k->Rechts = MitA(t->Rechts.get(), a);
+    return k;
+}
+
+Term Zweistellig(Knotenart art, Term l, Term r) {
+    Term k = NeuerKnoten(art);
+    k->Links = std::move(l);
+    k->Rechts = std::move(r);
+    return k;
+}
+
+// The value of an answer; undefiniert when it does not read back.
+double Wert(const std::string& term, double a) {
+    const Term t = ParseTerm(term);
+    return t ? Auswerten(*t, 0, a) : undefiniert;
+}
+
+struct Kandidat {
+    double x;
+    std::string term;
+};
+
+// The real solutions of g = 0 inside [von, bis], ascending, each once; none
+// when the engine has no closed form. With wechsel, only the points where g
+// changes sign (a saddle of f is no extremum, a flat f´´ no inflection).
+std::optional<std::vector<Kandidat>> Loesungen(Rechner& r, const Knoten& g, double von, double bis,
+                                               double dx, bool wechsel) {
+    const exakt::Antwort a = r.Loese({&g, nullptr}, Variable::X, exakt::Bereich{von, bis});
+    if (a.status != Status::Ok) return std::nullopt;
+    std::vector<Kandidat> k;
+    for (const std::string& t : a.terme) {
+        const double x = Wert(t, 0);
+        if (x == undefiniert) return std::nullopt;
+        if (x >= von && x <= bis) k.push_back({x, t});
+    }
+    std::sort(k.begin(), k.end(), [](const Kandidat& u, const Kandidat& v) { return u.x < v.x; });
+    k.erase(std::unique(k.begin(), k.end(),
+                        [](const Kandidat& u, const Kandidat& v) {
+                            return std::fabs(u.x - v.x) <= 1E-12 * std::max(1.0, std::fabs(u.x));
+                        }),
+            k.end());
+    if (wechsel) {
+        const double d = std::fabs(dx) / 8;
+        std::erase_if(k, [&](const Kandidat& c) {
+            const double l = Auswerten(g, c.x - d, 0), rr = Auswerten(g, c.x + d, 0);
+            return l != undefiniert && rr != undefiniert && ((l > 0 && rr > 0) || (l < 0 && rr < 0));
+        });
+    }
+    return k;
+}
+
+class Exaktlauf {
+public:
+    Exaktlauf(Rechner& r, const Funktionsdaten& daten, const Koordinaten& k, double a,
+              const Diskussionsergebnis& e, const Kurvenanalyse& an, ExakteWerte& w, Rechenweg* weg)
+        : r_(r), k_(k), e_(e), an_(an), w_(w), weg_(weg) {
+        f_ = MitA(daten.f.get(), a);
+        f1_ = MitA(daten.f1.get(), a);
+        f2_ = MitA(daten.f2.get(), a);
+        von_ = Min(k.xlinks, k.xrechts);
+        bis_ = Max(k.xlinks, k.xrechts);
+        dx_ = (k.xrechts - k.xlinks) / 1024;
+        dy_ = (k.yoben - k.yunten) / 1024;
+    }
+
+    void operator()() {
+        if (!f_) return;
+        const std::array<const Knoten*, 3> terme{f_.get(), f1_.get(), f2_.get()};
+        for (int i = 0; i < 3; ++i)
+            if (terme[i]) Punkte(i, *terme[i]);
+        Achsenabschnitt();
+        Luecken();
+        Geraden();
+    }
+
+private:
+    Rechner& r_;
+    const Koordinaten& k_;
+    const Diskussionsergebnis& e_;
+    const Kurvenanalyse& an_;
+    ExakteWerte& w_;
+    Rechenweg* weg_;
+    Term f_, f1_, f2_;
+    double von_ = 0, bis_ = 0, dx_ = 0, dy_ = 0;
+
+    // y = f(x) for an exact x, kept when it matches the shown y. The search
+    // took its y at the rounded x (xGezeigt), which moves it by the slope.
+    std::optional<std::string> Funktionswert(const std::string& x, double xGezeigt, double gezeigt) {
+        const exakt::Antwort y = r_.Einsetzen(*f_, Variable::X, x);
+        if (y.status != Status::Ok || y.terme.empty() || gezeigt == undefiniert) return std::nullopt;
+        double weite = Rundungsweite(gezeigt, dy_);
+        if (f1_) {
+            const double steigung = Auswerten(*f1_, Wert(x, 0), 0);
+            if (steigung == undefiniert) return std::nullopt;
+            weite += std::fabs(steigung) * Rundungsweite(xGezeigt, dx_) * 1.01;
+        }
+        if (!Passt(Wert(y.terme[0], 0), gezeigt, weite)) return std::nullopt;
+        return y.terme[0];
+    }
+
+    // Zeros (i 0), extrema (1), inflection points (2): the exact solutions of
+    // f, f´ or f´´ = 0 must pair one to one with the search's points.
+    void Punkte(int i, const Knoten& g) {
+        const Punktliste& liste = e_.listen[i];
+        if (liste.abgeschnitten) return;
+        const auto kandidaten = Loesungen(r_, g, von_, bis_, dx_, i > 0);
+        if (!kandidaten) return Weg(i, g, nullptr);
+        std::vector<std::size_t> folge(liste.punkte.size());
+        for (std::size_t n = 0; n < folge.size(); ++n) folge[n] = n;
+        std::stable_sort(folge.begin(), folge.end(), [&](std::size_t u, std::size_t v) {
+            return liste.punkte[u].x < liste.punkte[v].x;
+        });
+        if (kandidaten->size() != folge.size()) return Weg(i, g, nullptr);
+        for (std::size_t n = 0; n < folge.size(); ++n) {
+            const Kurvenpunkt& p = liste.punkte[folge[n]];
+            if (!Passt((*kandidaten)[n].x, p.x, Rundungsweite(p.x, dx_))) return Weg(i, g, nullptr);
+        }
+        std::vector<Exakteintrag>& zeile = w_.zeilen[i];
+        for (std::size_t n = 0; n < folge.size(); ++n) {
+            const Kurvenpunkt& p = liste.punkte[folge[n]];
+            Exakteintrag& eintrag = zeile[folge[n]];
+            eintrag.werte[0] = {(*kandidaten)[n].term, true};
+            if (i == 0) continue; // y = 0 is exact already
+            if (const auto y = Funktionswert((*kandidaten)[n].term, p.x, p.y)) eintrag.werte[1] = {*y, true};
+        }
+        Weg(i, g, &*kandidaten);
+    }
+
+    void Achsenabschnitt() {
+        if (w_.zeilen[3].empty()) return;
+        if (const auto y = Funktionswert("0", 0, an_.y0)) w_.zeilen[3][0].werte[1] = {*y, true};
+    }
+
+    // Candidates for gaps, poles and the ends of the domain: where a
+    // denominator, the argument of a logarithm or a root, a tangent's cosine or
+    // a cotangent's sine is 0.
+    void Stellenkandidaten(const Knoten* t, std::vector<Kandidat>& aus) {
+        if (!t) return;
+        Stellenkandidaten(t->Links.get(), aus);
+        Stellenkandidaten(t->Rechts.get(), aus);
+        Term null;
+        if (t->Art == Knotenart::Durch) null = KopiereTerm(t->Rechts.get());
+        if (t->Art == Knotenart::Hoch) null = KopiereTerm(t->Links.get());
+        if (t->Art == Knotenart::Funktion) {
+            Term u = KopiereTerm(t->Links.get());
+            switch (t->Code) {
+            case 'B': case 'C': case 'D': case 'P': case 'T': case 'U': null = std::move(u); break;
+            case 'G': case 'H': {
+                Term k = NeuerKnoten(Knotenart::Funktion);
+                k->Code = t->Code == 'G' ? 'F' : 'E';
+                k->Links = std::move(u);
+                null = std::move(k);
+                break;
+            }
+            default: break;
+            }
+        }
+        if (!null || !EnthaeltX(null.get())) return;
+        if (const auto k = Loesungen(r_, *null, von_, bis_, dx_, false))
+            aus.insert(aus.end(), k->begin(), k->end());
+    }
+
+    std::optional<Kandidat> Einziger(const std::vector<Kandidat>& k, double x) {
+        std::optional<Kandidat> treffer;
+        const double weite = Rundungsweite(RundeAufSchritt(x, dx_), dx_) * 2;
+        for (const Kandidat& c : k) {
+            if (std::fabs(c.x - x) > weite) continue;
+            if (treffer && std::fabs(treffer->x - c.x) > 1E-12 * std::max(1.0, std::fabs(c.x)))
+                return std::nullopt;
+            treffer = c;
+        }
+        return treffer;
+    }
+
+    void Luecken() {
+        std::vector<Kandidat> kandidaten;
+        Stellenkandidaten(f_.get(), kandidaten);
+        std::vector<Exakteintrag>& zeile = w_.zeilen[4];
+        for (Exakteintrag& eintrag : zeile) {
+            if (eintrag.form == Eintragsform::Unstetig && eintrag.zusatz.empty()) {
+                // An interval where f is undefined: the window's ends are the
+                // given numbers, the others ends of the domain.
+                for (Exaktwert& ende : eintrag.werte) {
+                    const double x = LiesZahl(ende.text).wert;
+                    if (x == von_ || x == bis_) ende.exakt = true;
+                    else if (const auto c = Einziger(kandidaten, x)) ende = {c->term, true};
+                }
+                continue;
+            }
+            const Sonderstelle* s = nullptr;
+            for (const Sonderstelle& st : an_.luecken.stellen)
+                if (ZahlText(RundeAufSchritt(st.x, dx_)) == eintrag.werte[0].text) s = &st;
+            if (!s) continue;
+            const auto c = Einziger(kandidaten, s->x);
+            if (!c) continue;
+            eintrag.werte[0] = {c->term, true};
+            if (eintrag.form == Eintragsform::Unstetig) eintrag.werte[1] = eintrag.werte[0];
+            if (s->art == Stellenart::Luecke) {
+                const exakt::Grenzantwort g = r_.Grenzwert(*f_, Variable::X, c->term, 0);
+                const double gezeigt = RundeAufSchritt(s->c, dy_);
+                if (g.status == Status::Ok && g.art == exakt::Grenze::Wert &&
+                    Passt(Wert(g.wert, 0), gezeigt, Rundungsweite(gezeigt, dy_)))
+                    eintrag.werte[1] = {g.wert, true};
+            }
+            for (Exakteintrag& as : w_.zeilen[5])
+                if (as.form == Eintragsform::Senkrechte && !as.werte[0].exakt &&
+                    as.werte[0].text == ZahlText(RundeAufSchritt(s->x, dx_)))
+                    as.werte[0] = {c->term, true};
+        }
+    }
+
+    // y = m x + b from m = lim f(x)/x and b = lim (f(x) - m x) on the side seite.
+    std::optional<std::string> Geradenterm(int seite, const Gerade& numerisch) {
+        Term quotient = Zweistellig(Knotenart::Durch, KopiereTerm(f_.get()), NeuerKnoten(Knotenart::X));
+        const exakt::Grenzantwort m = r_.Grenzwert(*quotient, Variable::X, std::nullopt, seite);
+        if (m.status != Status::Ok || m.art != exakt::Grenze::Wert) return std::nullopt;
+        const double weite = 1E-7 * std::max(1.0, std::fabs(numerisch.m));
+        if (!Passt(Wert(m.wert, 0), numerisch.m, weite)) return std::nullopt;
+        Term rest = Zweistellig(Knotenart::Minus, KopiereTerm(f_.get()),
+                                Zweistellig(Knotenart::Mal, ParseTerm(m.wert), NeuerKnoten(Knotenart::X)));
+        const exakt::Grenzantwort b = r_.Grenzwert(*rest, Variable::X, std::nullopt, seite);
+        if (b.status != Status::Ok || b.art != exakt::Grenze::Wert) return std::nullopt;
+        if (!Passt(Wert(b.wert, 0), numerisch.b, 1E-7 * std::max(1.0, std::fabs(numerisch.b))))
+            return std::nullopt;
+        Term gerade = Zweistellig(Knotenart::Plus,
+                                  Zweistellig(Knotenart::Mal, ParseTerm(m.wert), NeuerKnoten(Knotenart::X)),
+                                  ParseTerm(b.wert));
+        const exakt::Antwort v = r_.Vereinfache(*gerade);
+        if (v.status != Status::Ok || v.terme.empty()) return std::nullopt;
+        return v.terme[0];
+    }
+
+    void Geraden() {
+        const Asymptoten& as = an_.asymptoten;
+        for (Exakteintrag& eintrag : w_.zeilen[5]) {
+            if (eintrag.form != Eintragsform::Gerade) continue;
+            const bool links = as.links && eintrag.werte[0].text == Geradenseite(*as.links);
+            const Gerade& g = links ? *as.links : *as.rechts;
+            if (const auto t = Geradenterm(links ? -1 : 1, g)) eintrag.werte[0] = {*t, true};
+        }
+    }
+
+    // ---- the way to the result ----
+
+    static std::string Strichname(int i) {
+        return i == 0 ? "f(x)" : i == 1 ? "f\u00b4(x)" : "f\u00b4\u00b4(x)";
+    }
+
+    void Weg(int i, const Knoten& g, const std::vector<Kandidat>* loesungen) {
+        if (!weg_) return;
+        static const char* titel[] = {"Nullstellen", "Extrema", "Wendestellen"};
+        if (!weg_->empty()) weg_->push_back("");
+        weg_->push_back(titel[i]);
+        weg_->push_back(Strichname(i) + "=0");
+        const exakt::Antwort p = r_.Faktorisiere(g);
+        if (p.status == Status::Ok && !p.terme.empty()) weg_->push_back(p.terme[0] + "=0");
+        if (!loesungen) {
+            weg_->push_back("keine exakte L\u00f6sung, die die Suche best\u00e4tigt");
+            return;
+        }
+        if (loesungen->empty()) {
+            weg_->push_back("keine L\u00f6sung im Bereich");
+            return;
+        }
+        std::string x;
+        for (std::size_t n = 0; n < loesungen->size(); ++n)
+            x += (n ? " ; x" : "x") + std::to_string(n + 1) + "=" + (*loesungen)[n].term;
+        weg_->push_back(x);
+        if (i == 0) return;
+        // The test with the next derivative, or where it is 0 the change of sign.
+        const Knoten* naechste = i == 1 ? f2_.get() : nullptr;
+        Term f3;
+        if (i == 2) {
+            f3 = Ableiten(*f2_);
+            naechste = f3.get();
+        }
+        const std::string name = i == 1 ? "f\u00b4\u00b4" : "f\u00b4\u00b4\u00b4";
+        for (std::size_t n = 0; n < loesungen->size(); ++n) {
+            const Kandidat& c = (*loesungen)[n];
+            const Exakteintrag* eintrag = nullptr;
+            for (const Exakteintrag& e : w_.zeilen[i])
+                if (e.werte[0].exakt && e.werte[0].text == c.term) eintrag = &e;
+            const std::string punkt = eintrag ? Eintragstext(*eintrag) : std::string();
+            if (!naechste) continue;
+            const exakt::Antwort v = r_.Einsetzen(*naechste, Variable::X, c.term);
+            if (v.status != Status::Ok || v.terme.empty()) continue;
+            const double wert = Wert(v.terme[0], 0);
+            std::string zeile = name + "(" + c.term + ")=" + v.terme[0];
+            if (wert == undefiniert) continue;
+            if (wert != 0) {
+                zeile += i == 1 ? (wert < 0 ? "<0" : ">0") : "\u22600";
+            } else {
+                const double d = std::fabs(dx_) / 8;
+                const double l = Auswerten(g, c.x - d, 0), rr = Auswerten(g, c.x + d, 0);
+                const std::string vor = l < 0 ? "-" : "+", nach = rr < 0 ? "-" : "+";
+                zeile += std::string(" ; ") + (i == 1 ? "f\u00b4" : "f\u00b4\u00b4") + " wechselt von " +
+                         vor + " nach " + nach;
+            }
+            weg_->push_back(zeile + (punkt.empty() ? "" : " \u21d2 " + punkt));
+        }
+    }
+};
+
+} // namespace
+
+ExakteWerte DezimaleWerte(const Diskussionsergebnis& e, const Kurvenanalyse& an, const Koordinaten& k) {
+    ExakteWerte w;
+    w.rueckwaerts = e.rueckwaerts;
+    const double dx = (k.xrechts - k.xlinks) / 1024, dy = (k.yoben - k.yunten) / 1024;
+    for (int i = 0; i < 3; ++i) {
+        w.abgeschnitten[i] = e.listen[i].abgeschnitten;
+        for (const Kurvenpunkt& p : e.listen[i].punkte)
+            w.zeilen[i].push_back({Eintragsform::Punkt, std::string(1, Buchstabe(p.art)),
+                                   {Dezimal(p.x), i == 0 ? Exaktwert{"0", true} : Dezimal(p.y)}, ""});
+    }
+    if (an.y0 != undefiniert)
+        w.zeilen[3].push_back({Eintragsform::Punkt, "Sy", {{"0", true}, Dezimal(an.y0)}, ""});
+
+    const auto stelle = [&](double x) { return Exaktwert{ZahlText(RundeAufSchritt(x, dx)), false}; };
+    struct Sortiert {
+        double schluessel;
+        Exakteintrag eintrag;
+    };
+    std::vector<Sortiert> luecken;
+    for (const Sonderstelle& s : an.luecken.stellen) {
+        switch (s.art) {
+        case Stellenart::PolMitVZW: luecken.push_back({s.x, {Eintragsform::Pol, "Pol", {stelle(s.x)}, "VZW"}}); break;
+        case Stellenart::PolOhneVZW:
+            luecken.push_back({s.x, {Eintragsform::Pol, "Pol", {stelle(s.x)}, "ohne VZW"}});
+            break;
+        case Stellenart::PolEinseitig:
+            luecken.push_back({s.x, {Eintragsform::Pol, "Pol", {stelle(s.x)}, "einseitig"}});
+            break;
+        case Stellenart::Unstetig:
+            luecken.push_back({s.x, {Eintragsform::Unstetig, "n.def.", {stelle(s.x), stelle(s.x)}, "Stelle"}});
+            break;
+        case Stellenart::Luecke:
+            luecken.push_back({s.x, {Eintragsform::Punkt, "L\xFC" "cke",
+                                     {stelle(s.x), Dezimal(RundeAufSchritt(s.c, dy))}, ""}});
+            break;
+        }
+    }
+    const double von = Min(k.xlinks, k.xrechts), bis = Max(k.xlinks, k.xrechts);
+    const auto ende = [&](double x) {
+        return Exaktwert{x == von ? ZahlText(von) : x == bis ? ZahlText(bis) : stelle(x).text, false};
+    };
+    for (const Luecke& l : an.luecken.intervalle)
+        luecken.push_back({(l.von + l.bis) / 2, {Eintragsform::Unstetig, "n.def.", {ende(l.von), ende(l.bis)}, ""}});
+    std::stable_sort(luecken.begin(), luecken.end(),
+                     [](const Sortiert& u, const Sortiert& v) { return u.schluessel < v.schluessel; });
+    for (Sortiert& s : luecken) w.zeilen[4].push_back(std::move(s.eintrag));
+
+    const Asymptoten& as = an.asymptoten;
+    for (double x : as.senkrecht) w.zeilen[5].push_back({Eintragsform::Senkrechte, "x", {stelle(x)}, ""});
+    if (as.links) w.zeilen[5].push_back({Eintragsform::Gerade, "y", {{Geradenseite(*as.links), false}}, ""});
+    if (as.rechts && !(as.links && *as.links == *as.rechts))
+        w.zeilen[5].push_back({Eintragsform::Gerade, "y", {{Geradenseite(*as.rechts), false}}, ""});
+    return w;
+}
+
+ExakteWerte BerechneExakt(exakt::Rechner& r, const Funktionsdaten& daten, const Koordinaten& k,
+                          double a, const Diskussionsergebnis& e, const Kurvenanalyse& an,
+                          std::chrono::milliseconds budget, std::stop_token stop, Rechenweg* rechenweg) {
+    ExakteWerte w = DezimaleWerte(e, an, k);
+    Rechenweg weg;
+    Exaktlauf lauf(r, daten, k, a, e, an, w, rechenweg ? &weg : nullptr);
+    w.ende = exakt::MitBudget(r, budget, stop, [&] { lauf(); });
+    if (rechenweg) *rechenweg = std::move(weg);
+    return w;
+}
+
+std::string Eintragstext(const Exakteintrag& e) {
+    const auto wert = [](const Exaktwert& w) {
+        if (w.exakt || w.text == "y") return Cp1252NachUtf8(w.text);
+        return "\u2248" + Cp1252NachUtf8(w.text);
+    };
+    const std::string name = Cp1252NachUtf8(e.name);
+    switch (e.form) {
+    case Eintragsform::Punkt: return name + "(" + wert(e.werte[0]) + "|" + wert(e.werte[1]) + ")";
+    case Eintragsform::Pol: return name + "(" + wert(e.werte[0]) + "|" + e.zusatz + ")";
+    case Eintragsform::Unstetig: return name + "(" + wert(e.werte[0]) + ";" + wert(e.werte[1]) + ")";
+    case Eintragsform::Senkrechte:
+    case Eintragsform::Gerade: return name + "=" + wert(e.werte[0]);
+    }
+    return {};
+}
+
+std::array<std::string, Exaktzeilen> Exaktzeilentexte(const ExakteWerte& w) {
+    std::array<std::string, Exaktzeilen> z;
+    for (int i = 0; i < Exaktzeilen; ++i) {
+        z[i] = std::string(Exaktnamen[i]) + ":";
+        std::string eintraege;
+        for (const Exakteintrag& e : w.zeilen[i]) eintraege += " " + Eintragstext(e);
+        const bool schnitt = i < 3 && w.abgeschnitten[i];
+        if (schnitt && w.rueckwaerts) z[i] += " ...";
+        z[i] += eintraege;
+        if (schnitt && !w.rueckwaerts) z[i] += " ...";
+    }
+    return z;
+}
+
+} // namespace kurvilo
