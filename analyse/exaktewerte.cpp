@@ -96,7 +96,8 @@ struct Kandidat {
 // when the engine has no closed form. With wechsel, only the points where g
 // changes sign (a saddle of f is no extremum, a flat f´´ no inflection).
 std::optional<std::vector<Kandidat>> Loesungen(Rechner& r, const Knoten& g, double von, double bis,
-                                               double dx, bool wechsel) {
+                                               double dx, bool wechsel,
+                                               std::vector<Kandidat>* ohneWechsel = nullptr) {
     const exakt::Antwort a = r.Loese({&g, nullptr}, Variable::X, exakt::Bereich{von, bis});
     if (a.status != Status::Ok) return std::nullopt;
     std::vector<Kandidat> k;
@@ -115,7 +116,10 @@ std::optional<std::vector<Kandidat>> Loesungen(Rechner& r, const Knoten& g, doub
         const double d = std::fabs(dx) / 8;
         std::erase_if(k, [&](const Kandidat& c) {
             const double l = Auswerten(g, c.x - d, 0), rr = Auswerten(g, c.x + d, 0);
-            return l != undefiniert && rr != undefiniert && ((l > 0 && rr > 0) || (l < 0 && rr < 0));
+            const bool bleibt =
+                l != undefiniert && rr != undefiniert && ((l > 0 && rr > 0) || (l < 0 && rr < 0));
+            if (bleibt && ohneWechsel) ohneWechsel->push_back(c);
+            return bleibt;
         });
     }
     return k;
@@ -154,6 +158,7 @@ private:
     Rechenweg* weg_;
     Term f_, f1_, f2_;
     double von_ = 0, bis_ = 0, dx_ = 0, dy_ = 0;
+    std::vector<Kandidat> ohneWechsel_; // solutions of the current kind where g keeps its sign
 
     // y = f(x) for an exact x, kept when it matches the shown y. The search
     // took its y at the rounded x (xGezeigt), which moves it by the slope.
@@ -175,7 +180,8 @@ private:
     void Punkte(int i, const Knoten& g) {
         const Punktliste& liste = e_.listen[i];
         if (liste.abgeschnitten) return;
-        const auto kandidaten = Loesungen(r_, g, von_, bis_, dx_, i > 0);
+        ohneWechsel_.clear();
+        const auto kandidaten = Loesungen(r_, g, von_, bis_, dx_, i > 0, &ohneWechsel_);
         if (!kandidaten) return Weg(i, g, nullptr);
         std::vector<std::size_t> folge(liste.punkte.size());
         for (std::size_t n = 0; n < folge.size(); ++n) folge[n] = n;
@@ -330,8 +336,11 @@ private:
             weg_->push_back("keine exakte L\u00f6sung, die die Suche best\u00e4tigt");
             return;
         }
+        for (const Kandidat& c : ohneWechsel_)
+            weg_->push_back("x=" + c.term + ": " + (i == 1 ? "f\u00b4" : "f\u00b4\u00b4") +
+                            " wechselt das Vorzeichen nicht");
         if (loesungen->empty()) {
-            weg_->push_back("keine L\u00f6sung im Bereich");
+            if (ohneWechsel_.empty()) weg_->push_back("keine L\u00f6sung im Bereich");
             return;
         }
         std::string x;
