@@ -20,11 +20,11 @@ and the installer that copies the program into a directory of its own.")
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://kurvilo.de/")
-# Depends from dpkg-shlibdeps over the programs and the control library of the
+# Depends from dpkg-shlibdeps over the programs, the exact engine and the control library of the
 # build (the library is the package's own, found there); see abhaengigkeiten.cmake.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_KURVILO_BINAERVERZEICHNIS ${CMAKE_BINARY_DIR}/bin)
-set(CPACK_KURVILO_ELF_DATEIEN kurvlo install kurvlo-cli libkurvlo_bwcc.so.2)
+set(CPACK_KURVILO_ELF_DATEIEN kurvlo install kurvlo-cli libkurvlo_bwcc.so.2 libkurvlo_exakt.so)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/abhaengigkeiten.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

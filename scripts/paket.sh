@@ -40,6 +40,8 @@ done
 
 # The programs run from the scratch root, with the library that lies there.
 [ "$(timeout 30 "$usr/bin/kurvlo-cli" wert 'x^2' 3)" = 9 ] || scheitere "kurvlo-cli läuft nicht aus dem Paket"
+timeout 30 "$usr/bin/kurvlo-cli" diskussion 'x^2-2' --exakt 2>/dev/null | grep -qx 'Nullstellen: N(-sqrt(2)|0) N(sqrt(2)|0)' ||
+  scheitere "kurvlo-cli findet die exakten Werte im Paket nicht"
 version=$(dpkg-deb -f "$deb" Version)
 [ "$(timeout 30 "$usr/bin/kurvlo" --version)" = "kurvlo (Kurvilo) $version" ] ||
   scheitere "kurvlo läuft nicht aus dem Paket"

@@ -139,5 +139,29 @@ TEST(CliDiskussion, ProgressGoesToStandardError) {
     EXPECT_EQ(lauf.ausgabe.find("Diskutiere"), std::string::npos);
 }
 
+// --exakt leaves the report as it is and adds its section after one empty
+// line; every line is there even when empty.
+TEST(CliDiskussion, ExakteWerte) {
+    const std::string teil =
+        "\nExakte Werte\n\n"
+        "Nullstellen:\nExtrema: H(0|-1)\nWendestellen:\ny-Achse: Sy(0|-1)\n"
+        "Lücken und Pole: Pol(-1|VZW) Pol(1|VZW)\nAsymptoten: x=-1 x=1 y=0\n";
+    for (const bool vollstaendig : {false, true}) {
+        SCOPED_TRACE(vollstaendig);
+        std::vector<std::string> args = {"diskussion", "1/(x^2-1)"};
+        if (vollstaendig) args.push_back("--vollstaendig");
+        const Lauf bericht = StarteCli(args);
+        args.push_back("--exakt");
+        const Lauf exakt = StarteCli(args);
+        ASSERT_EQ(exakt.exitCode, 0) << exakt.fehler;
+        EXPECT_EQ(exakt.ausgabe, bericht.ausgabe + teil);
+    }
+    const Lauf weg = StarteCli({"diskussion", "x^3-3x", "--rechenweg"});
+    ASSERT_EQ(weg.exitCode, 0) << weg.fehler;
+    EXPECT_NE(weg.ausgabe.find("\nRechenweg\n\nNullstellen\nf(x)=0\n"), std::string::npos) << weg.ausgabe;
+    EXPECT_NE(weg.ausgabe.find("\nf´´(-1)=-6<0 ⇒ H(-1|2)\n"), std::string::npos) << weg.ausgabe;
+    EXPECT_EQ(weg.ausgabe.find("Exakte Werte"), std::string::npos);
+}
+
 } // namespace
 } // namespace kurvilo::test
