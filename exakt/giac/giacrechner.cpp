@@ -9,6 +9,7 @@
 
 #include <giac/config.h>
 #include <giac/giac.h>
+#include <mpfr.h>
 
 #include <atomic>
 #include <charconv>
@@ -341,6 +342,12 @@ private:
 
 struct Unterbrochen {};
 
+// MPFR keeps constants per thread; the budget's worker threads are short-lived.
+struct Threadende {
+    ~Threadende() { mpfr_free_cache(); }
+};
+thread_local Threadende threadende;
+
 class GiacRechner final : public Rechner {
 public:
     Antwort Loese(const Gleichung& g, Variable v, std::optional<Bereich> bereich) override {
@@ -498,6 +505,7 @@ private:
         std::lock_guard<std::mutex> sperre(arbeit_);
         if (unterbrochen_) return Antwort{Status::Unterbrochen, {}};
         Stille stille;
+        (void)&threadende; // constructs it in this thread, so that its end frees the cache
         try {
             if (!ctx_) {
                 ctx_ = std::make_unique<giac::context>();
