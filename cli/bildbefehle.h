@@ -2,6 +2,7 @@
 // without the GUI registers them with a message instead (ohne_bilder.cpp).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace kurvilo::cli {
@@ -13,5 +14,9 @@ inline constexpr std::string_view GraphAufruf =
 
 inline constexpr std::string_view FormelAufruf =
     "formel TERM [--grad 0|1|2] --bild DATEI [--sitzung DATEI.kurv]";
+
+// Writes the picture whole or not at all; on failure the one message of both
+// picture subcommands, with its cause, and the exit code for it.
+int SchreibeBild(const std::string& datei, const std::string& inhalt);
 
 } // namespace kurvilo::cli

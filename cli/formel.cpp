@@ -75,10 +75,7 @@ const Befehl formel{
 
         const auto anwendung = Anwendung();
         const Formelbild bild = ZeichneFormelbild(terme[grad].get(), grad, Schrift::System());
-        const std::string daten = format == Format::Svg ? AlsSvg(bild.bild) : AlsPng(bild.bild);
-        if (daten.empty() || !SchreibeGanz(*datei, daten))
-            return Fehler("kann " + *datei + " nicht schreiben");
-        return 0;
+        return SchreibeBild(*datei, format == Format::Svg ? AlsSvg(bild.bild) : AlsPng(bild.bild));
     }};
 
 } // namespace

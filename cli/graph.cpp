@@ -98,13 +98,17 @@ int Graph(const Argumente& aufruf) {
         return ExitSpeicher;
     }
 
-    const std::string inhalt = svg ? AlsSvg(bild) : AlsPng(bild);
-    if (inhalt.empty() || !SchreibeGanz(datei, inhalt))
-        return Fehler("Bild konnte nicht geschrieben werden: '" + datei + "'");
-    return 0;
+    return SchreibeBild(datei, svg ? AlsSvg(bild) : AlsPng(bild));
 }
 
 const Befehl graph("graph", GraphAufruf, Graph);
 
 } // namespace
+
+int SchreibeBild(const std::string& datei, const std::string& inhalt) {
+    std::string grund = "kein Bild erzeugt";
+    if (!inhalt.empty() && SchreibeGanz(datei, inhalt, &grund)) return 0;
+    return Fehler("Bild konnte nicht geschrieben werden: '" + datei + "': " + grund);
+}
+
 } // namespace kurvilo::cli

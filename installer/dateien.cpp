@@ -8,6 +8,11 @@
 
 namespace kurvilo::installer {
 
+int Dateidienst::Merke(int ergebnis) {
+    if (ergebnis < 0) fehlernummer_ = errno;
+    return ergebnis;
+}
+
 int Dateidienst::Oeffne(const std::string& pfad) {
     // The source's files may be links (a library's versioned names), but a
     // FIFO swapped in after the search must not block the copy: the kind is
@@ -26,9 +31,9 @@ int Dateidienst::Erzeuge(const std::string& pfad, unsigned vorbild) {
     // Removing the name first means a link planted there cannot redirect the
     // write, and a running copy of the program is replaced rather than
     // overwritten. O_EXCL | O_NOFOLLOW refuses a link planted again meanwhile.
-    if (::unlink(pfad.c_str()) != 0 && errno != ENOENT) return HFILE_ERROR;
+    if (::unlink(pfad.c_str()) != 0 && errno != ENOENT) return Merke(HFILE_ERROR);
     const mode_t rechte = (vorbild & 0755) | 0600;
-    return ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, rechte);
+    return Merke(::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, rechte));
 }
 
 long Dateidienst::Lies(int datei, char* puffer, std::size_t anzahl) {
@@ -48,7 +53,10 @@ long Dateidienst::Schreibe(int datei, const char* puffer, std::size_t anzahl) {
     while (geschrieben < anzahl) {
         const ssize_t n = ::write(datei, puffer + geschrieben, anzahl - geschrieben);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (n <= 0) {
+            fehlernummer_ = n < 0 ? errno : ENOSPC;
+            break;
+        }
         geschrieben += std::size_t(n);
     }
     return long(geschrieben);
@@ -59,11 +67,11 @@ void Dateidienst::Schliesse(int datei) {
 }
 
 bool Dateidienst::Sichere(int datei) {
-    return ::fsync(datei) == 0;
+    return Merke(::fsync(datei)) == 0;
 }
 
 bool Dateidienst::Umbenenne(const std::string& von, const std::string& nach) {
-    return ::rename(von.c_str(), nach.c_str()) == 0;
+    return Merke(::rename(von.c_str(), nach.c_str())) == 0;
 }
 
 bool Dateidienst::Loesche(const std::string& pfad) {

@@ -36,6 +36,14 @@ public:
     virtual std::int64_t Laenge(int datei);
     // Permission bits of an open file.
     virtual unsigned Rechte(int datei);
+
+    // The system's error number of the last call that failed, 0 when unknown.
+    int Fehlernummer() const { return fehlernummer_; }
+
+protected:
+    // Notes errno when the result of a system call is negative.
+    int Merke(int ergebnis);
+    int fehlernummer_ = 0;
 };
 
 } // namespace kurvilo::installer

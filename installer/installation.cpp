@@ -5,6 +5,7 @@
 #include "installer/programmmanager.h"
 #include "installer/protokoll.h"
 #include "installer/texte.h"
+#include "platform/ganzschreiben.h"
 
 #include <algorithm>
 #include <climits>
@@ -196,7 +197,7 @@ void Installation::Installieren() {
     for (std::size_t i = 0; i < liste_.size(); ++i) {
         if (!dateien_.Umbenenne(zielort + "/" + Zwischenname(liste_[i]),
                                 zielort + "/" + liste_[i])) {
-            Hinweis("Datei " + liste_[i] + " kann nicht ersetzt werden");
+            Hinweis("Datei " + liste_[i] + " kann nicht ersetzt werden" + Grund());
             fehlschlag(liste_.size());
             return;
         }
@@ -232,12 +233,13 @@ Installation::Kopierergebnis Installation::KopiereDatei(std::size_t i, const std
     const int ziel = dateien_.Erzeuge(nach, dateien_.Rechte(quelle));
     if (ziel == HFILE_ERROR) {
         dateien_.Schliesse(quelle);
-        Hinweis("Datei " + liste_[i] + " kann nicht erstellt werden");
+        Hinweis("Datei " + liste_[i] + " kann nicht erstellt werden" + Grund());
         return Kopierergebnis::Fehler;
     }
 
     Kopierergebnis ergebnis = Kopierergebnis::Fertig;
     long gelesen = 0;
+    bool schreibfehler = false;
     {
         DcFreigabe dc(ui_);
         dc->Rectangle(X(100), Y(300), X(400), Y(324));
@@ -253,6 +255,7 @@ Installation::Kopierergebnis Installation::KopiereDatei(std::size_t i, const std
             }
             if (dateien_.Schreibe(ziel, puffer_.data(), std::size_t(gelesen)) < gelesen) {
                 ergebnis = Kopierergebnis::Fehler;
+                schreibfehler = true;
                 break;
             }
             dateiKopiert += std::uint64_t(gelesen);
@@ -263,14 +266,22 @@ Installation::Kopierergebnis Installation::KopiereDatei(std::size_t i, const std
         } while (gelesen == long(Puffergroesse) && !abbruch_);
     }
     // A copy counts as complete only once it is on the disk.
-    if (ergebnis == Kopierergebnis::Fertig && !abbruch_ && !dateien_.Sichere(ziel))
+    if (ergebnis == Kopierergebnis::Fertig && !abbruch_ && !dateien_.Sichere(ziel)) {
         ergebnis = Kopierergebnis::Fehler;
+        schreibfehler = true;
+    }
     dateien_.Schliesse(ziel);
     dateien_.Schliesse(quelle);
     if (ergebnis == Kopierergebnis::Fehler && gelesen < 0)
         Hinweis("Datei " + liste_[i] + " kann nicht gelesen werden");
+    if (schreibfehler) Hinweis("Datei " + liste_[i] + " kann nicht geschrieben werden" + Grund());
     if (ergebnis == Kopierergebnis::Fertig && abbruch_) ergebnis = Kopierergebnis::Abgebrochen;
     return ergebnis;
+}
+
+std::string Installation::Grund() const {
+    const int nummer = dateien_.Fehlernummer();
+    return nummer == 0 ? std::string() : ": " + Schreibgrund(nummer);
 }
 
 void Installation::RaeumeAuf(const std::string& zielort, std::size_t bis) {

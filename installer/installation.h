@@ -102,6 +102,8 @@ private:
     // After a failed copy: the files of this run go, the earlier install stays.
     void RaeumeAuf(const std::string& zielort, std::size_t bis);
     void Hinweis(const std::string& text); // beep and a plain message box
+    // ": " and the cause of the file layer's last failure, empty when unknown.
+    std::string Grund() const;
     int X(std::int64_t einheiten) const;
     int Y(std::int64_t einheiten) const;
 

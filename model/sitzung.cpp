@@ -7,11 +7,13 @@
 #include "term/zeichensatz.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sys/stat.h>
 
 namespace kurvilo {
 namespace {
@@ -279,7 +281,23 @@ Sitzungslesung LiesSitzung(std::string_view text) {
 
 Sitzungslesung LiesSitzungsdatei(const std::string& pfad) {
     std::error_code fehler;
-    if (!std::filesystem::exists(pfad, fehler)) return Fehler("Die Datei gibt es nicht.");
+    // "It does not exist" only when it does not: a loop of links or a folder
+    // that may not be searched is named as what it is.
+    struct stat st {};
+    if (::stat(pfad.c_str(), &st) != 0) {
+        switch (errno) {
+        case ELOOP: return Fehler("Der Pfad enthält eine Schleife symbolischer Verknüpfungen.");
+        case EACCES:
+            return Fehler("Ein Ordner des Pfades darf nicht durchsucht werden (keine Berechtigung).");
+        case ENOTDIR: return Fehler("Ein Teil des Pfades ist kein Ordner.");
+        case ENAMETOOLONG: return Fehler("Der Pfad ist zu lang.");
+        case ENOENT:
+            if (::lstat(pfad.c_str(), &st) == 0)
+                return Fehler("Die symbolische Verknüpfung zeigt auf nichts.");
+            return Fehler("Die Datei gibt es nicht.");
+        default: return Fehler("Die Datei kann nicht gelesen werden.");
+        }
+    }
     if (std::filesystem::is_directory(pfad, fehler))
         return Fehler("Das ist ein Ordner, keine Datei.");
     // A pipe or a device would block the reader or never end.

@@ -12,9 +12,15 @@ class QString;
 namespace kurvilo {
 
 // False when the file could not be written; fehler, when given, receives the
-// system's reason (UTF-8). The target's directory must exist.
+// cause in the words of Schreibgrund (UTF-8). The target's directory must exist.
 bool SchreibeGanz(const QString& pfad, std::string_view inhalt, std::string* fehler = nullptr);
 // pfad in UTF-8.
 bool SchreibeGanz(const std::string& pfad, std::string_view inhalt, std::string* fehler = nullptr);
+
+// The cause of a failed write as every writer names it (pictures, formulas,
+// sessions, the installer's copy), from the system's error number:
+// "kein Platz auf dem Datenträger", "keine Schreibberechtigung", "ist ein
+// Ordner", ...
+std::string Schreibgrund(int fehlernummer);
 
 } // namespace kurvilo

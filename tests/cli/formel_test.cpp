@@ -49,7 +49,7 @@ TEST(CliFormel, Fehler) {
          {"formel", "x", "--bild", "/nicht/da/a.svg"},
          2,
          "",
-         "nicht schreiben"},
+         "Bild konnte nicht geschrieben werden: '/nicht/da/a.svg': den Ordner gibt es nicht"},
     };
     PruefeFaelle(faelle);
 }

@@ -1,5 +1,6 @@
 // kurvlo-cli graph: the picture file and the refused calls.
 #include "lauf.h"
+#include "tests/gemeinsam/volleplatte.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,40 @@ TEST(CliGraph, Fehler) {
          "ein PNG-Bild hat höchstens 33554432 Bildpunkte"},
     };
     PruefeFaelle(faelle);
+}
+
+// A picture that cannot be written names the cause, in the same words for
+// both picture subcommands.
+TEST(CliBilder, SchreibfehlerNenntDenGrund) {
+    const std::filesystem::path ordner =
+        std::filesystem::temp_directory_path() / "kurvilo_schreibgrund_test";
+    std::filesystem::remove_all(ordner);
+    std::filesystem::create_directories(ordner / "ordner.svg");
+    const std::string voll = VollerOrdner((ordner / "voll").string());
+    struct Fall {
+        const char* name;
+        std::string datei;
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {"a folder at the name", (ordner / "ordner.svg").string(), "ist ein Ordner"},
+        {"no such folder", (ordner / "fehlt" / "g.svg").string(), "den Ordner gibt es nicht"},
+        {"a full disk", voll + "/g.svg", "kein Platz auf dem Datenträger"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (std::string(f.name) == "a full disk" && voll.empty()) continue; // no mount here
+        for (const std::vector<std::string>& aufruf :
+             {std::vector<std::string>{"graph", "sin(x)", "--bild", f.datei},
+              std::vector<std::string>{"formel", "1/sqrt(x^2+1)", "--bild", f.datei}}) {
+            const Lauf lauf = StarteCli(aufruf);
+            EXPECT_EQ(lauf.exitCode, 2);
+            EXPECT_EQ(lauf.fehler.substr(lauf.fehler.rfind("kurvlo-cli: ")),
+                      "kurvlo-cli: Bild konnte nicht geschrieben werden: '" + f.datei + "': " +
+                          f.grund + "\n");
+        }
+    }
+    if (voll.empty()) GTEST_SKIP() << "no file system of its own for the full disk";
 }
 
 // A family whose members all draw the same line is as large as one member.

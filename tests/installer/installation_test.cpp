@@ -1,6 +1,7 @@
 // The install action, the cancel action and the program manager step, driven
 // through a dialog stand-in whose message boxes the test answers.
 #include "hilfen.h"
+#include "tests/gemeinsam/volleplatte.h"
 
 #include "installer/menue.h"
 #include "installer/profil.h"
@@ -16,6 +17,10 @@ namespace kurvilo::installer::test {
 namespace {
 
 const std::string Warnung = "Kurvilo V2.8 konnte nicht richtig installiert werden";
+// A full target says so before the warning.
+std::string Voll(const std::string& datei) {
+    return "Datei " + datei + " kann nicht geschrieben werden: kein Platz auf dem Datenträger";
+}
 const std::string Fertig = "Kurvilo V2.8 fertig installiert";
 
 // A file layer that fails where the test says so and counts the reads.
@@ -36,7 +41,7 @@ public:
         return d;
     }
     int Erzeuge(const std::string& pfad, unsigned vorbild) override {
-        if (Name(pfad) == erzeugenNicht) return HFILE_ERROR;
+        if (Name(pfad) == erzeugenNicht) return Fehlschlag(EACCES, HFILE_ERROR);
         const int d = Dateidienst::Erzeuge(pfad, vorbild);
         if (d >= 0) namen_[d] = Name(pfad);
         return d;
@@ -51,17 +56,17 @@ public:
     }
     long Schreibe(int datei, const char* puffer, std::size_t anzahl) override {
         if (namen_[datei] == kurzFuer && anzahl > 1)
-            return Dateidienst::Schreibe(datei, puffer, anzahl / 2);
+            return Fehlschlag(ENOSPC, Dateidienst::Schreibe(datei, puffer, anzahl / 2));
         const long n = Dateidienst::Schreibe(datei, puffer, anzahl);
         if (n > 0) geschrieben[namen_[datei]].append(puffer, std::size_t(n));
         if (namen_[datei] == stirbNach) ::kill(::getpid(), SIGKILL);
         return n;
     }
     bool Sichere(int datei) override {
-        return namen_[datei] != sichernNicht && Dateidienst::Sichere(datei);
+        return namen_[datei] == sichernNicht ? Fehlschlag(ENOSPC, false) : Dateidienst::Sichere(datei);
     }
     bool Umbenenne(const std::string& von, const std::string& nach) override {
-        return Name(von) != umbenennenNicht && Dateidienst::Umbenenne(von, nach);
+        return Name(von) == umbenennenNicht ? Fehlschlag(EACCES, false) : Dateidienst::Umbenenne(von, nach);
     }
     void Schliesse(int datei) override {
         namen_.erase(datei);
@@ -70,6 +75,11 @@ public:
 
 private:
     static std::string Name(const std::string& pfad) { return pfad.substr(pfad.rfind('/') + 1); }
+    // A made-up failure carries the error number the real one would.
+    template <typename T> T Fehlschlag(int nummer, T ergebnis) {
+        fehlernummer_ = nummer;
+        return ergebnis;
+    }
     std::map<int, std::string> namen_;
 };
 
@@ -231,7 +241,7 @@ TEST_F(Installationstest, FehlschlaegeKehrenZumLeerlaufZurueck) {
              z += "/A/B";
              t.dateien_.kurzFuer = Zwischenname("kurvlo.hlp");
          },
-         {Warnung},
+         {Voll("kurvlo.hlp"), Warnung},
          " ",
          true},
         {"Ziel leer",
@@ -274,12 +284,12 @@ TEST_F(Installationstest, FehlschlaegeKehrenZumLeerlaufZurueck) {
          true},
         {"kurzes Schreiben",
          [](auto& t, auto&, auto&) { t.dateien_.kurzFuer = Zwischenname("kurvlo.hlp"); },
-         {Warnung},
+         {Voll("kurvlo.hlp"), Warnung},
          " ",
          true},
         {"Ziel schreibgeschuetzt",
          [&](auto& t, auto&, auto&) { t.dateien_.erzeugenNicht = Zwischenname(kurvlo); },
-         {"Datei " + kurvlo + " kann nicht erstellt werden", Warnung},
+         {"Datei " + kurvlo + " kann nicht erstellt werden: keine Schreibberechtigung", Warnung},
          " ",
          true},
         {"Lesefehler",
@@ -345,13 +355,14 @@ TEST_F(Neuinstallationstest, FehlschlagLaesstDieAlteInstallationStehen) {
     };
     const std::string hlp = Programmdateien()[1], bwcc = Programmdateien()[3];
     const std::vector<Fall> faelle = {
-        {"kurzes Schreiben", [&](Stoerdienst& d) { d.kurzFuer = Zwischenname(hlp); }, {Warnung}},
+        {"kurzes Schreiben", [&](Stoerdienst& d) { d.kurzFuer = Zwischenname(hlp); },
+         {Voll(hlp), Warnung}},
         {"Platte voll beim Sichern", [&](Stoerdienst& d) { d.sichernNicht = Zwischenname(hlp); },
-         {Warnung}},
+         {Voll(hlp), Warnung}},
         {"Ersetzen scheitert", [&](Stoerdienst& d) { d.umbenennenNicht = Zwischenname(hlp); },
-         {"Datei " + hlp + " kann nicht ersetzt werden", Warnung}},
+         {"Datei " + hlp + " kann nicht ersetzt werden: keine Schreibberechtigung", Warnung}},
         {"letzte Datei nicht erstellbar", [&](Stoerdienst& d) { d.erzeugenNicht = Zwischenname(bwcc); },
-         {"Datei " + bwcc + " kann nicht erstellt werden", Warnung}},
+         {"Datei " + bwcc + " kann nicht erstellt werden: keine Schreibberechtigung", Warnung}},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -405,6 +416,16 @@ TEST_F(Neuinstallationstest, AbgeschossenLaesstDieAlteInstallationStehen) {
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_FALSE(Existiert(Zwischendatei(i))) << i;
     ErwarteAlteInstallation();
+}
+
+// The real file layer on a full target: the cause is named, and the target
+// the run made goes again.
+TEST_F(Installationstest, VolleZielplatteNenntDenGrund) {
+    const std::string voll = kurvilo::test::VollerOrdner(heim_ + "/voll");
+    if (voll.empty()) GTEST_SKIP() << "no file system of its own for the full disk";
+    Installiere(quelle_, voll + "/KURVLO");
+    EXPECT_EQ(ui_.Texte(), (std::vector<std::string>{Voll(Programmdateien()[0]), Warnung}));
+    EXPECT_FALSE(Existiert(voll + "/KURVLO"));
 }
 
 TEST_F(Installationstest, LesefehlerSchreibtNichtsUngelesenes) {
@@ -529,11 +550,11 @@ TEST_F(Installationstest, AbbruchImLeerlauf) {
 TEST_F(Installationstest, ErneutNachFehlschlagBeginntVonVorn) {
     dateien_.kurzFuer = Zwischenname(Programmdateien()[1]);
     Installiere(quelle_, ziel_);
-    ASSERT_EQ(ui_.Texte(), std::vector<std::string>{Warnung});
+    ASSERT_EQ(ui_.Texte(), (std::vector<std::string>{Voll(Programmdateien()[1]), Warnung}));
     dateien_.kurzFuer.clear();
     ui_.dc = Aufzeichnung(Schrift::Fest());
     Installiere(quelle_, ziel_);
-    EXPECT_EQ(ui_.Texte(), (std::vector<std::string>{Warnung, Fertig}));
+    EXPECT_EQ(ui_.Texte(), (std::vector<std::string>{Voll(Programmdateien()[1]), Warnung, Fertig}));
     // The total bar starts empty again and ends full.
     ASSERT_GE(Rechtecke(ui_.dc).size(), 2u);
     EXPECT_EQ(Rechtecke(ui_.dc)[1], (Rechteck{100, 350, 400, 374, false}));

@@ -179,12 +179,25 @@ TEST(Sitzungsdatei, PfadeDieNichtGelesenWerdenKoennen) {
     std::filesystem::resize_file(gross, 100u << 20); // 100 MB, sparse
     const std::string roehre = (ordner / "roehre.kurv").string();
     ASSERT_EQ(::mkfifo(roehre.c_str(), 0600), 0); // opening it would wait for a writer
+    std::filesystem::create_symlink("schleife-b.kurv", ordner / "schleife-a.kurv");
+    std::filesystem::create_symlink("schleife-a.kurv", ordner / "schleife-b.kurv");
+    std::filesystem::create_symlink("fehlt.kurv", ordner / "ins-leere.kurv");
+    std::filesystem::create_directories(ordner / "verschlossen");
+    {
+        std::ofstream aus(ordner / "verschlossen" / "s.kurv");
+        aus << "Kurvilo-Sitzung 1\n";
+    }
+    std::filesystem::permissions(ordner / "verschlossen", std::filesystem::perms::owner_read);
     struct Fall {
         std::string pfad;
         const char* meldung;
     };
     const Fall faelle[] = {
-        {(ordner / "fehlt.kurv").string(), "gibt es nicht"},
+        {(ordner / "fehlt.kurv").string(), "Die Datei gibt es nicht."},
+        {(ordner / "schleife-a.kurv").string(), "Schleife symbolischer Verknüpfungen"},
+        {(ordner / "ins-leere.kurv").string(), "Verknüpfung zeigt auf nichts"},
+        {(ordner / "gross.kurv" / "x.kurv").string(), "kein Ordner"},
+        {(ordner / "verschlossen" / "s.kurv").string(), "darf nicht durchsucht werden"},
         {ordner.string(), "Ordner"},
         {gross, "zu groß"},
         {roehre, "keine gewöhnliche Datei"},
@@ -192,10 +205,13 @@ TEST(Sitzungsdatei, PfadeDieNichtGelesenWerdenKoennen) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.pfad);
+        // Root may search any folder.
+        if (::geteuid() == 0 && f.pfad.find("verschlossen") != std::string::npos) continue;
         const Sitzungslesung l = LiesSitzungsdatei(f.pfad);
         EXPECT_FALSE(l.sitzung);
         EXPECT_NE(l.fehler.find(f.meldung), std::string::npos) << l.fehler;
     }
+    std::filesystem::permissions(ordner / "verschlossen", std::filesystem::perms::owner_all);
     std::filesystem::remove_all(ordner);
 }
 

@@ -266,6 +266,13 @@ TEST_F(Dateimenue, FehlgeschlagenesSpeichernLaesstDieAlteDatei) {
     EXPECT_FALSE(fenster->Datei().SpeichernUnter());
     ASSERT_EQ(protokoll.meldungen.size(), 2u);
     EXPECT_NE(protokoll.meldungen[1].find("nicht gespeichert"), std::string::npos);
+    // Each names its cause, in the words of every writer.
+    EXPECT_NE(protokoll.meldungen[0].find("kann nicht geschrieben werden: ist ein Ordner"),
+              std::string::npos)
+        << protokoll.meldungen[0];
+    EXPECT_NE(protokoll.meldungen[1].find("kann nicht geschrieben werden: den Ordner gibt es nicht"),
+              std::string::npos)
+        << protokoll.meldungen[1];
     EXPECT_EQ(fenster->Datei().Datei(), Pfad("alt.kurv"));
     EXPECT_EQ(Lies(Pfad("alt.kurv")), alt);
     EXPECT_TRUE(fenster->Datei().Geaendert());
