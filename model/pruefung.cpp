@@ -29,16 +29,20 @@ bool ZuVieleStriche(double a, double b, double skal) {
     return skal == 0 || std::fabs(a - b) / skal > MaxSkalenstriche;
 }
 
-Fehlermeldung PruefeScharfelder(double avon, double abis, double astep) {
-    if (auto m = PruefeFeldwert(avon, false)) return m;
-    if (auto m = PruefeFeldwert(abis, false)) return m;
-    return PruefeFeldwert(astep, true);
+// The bits of the function dialog's values, as Funktionsbefund names them.
+constexpr unsigned Avon = 1, Abis = 2, Astep = 4, Termbit = 8;
+
+Befund PruefeScharfelder(double avon, double abis, double astep) {
+    if (auto m = PruefeFeldwert(avon, false)) return {m, Avon};
+    if (auto m = PruefeFeldwert(abis, false)) return {m, Abis};
+    if (auto m = PruefeFeldwert(astep, true)) return {m, Astep};
+    return {};
 }
 
-Fehlermeldung PruefeScharordnung(double avon, double abis, double astep) {
-    if (avon > abis) return Meldung("´a´von muß kleiner als ´a´bis sein");
-    if (astep == 0) return Meldung("´a´step muß größer Null sein");
-    return std::nullopt;
+Befund PruefeScharordnung(double avon, double abis, double astep) {
+    if (avon > abis) return {Meldung("´a´von muß kleiner als ´a´bis sein"), Avon | Abis};
+    if (astep == 0) return {Meldung("´a´step muß größer Null sein"), Astep};
+    return {};
 }
 
 } // namespace
@@ -57,38 +61,52 @@ Fehlermeldung PruefeFeldwert(double wert, bool nurPositiv) {
     return std::nullopt;
 }
 
-Fehlermeldung PruefeKoordinaten(const Koordinaten& k) {
+Befund Koordinatenbefund(const Koordinaten& k) {
     const struct {
         double wert;
         bool nurPositiv;
     } felder[] = {{k.xlinks, false}, {k.xrechts, false}, {k.yoben, false},
                   {k.yunten, false}, {k.xskal, true},    {k.yskal, true}};
-    for (const auto& feld : felder)
-        if (auto m = PruefeFeldwert(feld.wert, feld.nurPositiv)) return m;
+    for (unsigned i = 0; i < 6; ++i)
+        if (auto m = PruefeFeldwert(felder[i].wert, felder[i].nurPositiv)) return {m, 1u << i};
 
     if (ZuNah(k.xlinks, k.xrechts))
-        return Meldung("´x´links und ´x´rechts müssen weiter auseinander liegen");
+        return {Meldung("´x´links und ´x´rechts müssen weiter auseinander liegen"), 1 | 2};
     if (ZuNah(k.yoben, k.yunten))
-        return Meldung("´y´oben und ´y´unten müssen weiter auseinander liegen");
-    for (const double w : {k.xlinks, k.xrechts, k.yoben, k.yunten})
-        if (std::fabs(w) >= Koordinatengrenze)
-            return Meldung("Koordinaten müssen im Intervall ] -" + ZahlText(Koordinatengrenze) +
-                           " ; +" + ZahlText(Koordinatengrenze) + " [ liegen");
-    if (ZuVieleStriche(k.xlinks, k.xrechts, k.xskal) || ZuVieleStriche(k.yoben, k.yunten, k.yskal))
-        return Meldung("´x´skal und ´y´skal müssen so gewählt werden, daß max. 40 Skalenstriche "
-                       "entstehen");
-    return std::nullopt;
+        return {Meldung("´y´oben und ´y´unten müssen weiter auseinander liegen"), 4 | 8};
+    unsigned ausserhalb = 0;
+    const double enden[] = {k.xlinks, k.xrechts, k.yoben, k.yunten};
+    for (unsigned i = 0; i < 4; ++i)
+        if (std::fabs(enden[i]) >= Koordinatengrenze) ausserhalb |= 1u << i;
+    if (ausserhalb)
+        return {Meldung("Koordinaten müssen im Intervall ] -" + ZahlText(Koordinatengrenze) +
+                        " ; +" + ZahlText(Koordinatengrenze) + " [ liegen"),
+                ausserhalb};
+    const bool x = ZuVieleStriche(k.xlinks, k.xrechts, k.xskal);
+    if (x || ZuVieleStriche(k.yoben, k.yunten, k.yskal))
+        return {Meldung("´x´skal und ´y´skal müssen so gewählt werden, daß max. 40 Skalenstriche "
+                        "entstehen"),
+                x ? 1u | 2u | 16u : 4u | 8u | 32u};
+    return {};
+}
+
+Fehlermeldung PruefeKoordinaten(const Koordinaten& k) {
+    return Koordinatenbefund(k).meldung;
+}
+
+Befund Funktionsbefund(std::string termtext, double avon, double abis, double astep) {
+    if (Befund b = PruefeScharfelder(avon, abis, astep); b.meldung) return b;
+    if (!PruefeTerm(termtext)) return {Meldung("Funktionsterm fehlerhaft"), Termbit};
+    return PruefeScharordnung(avon, abis, astep);
 }
 
 Fehlermeldung PruefeFunktionseingabe(std::string termtext, double avon, double abis, double astep) {
-    if (auto m = PruefeScharfelder(avon, abis, astep)) return m;
-    if (!PruefeTerm(termtext)) return Meldung("Funktionsterm fehlerhaft");
-    return PruefeScharordnung(avon, abis, astep);
+    return Funktionsbefund(std::move(termtext), avon, abis, astep).meldung;
 }
 
 Fehlermeldung PruefeScharbereich(double avon, double abis, double astep) {
-    if (auto m = PruefeScharfelder(avon, abis, astep)) return m;
-    return PruefeScharordnung(avon, abis, astep);
+    if (Befund b = PruefeScharfelder(avon, abis, astep); b.meldung) return b.meldung;
+    return PruefeScharordnung(avon, abis, astep).meldung;
 }
 
 Fehlermeldung PruefeOptionen(const Optionen& o) {

@@ -25,13 +25,24 @@ std::string Feldtext(double wert);
 // positive-only field.
 Fehlermeldung PruefeFeldwert(double wert, bool nurPositiv);
 
+// A check's message and the values it is about, one bit each in the order
+// the check names them.
+struct Befund {
+    Fehlermeldung meldung;
+    unsigned werte = 0;
+};
+
 // The coordinate dialog's OK: the six fields, then the ranges, the bound on
-// the ends and the number of ticks.
+// the ends and the number of ticks. The Befund's bits: xlinks 1, xrechts 2,
+// yoben 4, yunten 8, xskal 16, yskal 32.
 Fehlermeldung PruefeKoordinaten(const Koordinaten& k);
+Befund Koordinatenbefund(const Koordinaten& k);
 
 // The function dialog's OK: the fields avon, abis, astep, then the term text
-// (code page 1252), then the range of a, whether or not the term has a.
+// (code page 1252), then the range of a, whether or not the term has a. The
+// Befund's bits: avon 1, abis 2, astep 4, the term 8.
 Fehlermeldung PruefeFunktionseingabe(std::string termtext, double avon, double abis, double astep);
+Befund Funktionsbefund(std::string termtext, double avon, double abis, double astep);
 // The same checks without the term's, for a range of a given on its own.
 Fehlermeldung PruefeScharbereich(double avon, double abis, double astep);
 

@@ -12,8 +12,10 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sys/stat.h>
+#include <vector>
 
 namespace kurvilo {
 namespace {
@@ -115,33 +117,84 @@ std::optional<std::string> Termtext(std::string_view utf8, std::string& cp1252) 
     return std::nullopt;
 }
 
+// Where each key stood in the file, and each used term.
+struct Fundstellen {
+    std::map<std::string_view, std::size_t> schluessel;
+    std::vector<std::size_t> verlauf; // one per term of Sitzung::verlauf
+};
+
+// "Zeile 4: xlinks: " or "Zeilen 4 und 5: xlinks, xrechts: " for the keys of
+// the values a check is about, those the file gives; without one of them (all
+// at their defaults) the part of the session, "Koordinaten: ".
+std::string Ort(std::string_view teil, const std::vector<std::string_view>& namen,
+                const Fundstellen& f) {
+    std::vector<std::size_t> zeilen;
+    std::string schluessel;
+    for (std::string_view n : namen) {
+        const auto it = f.schluessel.find(n);
+        if (it == f.schluessel.end()) continue;
+        zeilen.push_back(it->second);
+        schluessel += (schluessel.empty() ? "" : ", ") + std::string(n);
+    }
+    if (zeilen.empty()) return std::string(teil) + ": ";
+    std::string ort = zeilen.size() == 1 ? "Zeile " : "Zeilen ";
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        if (i) ort += i + 1 == zeilen.size() ? " und " : ", ";
+        ort += std::to_string(zeilen[i]);
+    }
+    return ort + ": " + schluessel + ": ";
+}
+
+// The names of the values whose bit is set, in the order of namen.
+template <std::size_t N>
+std::vector<std::string_view> Gesetzt(unsigned bits, const std::string_view (&namen)[N]) {
+    std::vector<std::string_view> v;
+    for (std::size_t i = 0; i < N; ++i)
+        if (bits & (1u << i)) v.push_back(namen[i]);
+    return v;
+}
+
 // The first message of the dialogs' checks, in the dialogs' order, with the
-// part of the session it belongs to.
-std::string PruefeWerte(const Sitzung& s) {
-    const auto mit = [](std::string_view teil, const Fehlermeldung& m) {
-        return std::string(teil) + ": " + Cp1252NachUtf8(*m);
+// lines and keys of the values it is about.
+std::string PruefeWerte(const Sitzung& s, const Fundstellen& f) {
+    static constexpr std::string_view Funktionswerte[] = {"avon", "abis", "astep", "term"};
+    static constexpr std::string_view Koordinatenwerte[] = {"xlinks", "xrechts", "yoben",
+                                                            "yunten", "xskal",   "yskal"};
+    const auto mit = [](const std::string& ort, const Fehlermeldung& m) {
+        return ort + Cp1252NachUtf8(*m);
     };
-    const Funktionsdaten& f = s.funktion;
-    if (auto m = PruefeFunktionseingabe(f.termtext, f.avon, f.abis, f.astep))
-        return mit("Funktion", m);
+    const Funktionsdaten& d = s.funktion;
+    if (const Befund b = Funktionsbefund(d.termtext, d.avon, d.abis, d.astep); b.meldung)
+        return mit(Ort("Funktion", Gesetzt(b.werte, Funktionswerte), f), b.meldung);
     // A text that passes the check can still grow past 255 characters when normalised.
-    const Term baum = ParseTerm(f.termtext);
-    if (!baum) return "Funktion: Funktionsterm fehlerhaft";
-    if (auto m = PruefeKoordinaten(s.koordinaten)) return mit("Koordinaten", m);
-    if (auto m = PruefeOptionen(s.optionen)) return mit("Optionen", m);
+    const Term baum = ParseTerm(d.termtext);
+    if (!baum) return Ort("Funktion", {"term"}, f) + "Funktionsterm fehlerhaft";
+    if (const Befund b = Koordinatenbefund(s.koordinaten); b.meldung)
+        return mit(Ort("Koordinaten", Gesetzt(b.werte, Koordinatenwerte), f), b.meldung);
+    const Optionen& o = s.optionen;
+    if (auto m = PruefeOptionen(o)) {
+        const bool keineKurve = !o.plotteF && !o.plotteF1 && !o.plotteF2;
+        return mit(keineKurve ? Ort("Optionen", {"plotteF", "plotteF1", "plotteF2"}, f)
+                              : Ort("Optionen", {"zeichengenauigkeit"}, f),
+                   m);
+    }
     const Integralgrenzen& g = s.integralgrenzen;
     if (auto m = PruefeIntegralgrenzen(g.untereGrenze, g.obereGrenze, s.koordinaten))
-        return mit("Integral", m);
-    for (std::string t : s.verlauf)
+        return mit(Ort("Integral", {"untereGrenze", "obereGrenze"}, f), m);
+    for (std::size_t i = 0; i < s.verlauf.size(); ++i) {
+        std::string t = s.verlauf[i];
         if (!PruefeTerm(t))
-            return "Verlauf: Funktionsterm fehlerhaft: \u201E" + Cp1252NachUtf8(t) + "\u201C";
+            return Zeilenangabe(f.verlauf.at(i)) + "verlauf: Funktionsterm fehlerhaft: \u201E" +
+                   Cp1252NachUtf8(s.verlauf[i]) + "\u201C";
+    }
     if (s.a && EnthaeltA(baum.get())) {
-        const auto liste = AListe(f.avon, f.abis, f.astep);
+        const auto liste = AListe(d.avon, d.abis, d.astep);
         const bool gefunden = std::any_of(liste.begin(), liste.end(), [&](const std::string& e) {
             const Zahlgelesen z = LiesZahl(e);
             return z.ok && z.wert == *s.a;
         });
-        if (!gefunden) return "´a´ = " + Zahl(*s.a) + " ist kein Wert von ´a´von bis ´a´bis";
+        if (!gefunden)
+            return Ort("a", {"a"}, f) + "´a´ = " + Zahl(*s.a) + " ist kein Wert von ´a´von bis ´a´bis";
     }
     return {};
 }
@@ -187,6 +240,7 @@ Sitzungslesung LiesSitzung(std::string_view text) {
         return Fehler("Die Datei ist keine Kurvilo-Sitzung (kein Text in UTF-8).");
 
     Sitzung s;
+    Fundstellen fund;
     std::set<std::string_view> gelesen;
     std::set<std::string> imVerlauf;
     std::size_t nummer = 0;
@@ -232,7 +286,10 @@ Sitzungslesung LiesSitzung(std::string_view text) {
         if (name == SchluesselVerlauf) {
             std::string t;
             if (auto m = Termtext(wert, t)) return Fehler(ort + *m);
-            if (imVerlauf.insert(t).second) s.verlauf.push_back(std::move(t));
+            if (imVerlauf.insert(t).second) {
+                s.verlauf.push_back(std::move(t));
+                fund.verlauf.push_back(nummer);
+            }
             continue;
         }
         const Schluessel* k = nullptr;
@@ -241,6 +298,7 @@ Sitzungslesung LiesSitzung(std::string_view text) {
         if (!k && name != SchluesselA) continue; // a later version's key
         if (!gelesen.insert(k ? k->name : SchluesselA).second)
             return Fehler(ort + "steht mehr als einmal in der Datei");
+        fund.schluessel[k ? k->name : SchluesselA] = nummer;
         if (!k) {
             double v = 0;
             if (!LiesDouble(wert, v))
@@ -275,7 +333,7 @@ Sitzungslesung LiesSitzung(std::string_view text) {
         }
     }
     if (!kopf) return Fehler("Die Datei ist leer.");
-    if (std::string m = PruefeWerte(s); !m.empty()) return Fehler(std::move(m));
+    if (std::string m = PruefeWerte(s, fund); !m.empty()) return Fehler(std::move(m));
     return {std::move(s), {}};
 }
 

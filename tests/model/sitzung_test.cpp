@@ -68,7 +68,7 @@ TEST(Sitzung, ZahlenBitFuerBitUndUmlauteAlsUtf8) {
     EXPECT_NE(text.find("verlauf=x\xC2\xB2\n"), std::string::npos);
     const Sitzungslesung l = LiesSitzung(text);
     ASSERT_FALSE(l.sitzung); // x² is no term: the history is checked like the term
-    EXPECT_NE(l.fehler.find("Verlauf"), std::string::npos);
+    EXPECT_NE(l.fehler.find("verlauf"), std::string::npos);
 
     s.verlauf = {"x*2"};
     const Sitzungslesung r = LiesSitzung(SchreibeSitzung(s));
@@ -124,23 +124,30 @@ TEST(Sitzung, SchlechteDateienMitIhrerMeldung) {
         {"Schalter", kopf + "plotteF=2\n", "plotteF: erwartet 0 oder 1"},
         {"Einstellung", kopf + "legende=ja\n", "legende: erwartet 0 oder 1"},
         {"Ansicht", kopf + "ansicht=bild\n", "ansicht: erwartet keine"},
-        {"Term verworfen", kopf + "term=sin(x\n", "Funktion: Funktionsterm fehlerhaft"},
+        {"Term verworfen", kopf + "term=sin(x\n", "Zeile 2: term: Funktionsterm fehlerhaft"},
         {"Zeichen ausserhalb", kopf + "term=x\u2192\n", "nicht darstellen"},
         {"Term zu lang", kopf + "term=" + std::string(256, 'x') + "\n", "länger als 255"},
-        {"astep null", kopf + "astep=0\n", "Funktion: ´a´step muß größer Null sein"},
-        {"avon ueber abis", kopf + "avon=3\n", "´a´von muß kleiner als ´a´bis sein"},
+        {"astep null", kopf + "astep=0\n", "Zeile 2: astep: ´a´step muß größer Null sein"},
+        {"avon ueber abis", kopf + "avon=3\n", "Zeile 2: avon: ´a´von muß kleiner als ´a´bis sein"},
+        {"avon und abis verkehrt", kopf + "term=a*x\navon=3\n# Kommentar\nabis=1\n",
+         "Zeilen 3 und 5: avon, abis: ´a´von muß kleiner"},
         {"astep negativ", kopf + "astep=-1\n", "nur positive Zahlen zulässig"},
-        {"Enden zu nah", kopf + "xrechts=-10\n", "Koordinaten: ´x´links und ´x´rechts"},
-        {"Koordinate zu gross", kopf + "yoben=1000000\n", "Intervall"},
-        {"zu viele Striche", kopf + "yskal=0.1\n", "max. 40 Skalenstriche"},
-        {"keine Kurve", kopf + "plotteF=0\n", "Optionen: f(x), f´(x) oder f´´(x) muß angeklicked"},
-        {"Genauigkeit", kopf + "zeichengenauigkeit=2.5\n", "Genauigkeit muß Ganzzahl"},
+        {"Enden zu nah", kopf + "xrechts=-10\n", "Zeile 2: xrechts: ´x´links und ´x´rechts"},
+        {"beide Enden in der Datei", kopf + "term=x\nxlinks=3\nxrechts=3\n",
+         "Zeilen 3 und 4: xlinks, xrechts: ´x´links und ´x´rechts"},
+        {"Koordinate zu gross", kopf + "yskal=1\nyoben=1000000\n", "Zeile 3: yoben: Koordinaten müssen im Intervall"},
+        {"zu viele Striche", kopf + "yskal=0.1\n", "Zeile 2: yskal: ´x´skal und ´y´skal müssen so gewählt werden, daß max. 40 Skalenstriche"},
+        {"keine Kurve", kopf + "plotteF=0\n", "Zeile 2: plotteF: f(x), f´(x) oder f´´(x) muß angeklicked"},
+        {"Genauigkeit", kopf + "zeichengenauigkeit=2.5\n", "Zeile 2: zeichengenauigkeit: Genauigkeit muß Ganzzahl"},
         {"Integral ausserhalb", kopf + "untereGrenze=-11\n",
+         "Zeile 2: untereGrenze: Integralgrenzen fehlerhaft!"},
+        // The bounds at their defaults: the part of the session is named.
+        {"Integral ausserhalb ohne Grenzen in der Datei", kopf + "xlinks=0\n",
          "Integral: Integralgrenzen fehlerhaft!"},
         {"Integral verkehrt", kopf + "untereGrenze=1\nobereGrenze=-1\n", "Integralgrenzen"},
-        {"a nicht in der Liste", kopf + "term=a*x\na=0.3\n", "´a´ = 0.3 ist kein Wert"},
+        {"a nicht in der Liste", kopf + "term=a*x\na=0.3\n", "Zeile 3: a: ´a´ = 0.3 ist kein Wert"},
         {"a keine Zahl", kopf + "a=x\n", "a: \u201Ex\u201C ist keine Zahl"},
-        {"Verlauf verworfen", kopf + "verlauf=sin(\n", "Verlauf: Funktionsterm fehlerhaft"},
+        {"Verlauf verworfen", kopf + "verlauf=x\nverlauf=sin(\n", "Zeile 3: verlauf: Funktionsterm fehlerhaft: \u201Esin(\u201C"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
