@@ -35,12 +35,15 @@ void SchreibeKind(const Knoten* t, std::string& aus) {
 void Schreibe(const Knoten* t, std::string& aus) {
     if (!t) return;
     switch (t->Art) {
-    case Knotenart::Zahl:
-        if (t->Wert < 0)
-            aus += '(' + ZahlText(t->Wert) + ')';
+    case Knotenart::Zahl: {
+        // A negative number and the form m*10^k are no single operand.
+        const std::string text = ZahlText(t->Wert);
+        if (t->Wert < 0 || text.find('^') != std::string::npos)
+            aus += '(' + text + ')';
         else
-            aus += ZahlText(t->Wert);
+            aus += text;
         return;
+    }
     case Knotenart::X: aus += 'x'; return;
     case Knotenart::A: aus += 'a'; return;
     case Knotenart::E: aus += 'e'; return;

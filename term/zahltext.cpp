@@ -143,8 +143,16 @@ int Dezimalstellen(double v) {
 
 std::string ZahlText(double v) {
     std::string text = FestForm(v, 0, Dezimalstellen(v));
-    if (text.size() > 20) text.resize(20);
-    return text;
+    if (text.size() <= MaxZahlTextLaenge) return text;
+    // Cutting the fixed form would write another number (10^20 as 10^19): the
+    // 11 digits go into m*10^k instead, which the term syntax reads back.
+    const Elfstellig r = RundeElfstellig(v);
+    std::string m(r.ziffern.begin(), r.ziffern.end());
+    m.erase(m.find_last_not_of('0') + 1);
+    if (m.size() > 1) m.insert(1, 1, '.');
+    text = r.negativ ? "-" : "";
+    if (m != "1") text += m + "*";
+    return text + "10^" + std::to_string(r.exponent);
 }
 
 double RundeAufSchritt(double v, double s) {

@@ -22,7 +22,9 @@ std::string FestForm(double v, int w, int d);
 std::string WissForm(double v, int w);
 
 int Dezimalstellen(double v);
-std::string ZahlText(double v); // at most 20 characters
+// At most 20 characters: the fixed form, or m*10^k where that is longer.
+inline constexpr std::size_t MaxZahlTextLaenge = 20;
+std::string ZahlText(double v);
 double RundeAufSchritt(double v, double s);
 
 inline double Min(double a, double b) {

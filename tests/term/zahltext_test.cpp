@@ -1,4 +1,6 @@
 #include "term/auswerten.h"
+#include "term/infix.h"
+#include "term/parser.h"
 #include "term/zahltext.h"
 
 #include <gtest/gtest.h>
@@ -45,13 +47,52 @@ TEST(ZahlText, Table) {
         {0.000123456789012345, 11, "0.00012345679"},
         {100000000005, 0, "100000000010"},
         {1e19, 0, "10000000000000000000"},
-        {-1e19, 0, "-1000000000000000000"}, // cut to 20 characters
     };
     for (const Textfall& f : faelle) {
         SCOPED_TRACE(f.text);
         EXPECT_EQ(Dezimalstellen(f.v), f.dezimalen);
         EXPECT_EQ(ZahlText(f.v), f.text);
     }
+}
+
+TEST(ZahlText, TooLongForTwentyCharactersIsNeverCut) {
+    struct Fall {
+        double v;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {1e20, "10^20"}, // the 21 digits cut to 20 read 10^19
+        {-1e19, "-10^19"},
+        {1.7177507372E21, "1.7177507372*10^21"},
+        {-2.5e30, "-2.5*10^30"},
+        {123456789012345678901.0, "1.2345678901*10^20"},
+        {9.99999999999e20, "10^21"}, // the carry of the 11-digit rounding
+        {-1.2345678901e308, "-1.2345678901*10^308"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        const std::string text = ZahlText(f.v);
+        EXPECT_EQ(text, f.text);
+        EXPECT_LE(text.size(), MaxZahlTextLaenge);
+        const Term t = ParseTerm(text);
+        ASSERT_TRUE(t);
+        // Beyond the undefined value the evaluator has no number to give back;
+        // below it the text holds 11 digits, half a unit of the 11th.
+        if (std::fabs(f.v) < undefiniert) {
+            EXPECT_NEAR(Auswerten(*t, 0, 0), f.v, 6E-11 * std::fabs(f.v));
+        }
+    }
+
+    // Inside a term the long form stays one operand: x/1.7177507372*10^21 would
+    // multiply by 10^21 instead of dividing.
+    Term quotient = ParseTerm("x/2");
+    ASSERT_TRUE(quotient);
+    quotient->Rechts->Wert = 1.7177507372E21;
+    const std::string text = InfixText(quotient.get());
+    EXPECT_EQ(text, "x/(1.7177507372*10^21)");
+    const Term zurueck = ParseTerm(text);
+    ASSERT_TRUE(zurueck);
+    EXPECT_NEAR(Auswerten(*zurueck, 1E10, 0), 1E10 / 1.7177507372E21, 1E-22);
 }
 
 struct Formfall {
