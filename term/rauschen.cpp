@@ -1,0 +1,124 @@
+#include "rauschen.h"
+
+#include "auswerten.h"
+
+#include <cmath>
+#include <limits>
+
+namespace kurvilo {
+namespace {
+
+struct Wertgroesse {
+    double w, m;
+};
+
+constexpr Wertgroesse Undefiniert{undefiniert, undefiniert};
+
+Wertgroesse Groesse(const Knoten& t, double x, double a) {
+    const double w = Auswerten(t, x, a);
+    if (w == undefiniert) return Undefiniert;
+    const double betrag = std::fabs(w);
+    switch (t.Art) {
+    case Knotenart::Zahl:
+    case Knotenart::X:
+    case Knotenart::A:
+    case Knotenart::E:
+    case Knotenart::Pi: return {w, betrag};
+    case Knotenart::Plus:
+    case Knotenart::Minus:
+    case Knotenart::Mal:
+    case Knotenart::Durch:
+    case Knotenart::Hoch:
+    case Knotenart::GanzHoch: {
+        const Wertgroesse l = Groesse(*t.Links, x, a), r = Groesse(*t.Rechts, x, a);
+        if (l.w == undefiniert || r.w == undefiniert) return {w, betrag};
+        switch (t.Art) {
+        case Knotenart::Plus:
+        case Knotenart::Minus: return {w, l.m + r.m + betrag};
+        case Knotenart::Mal: return {w, l.m * std::fabs(r.w) + std::fabs(l.w) * r.m + betrag};
+        case Knotenart::Durch:
+            return {w, l.m / std::fabs(r.w) + std::fabs(l.w) * r.m / (r.w * r.w) + betrag};
+        case Knotenart::Hoch:
+        case Knotenart::GanzHoch:
+            // b^n: n b^(n-1) db + b^n ln(b) dn.
+            if (l.w == 0) return {w, betrag};
+            return {w, std::fabs(r.w * w / l.w) * l.m +
+                           std::fabs(w * std::log(std::fabs(l.w))) * r.m + betrag};
+        case Knotenart::Zahl:
+        case Knotenart::X:
+        case Knotenart::A:
+        case Knotenart::E:
+        case Knotenart::Pi:
+        case Knotenart::Funktion: break;
+        }
+        return {w, betrag};
+    }
+    case Knotenart::Funktion: {
+        const Wertgroesse u = Groesse(*t.Links, x, a);
+        if (u.w == undefiniert) return {w, betrag};
+        // The function's slope from a central difference; a step or a domain
+        // end within it only leaves the argument's noise out.
+        const Elementarfunktion f = Eintrag(t.Code).Auswertung;
+        const double d = 1E-6 * (std::fabs(u.w) + 1E-6);
+        const double links = f(u.w - d), rechts = f(u.w + d);
+        const double steigung =
+            links == undefiniert || rechts == undefiniert ? 0 : (rechts - links) / (2 * d);
+        return {w, std::fabs(steigung) * u.m + betrag};
+    }
+    }
+    return {w, betrag};
+}
+
+} // namespace
+
+double Rundungsgroesse(const Knoten& t, double x, double a) {
+    return Groesse(t, x, a).m;
+}
+
+bool IstRauschen(double w, const Knoten& t, double x, double a) {
+    if (w == undefiniert) return false;
+    const double m = Rundungsgroesse(t, x, a);
+    // Every operation rounds once; sixteen times the first-order bound leaves
+    // room for the evaluator's own library functions.
+    return m != undefiniert && std::fabs(w) <= 16 * std::numeric_limits<double>::epsilon() * m;
+}
+
+} // namespace kurvilo
+
+namespace kurvilo {
+namespace {
+
+bool NullNahe(const Knoten& d, double x, double e, double a) {
+    const double l = Auswerten(d, x - e, a), m = Auswerten(d, x, a), r = Auswerten(d, x + e, a);
+    if (l == undefiniert || m == undefiniert || r == undefiniert) return false;
+    const auto null = [&](double w, double t) { return w == 0 || IstRauschen(w, d, t, a); };
+    if (null(m, x) || null(l, x - e) || null(r, x + e)) return true;
+    return (l > 0) != (r > 0) || (l > 0) != (m > 0);
+}
+
+} // namespace
+
+bool NennerNullNahe(const Knoten& t, double x, double e, double a) {
+    if (!EnthaeltX(&t)) return false;
+    if (t.Links && NennerNullNahe(*t.Links, x, e, a)) return true;
+    if (t.Rechts && NennerNullNahe(*t.Rechts, x, e, a)) return true;
+    switch (t.Art) {
+    case Knotenart::Durch: return EnthaeltX(t.Rechts.get()) && NullNahe(*t.Rechts, x, e, a);
+    case Knotenart::Hoch:
+        return EnthaeltX(t.Links.get()) && !EnthaeltX(t.Rechts.get()) &&
+               Auswerten(*t.Rechts, 0, a) < 0 && NullNahe(*t.Links, x, e, a);
+    case Knotenart::GanzHoch: // 1 for an exponent below 1
+    case Knotenart::Zahl:
+    case Knotenart::X:
+    case Knotenart::A:
+    case Knotenart::E:
+    case Knotenart::Pi:
+    case Knotenart::Plus:
+    case Knotenart::Minus:
+    case Knotenart::Mal:
+    case Knotenart::Funktion: break;
+    }
+    return false;
+}
+
+} // namespace kurvilo
