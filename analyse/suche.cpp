@@ -1,6 +1,7 @@
 #include "suche.h"
 
 #include "term/auswerten.h"
+#include "term/rauschen.h"
 #include "term/zahltext.h"
 
 #include <cmath>
@@ -32,11 +33,36 @@ struct Suche {
     double dx, dy, h, tol;
     double von, bis; // the x range in ascending order
     Diskussionsergebnis ergebnis;
-    std::array<bool, 3> voll{};
     // The lines as the report writes them, for their length and their entries.
     std::array<std::string, 3> zeilen{" ", " ", " "};
+    std::array<bool, 3> voll{};
+    double schritt = 0; // the scan point ending the current step [schritt - h, schritt]
 
     double Wert(int i, double x) const { return F[i] ? Auswerten(*F[i], x, a) : undefiniert; }
+
+    // w = F[i](x) is rounding noise: its parts cancel to nothing.
+    bool Rauschen(int i, double x, double w) const {
+        return F[i] && IstRauschen(w, *F[i], x, a);
+    }
+
+    // F[0] .. F[i-1] take the same value on both sides of x, within tol: where
+    // f jumps (abs(x)+sign(x) at 0), a change of sign of f´ makes no extremum.
+    bool Stetig(int i, double x) const {
+        const double d = std::fabs(dx) * 1E-9;
+        for (int j = 0; j < i; ++j) {
+            const double l = Wert(j, x - d), r = Wert(j, x + d);
+            if (l == undefiniert || r == undefiniert || !(std::fabs(l - r) < tol)) return false;
+        }
+        return true;
+    }
+
+    // Between noise and noise, or noise and an undefined point, there is no
+    // change of sign (f´ of x/abs(x) on either side of 0).
+    bool NurRauschen(int i, double xl, double vl, double xr, double vr) const {
+        const bool l = vl == undefiniert || Rauschen(i, xl, vl);
+        const bool r = vr == undefiniert || Rauschen(i, xr, vr);
+        return l && r && (vl != undefiniert || vr != undefiniert);
+    }
 
     // A bracket [xl, xl + d] and the values at its ends; each halving keeps the
     // half whose ends still differ in the property watched.
@@ -68,8 +94,10 @@ struct Suche {
     // a jump keeps one end away (sign(x-0.3) is 0 at the double nearest 0.3).
     // Not so beside a gap (weiter false): there the terms of f´ and f´´ cancel
     // to noise that halving would take for a root.
-    bool Verfeinere(int i, double xl, double vl, double vr, bool weiter, double& gefunden) const {
-        Klammer k{xl, vl, h, vr};
+    // The bracket is [xl, xl + laenge] in scan order; gefunden is not rounded.
+    bool Verfeinere(int i, double xl, double vl, double vr, double laenge, bool weiter,
+                    double& gefunden) const {
+        Klammer k{xl, vl, laenge, vr};
         for (int n = 0; n < 16; ++n)
             Halbiere(i, k, Positiv);
         if (!(std::fabs(k.vl) < tol)) {
@@ -80,7 +108,7 @@ struct Suche {
             if (!klein()) return false;
         }
         if (!ImBereich(k.xl)) return false;
-        gefunden = RundeAufSchritt(k.xl, dx);
+        gefunden = k.xl;
         return true;
     }
 
@@ -96,7 +124,7 @@ struct Suche {
         const double xRand = linksDefiniert ? k.xl : k.xl + k.d;
         const double wert = linksDefiniert ? k.vl : k.vr;
         if (!(std::fabs(wert) < tol) || !ImBereich(xRand)) return false;
-        gefunden = RundeAufSchritt(xRand, dx);
+        gefunden = xRand;
         return true;
     }
 
@@ -127,18 +155,75 @@ struct Suche {
         return ganz;
     }
 
-    // linksPositiv: the function was positive on the side of smaller x, which
-    // tells a flat maximum from a flat minimum where f´´ is 0 as well.
-    void Eintragen(int i, double xs, bool linksPositiv = false) {
-        const double y = i == 0 ? 0.0 : Wert(0, xs);
-        // f´ and f´´ may be defined where f is not (2x/(x^2-1) of ln(x^2-1) in
-        // ]-1; 1[): no point of the curve lies there. A single gap such as
-        // sin(x)/x at 0 keeps its entry.
-        if (i > 0 && y == undefiniert && Wert(0, xs - dx) == undefiniert &&
-            Wert(0, xs + dx) == undefiniert)
+    // A change of sign of F[i] (i > 0) that halving does not bring below tol is
+    // a pole or a jump of F[i]. Where f and, for f´´, f´ are continuous across
+    // it (the same value within tol on both sides, defined at the point) it is
+    // a corner of f (abs(x), an extremum) or of f´ (x*abs(x), an inflection point).
+    void Knick(int i, double xl, double vl, double vr) {
+        Klammer k{xl, vl, h, vr};
+        for (int n = 0; n < 16 + WeitereHalbierungen && Teilbar(k); ++n)
+            Halbiere(i, k, Positiv);
+        const double xa = k.xl, xb = k.xl + k.d, xj = xa + k.d / 2;
+        // A pole of f inside the step may hide a crossing beside it (x^2+1/cos(x)).
+        Zwischennullstellen(xa, Wert(0, xa), xb, Wert(0, xb));
+        // The sign of F[i] just beside the jump decides, not the undefined
+        // value at it (sqrt(x^2) has f´ = x/sqrt(x^2)).
+        const double abstand = std::fabs(dx) / 1000;
+        const double wl = Wert(i, xj - abstand), wr = Wert(i, xj + abstand);
+        if (wl == undefiniert || wr == undefiniert || wl == 0 || wr == 0 || (wl > 0) == (wr > 0))
             return;
+        if (Rauschen(i, xj - abstand, wl) || Rauschen(i, xj + abstand, wr)) return;
+        // f itself must not jump either: (x^2-1)*sign(x) has a continuous f´.
+        if (!Stetig(i, xj) || !ImBereich(xj)) return;
+        for (int j = 0; j < i; ++j)
+            if (Wert(j, RundeAufSchritt(xj, dx)) == undefiniert) return;
+        Eintragen(i, xj, wl > 0, true, true);
+    }
+
+    // Where f inside the current step takes the other sign than at both of
+    // its scan points (at xa and xb, in scan order), it crosses the axis twice
+    // within the step: (x-0.9)(x-0.95) between 0.9 and 0.95. Each crossing is
+    // halved between the scan point and the inner point. True when one is found.
+    bool Zwischennullstellen(double xa, double fa, double xb, double fb) {
+        if (voll[0]) return false;
+        const double xl = schritt - h, xr = schritt;
+        const double fl = Wert(0, xl), fr = Wert(0, xr);
+        if (fl == undefiniert || fr == undefiniert || fl == 0 || fr == 0 || (fl > 0) != (fr > 0))
+            return false;
+        const auto anders = [&](double w) { return w != undefiniert && w != 0 && (w > 0) != (fl > 0); };
+        bool gefunden = false;
+        double x0 = 0;
+        if (anders(fa) && Verfeinere(0, xl, fl, fa, xa - xl, true, x0)) {
+            Eintragen(0, x0);
+            gefunden = true;
+        }
+        if (anders(fb) && !voll[0] && Verfeinere(0, xb, fb, fr, xr - xb, true, x0)) {
+            Eintragen(0, x0);
+            gefunden = true;
+        }
+        return gefunden;
+    }
+
+    // xf is the point as found; the report shows it rounded to the x resolution,
+    // with f taken at xf itself. linksPositiv: the function was positive on the
+    // side of smaller x, which tells a flat maximum from a flat minimum where
+    // f´´ is 0 as well, and the kind of a corner. imSchritt: xf lies inside the
+    // current step, not on a scan point.
+    void Eintragen(int i, double xf, bool linksPositiv = false, bool knick = false,
+                   bool imSchritt = false) {
+        const double xs = RundeAufSchritt(xf, dx);
+        // Every point lies on the curve: none where f is undefined at the x the
+        // report names (x*ln(x) at 0, the gap of sin(x)/x, f´ of ln(x^2-1) in ]-1; 1[).
+        const double fs = Wert(0, xs);
+        if (fs == undefiniert) return;
+        // Nor at a gap the doubles step over (sin(2x)/sin(x) at 3*pi).
+        if (NennerNullNahe(*F[0], xf, std::fabs(dx) / 16, a)) return;
+        double y = i == 0 ? 0.0 : Wert(0, xf);
+        if (y == undefiniert) y = fs;
         Punktart art = Punktart::Nullstelle;
-        if (i == 1) {
+        if (i == 1 && knick) {
+            art = linksPositiv ? Punktart::Hochpunkt : Punktart::Tiefpunkt;
+        } else if (i == 1) {
             const double c = Wert(2, xs);
             art = c == undefiniert ? Punktart::Extremum
                   : c < 0          ? Punktart::Hochpunkt
@@ -148,13 +233,25 @@ struct Suche {
         } else if (i == 2) {
             art = Punktart::Wendestelle;
         }
-        const bool yDefiniert = y != undefiniert;
-        const double ys = yDefiniert ? RundeAufSchritt(y, dy) : undefiniert;
-        const Kurvenpunkt punkt{art, xs, ys, i};
-        voll[i] = Aufnehmen(i, punkt);
-        // An extremum on the x axis is a zero that f touches without crossing.
-        if (i == 1 && yDefiniert && ys == 0 && !voll[0])
-            voll[0] = Aufnehmen(0, {Punktart::Nullstelle, xs, ys, i});
+        const double ys = RundeAufSchritt(y, dy);
+        voll[i] = Aufnehmen(i, {art, xs, ys, i});
+        if (i != 1) return;
+        // An extremum beyond the axis between scan points on this side of it
+        // has two crossings instead of a touch.
+        if (imSchritt && Zwischennullstellen(xf, y, xf, y)) return;
+        // An extremum on the x axis is a zero that f touches without crossing;
+        // a corner is one where f itself is below tol there. A minimum with f
+        // below 0 beside it in the step is no touch, only close to the axis
+        // between two crossings ((x-0.5)^2-0.0004); likewise a maximum.
+        if (imSchritt && art != Punktart::Extremum) {
+            const double fl = Wert(0, schritt - h), fr = Wert(0, schritt);
+            const auto jenseits = [&](double w) {
+                return w != undefiniert && (art == Punktart::Tiefpunkt ? w < 0 : w > 0);
+            };
+            if (jenseits(fl) || jenseits(fr)) return;
+        }
+        const bool aufAchse = knick ? std::fabs(y) < tol : ys == 0;
+        if (aufAchse && !voll[0]) voll[0] = Aufnehmen(0, {Punktart::Nullstelle, xs, ys, i});
     }
 };
 
@@ -210,6 +307,7 @@ Diskussionsergebnis Diskutiere(const Diskussionsterme& F, const Koordinaten& k, 
     std::array<bool, 3> inNullen{};
     std::array<bool, 3> vorNullenPositiv{};
     std::array<bool, 3> vorNullenBekannt{};
+    std::array<double, 3> vorNullenWert{};
     std::array<double, 3> nullstart{};
     double x = k.xlinks - s.h;
     for (int i = 0; i < 3; ++i) {
@@ -222,6 +320,7 @@ Diskussionsergebnis Diskutiere(const Diskussionsterme& F, const Koordinaten& k, 
     int zaehler = Statustakt - 1;
     for (;;) {
         x += s.h;
+        s.schritt = x;
         if (++zaehler == Statustakt) {
             status.ZeigeStatus(Gekuerzt(
                 "Diskutiere Funktion: x = " + ZahlText(RundeAufSchritt(x, s.dx)), MaxStatusLaenge));
@@ -239,21 +338,22 @@ Diskussionsergebnis Diskutiere(const Diskussionsterme& F, const Koordinaten& k, 
                     inNullen[i] = true;
                     vorNullenPositiv[i] = Positiv(v[i]);
                     vorNullenBekannt[i] = true;
+                    vorNullenWert[i] = v[i];
                     nullstart[i] = x;
                 }
                 // A run of zeros is listed once, at its first point inside the
                 // range, also when it began before the range.
                 if (i == 0 && !nullenGelistet && s.ImBereich(x)) {
-                    s.Eintragen(0, RundeAufSchritt(x, s.dx));
+                    s.Eintragen(0, x);
                     nullenGelistet = true;
                 }
             } else if (inNullen[i]) {
                 inNullen[i] = false;
                 if (i == 0) nullenGelistet = false;
+                const bool rauschen = s.NurRauschen(i, nullstart[i] - s.h, vorNullenWert[i], x, w);
                 if (i > 0 && vorNullenBekannt[i] && vorNullenPositiv[i] != Positiv(w) &&
-                    s.ImBereich(nullstart[i]))
-                    s.Eintragen(i, RundeAufSchritt(nullstart[i], s.dx),
-                                linksPositiv(vorNullenPositiv[i], Positiv(w)));
+                    !rauschen && s.ImBereich(nullstart[i]) && s.Stetig(i, nullstart[i]))
+                    s.Eintragen(i, nullstart[i], linksPositiv(vorNullenPositiv[i], Positiv(w)));
             } else {
                 const bool randOderLuecke = (w == undefiniert) != (v[i] == undefiniert);
                 const bool luecke =
@@ -265,8 +365,12 @@ Diskussionsergebnis Diskutiere(const Diskussionsterme& F, const Koordinaten& k, 
                     if (i == 0 && s.RandNullstelle(x - s.h, v[i], w, gefunden))
                         s.Eintragen(0, gefunden);
                 } else if (Positiv(w) != Positiv(v[i]) &&
-                           s.Verfeinere(i, x - s.h, v[i], w, !luecke, gefunden)) {
-                    s.Eintragen(i, gefunden, linksPositiv(Positiv(v[i]), Positiv(w)));
+                           !(i > 0 && s.NurRauschen(i, x - s.h, v[i], x, w))) {
+                    if (s.Verfeinere(i, x - s.h, v[i], w, s.h, !luecke, gefunden))
+                        s.Eintragen(i, gefunden, linksPositiv(Positiv(v[i]), Positiv(w)), false,
+                                    true);
+                    else if (i > 0)
+                        s.Knick(i, x - s.h, v[i], w);
                 }
             }
             v[i] = w;

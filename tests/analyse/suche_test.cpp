@@ -51,7 +51,7 @@ std::vector<Eintrag> Eintraege(const Punktliste& liste) {
 
 // x* is rounded to three decimals (the step 20/1024 asks for them) after the
 // halvings have narrowed the change of sign to far less than that. y is f at
-// the reported x*, rounded to three decimals too.
+// the point itself, rounded to three decimals too.
 constexpr double XGenau = 0.0006;
 constexpr double YGenau = 0.0005 + 1E-9;
 
@@ -65,7 +65,7 @@ void PruefeEintraege(const Punktliste& liste, const std::vector<Eintrag>& erwart
         SCOPED_TRACE("entry " + std::to_string(n));
         EXPECT_EQ(ist[n].art, erwartet[n].art);
         EXPECT_NEAR(ist[n].x, erwartet[n].x, XGenau);
-        EXPECT_NEAR(ist[n].y, f(ist[n].x), YGenau);
+        EXPECT_NEAR(ist[n].y, f(erwartet[n].x), YGenau);
         EXPECT_NEAR(ist[n].y, erwartet[n].y, 0.01);
     }
 }
@@ -100,7 +100,7 @@ TEST(Diskutiere, ResultLinesOfKnownFunctions) {
          " H(-1|2) T(1|-2) ", " W(0|0) "},
         {"quartic with maximum on the axis", "x^4-2*x^2", "4*x^3-4*x", "12*x^2-4",
          " N(-1.414|0) N(0|0) N(1.414|0) ", " T(-1|-1) H(0|0) T(1|-1) ",
-         " W(-0.577|-0.555) W(0.577|-0.555) "},
+         " W(-0.577|-0.556) W(0.577|-0.556) "},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -191,7 +191,8 @@ struct Zeilen {
     const char *nullstellen, *extrema, *wendestellen;
 };
 
-void PruefeInBeideRichtungen(const Zeilen& fall, std::initializer_list<int> genauigkeiten) {
+void PruefeInBeideRichtungen(const Zeilen& fall, std::initializer_list<int> genauigkeiten,
+                             double a = 0) {
     SCOPED_TRACE(fall.name);
     Koordinaten umgekehrt;
     umgekehrt.xlinks = 10;
@@ -199,11 +200,11 @@ void PruefeInBeideRichtungen(const Zeilen& fall, std::initializer_list<int> gena
     const Funktionsdaten d = Funktion(fall.f, fall.f1, fall.f2);
     for (int p : genauigkeiten) {
         SCOPED_TRACE("p = " + std::to_string(p));
-        const Lauf vor = Suche(d, {}, p);
+        const Lauf vor = Suche(d, {}, p, a);
         EXPECT_EQ(vor.Zeile(0), fall.nullstellen);
         EXPECT_EQ(vor.Zeile(1), fall.extrema);
         EXPECT_EQ(vor.Zeile(2), fall.wendestellen);
-        const Lauf rueck = Suche(d, umgekehrt, p);
+        const Lauf rueck = Suche(d, umgekehrt, p, a);
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(Woerter(rueck.Zeile(i)), Woerter(vor.Zeile(i))) << "line " << i;
     }
@@ -216,9 +217,9 @@ TEST(Diskutiere, SteepCrossingsAreFound) {
          " N(0|0) N(4|0) ", " T(3|-27) ", " W(0|0) W(2|-16) "},
         {"inflection points of x^4-5x^2+4", "x^4-5*x^2+4", "4*x^3-10*x", "12*x^2-10",
          " N(-2|0) N(-1|0) N(1|0) N(2|0) ", " T(-1.581|-2.25) H(0|4) T(1.581|-2.25) ",
-         " W(-0.913|0.527) W(0.913|0.527) "},
+         " W(-0.913|0.528) W(0.913|0.528) "},
         {"x^5-5x^3", "x^5-5*x^3", "5*x^4-15*x^2", "20*x^3-30*x", " N(-2.236|0) N(0|0) N(2.236|0) ",
-         " H(-1.732|10.392) T(1.732|-10.392) ", " W(-1.225|6.433) W(0|0) W(1.225|-6.433) "},
+         " H(-1.732|10.392) T(1.732|-10.392) ", " W(-1.225|6.43) W(0|0) W(1.225|-6.43) "},
         {"zeros on both ends of the range", "x^2-100", "2*x", "2", " N(-10|0) N(10|0) ",
          " T(0|-100) ", " "},
         {"extremum between two poles", "1/(x^3-x^2)", "-(3*x^2-2*x)/(x^3-x^2)^2",
@@ -255,7 +256,6 @@ TEST(Diskutiere, PolesAndJumpsGiveNoPoints) {
         {"jump", "sign(x)", "0", "0", {0}},
         // The halving reaches the double nearest 0.3, where the jump is 0.
         {"jump through 0", "sign(x-0.3)", "0", "0", {0.3}},
-        {"kink of f´", "abs(x^2-4)", "2*x*sign(x^2-4)", "2*sign(x^2-4)", {-2, 2}},
         {"even and odd pole",
          "1/(x^3-x^2)",
          "-(3*x^2-2*x)/(x^3-x^2)^2",
@@ -310,7 +310,7 @@ TEST(Diskutiere, ZerosAtTheEdgeOfTheDomain) {
          "0.75/sqrt(x)+0.75/(x*sqrt(x))", " N(0|0) N(3|0) ", " T(1|-2) ", " "},
         // f´ ends on the axis too, at ±2: an edge is no extremum.
         {"edges of f´ on the axis", "(4-x^2)^1.5", "-3*x*(4-x^2)^0.5", "(6*x^2-12)/(4-x^2)^0.5",
-         " N(-2|0) N(2|0) ", " H(0|8) ", " W(-1.414|2.83) W(1.414|2.83) "},
+         " N(-2|0) N(2|0) ", " H(0|8) ", " W(-1.414|2.828) W(1.414|2.828) "},
         {"edge far from the axis", "ln(x)", "1/x", "-1/x^2", " N(1|0) ", " ", " "},
     };
     for (const Zeilen& fall : faelle)
@@ -327,11 +327,132 @@ TEST(Diskutiere, NoPointsWhereTheCurveDoesNotExist) {
     };
     for (const Zeilen& fall : faelle)
         PruefeInBeideRichtungen(fall, {1, 6, 20});
+}
 
-    // A single undefined point keeps its entry in the y form.
-    const Lauf lauf = Suche(
-        Funktion("sin(x)/x", "cos(x)/x-sin(x)/x^2", "-sin(x)/x-2*cos(x)/x^2+2*sin(x)/x^3"), {}, 6);
-    EXPECT_NE(lauf.Zeile(1).find(" E(0|y) "), std::string::npos) << lauf.Zeile(1);
+// The derivatives below are written as the symbolic derivative writes them:
+// where their parts cancel, the noise they leave is part of the case.
+
+TEST(Diskutiere, CornersAreExtremaAndInflectionPoints) {
+    // f´ changes sign across a jump while f is continuous: an extremum, and a
+    // zero where f is 0 there. f´´ likewise with f´ continuous: an inflection
+    // point. Where f´ jumps as well (abs(x^2-4) at ±2) the curvature's change
+    // is no inflection point.
+    const Zeilen faelle[] = {
+        {"abs(x)", "abs(x)", "sign(x)", "0", " N(0|0) ", " T(0|0) ", " "},
+        {"abs(x^2-4)", "abs(x^2-4)", "(2*x)*sign((x^2)-4)", "2*sign((x^2)-4)", " N(-2|0) N(2|0) ",
+         " T(-2|0) H(0|4) T(2|0) ", " "},
+        {"abs(sin(x)): every multiple of pi", "abs(sin(x))", "cos(x)*sign(sin(x))",
+         "0-(sin(x)*sign(sin(x)))",
+         " N(-9.425|0) N(-6.283|0) N(-3.142|0) N(0|0) N(3.142|0) N(6.283|0) N(9.425|0) ",
+         " T(-9.425|0) H(-7.854|1) T(-6.283|0) H(-4.712|1) T(-3.142|0) H(-1.571|1) T(0|0) "
+         "H(1.571|1) T(3.142|0) H(4.712|1) T(6.283|0) H(7.854|1) T(9.425|0) ",
+         " "},
+        {"abs(ln(x))", "abs(ln(x))", "sign(ln(x))/x", "0-((1/(x^2))*sign(ln(x)))", " N(1|0) ",
+         " T(1|0) ", " "},
+        // f´ is undefined at 0 itself; its sign beside 0 decides.
+        {"sqrt(x^2)", "sqrt(x^2)", "x/sqrt(x^2)", "(0-((x^2)*((x^2)^(0-1.5))))+((x^2)^(0-0.5))",
+         " N(0|0) ", " T(0|0) ", " "},
+        {"upside down", "2-abs(x-1)", "0-sign(x-1)", "0", " N(-1|0) N(3|0) ", " H(1|2) ", " "},
+        {"x*abs(x)", "x*abs(x)", "(sign(x)*x)+abs(x)", "2*sign(x)", " N(0|0) ", " ", " W(0|0) "},
+        // A jump of f itself is no corner, for f´ nor for f´´.
+        {"jump of f", "abs(x)+sign(x)+2", "sign(x)", "0", " ", " ", " "},
+        {"jump of f with f´ continuous", "((x-0.3)^2-1)*sign(x-0.3)", "2*(x-0.3)*sign(x-0.3)",
+         "2*sign(x-0.3)", " N(-0.7|0) N(1.3|0) ", " ", " "},
+    };
+    for (const Zeilen& fall : faelle)
+        PruefeInBeideRichtungen(fall, {1, 6, 20});
+    PruefeInBeideRichtungen({"family member a = 4", "abs(x^2-a)", "(2*x)*sign((x^2)-a)",
+                             "2*sign((x^2)-a)", " N(-2|0) N(2|0) ", " T(-2|0) H(0|4) T(2|0) ", " "},
+                            {1, 6, 20}, 4);
+}
+
+TEST(Diskutiere, EveryPointLiesOnTheCurve) {
+    // No entry where f is undefined at the reported x, nor at a gap between
+    // two doubles: the complete discussion names those as Lücken.
+    const Zeilen faelle[] = {
+        {"x*ln(x) starts off the curve", "x*ln(x)", "ln(x)+(x/x)", "1/x", " N(1|0) ",
+         " T(0.368|-0.368) ", " "},
+        {"zero in the gap", "(x-2)^2/(x-2)", "(((x^2)-(4*x))+4)/((x-2)^2)", "0", " ", " ", " "},
+        {"extremum in the gap", "sin(x)/x", "((x*cos(x))-sin(x))/(x^2)",
+         "((2-(x^2))*sin(x)-(2*x)*cos(x))/(x^3)",
+         " N(-9.425|0) N(-6.283|0) N(-3.142|0) N(3.142|0) N(6.283|0) N(9.425|0) ",
+         " H(-7.725|0.128) T(-4.493|-0.217) T(4.493|-0.217) H(7.725|0.128) ",
+         " W(-9.206|0.024) W(-5.94|-0.057) W(-2.082|0.419) W(2.082|0.419) W(5.94|-0.057) "
+         "W(9.206|0.024) "},
+        // 2cos(x) without the multiples of pi, where every extremum would be.
+        {"extrema only in gaps", "sin(2x)/sin(x)",
+         "((2*cos(2*x))*(sin(x)^(0-1)))-((cos(x)*(sin(x)^(0-2)))*sin(2*x))",
+         "((0-((3*sin(2*x))*(sin(x)^(0-1))))-(((4*cos(x))*(sin(x)^(0-2)))*cos(2*x)))+"
+         "(((2*(cos(x)^2))*(sin(x)^(0-3)))*sin(2*x))",
+         " N(-7.854|0) N(-4.712|0) N(-1.571|0) N(1.571|0) N(4.712|0) N(7.854|0) ", " ",
+         " W(-7.854|0) W(-4.712|0) W(-1.571|0) W(1.571|0) W(4.712|0) W(7.854|0) "},
+        {"inflection point at the pole", "(x+2)/(x^2+4x+4)",
+         "(((0-(x^2))-(4*x))-4)/((((x^2)+(4*x))+4)^2)",
+         "((((2*(x^3))+(12*(x^2)))+(24*x))+16)/((((x^2)+(4*x))+4)^3)", " ", " ", " "},
+    };
+    for (const Zeilen& fall : faelle)
+        PruefeInBeideRichtungen(fall, {1, 6, 20});
+}
+
+TEST(Diskutiere, NoiseIsNoChangeOfSign) {
+    // f´ and f´´ are exactly 0 here; what the doubles leave of them is noise.
+    const Zeilen faelle[] = {
+        {"x/abs(x)", "x/abs(x)", "(0-((sign(x)*(abs(x)^(0-2)))*x))+(abs(x)^(0-1))",
+         "(((2*(sign(x)^2))*(abs(x)^(0-3)))*x)-((2*(abs(x)^(0-2)))*sign(x))", " ", " ", " "},
+        {"e^(ln(x)) is x for x > 0", "e^(ln(x))", "(e^ln(x))/x",
+         "(((e^ln(x))/x)/x)-((1/(x^2))*(e^ln(x)))", " ", " ", " "},
+        {"sin^2+cos^2", "sin(x)^2+cos(x)^2", "((2*sin(x))*cos(x))-((2*cos(x))*sin(x))",
+         "((2*(cos(x)^2))-(2*(sin(x)^2)))-((2*(cos(x)^2))-(2*(sin(x)^2)))", " ", " ", " "},
+    };
+    for (const Zeilen& fall : faelle)
+        PruefeInBeideRichtungen(fall, {1, 6, 20});
+}
+
+TEST(Diskutiere, TwoZerosWithinOneStep) {
+    // The extremum lies beyond the axis while f at the scan points around it
+    // does not: each crossing is halved between the extremum and its neighbour.
+    // The minimum of (x-0.5)^2-0.0004 rounds to 0 without being a touch.
+    const Zeilen faelle[] = {
+        {"0.05 apart", "(x-0.9)*(x-0.95)", "2*x-1.85", "2", " N(0.9|0) N(0.95|0) ",
+         " T(0.925|-0.001) ", " "},
+        {"0.04 apart", "(x-0.5)^2-0.0004", "2*(x-0.5)", "2", " N(0.48|0) N(0.52|0) ", " T(0.5|0) ",
+         " "},
+        {"maximum above the axis", "0.0004-(x-0.5)^2", "0-2*(x-0.5)", "-2",
+         " N(0.48|0) N(0.52|0) ", " H(0.5|0) ", " "},
+    };
+    for (const Zeilen& fall : faelle)
+        PruefeInBeideRichtungen(fall, {1, 6, 20});
+    // Beside a pole of f in the step (f´´ changes sign across it): x^2 = -1/cos(x)
+    // at ±1.8630, ±4.6665, ±7.8701.
+    const Funktionsdaten d = Funktion("x^2+1/cos(x)", "(2*x)+(sin(x)*(cos(x)^(0-2)))",
+                                      "(2+(cos(x)^(0-1)))+((2*(sin(x)^2))*(cos(x)^(0-3)))");
+    Koordinaten umgekehrt;
+    umgekehrt.xlinks = 10;
+    umgekehrt.xrechts = -10;
+    for (int p : {1, 6, 20}) {
+        SCOPED_TRACE(p);
+        const char* nullstellen =
+            " N(-7.87|0) N(-4.666|0) N(-1.863|0) N(1.863|0) N(4.666|0) N(7.87|0) ";
+        EXPECT_EQ(Suche(d, {}, p).Zeile(0), nullstellen);
+        EXPECT_EQ(Woerter(Suche(d, umgekehrt, p).Zeile(0)), Woerter(nullstellen));
+    }
+}
+
+TEST(Diskutiere, TheValueComesFromTheFoundPosition) {
+    // f at the rounded x would be off in the last digit: 2sin(3.142)+1 = 0.9998.
+    const Zeilen faelle[] = {
+        {"2sin(x)+1", "2sin(x)+1", "2*cos(x)", "0-(2*sin(x))",
+         " N(-8.901|0) N(-6.807|0) N(-2.618|0) N(-0.524|0) N(3.665|0) N(5.76|0) N(9.948|0) ",
+         " T(-7.854|-1) H(-4.712|3) T(-1.571|-1) H(1.571|3) T(4.712|-1) H(7.854|3) ",
+         " W(-9.425|1) W(-6.283|1) W(-3.142|1) W(0|1) W(3.142|1) W(6.283|1) W(9.425|1) "},
+        {"x+2sin(x) at (k pi|k pi)", "x+2sin(x)", "1+(2*cos(x))", "0-(2*sin(x))", " N(0|0) ",
+         " T(-8.378|-10.11) H(-4.189|-2.457) T(-2.094|-3.826) H(2.094|3.826) T(4.189|2.457) "
+         "H(8.378|10.11) ",
+         " W(-9.425|-9.425) W(-6.283|-6.283) W(-3.142|-3.142) W(0|0) W(3.142|3.142) "
+         "W(6.283|6.283) W(9.425|9.425) "},
+    };
+    for (const Zeilen& fall : faelle)
+        PruefeInBeideRichtungen(fall, {1, 6, 20});
 }
 
 TEST(Diskutiere, RunOfZerosFromTheFirstScanPoint) {
@@ -430,10 +551,9 @@ TEST(Diskutiere, OnlyPointsOfTheRangeFromEndToEnd) {
 }
 
 TEST(Diskutiere, UndefinedValueAndMissingDerivatives) {
-    // f is undefined where f´ changes sign: the entry shows 'y' for the value,
-    // and no double zero follows from it.
+    // f is undefined where f´ changes sign: no point of the curve lies there.
     Funktionsdaten d = Funktion("1/x", "x", "1");
-    EXPECT_EQ(Suche(d).Zeile(1), " T(0|y) ");
+    EXPECT_EQ(Suche(d).Zeile(1), " ");
     EXPECT_EQ(Suche(d).Zeile(0), " ");
 
     // Without f´´ the kind of an extremum is undetermined.
@@ -470,8 +590,7 @@ TEST(Diskutiere, PointsCarryKindValueAndSource) {
         {"touching zero", "(x-0.3)^2", "2*(x-0.3)", "2",
          {{{{Nullstelle, 0.3, 0, 1}}, {{Tiefpunkt, 0.3, 0, 1}}, {}}}},
         {"zero on the grid", "x^2", "2*x", "2", {{{{Nullstelle, 0, 0, 0}}, {{Tiefpunkt, 0, 0, 1}}, {}}}},
-        {"extremum where f is undefined", "1/x", "x", "1",
-         {{{}, {{Tiefpunkt, 0, undefiniert, 1}}, {}}}},
+        {"no extremum where f is undefined", "1/x", "x", "1", {{{}, {}, {}}}},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
