@@ -163,6 +163,8 @@ struct Suche {
         Klammer k{xl, vl, h, vr};
         for (int n = 0; n < 16 + WeitereHalbierungen && Teilbar(k); ++n)
             Halbiere(i, k, Positiv);
+        // A root that only the range turned away is no jump.
+        if (std::fabs(k.vl) < tol && std::fabs(k.vr) < tol) return;
         const double xa = k.xl, xb = k.xl + k.d, xj = xa + k.d / 2;
         // A pole of f inside the step may hide a crossing beside it (x^2+1/cos(x)).
         Zwischennullstellen(xa, Wert(0, xa), xb, Wert(0, xb));
