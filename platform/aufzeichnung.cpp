@@ -30,9 +30,12 @@ Aufzeichnung::Aufzeichnung(Schrift schrift) : schrift_(std::move(schrift)) {}
 namespace {
 
 constexpr std::size_t Satzgroesse = sizeof(Satz);
-// A run stays lines up to this many points at least, whatever the extent, so
-// that ordinary pictures stay vector pictures.
-constexpr std::size_t MindestPunkte = std::size_t(1) << 20;
+// A run stays lines while its records take no more than this, whatever the
+// extent, so that ordinary pictures stay vector pictures (a curve traced at
+// the finest accuracy over 800 columns takes about 100 KB). The records are
+// counted, not only their points: a family's short pieces cost a record each,
+// and each becomes a polyline element of the SVG file.
+constexpr std::size_t MindestLauf = std::size_t(1) << 20;
 
 std::size_t Streuwert(const std::vector<Punkt>& punkte) {
     std::uint64_t h = 14695981039346656037ull;
@@ -81,6 +84,7 @@ void Aufzeichnung::SchliesseZug() {
         if (std::get<satz::Linienzug>(saetze_[i->second]).punkte == punkte) {
             // The same pixels in the same pen, with nothing between: kept once.
             laufPunkte_ -= punkte.size();
+            laufSpeicher_ -= Satzgroesse + punkte.size() * sizeof(Punkt);
             speicher_ -= Satzgroesse + punkte.size() * sizeof(Punkt);
             saetze_.pop_back();
             return;
@@ -93,6 +97,7 @@ void Aufzeichnung::BeendeLauf() {
     SchliesseZug();
     laufZuege_.clear();
     laufPunkte_ = 0;
+    laufSpeicher_ = 0;
     maskiert_ = false;
 }
 
@@ -146,16 +151,18 @@ void Aufzeichnung::LineTo(int x, int y) {
         if (laufPunkte_ == 0) laufAnfang_ = saetze_.size();
         saetze_.push_back(satz::Linienzug{{von}});
         speicher_ += Satzgroesse + sizeof(Punkt);
+        laufSpeicher_ += Satzgroesse + sizeof(Punkt);
         ++laufPunkte_;
         zugOffen_ = true;
     }
     std::get<satz::Linienzug>(saetze_.back()).punkte.push_back(bis);
     speicher_ += sizeof(Punkt);
+    laufSpeicher_ += sizeof(Punkt);
     ++laufPunkte_;
     if (Maskierbar()) {
-        const std::size_t maskenpunkte =
-            std::size_t(ausdehnung_.breite) * std::size_t(ausdehnung_.hoehe) / 8 / sizeof(Punkt);
-        if (laufPunkte_ > std::max(MindestPunkte, maskenpunkte)) WandleInMaske();
+        const std::size_t maskenbytes =
+            std::size_t(ausdehnung_.breite) * std::size_t(ausdehnung_.hoehe) / 8;
+        if (laufSpeicher_ > std::max(MindestLauf, maskenbytes)) WandleInMaske();
     }
 }
 void Aufzeichnung::SetPixel(int x, int y, Farbe farbe) {

@@ -90,8 +90,9 @@ struct Pixelsatz {
 
 // Memory is bounded by the picture, not by how often it is drawn over: a line
 // drawn again in the same pen while nothing else came between is kept once,
-// and once the lines of such a run take more memory than one bit per pixel of
-// the extent, the run becomes a pixel mask (the same pixels). Beyond
+// and once the line records of such a run take more memory than one bit per
+// pixel of the extent, and more than a bound that keeps ordinary pictures
+// vector pictures, the run becomes a pixel mask (the same pixels). Beyond
 // Speichergrenze the recording stops and reports itself incomplete.
 class Aufzeichnung final : public Zeichenflaeche {
 public:
@@ -170,6 +171,7 @@ private:
     // its closed line records by a hash of their points.
     std::size_t laufAnfang_ = 0;
     std::size_t laufPunkte_ = 0;
+    std::size_t laufSpeicher_ = 0; // what the run's line records take
     bool zugOffen_ = false;   // the last record is a line record the next line may extend
     bool maskiert_ = false;   // the run is the mask at the end of the records
     std::unordered_multimap<std::size_t, std::size_t> laufZuege_;

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <random>
 
@@ -20,18 +21,18 @@ using Zeichnung = std::function<void(Zeichenflaeche&)>;
 
 constexpr Groesse Ausdehnung{300, 200};
 
-QImage Direkt(const Zeichnung& zeichne) {
-    QImage bild(Ausdehnung.breite, Ausdehnung.hoehe, QImage::Format_RGB32);
+QImage Direkt(const Zeichnung& zeichne, Groesse ausdehnung = Ausdehnung) {
+    QImage bild(ausdehnung.breite, ausdehnung.hoehe, QImage::Format_RGB32);
     bild.fill(Qt::white);
     Malflaeche dc(bild, Schrift::Fest());
     zeichne(dc);
     return bild;
 }
 
-Aufzeichnung Aufgezeichnet(const Zeichnung& zeichne) {
+Aufzeichnung Aufgezeichnet(const Zeichnung& zeichne, Groesse ausdehnung = Ausdehnung) {
     Aufzeichnung a(Schrift::Fest());
     a.SetMapMode(Abbildung::Anisotrop);
-    a.SetWindowExt(Ausdehnung.breite, Ausdehnung.hoehe);
+    a.SetWindowExt(ausdehnung.breite, ausdehnung.hoehe);
     zeichne(a);
     return a;
 }
@@ -131,6 +132,27 @@ TEST(Bildspeicher, ZuVieleLinienWerdenZurMaskeMitDenselbenPunkten) {
     const auto zurueck = Aufzeichnung::AusText(a.AlsText());
     ASSERT_TRUE(zurueck);
     EXPECT_EQ(AlsBild(*zurueck), Direkt(zeichne));
+}
+
+// A family at the default picture size: thousands of members, each traced in
+// short pieces of a record each. Their points stay far below one a pixel, but
+// the records did not: the SVG held a polyline for every piece (52 MB for a
+// family of 20,000 at 800 x 600). The same pixels now take a mask.
+TEST(Bildspeicher, ScharInKurzenStueckenBleibtKlein) {
+    constexpr Groesse standard{800, 600};
+    const Zeichnung zeichne = [](Zeichenflaeche& dc) {
+        for (int glied = 0; glied < 2000; ++glied)
+            for (int x = 0; x < 800; x += 8) {
+                const int y = 300 + int(250 * std::sin(x / 90.0 + glied / 300.0));
+                dc.MoveTo(x, y);
+                dc.LineTo(x + 8, y + glied % 5 - 2);
+            }
+    };
+    const Aufzeichnung a = Aufgezeichnet(zeichne, standard);
+    EXPECT_EQ(Zuege(a), 0);
+    EXPECT_LT(a.Speicher(), std::size_t(2) << 20);
+    EXPECT_LT(AlsSvg(a).size(), std::size_t(2) << 20);
+    EXPECT_EQ(AlsBild(a), Direkt(zeichne, standard));
 }
 
 TEST(Bildspeicher, AnDerGrenzeUnvollstaendig) {
