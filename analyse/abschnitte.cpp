@@ -2,6 +2,7 @@
 
 #include "analyse/halbieren.h"
 #include "term/auswerten.h"
+#include "term/rauschen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,12 +26,23 @@ std::vector<Abschnitt> Vorzeichenabschnitte(const Knoten& g, double a, double xm
     }
     std::sort(grenzen.begin(), grenzen.end());
 
+    // Noise of the rounding counts as 0: x/abs(x) has f´ = 0 on both sides.
     const auto vorzeichen = [&](double x) {
         const double w = Auswerten(g, x, a);
-        return w == undefiniert ? 2 : w > 0 ? 1 : w < 0 ? -1 : 0;
+        if (w == undefiniert) return 2;
+        if (w == 0 || IstRauschen(w, g, x, a)) return 0;
+        return w > 0 ? 1 : -1;
     };
     const auto art = [](int vz) {
         return vz > 0 ? Verlaufsart::Steigend : vz < 0 ? Verlaufsart::Fallend : Verlaufsart::Konstant;
+    };
+    std::size_t stueckAnfang = 0; // pieces of the current break interval begin here
+    const auto anfuegen = [&](int vz, double von, double bis) {
+        if (!(bis > von)) return;
+        if (ergebnis.size() > stueckAnfang && ergebnis.back().art == art(vz))
+            ergebnis.back().bis = bis;
+        else
+            ergebnis.push_back({art(vz), von, bis});
     };
     for (std::size_t n = 0; n + 1 < grenzen.size(); ++n) {
         const double l = grenzen[n], r = grenzen[n + 1];
@@ -40,52 +52,58 @@ std::vector<Abschnitt> Vorzeichenabschnitte(const Knoten& g, double a, double xm
             return mitte > u.von && mitte < u.bis;
         });
         if (ausgelassen) continue;
-        // Several points, so that a saddle (g = 0 at one point) does not decide,
-        // and some close to the ends, where a change the search missed hides.
-        std::vector<double> proben;
-        constexpr int K = 5;
-        for (int j = 0; j < K; ++j)
-            proben.push_back(l + (r - l) * (j + 0.5) / K);
-        for (int j = 1; j <= 3; ++j) {
-            const double d = (r - l) * std::pow(8.0, -j - 1);
-            if (d < unschaerfe) break;
-            proben.push_back(l + d);
-            proben.push_back(r - d);
-        }
-        int positiv = 0, negativ = 0, null = 0;
-        for (double x : proben) {
+        // Every x resolution of the piece is checked, so that no stretch of
+        // another sign is missed (abs(x^2-2x) is rechts on ]0; 2[). The breaks
+        // may be off by unschaerfe, so no sample comes closer to them.
+        const double rand = std::min(unschaerfe, (r - l) / 8);
+        const int m = std::clamp(static_cast<int>(std::ceil((r - l) / unschaerfe)), 8, 4096);
+        struct Probe {
+            double x;
+            int vz;
+        };
+        std::vector<Probe> proben;
+        for (int j = 0; j <= m; ++j) {
+            const double x = l + rand + (r - l - 2 * rand) * j / m;
             const int vz = vorzeichen(x);
-            positiv += vz == 1;
-            negativ += vz == -1;
-            null += vz == 0;
+            if (vz != 2) proben.push_back({x, vz});
         }
-        if (positiv + negativ + null == 0) continue;
-        if (positiv == 0 || negativ == 0) {
-            ergebnis.push_back({art(positiv > 0 ? 1 : negativ > 0 ? -1 : 0), l, r});
-            continue;
-        }
-        // A change of sign the search did not list: split where the samples change.
-        constexpr int M = 64;
-        for (int j = 0; j <= M; ++j)
-            proben.push_back(l + (r - l) * (j + 0.5) / (M + 1));
-        std::sort(proben.begin(), proben.end());
-        double start = l;
-        int bisher = 0;
-        double xb = l;
-        for (double x : proben) {
-            const int vz = vorzeichen(x);
-            if (vz != 1 && vz != -1) continue;
-            if (bisher != 0 && vz != bisher) {
-                const int alt = bisher;
-                const double t =
-                    Halbiere(xb, x, [&](double u) { return vorzeichen(u) == alt; });
-                ergebnis.push_back({art(alt), start, t});
-                start = t;
+        if (proben.empty()) continue;
+        stueckAnfang = ergebnis.size();
+        // Runs of one sign; a single 0 between two equal signs is a saddle,
+        // a run of 0s a stretch where g vanishes.
+        struct Lauf {
+            std::size_t erste; // index of its first sample
+            int vz, laenge;
+        };
+        std::vector<Lauf> laeufe;
+        for (std::size_t j = 0; j < proben.size(); ++j) {
+            if (!laeufe.empty() && laeufe.back().vz == proben[j].vz) {
+                ++laeufe.back().laenge;
+                continue;
             }
-            bisher = vz;
-            xb = x;
+            laeufe.push_back({j, proben[j].vz, 1});
         }
-        ergebnis.push_back({art(bisher), start, r});
+        // A single 0 (a saddle, or an extremum on a sample) decides nothing.
+        std::vector<Lauf> behalten;
+        for (const Lauf& u : laeufe) {
+            if (u.vz == 0 && u.laenge == 1 && laeufe.size() > 1) continue;
+            if (!behalten.empty() && behalten.back().vz == u.vz) continue;
+            behalten.push_back(u);
+        }
+        if (behalten.empty()) behalten.push_back(laeufe.front());
+        double start = l;
+        for (std::size_t k = 0; k + 1 < behalten.size(); ++k) {
+            const int alt = behalten[k].vz;
+            // The change lies between the run's last sample and the next run's first.
+            std::size_t letzte = behalten[k + 1].erste;
+            while (letzte > behalten[k].erste && proben[letzte].vz != alt)
+                --letzte;
+            const double t = Halbiere(proben[letzte].x, proben[behalten[k + 1].erste].x,
+                                      [&](double u) { return vorzeichen(u) == alt; });
+            anfuegen(alt, start, t);
+            start = t;
+        }
+        anfuegen(behalten.back().vz, start, r);
     }
     return ergebnis;
 }

@@ -353,8 +353,12 @@ Diskussionsergebnis Diskutiere(const Diskussionsterme& F, const Koordinaten& k, 
                 inNullen[i] = false;
                 if (i == 0) nullenGelistet = false;
                 const bool rauschen = s.NurRauschen(i, nullstart[i] - s.h, vorNullenWert[i], x, w);
+                // f´ = 0 on a whole stretch (abs(x)+abs(x-2) on ]0; 2[) makes f
+                // constant there, not an extremum at the stretch's first point.
+                const bool strecke = std::fabs(x - nullstart[i]) > 1.5 * std::fabs(s.h);
                 if (i > 0 && vorNullenBekannt[i] && vorNullenPositiv[i] != Positiv(w) &&
-                    !rauschen && s.ImBereich(nullstart[i]) && s.Stetig(i, nullstart[i]))
+                    !rauschen && !strecke && s.ImBereich(nullstart[i]) &&
+                    s.Stetig(i, nullstart[i]))
                     s.Eintragen(i, nullstart[i], linksPositiv(vorNullenPositiv[i], Positiv(w)));
             } else {
                 const bool randOderLuecke = (w == undefiniert) != (v[i] == undefiniert);

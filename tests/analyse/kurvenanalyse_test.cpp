@@ -12,18 +12,18 @@ namespace {
 using test::Funktion;
 
 std::optional<Kurvenanalyse> Analyse(const Funktionsdaten& d, double a, const Koordinaten& k,
-                                     Diskussionsergebnis& e) {
+                                     Diskussionsergebnis& e, int p = 6) {
     test::Statusprotokoll status;
     KeinAbbruch nie;
-    e = Diskutiere({d.f.get(), d.f1.get(), d.f2.get()}, k, 6, a, Punkteintrag, status, nie);
-    return AnalysiereKurve(d, k, 6, a, e);
+    e = Diskutiere({d.f.get(), d.f1.get(), d.f2.get()}, k, p, a, Punkteintrag, status, nie);
+    return AnalysiereKurve(d, k, p, a, e);
 }
 
 // The seven sections after the search as written, -10..10 x -10..10, p = 6.
 std::array<std::string, 7> Abschnitte(const Funktionsdaten& d, double a = 0,
-                                      const Koordinaten& k = {}) {
+                                      const Koordinaten& k = {}, int p = 6) {
     Diskussionsergebnis e;
-    const std::optional<Kurvenanalyse> an = Analyse(d, a, k, e);
+    const std::optional<Kurvenanalyse> an = Analyse(d, a, k, e, p);
     if (!an) {
         ADD_FAILURE() << "no analysis";
         return {};
@@ -127,6 +127,51 @@ TEST(Kurvenanalyse, SectionsOfTheSchoolCases) {
 }
 
 // Gaps, poles and asymptotes where the grid alone would mislead.
+TEST(Kurvenanalyse, PiecesEndAtJumpsCornersAndFlatStretches) {
+    // The sign of f´ and f´´ on every stretch of the window: a jump of f ends a
+    // piece, a corner of f or a jump of f´ splits one, f´ = 0 (or its noise)
+    // on a stretch is konstant. Both directions of the window, every precision.
+    struct Fall {
+        const char *name, *f, *f1, *f2;
+        double a;
+        const char *monotonie, *kruemmung;
+    };
+    const Fall faelle[] = {
+        {"jump of f", "(x^2-1)*sign(x)", "2*x*sign(x)", "2*sign(x)", 0,
+         " steigend(-10;0) steigend(0;10) ", " rechts(-10;0) links(0;10) "},
+        {"rechts between the corners", "abs(x^2-2x)", "((2*x)-2)*sign((x^2)-(2*x))",
+         "2*sign((x^2)-(2*x))", 0, " fallend(-10;0) steigend(0;1) fallend(1;2) steigend(2;10) ",
+         " links(-10;0) rechts(0;2) links(2;10) "},
+        {"three corners", "abs(x^3-x)", "((3*(x^2))-1)*sign((x^3)-x)", "(6*x)*sign((x^3)-x)", 0,
+         " fallend(-10;-1) steigend(-1;-0.577) fallend(-0.577;0) steigend(0;0.577) "
+         "fallend(0.577;1) steigend(1;10) ",
+         " links(-10;-1) rechts(-1;1) links(1;10) "},
+        {"flat between the corners", "abs(x)+abs(x-2)", "sign(x)+sign(x-2)", "0", 0,
+         " fallend(-10;0) konstant(0;2) steigend(2;10) ", " keine(-10;10) "},
+        {"f´ is noise", "x/abs(x)", "(0-((sign(x)*(abs(x)^(0-2)))*x))+(abs(x)^(0-1))",
+         "(((2*(sign(x)^2))*(abs(x)^(0-3)))*x)-((2*(abs(x)^(0-2)))*sign(x))", 0,
+         " konstant(-10;0) konstant(0;10) ", " keine(-10;0) keine(0;10) "},
+        {"family member a = 4", "abs(x^2-a)", "(2*x)*sign((x^2)-a)", "2*sign((x^2)-a)", 4,
+         " fallend(-10;-2) steigend(-2;0) fallend(0;2) steigend(2;10) ",
+         " links(-10;-2) rechts(-2;2) links(2;10) "},
+    };
+    Koordinaten umgekehrt;
+    umgekehrt.xlinks = 10;
+    umgekehrt.xrechts = -10;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const Funktionsdaten d = Funktion(fall.f, fall.f1, fall.f2);
+        for (int p : {1, 6, 20}) {
+            SCOPED_TRACE(p);
+            for (const Koordinaten& k : {Koordinaten{}, umgekehrt}) {
+                const auto z = Abschnitte(d, fall.a, k, p);
+                EXPECT_EQ(z[5], fall.monotonie);
+                EXPECT_EQ(z[6], fall.kruemmung);
+            }
+        }
+    }
+}
+
 TEST(Kurvenanalyse, GapsAndPolesFromTheTerm) {
     struct Fall {
         const char* name;

@@ -354,6 +354,8 @@ TEST(Diskutiere, CornersAreExtremaAndInflectionPoints) {
          " N(0|0) ", " T(0|0) ", " "},
         {"upside down", "2-abs(x-1)", "0-sign(x-1)", "0", " N(-1|0) N(3|0) ", " H(1|2) ", " "},
         {"x*abs(x)", "x*abs(x)", "(sign(x)*x)+abs(x)", "2*sign(x)", " N(0|0) ", " ", " W(0|0) "},
+        // f´ = 0 on ]0; 2[: f is constant there, with no extremum at any one point.
+        {"flat stretch", "abs(x)+abs(x-2)", "sign(x)+sign(x-2)", "0", " ", " ", " "},
         // A jump of f itself is no corner, for f´ nor for f´´.
         {"jump of f", "abs(x)+sign(x)+2", "sign(x)", "0", " ", " ", " "},
         {"jump of f with f´ continuous", "((x-0.3)^2-1)*sign(x-0.3)", "2*(x-0.3)*sign(x-0.3)",
