@@ -104,6 +104,7 @@ Termprogramm::Ablauf Termprogramm::Uebertrage(const std::vector<Befehl>& befehle
     ende.ziel = ergebnis;
     ende.links = ergebnis;
     ablauf.push_back(ende);
+    Verschmelze(ablauf, bleibend);
     // An operand that is the previous result is taken from the accumulator;
     // the others are read from their registers.
     std::vector<bool> gelesen = bleibend;
@@ -129,6 +130,56 @@ Termprogramm::Ablauf Termprogramm::Uebertrage(const std::vector<Befehl>& befehle
         if (int(s.art) < Schluss && s.art != Art::Ende && s.art != Art::EndeA && !gelesen[s.ziel])
             s.art = Art(int(s.art) + Ohne);
     return ablauf;
+}
+
+void Termprogramm::Verschmelze(Ablauf& ablauf, const std::vector<bool>& bleibend) {
+    // How often each register is read, the end step and the later runs included:
+    // a result read only by the pattern's next step need not exist.
+    std::vector<int> lesen(bleibend.size());
+    for (std::size_t i = 0; i < bleibend.size(); ++i)
+        lesen[i] = bleibend[i];
+    for (const Schritt& s : ablauf) {
+        ++lesen[s.links];
+        if (s.art >= Art::Plus && s.art <= Art::GanzHoch) ++lesen[s.rechts];
+    }
+    const auto nurHier = [&](const Schritt& s, int mal) { return lesen[s.ziel] == mal; };
+    Ablauf neu;
+    for (std::size_t i = 0; i < ablauf.size(); ++i) {
+        const Schritt& s1 = ablauf[i];
+        const std::size_t rest = ablauf.size() - i;
+        Schritt f = s1;
+        std::size_t laenge = 1;
+        if (rest >= 3) {
+            const Schritt& s2 = ablauf[i + 1];
+            if (nurHier(s1, 1) && s2.links == s1.ziel && s2.art == Art::MinusK &&
+                ((s1.art == Art::Quadrat && s1.k == 2) ||
+                 (s1.art == Art::Mal && s1.links == s1.rechts))) {
+                f.art = s1.art == Art::Quadrat ? Art::QuadratMinusK : Art::SelbstMalMinusK;
+                f.k = s2.k;
+                laenge = 2;
+            } else if (nurHier(s1, 1) && s1.art == Art::PlusK && s2.art == Art::Durch &&
+                       s2.links == s1.links && s2.rechts == s1.ziel) {
+                f.art = Art::DurchPlusK;
+                laenge = 2;
+            }
+            if (laenge == 2) f.ziel = s2.ziel;
+        }
+        if (rest >= 4 && laenge == 1) {
+            const Schritt& s2 = ablauf[i + 1];
+            const Schritt& s3 = ablauf[i + 2];
+            if (s1.art == Art::Kubik && s1.k == 3 && s2.art == Art::MalK &&
+                s2.links == s1.links && s3.art == Art::Minus && s3.links == s1.ziel &&
+                s3.rechts == s2.ziel && s1.ziel != s2.ziel && nurHier(s1, 1) && nurHier(s2, 1)) {
+                f = s2;
+                f.art = Art::KubikMinusMalK;
+                f.ziel = s3.ziel;
+                laenge = 3;
+            }
+        }
+        neu.push_back(f);
+        i += laenge - 1;
+    }
+    ablauf = std::move(neu);
 }
 
 // Direct-threaded: each step ends in a jump of its own to the next one's code.
@@ -181,7 +232,8 @@ Termprogramm::Ablauf Termprogramm::Uebertrage(const std::vector<Befehl>& befehle
 #define KURVILO_ARTEN(f, ende)                                                                     \
     &&Funktion##f, &&Plus##f, &&Minus##f, &&Mal##f, &&Durch##f, &&Hoch##f, &&GanzHoch##f,          \
         &&PlusK##f, &&KMinus##f, &&MinusK##f, &&MalK##f, &&KDurch##f, &&DurchK##f, &&KHoch##f,     \
-        &&Quadrat##f, &&Kubik##f, &&Biquadrat##f, &&GanzHochK##f, ende
+        &&Quadrat##f, &&Kubik##f, &&Biquadrat##f, &&GanzHochK##f, &&QuadratMinusK##f,             \
+        &&SelbstMalMinusK##f, &&DurchPlusK##f, &&KubikMinusMalK##f, ende
 #define KURVILO_FORMEN(f)                                                                          \
     KURVILO_ARTEN(f, &&Ende), KURVILO_ARTEN(A##f, &&EndeA), &&PlusR##f, &&MinusR##f, &&MalR##f,    \
         &&DurchR##f, &&HochR##f, &&GanzHochR##f
@@ -208,6 +260,11 @@ Termprogramm::Ablauf Termprogramm::Uebertrage(const std::vector<Befehl>& befehle
     KURVILO_EINSTELLIG(Kubik, regel::KleinePotenz<3>(l, s->k))                                     \
     KURVILO_EINSTELLIG(Biquadrat, regel::KleinePotenz<4>(l, s->k))                                 \
     KURVILO_EINSTELLIG(GanzHochK, regel::GanzPotenz(l, s->k))                                      \
+    KURVILO_EINSTELLIG(QuadratMinusK, regel::MinusK(regel::KleinePotenz<2>(l, 2), s->k))           \
+    KURVILO_EINSTELLIG(SelbstMalMinusK, regel::MinusK(regel::Produkt(l, l), s->k))                 \
+    KURVILO_EINSTELLIG(DurchPlusK, regel::Quotient(l, regel::SummeK(l, s->k)))                     \
+    KURVILO_EINSTELLIG(KubikMinusMalK, regel::Differenz(regel::KleinePotenz<3>(l, 3),              \
+                                                        regel::ProduktK(l, s->k, s->schranke)))    \
 Ende:                                                                                              \
     return r[s->ziel];                                                                             \
 EndeA:                                                                                             \

@@ -52,13 +52,18 @@ private:
     // more, shifted by Schluss, are last steps that return their result, and
     // once more, shifted by Ohne, steps whose result only the next one uses,
     // so that it is not stored.
+    // The leaf patterns of cheap terms are one step each, on one operand l and
+    // the step's constant k, in the tree's order: l^2-k, l*l-k, l/(l+k) and
+    // l^3-k*l (schranke that of k).
     enum class Art : unsigned char {
         Funktion, Plus, Minus, Mal, Durch, Hoch, GanzHoch,
         PlusK, KMinus, MinusK, MalK, KDurch, DurchK, KHoch,
-        Quadrat, Kubik, Biquadrat, GanzHochK, Ende,
+        Quadrat, Kubik, Biquadrat, GanzHochK,
+        QuadratMinusK, SelbstMalMinusK, DurchPlusK, KubikMinusMalK, Ende,
         FunktionA, PlusA, MinusA, MalA, DurchA, HochA, GanzHochA,
         PlusKA, KMinusA, MinusKA, MalKA, KDurchA, DurchKA, KHochA,
-        QuadratA, KubikA, BiquadratA, GanzHochKA, EndeA,
+        QuadratA, KubikA, BiquadratA, GanzHochKA,
+        QuadratMinusKA, SelbstMalMinusKA, DurchPlusKA, KubikMinusMalKA, EndeA,
         PlusR, MinusR, MalR, DurchR, HochR, GanzHochR
     };
     static constexpr int Akku = int(Art::FunktionA), RechtsAkku = int(Art::PlusR) - int(Art::Plus),
@@ -78,6 +83,7 @@ private:
     // the term's, and its last step may return it.
     Ablauf Uebertrage(const std::vector<Befehl>& befehle, int start,
                       const std::vector<bool>& bleibend, bool liefert) const;
+    static void Verschmelze(Ablauf& ablauf, const std::vector<bool>& bleibend);
     static double Lauf(const Schritt* s, double* r, double akku);
     void SetzeA(double a) const;
     double AuswertenInSpalte(double x, double a, int spalte) const;

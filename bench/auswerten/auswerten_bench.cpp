@@ -162,8 +162,8 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         double summe[4] = {0, 0, 0, 0};
-        double schlechtestes = 0;
-        int schlechtester = -1;
+        double schlechtestes = 0, schlechtestesProgramm = 0;
+        int schlechtester = -1, schlechtesterProgramm = -1;
         int anzahl = 0;
         for (int n = 0; n < AnzahlTerme; ++n) {
             const std::string nr = "/" + std::to_string(n);
@@ -183,13 +183,19 @@ public:
                 schlechtestes = eigen->second / mu->second;
                 schlechtester = n;
             }
+            if (programm->second / nativ->second > schlechtestesProgramm) {
+                schlechtestesProgramm = programm->second / nativ->second;
+                schlechtesterProgramm = n;
+            }
         }
         if (anzahl == 0) return;
         std::printf(
             "\nMittel über %d Terme: Auswerten %.1f ns, Programm %.1f ns, muparser %.1f ns, "
             "nativ %.1f ns\n",
             anzahl, summe[0] / anzahl, summe[3] / anzahl, summe[1] / anzahl, summe[2] / anzahl);
-        std::printf("Programm/nativ: Mittel %.2f (Ziel höchstens 1.5)\n", summe[3] / summe[2]);
+        std::printf("Programm/nativ: Mittel %.2f (Ziel höchstens 1.5), schlechtester Term %d: %.2f "
+                    "(Ziel höchstens 2.5)\n",
+                    summe[3] / summe[2], schlechtesterProgramm, schlechtestesProgramm);
         std::printf("Auswerten/muparser: Mittel %.2f (Ziel höchstens 0.8), schlechtester Term %d: "
                     "%.2f (Ziel höchstens 1.5)\n",
                     summe[0] / summe[1], schlechtester, schlechtestes);

@@ -47,6 +47,11 @@ TEST(Termprogramm, GleichAuswerten) {
         "(x/0)*1E-30", "ln(x-3)*1E-320", "(x/0)/1E30", "1^(x/0)", "(x/0)^2", "(x/0)^3",
         // each kind of operation as the one that gives the value
         "sin(a*x)", "x*(x+a)", "2/(x-1)", "(x-a)/x", "x^a", "3^(x-a)", "(x-a)^3", "(x*1E6)^4",
+        // the fused leaf patterns, on x and on a step's result, with large and
+        // undefined operands and a constant that is no step's own
+        "x^2-1", "x*x-3", "x/(x+1)", "x/(2+x)", "x^3-3x", "(x-a)^2-2 + (a*x)/(a*x+0.5)",
+        "(x*1E7)^3-3E20*(x*1E7)", "(x/0)^2-1", "(x/0)/((x/0)+1)", "x^2-1E25", "x^3-x*3",
+        "sin(x)^2-1 + sin(x)",
     };
     // with values about the bounds of x*3, x/3 and 7^x, where one compare
     // stands for the guards of a step with a constant
