@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -227,8 +228,36 @@ Term Ableitung(const Knoten& t) {
     return d;
 }
 
+namespace {
+
+// The copies of f's parts kept while its derivative is taken.
+class Kopienspeicher {
+public:
+    explicit Kopienspeicher(const Knoten& f) : vorher_(kontext.kopien) {
+        std::vector<const Knoten*> offen = {&f};
+        while (!offen.empty()) {
+            const Knoten* t = offen.back();
+            offen.pop_back();
+            kopien_.emplace(t, nullptr);
+            for (const Knoten* kind : {t->Links.get(), t->Rechts.get()})
+                if (kind) offen.push_back(kind);
+        }
+        kontext.kopien = &kopien_;
+    }
+    ~Kopienspeicher() { kontext.kopien = vorher_; }
+    Kopienspeicher(const Kopienspeicher&) = delete;
+    Kopienspeicher& operator=(const Kopienspeicher&) = delete;
+
+private:
+    std::unordered_map<const Knoten*, Term> kopien_;
+    std::unordered_map<const Knoten*, Term>* vorher_;
+};
+
+} // namespace
+
 Term Ableiten(const Knoten& f) {
     Arbeitsgrenze grenze;
+    Kopienspeicher kopien(f);
     Term t = Ableitung(f);
     if (!grenze.Erschoepft()) Ordne(t, true);
     if (!grenze.Erschoepft()) EntferneEinsen(t, false);

@@ -80,6 +80,16 @@ struct Vergleich {
 };
 
 bool Atome(const Knoten* a, const Knoten* b, Knotenart op, const Vergleich& v);
+long AnzahlAtome(const Knoten* t);
+
+// A function argument, base or exponent as a term of its own: with numbers and
+// a fresh mark, so that ln(x) does not count as part of ln(2*x) inside a
+// product; and of as many atoms, or the base x+1 would be alike to the base
+// (x+1)+(x+1)/(x+1), whose atoms all occur in it.
+bool GleicheTeile(const Knoten* a, const Knoten* b) {
+    const Vergleich mitZahlen{true, nullptr, nullptr};
+    return Atome(a, b, keinOperator, mitZahlen) && AnzahlAtome(a) == AnzahlAtome(b);
+}
 
 bool Vorkommen(const Knoten* a, const Knoten* b, Knotenart op, const Vergleich& v) {
     Schritt schritt;
@@ -87,20 +97,16 @@ bool Vorkommen(const Knoten* a, const Knoten* b, Knotenart op, const Vergleich& 
     if (b->Art == op)
         return Vorkommen(a, b->Links.get(), op, v) || Vorkommen(a, b->Rechts.get(), op, v);
     if (a->Art != b->Art) return false;
-    // Function arguments, bases and exponents are compared as terms of their
-    // own: with numbers and a fresh mark, so that ln(x) does not count as part
-    // of ln(2*x) inside a product.
-    const Vergleich mitZahlen{true, nullptr, nullptr};
     switch (a->Art) {
     case Zahl:
         if (a->Wert == b->Wert) return true;
         return !v.zahlen && ((a == v.koeffizient1 && b == v.koeffizient2) ||
                              (a == v.koeffizient2 && b == v.koeffizient1));
     case Funktion:
-        return a->Code == b->Code && Atome(a->Links.get(), b->Links.get(), keinOperator, mitZahlen);
+        return a->Code == b->Code && GleicheTeile(a->Links.get(), b->Links.get());
     case Hoch:
-        return Atome(a->Links.get(), b->Links.get(), keinOperator, mitZahlen) &&
-               Atome(a->Rechts.get(), b->Rechts.get(), keinOperator, mitZahlen);
+        return GleicheTeile(a->Links.get(), b->Links.get()) &&
+               GleicheTeile(a->Rechts.get(), b->Rechts.get());
     case X:
     case A:
     case E:
@@ -210,6 +216,9 @@ void VereinfacheSchritte(Term& s, bool kinderFertig) {
         Nullregeln(s);
     }
     if (!s) return;
+    // Only the collection of a sum leaves empty slots and factors 1 below the
+    // root; every other rule ends with a simplified tree or changes nothing.
+    const bool summe = s->Art == Plus;
     switch (s->Art) {
     case Plus: VereinfacheSumme(s); break;
     case Mal:
@@ -224,7 +233,10 @@ void VereinfacheSchritte(Term& s, bool kinderFertig) {
     case Minus:
     case GanzHoch: break;
     }
-    Nullregeln(s);
+    if (summe || kontext.wortgetreu)
+        Nullregeln(s);
+    else
+        NullregelnWurzel(s);
 }
 
 // --- FasseZusammen ----------------------------------------------------------------
@@ -239,7 +251,23 @@ struct Glied {
     const Knoten* kern = nullptr; // the fixed core, nullptr while unknown
     bool kernMitKoeffizient = false;
     long kernAtome = 0;
+    std::uint64_t kernSorten = 0; // Sorten of the core
+    // 1*core stands for core without the factor 1, the form EntferneEinsen
+    // leaves: the next MitFaktor would put the 1 back, so it is taken out only
+    // when the collection ends.
+    bool einsWeg = false;
 };
+
+// The kinds of the atoms below the sum, product and quotient nodes, a bit for
+// each tag and each function: terms that Gleichartig finds alike have the same
+// kinds, since every atom of one must meet an atom of the same kind in the other.
+std::uint64_t Sorten(const Knoten* t) {
+    if (!t) return 0;
+    if (t->Art == Mal || t->Art == Plus || t->Art == Durch)
+        return Sorten(t->Links.get()) | Sorten(t->Rechts.get());
+    if (t->Art == Funktion) return std::uint64_t(1) << (32 + (t->Code - 'A') % 32);
+    return std::uint64_t(1) << (static_cast<unsigned>(t->Art) % 32);
+}
 
 // Whether Bereinige and EntferneEinsen would leave the subtree unchanged.
 bool FixpunktIn(const Knoten* k, bool imProdukt) {
@@ -294,6 +322,7 @@ void BestimmeKern(Glied& g) {
     g.kern = t;
     g.kernMitKoeffizient = Zahlfaktor(t) != nullptr;
     g.kernAtome = AnzahlAtome(t);
+    g.kernSorten = Sorten(t);
 }
 
 enum class Form { Unbekannt, Kern, MitEins, OhneEins };
@@ -310,6 +339,10 @@ Form FormVon(const Glied& g) {
 }
 
 void MitFaktor(Glied& g) {
+    if (g.einsWeg) {
+        g.einsWeg = false;
+        return;
+    }
     switch (FormVon(g)) {
     case Form::Kern:
         if (!g.kernMitKoeffizient) *g.slot = Paar(Mal, NeueZahl(1), std::move(*g.slot));
@@ -333,7 +366,12 @@ void EntferneEinsen(Glied& g) {
     switch (FormVon(g)) {
     case Form::Kern:
     case Form::OhneEins: return;
-    case Form::MitEins: (*g.slot)->Links.reset(); return;
+    case Form::MitEins:
+        if (g.kernMitKoeffizient)
+            (*g.slot)->Links.reset();
+        else
+            g.einsWeg = true;
+        return;
     case Form::Unbekannt:
         EntferneEinsen(*g.slot, false);
         BestimmeKern(g);
@@ -360,8 +398,28 @@ bool GleichartigMitAtomen(const Term& s1, const Term& s2, bool zahlenVergleichen
     return Atome(s1.get(), s2.get(), keinOperator, v) && Atome(s2.get(), s1.get(), keinOperator, v);
 }
 
+// The factor 1 that einsWeg stands for, taken out.
+void NimmEinsWeg(Glied& g) {
+    if (!g.einsWeg) return;
+    g.einsWeg = false;
+    (*g.slot)->Links.reset();
+}
+
+// The kinds of a term in a known form; 0 when the form is unknown.
+std::uint64_t SortenVon(const Glied& g) {
+    switch (FormVon(g)) {
+    case Form::Kern:
+    case Form::OhneEins: return g.kernSorten;
+    case Form::MitEins: return g.kernSorten | Sorten((*g.slot)->Links.get());
+    case Form::Unbekannt: break;
+    }
+    return 0;
+}
+
 bool Gleichartig(const Glied& p, const Glied& q) {
     if (!*p.slot || !*q.slot || p.slot->get() == q.slot->get()) return false;
+    const std::uint64_t sp = SortenVon(p), sq = SortenVon(q);
+    if (sp && sq && sp != sq) return false;
     return GleichartigMitAtomen(*p.slot, *q.slot, false, Atomzahl(p), Atomzahl(q));
 }
 
@@ -382,8 +440,40 @@ void VereinfacheOben(Term& s) {
     VereinfacheSchritte(s, !kontext.wortgetreu);
 }
 
+namespace {
+
+// KopiereTerm under the work bound: a unit for each node.
+Term KopiereGezaehlt(const Knoten* t) {
+    Schritt schritt;
+    if (!t) return nullptr;
+    Term k = NeuerKnoten(t->Art);
+    k->Wert = t->Wert;
+    k->Code = t->Code;
+    if (!schritt) return k;
+    k->Links = KopiereGezaehlt(t->Links.get());
+    k->Rechts = KopiereGezaehlt(t->Rechts.get());
+    return k;
+}
+
+Term KopiereNeu(const Knoten* t);
+
+} // namespace
+
 Term KopiereVereinfacht(const Knoten* t) {
     if (kontext.wortgetreu) return KopiereTerm(t, true);
+    if (kontext.kopien && t) {
+        const auto gemerkt = kontext.kopien->find(t);
+        if (gemerkt != kontext.kopien->end()) {
+            if (!gemerkt->second) gemerkt->second = KopiereNeu(t);
+            return KopiereGezaehlt(gemerkt->second.get());
+        }
+    }
+    return KopiereNeu(t);
+}
+
+namespace {
+
+Term KopiereNeu(const Knoten* t) {
     Schritt schritt;
     if (!t) return nullptr;
     Term k = NeuerKnoten(t->Art);
@@ -395,6 +485,8 @@ Term KopiereVereinfacht(const Knoten* t) {
     VereinfacheOben(k);
     return k;
 }
+
+} // namespace
 
 Term VereinfachteKopie(const Knoten& t) {
     Arbeitsgrenze grenze;
@@ -476,6 +568,13 @@ void FasseZusammen(Term& s) {
     glieder.reserve(slots.size());
     for (Term* slot : slots)
         glieder.push_back({slot});
+    struct Abschluss {
+        std::vector<Glied>& glieder;
+        ~Abschluss() {
+            for (Glied& g : glieder)
+                NimmEinsWeg(g);
+        }
+    } abschluss{glieder};
     for (Glied& p : glieder) {
         for (Glied& q : glieder) {
             Schritt schritt;
@@ -549,9 +648,9 @@ void VereinfacheProdukt(Term& s) {
             std::swap(u.Rechts, v.Rechts);
             u.Art = Mal;
             v.Art = Mal;
-            Vereinfache(s->Links);
-            Vereinfache(s->Rechts);
-            Vereinfache(s);
+            VereinfacheOben(s->Links);
+            VereinfacheOben(s->Rechts);
+            VereinfacheOben(s);
         } else if (u.Art == Durch) {
             // (a/b)/v -> a/(b*v)
             Term a = std::move(u.Links);
@@ -559,8 +658,8 @@ void VereinfacheProdukt(Term& s) {
             Term nenner = std::move(s->Rechts);
             s->Links = std::move(a);
             s->Rechts = Paar(Mal, std::move(b), std::move(nenner));
-            Vereinfache(s->Rechts);
-            Vereinfache(s);
+            VereinfacheOben(s->Rechts);
+            VereinfacheOben(s);
         } else if (v.Art == Durch) {
             // u/(c/d) -> (u*d)/c
             Term c = std::move(v.Links);
@@ -568,15 +667,15 @@ void VereinfacheProdukt(Term& s) {
             Term zaehler = std::move(s->Links);
             s->Rechts = std::move(c);
             s->Links = Paar(Mal, std::move(zaehler), std::move(d));
-            Vereinfache(s->Links);
-            Vereinfache(s);
+            VereinfacheOben(s->Links);
+            VereinfacheOben(s);
         }
         return;
     }
     if (s->Rechts->Art == Plus) TauscheKinder(s);
     if (s->Links->Art == Plus) {
         Verteile(s);
-        Vereinfache(s);
+        VereinfacheOben(s);
         return;
     }
     if (s->Rechts->Art == Durch) TauscheKinder(s);
@@ -588,8 +687,8 @@ void VereinfacheProdukt(Term& s) {
         q.Art = Mal;
         s->Art = Durch;
         s->Rechts = std::move(b);
-        Vereinfache(s->Links);
-        Vereinfache(s);
+        VereinfacheOben(s->Links);
+        VereinfacheOben(s);
         return;
     }
     if (VerschmelzeFaktoren(s)) Vereinfache(s);
@@ -625,7 +724,7 @@ bool VerschmelzeFaktoren(Term& s) {
             Term e1 = f1.exponent ? std::move(*f1.exponent) : NeueZahl(1);
             Term e2 = f2.exponent ? std::move(*f2.exponent) : NeueZahl(1);
             Term summe = Paar(Plus, std::move(e1), std::move(e2));
-            Vereinfache(summe);
+            VereinfacheOben(summe);
             if (!f1.exponent && !f2.exponent) {
                 // x*x: the square stands where the first x stood
                 *f1.slot = Paar(Hoch, std::move(*f1.slot), std::move(summe));
@@ -658,7 +757,7 @@ void VereinfachePotenz(Term& s) {
         const Knoten* c = Zahlfaktor(&u);
         if (ganzerExponent || !c || c->Wert > 0) {
             Verteile(s);
-            Vereinfache(s);
+            VereinfacheOben(s);
         }
         return;
     }
@@ -666,7 +765,7 @@ void VereinfachePotenz(Term& s) {
         if (KleinerExponent(&v)) {
             Term kette = Produktkette(u, static_cast<int>(v.Wert));
             s = std::move(kette);
-            Vereinfache(s);
+            VereinfacheOben(s);
         }
         return;
     case Zahl:
@@ -691,7 +790,7 @@ void VereinfachePotenz(Term& s) {
         u.Links = std::move(exponent);
         s->Rechts = std::move(s->Links);
         s->Links = std::move(basis);
-        Vereinfache(s);
+        VereinfacheOben(s);
         return;
     }
     case X:
@@ -715,9 +814,9 @@ void Verteile(Term& s) {
     links->Rechts = KopiereVereinfacht(q.get());
     wurzel.Art = innen;
     wurzel.Links = std::move(links);
-    Vereinfache(wurzel.Links);
+    VereinfacheOben(wurzel.Links);
     wurzel.Rechts = Paar(op, std::move(r2), std::move(q));
-    Vereinfache(wurzel.Rechts);
+    VereinfacheOben(wurzel.Rechts);
 }
 
 Term Produktkette(const Knoten& t, int n) {
@@ -741,7 +840,7 @@ void VereinfacheFunktion(Term& s) {
         f.Art = Hoch;
         f.Code = 0;
         f.Rechts = NeueZahl(0.5);
-        Vereinfache(s);
+        VereinfacheOben(s);
         return;
     }
     if (f.Code != logarithmus) return;
@@ -767,7 +866,7 @@ void VereinfacheFunktion(Term& s) {
         Term basis = std::move(u.Links);
         f.Links = std::move(basis);
         s = Paar(Mal, std::move(s), std::move(exponent));
-        Vereinfache(s);
+        VereinfacheOben(s);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,11 @@ struct Termkontext {
         Term baum;
     };
     std::vector<Vorlage> vorlagen;
+    // While a derivative is taken: the simplified copy of each node of the
+    // term, the first time it is asked for (nullptr until then). The rules
+    // copy the same parts again and again, and a copy depends on nothing but
+    // the part; the term stays unchanged meanwhile.
+    std::unordered_map<const Knoten*, Term>* kopien = nullptr;
 };
 extern Termkontext kontext;
 

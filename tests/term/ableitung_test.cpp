@@ -80,6 +80,8 @@ TEST(Ableiten, RichtigeWerteWoDieRegelnFalschRechneten) {
         // ln(x) counted as part of ln(2*x) inside a product
         {"ln(x)*ln(2*x)+ln(2)*ln(2*x)", 2,
          [](double x) { return (2 - 2 * std::log(2 * x)) / (x * x); }},
+        // the base x+1 counted as like the base (x+1)+(x+1)/(x+1); f = (x+2)/(2x+3)
+        {"1/(1+1/(1+1/(1+x)))", 2, [](double x) { return 4 / std::pow(2 * x + 3, 3); }},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.f);

@@ -41,6 +41,10 @@ TEST(Vereinfache, SammeltGleichartigeGlieder) {
         {"x-x", "0"},
         // Coefficients that add up to 1 keep their factor; only EntferneEinsen drops it.
         {"2*x-x", "1*x"},
+        // Arguments and bases whose atoms all occur in the other's are no like
+        // parts unless they have as many atoms.
+        {"sin(x+1)+sin((x+1)+(x+1)/(x+1))", "sin(x+1)+sin((x+1)+((x+1)/(x+1)))"},
+        {"(x+1)^a+((x+1)+(x+1)/(x+1))^a", "((x+1)^a)+(((x+1)+((x+1)/(x+1)))^a)"},
     });
 }
 
