@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QSvgGenerator>
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace kurvilo {
 
@@ -83,10 +85,63 @@ QImage AlsBild(const Aufzeichnung& bild, Groesse pixel) {
 std::string AlsPng(const Aufzeichnung& bild, Groesse pixel) {
     const QImage ergebnis = AlsBild(bild, pixel);
     if (ergebnis.isNull()) return {};
+    return PngDatei(ergebnis);
+}
+
+namespace {
+
+// Qt's quality for zlib's level 3: the level is (100 - quality) * 9 / 91.
+constexpr int PaletteQualitaet = 60;
+
+// The image with a palette of its colours in the order met, or a null image
+// when it has more than 256 or is no 32-bit opaque image.
+QImage MitPalette(const QImage& bild) {
+    if (bild.format() != QImage::Format_RGB32) return {};
+    // Open addressing on 512 places: at most 256 colours are kept.
+    constexpr std::uint32_t leer = 0; // no colour of Format_RGB32 has alpha 0
+    std::array<std::uint32_t, 512> farbe{};
+    std::array<std::uint8_t, 512> index{};
+    QList<QRgb> tabelle;
+    QImage ergebnis(bild.size(), QImage::Format_Indexed8);
+    if (ergebnis.isNull()) return {};
+    std::uint32_t letzte = leer;
+    std::uint8_t letzterIndex = 0;
+    const int breite = bild.width(), hoehe = bild.height();
+    for (int y = 0; y < hoehe; ++y) {
+        const auto* zeile = reinterpret_cast<const std::uint32_t*>(bild.constScanLine(y));
+        std::uint8_t* ziel = ergebnis.scanLine(y);
+        for (int x = 0; x < breite; ++x) {
+            const std::uint32_t p = zeile[x] | 0xFF000000u;
+            if (p != letzte) {
+                std::size_t platz = (p * 2654435761u) >> 23;
+                while (farbe[platz] != leer && farbe[platz] != p)
+                    platz = (platz + 1) & 511;
+                if (farbe[platz] == leer) {
+                    if (tabelle.size() == 256) return {};
+                    farbe[platz] = p;
+                    index[platz] = static_cast<std::uint8_t>(tabelle.size());
+                    tabelle.push_back(p);
+                }
+                letzte = p;
+                letzterIndex = index[platz];
+            }
+            ziel[x] = letzterIndex;
+        }
+    }
+    ergebnis.setColorTable(tabelle);
+    return ergebnis;
+}
+
+} // namespace
+
+std::string PngDatei(const QImage& bild) {
+    const QImage palette = MitPalette(bild);
     QByteArray daten;
     QBuffer puffer(&daten);
     puffer.open(QIODevice::WriteOnly);
-    if (!ergebnis.save(&puffer, "PNG")) return {};
+    const bool gut = palette.isNull() ? bild.save(&puffer, "PNG")
+                                      : palette.save(&puffer, "PNG", PaletteQualitaet);
+    if (!gut) return {};
     return daten.toStdString();
 }
 

@@ -27,6 +27,13 @@ inline constexpr long long MaxPngBildpunkte = 1LL << 25;
 QImage AlsBild(const Aufzeichnung& bild, Groesse pixel = {});
 std::string AlsPng(const Aufzeichnung& bild, Groesse pixel = {});
 
+// The PNG file of an image, with the image's exact pixels. An image of at most
+// 256 colours, as every graph is, is written with a palette at zlib's level 3:
+// a third of the bytes to filter and compress, and a file no larger than at Qt's
+// default level 6 without one, which took half of kurvlo-cli graph's time.
+// Other images are written as before.
+std::string PngDatei(const QImage& bild);
+
 // The picture as a one-page PDF of its physical size (as for SVG), drawn as
 // vectors; empty when it has no extent.
 std::string AlsPdf(const Aufzeichnung& bild);

@@ -61,6 +61,9 @@ FALL(flache_linie_32768_svg, "graph", "sign(((a+1E308)/0))", "--optionen", "1", 
      "--a-bereich", "-10^22", "10^22", "1", "--bild", ".svg");
 FALL(sin_32767_svg, "graph", "sin(x)", "--groesse", "32767", "32767", "--bild", ".svg");
 FALL(sin_8192x4096_png, "graph", "sin(x)", "--groesse", "8192", "4096", "--bild", ".png");
+// The family of the paint benchmark's PNG steps, 33 members, as a full-HD PNG.
+FALL(schar_33_1920x1080_png, "graph", "a*sin(x)/x + x^2/(a+3)", "--a-bereich", "-2", "2", "0.125",
+     "--groesse", "1920", "1080", "--bild", ".png");
 
 } // namespace
 

@@ -8,13 +8,21 @@
 // goal is at most 2.2), and one wheel step on the full-HD graph: a zoom
 // around a point and the paint of the new window (the goal is one 60 Hz
 // frame, 16.7 ms).
+// Last, the steps of kurvlo-cli graph for the family's f alone as a 1920 x 1080
+// PNG: the recording, the image drawn from it, and the PNG file as written and
+// as Qt writes it by default, with the file's size; the goal is a file at most
+// 1.3 times the default's, written in at most a fifth of the whole command's
+// time (bench_schar's schar_33_1920x1080_png).
+#include "platform/bildexport.h"
 #include "platform/malflaeche.h"
+#include "plot/graphbild.h"
 #include "plot/graphfenster.h"
 #include "plot/malfeinbild.h"
 #include "term/ableitung.h"
 #include "term/auswerten.h"
 #include "term/parser.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
@@ -22,6 +30,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -162,6 +172,64 @@ void NurRechnen(benchmark::State& state) {
     Messe(state, *dc);
 }
 BENCHMARK(NurRechnen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The family's f alone, as kurvlo-cli graph draws it by default.
+struct Pngaufbau {
+    Graph g;
+    Still status;
+    KeinAbbruch nie;
+    KeineUmgebung fenster;
+    std::unique_ptr<Graphfenster> plot;
+    Pngaufbau() {
+        g.O.plotteF1 = g.O.plotteF2 = 0;
+        plot = std::make_unique<Graphfenster>(g.F, Koordinaten{}, g.O, status, nie, fenster);
+        plot->GroesseGeaendert(1920, 1080);
+    }
+};
+
+void PngAufnahme(benchmark::State& state) {
+    Pngaufbau auf;
+    for (auto _ : state) {
+        Aufzeichnung bild = Graphbild(*auf.plot);
+        benchmark::DoNotOptimize(bild);
+    }
+}
+BENCHMARK(PngAufnahme)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void PngBild(benchmark::State& state) {
+    Pngaufbau auf;
+    const Aufzeichnung bild = Graphbild(*auf.plot);
+    for (auto _ : state) {
+        QImage b = AlsBild(bild);
+        benchmark::DoNotOptimize(b);
+    }
+}
+BENCHMARK(PngBild)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+std::string QtsPng(const QImage& bild) {
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, "PNG");
+    return daten.toStdString();
+}
+
+// Argument 1: PngDatei, 0: Qt's default.
+void PngSchreiben(benchmark::State& state) {
+    Pngaufbau auf;
+    const QImage bild = AlsBild(Graphbild(*auf.plot));
+    const bool neu = state.range(0) == 1;
+    std::string datei;
+    for (auto _ : state) {
+        datei = neu ? PngDatei(bild) : QtsPng(bild);
+        benchmark::DoNotOptimize(datei.data());
+    }
+    state.counters["kB"] = double(datei.size()) / 1000;
+    state.counters["gegen_Qt"] = double(datei.size()) / double(QtsPng(bild).size());
+    const QImage gelesen = QImage::fromData(QByteArray::fromStdString(datei), "PNG");
+    if (gelesen.convertToFormat(bild.format()) != bild) state.SkipWithError("andere Bildpunkte");
+}
+BENCHMARK(PngSchreiben)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace
 

@@ -138,6 +138,25 @@ TEST(Bildexport, PdfZeigtWasDasPngZeigt) {
     }
 }
 
+// Up to 256 colours the file has a palette (colour type 3 in IHDR), beyond
+// them it is RGB; the pixels read back are the image's either way.
+TEST(Bildexport, PngDateiHatDieBildpunkteMitUndOhnePalette) {
+    for (const int farben : {1, 2, 256, 257, 5000}) {
+        SCOPED_TRACE(farben);
+        QImage bild(100, 60, QImage::Format_RGB32);
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) {
+                const int i = (y * bild.width() + x) % farben;
+                bild.setPixel(x, y, qRgb(i % 256, (i / 256) * 40, 255 - i % 7));
+            }
+        const std::string png = PngDatei(bild);
+        ASSERT_GT(png.size(), 26u);
+        EXPECT_EQ(png[25], farben <= 256 ? 3 : 2);
+        const QImage gelesen = QImage::fromData(QByteArray::fromStdString(png), "PNG");
+        EXPECT_EQ(gelesen.convertToFormat(QImage::Format_RGB32), bild);
+    }
+}
+
 TEST(Zwischenablage, HaeltAlleDreiFormenMitDerPhysischenGroesse) {
     ASSERT_TRUE(InZwischenablage(Beispielbild(), {5000, 2500}));
     const QMimeData* daten = QGuiApplication::clipboard()->mimeData();
