@@ -475,14 +475,16 @@ bool Dateibefehle::WaehleMassstab() {
 }
 
 bool Dateibefehle::Male(QPrinter& drucker) {
+    SetzeMindestraender(drucker);
     const Groesse s = Druckflaeche(drucker);
     std::vector<Druckseite> seiten;
     if (Graphansicht* g = fenster_.Graph()) {
+        const std::string kopf = Graphkopf(g->Rechnung().Funktion());
         if (mmJeEinheit_ > 0) {
             if (const std::optional<Groesse> groesse = Graphgroesse(*g, mmJeEinheit_, drucker))
-                seiten = GraphSeiten(g->Bild(*groesse), s, false);
+                seiten = GraphSeiten(g->Bild(*groesse), s, false, kopf, Schrift::System());
         } else {
-            seiten = GraphSeiten(g->Bild(), s, true);
+            seiten = GraphSeiten(g->Bild(), s, true, kopf, Schrift::System());
         }
     } else if (Diskwin* d = fenster_.Diskussion()) {
         std::array<Formelbild, 3> formeln;
@@ -501,8 +503,10 @@ bool Dateibefehle::Male(QPrinter& drucker) {
 bool Dateibefehle::GraphPasst(QPrinter& drucker) {
     Graphansicht* g = fenster_.Graph();
     if (!g || mmJeEinheit_ <= 0) return true;
+    SetzeMindestraender(drucker);
     const std::optional<Groesse> groesse = Graphgroesse(*g, mmJeEinheit_, drucker);
-    if (groesse && Seitenraster(*groesse, Druckflaeche(drucker))) return true;
+    if (groesse && Seitenraster(*groesse, Graphflaeche(Druckflaeche(drucker), Schrift::System())))
+        return true;
     Fehler(QStringLiteral("Der Graph ist in diesem Maßstab zu groß zum Drucken (mehr als ") +
            QString::number(MaxDruckseiten) + QStringLiteral(" Seiten)."));
     return false;
@@ -512,6 +516,7 @@ void Dateibefehle::Drucken() {
     if (fenster_.AktuellerModus() == Modus::Keine || !WaehleMassstab()) return;
     // At the screen's resolution a page shows texts and lines as the window does.
     QPrinter drucker(QPrinter::ScreenResolution);
+    SetzeMindestraender(drucker);
     if (!GraphPasst(drucker) || !rueckfragen_->Druckdialog(fenster_, drucker)) return;
     if (!Male(drucker)) Fehler(QStringLiteral("Die Ansicht konnte nicht gedruckt werden."));
 }
@@ -519,6 +524,7 @@ void Dateibefehle::Drucken() {
 void Dateibefehle::Seitenansicht() {
     if (fenster_.AktuellerModus() == Modus::Keine || !WaehleMassstab()) return;
     QPrinter drucker(QPrinter::ScreenResolution);
+    SetzeMindestraender(drucker);
     if (!GraphPasst(drucker)) return;
     rueckfragen_->Seitenansicht(fenster_, drucker, [this](QPrinter& d) { Male(d); });
 }

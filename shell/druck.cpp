@@ -1,5 +1,6 @@
 #include "druck.h"
 
+#include "model/schar.h"
 #include "platform/malflaeche.h"
 
 #include <QPagedPaintDevice>
@@ -60,6 +61,35 @@ std::optional<Groesse> Massstabsgroesse(const Koordinaten& k, double mmJeEinheit
     return Groesse{static_cast<int>(b), static_cast<int>(h)};
 }
 
+void SetzeMindestraender(QPagedPaintDevice& geraet) {
+    const QMarginsF r = geraet.pageLayout().margins(QPageLayout::Millimeter);
+    const QMarginsF neu(std::max(r.left(), MindestrandMm), std::max(r.top(), MindestrandMm),
+                        std::max(r.right(), MindestrandMm), std::max(r.bottom(), MindestrandMm));
+    if (neu != r) geraet.setPageMargins(neu, QPageLayout::Millimeter);
+}
+
+std::string Graphkopf(const Funktionsdaten& d) {
+    std::string kopf = "f(x) = " + d.termtext;
+    if (d.f && EnthaeltA(d.f.get())) {
+        kopf += " ; a =";
+        for (const std::string& a : AEintraege(d)) {
+            // Room kept for the dots.
+            if (kopf.size() + 3 + a.size() + 4 > 120) {
+                kopf += " ...";
+                break;
+            }
+            kopf += (kopf.back() == '=' ? " " : " ; ") + a;
+        }
+    }
+    if (kopf.size() > 120) kopf.resize(120);
+    return kopf;
+}
+
+Groesse Graphflaeche(Groesse seite, const Schrift& schrift) {
+    Textseite mass(seite, schrift);
+    return {seite.breite, seite.hoehe - 2 * std::max(1, mass.Zeilenhoehe())};
+}
+
 Groesse Druckflaeche(const QPrinter& drucker) {
     const QSize seite = drucker.pageLayout().paintRectPixels(drucker.resolution()).size();
     return {seite.width(), seite.height()};
@@ -73,20 +103,29 @@ std::optional<Groesse> Seitenraster(Groesse bild, Groesse seite) {
     return Groesse{nx, ny};
 }
 
-std::vector<Druckseite> GraphSeiten(const Aufzeichnung& graph, Groesse seite, bool anpassen) {
+std::vector<Druckseite> GraphSeiten(const Aufzeichnung& graph, Groesse seite, bool anpassen,
+                                    std::string_view kopf, const Schrift& schrift) {
     const Groesse g = graph.WindowExt();
-    if (g.breite <= 0 || g.hoehe <= 0 || seite.breite <= 0 || seite.hoehe <= 0) return {};
+    const Groesse flaeche = Graphflaeche(seite, schrift);
+    if (g.breite <= 0 || g.hoehe <= 0 || flaeche.breite <= 0 || flaeche.hoehe <= 0) return {};
+    const int oben = seite.hoehe - flaeche.hoehe;
+    const auto ueberschrift = [&] {
+        Textseite text(seite, schrift);
+        text.Text(0, 0, kopf);
+        return std::move(text).Stueck();
+    };
     if (anpassen) {
         const double skala =
-            std::min(double(seite.breite) / g.breite, double(seite.hoehe) / g.hoehe);
-        return {{{graph, 0, 0, skala}}};
+            std::min(double(flaeche.breite) / g.breite, double(flaeche.hoehe) / g.hoehe);
+        return {{ueberschrift(), {graph, 0, oben, skala, oben}}};
     }
-    const std::optional<Groesse> raster = Seitenraster(g, seite);
+    const std::optional<Groesse> raster = Seitenraster(g, flaeche);
     if (!raster) return {};
     std::vector<Druckseite> seiten;
     for (int j = 0; j < raster->hoehe; ++j)
         for (int i = 0; i < raster->breite; ++i)
-            seiten.push_back({{graph, -i * seite.breite, -j * seite.hoehe, 1}});
+            seiten.push_back({ueberschrift(),
+                              {graph, -i * flaeche.breite, oben - j * flaeche.hoehe, 1, oben}});
     return seiten;
 }
 
@@ -168,7 +207,7 @@ bool DruckeSeiten(QPagedPaintDevice& geraet, const std::vector<Druckseite>& seit
         for (const Druckstueck& s : seite) {
             maler.save();
             const Groesse ext = s.bild.WindowExt();
-            maler.setClipRect(flaeche);
+            maler.setClipRect(flaeche.adjusted(0, s.oben, 0, 0));
             maler.translate(s.x, s.y);
             maler.scale(s.skala, s.skala);
             maler.setClipRect(0, 0, ext.breite, ext.hoehe, Qt::IntersectClip);

@@ -19,11 +19,12 @@ class QPrinter;
 namespace kurvilo {
 
 // A picture at (x, y) of the page (device pixels), scaled by skala and cut
-// to the printable area.
+// to the printable area below the row oben (a heading's place stays free).
 struct Druckstueck {
     Aufzeichnung bild;
     int x = 0, y = 0;
     double skala = 1;
+    int oben = 0;
 };
 using Druckseite = std::vector<Druckstueck>;
 
@@ -46,16 +47,32 @@ inline constexpr int MaxDruckseiten = 100;
 // resolution); nothing when a side would pass the pixel range of the tracing.
 std::optional<Groesse> Massstabsgroesse(const Koordinaten& k, double mmJeEinheit, int dpi);
 
+// The margins a page keeps at least, whatever the printer could print on.
+inline constexpr double MindestrandMm = 10;
+// Raises each of the page layout's margins to MindestrandMm; margins the
+// printer or the user chose wider stay.
+void SetzeMindestraender(QPagedPaintDevice& geraet);
+
 // The printer's printable area in device pixels.
 Groesse Druckflaeche(const QPrinter& drucker);
+
+// The heading above the graph on each page: "f(x) = " and the term as typed
+// and, for a family, its values of a: " ; a = -2 ; -0.75 ; 0.5" (cut to 120
+// characters, code page 1252).
+std::string Graphkopf(const Funktionsdaten& d);
+// The part of a page of that size the graph gets below its heading: a line
+// of the font and one free.
+Groesse Graphflaeche(Groesse seite, const Schrift& schrift);
 
 // The pages across and down a picture of that size covers at its own size;
 // nothing when a side is empty or that would be more than MaxDruckseiten pages.
 std::optional<Groesse> Seitenraster(Groesse bild, Groesse seite);
 
-// The graph fitted to the page, or at its own size over as many pages as it
-// covers (left to right, then down).
-std::vector<Druckseite> GraphSeiten(const Aufzeichnung& graph, Groesse seite, bool anpassen);
+// The graph below its heading kopf, fitted to the page, or at its own size
+// over as many pages as it covers (left to right, then down), each with the
+// heading.
+std::vector<Druckseite> GraphSeiten(const Aufzeichnung& graph, Groesse seite, bool anpassen,
+                                    std::string_view kopf, const Schrift& schrift);
 
 // The three formulas, each at most as wide as the page, then the report's
 // lines, a line wider than the page broken at its blanks.

@@ -496,8 +496,10 @@ TEST_F(Dateimenue, DruckenUndSeitenansichtJederAnsicht) {
     };
     const Fall faelle[] = {
         {"Graph angepasst", Modus::Graph, 1006, {0}, 1},
-        {"Graph 1 cm", Modus::Graph, 1007, {1}, 1},
-        {"Graph 2 cm", Modus::Graph, 1006, {2}, 4}, // 40 by 40 cm: two by two A4 pages
+        // 20 cm across: wider than the 19 cm between the margins of A4.
+        {"Graph 1 cm", Modus::Graph, 1007, {1}, 2},
+        // 40 by 40 cm: three pages across (19 cm between the margins), two down.
+        {"Graph 2 cm", Modus::Graph, 1006, {2}, 6},
         {"Diskussion", Modus::Diskussion, 1007, {}, 1},
         {"Tabelle", Modus::Tabelle, 1006, {}, 0}, // 101 rows: more than one page
     };
@@ -563,15 +565,71 @@ TEST(Druckseiten, GraphMassstabsgetreuUeberSeitenVerteilt) {
     EXPECT_EQ(Massstabsgroesse(k, 10, 254), (Groesse{2000, 2000}));
     EXPECT_FALSE(Massstabsgroesse({-999999, 999999, 10, -10, 100000, 2}, 10, 96));
 
+    // Each page: the heading in its first line, the graph from the third on
+    // (a line of 16 pixels), nothing of it drawn above.
     Aufzeichnung graph;
     graph.SetWindowExt(756, 756);
-    const std::vector<Druckseite> kacheln = GraphSeiten(graph, {700, 1000}, false);
+    const Schrift fest = Schrift::Fest(8, 16);
+    const std::vector<Druckseite> kacheln =
+        GraphSeiten(graph, {700, 1000}, false, "f(x) = sin(x)", fest);
     ASSERT_EQ(kacheln.size(), 2u);
-    EXPECT_EQ(kacheln[1][0].x, -700);
-    EXPECT_EQ(kacheln[1][0].skala, 1);
-    const std::vector<Druckseite> angepasst = GraphSeiten(graph, {378, 1000}, true);
+    for (const Druckseite& seite : kacheln) {
+        ASSERT_EQ(seite.size(), 2u);
+        ASSERT_EQ(seite[0].bild.Texte().size(), 1u);
+        EXPECT_EQ(seite[0].bild.Texte()[0].text, "f(x) = sin(x)");
+        EXPECT_EQ(seite[0].bild.Texte()[0].y, 0);
+        EXPECT_EQ(seite[1].y, 32);
+        EXPECT_EQ(seite[1].oben, 32);
+    }
+    EXPECT_EQ(kacheln[1][1].x, -700);
+    EXPECT_EQ(kacheln[1][1].skala, 1);
+    // 968 pixels below the heading: 756 fit on one page down.
+    EXPECT_EQ(GraphSeiten(graph, {700, 32 + 755}, false, "", fest).size(), 4u);
+    const std::vector<Druckseite> angepasst = GraphSeiten(graph, {378, 1000}, true, "", fest);
     ASSERT_EQ(angepasst.size(), 1u);
-    EXPECT_EQ(angepasst[0][0].skala, 0.5);
+    EXPECT_EQ(angepasst[0][1].skala, 0.5);
+    EXPECT_EQ(angepasst[0][1].y, 32);
+}
+
+TEST(Druckseiten, KopfNenntTermUndA) {
+    const struct {
+        const char* term;
+        double avon, abis, astep;
+        const char* kopf;
+    } faelle[] = {
+        {"sin(x)", -2, 2, 1.25, "f(x) = sin(x)"},
+        {"a*x^2", -2, 2, 1.25, "f(x) = a*x^2 ; a = -2 ; -0.75 ; 0.5 ; 1.75"},
+        {"x+a", 0, 1000, 1, nullptr}, // a thousand values: cut, with dots
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term);
+        Funktionsdaten d;
+        d.termtext = f.term;
+        d.f = test::T(f.term);
+        d.avon = f.avon;
+        d.abis = f.abis;
+        d.astep = f.astep;
+        const std::string kopf = Graphkopf(d);
+        if (f.kopf) {
+            EXPECT_EQ(kopf, f.kopf);
+        } else {
+            EXPECT_LE(kopf.size(), 120u);
+            EXPECT_EQ(kopf.substr(kopf.size() - 4), " ...");
+        }
+    }
+}
+
+// However narrow the printer's margins, a page keeps 10 mm; wider ones stay.
+TEST(Druckseiten, RaenderMindestensZehnMillimeter) {
+    QPrinter drucker(QPrinter::ScreenResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setPageMargins(QMarginsF(3, 3, 25, 3), QPageLayout::Millimeter);
+    SetzeMindestraender(drucker);
+    const QMarginsF r = drucker.pageLayout().margins(QPageLayout::Millimeter);
+    EXPECT_DOUBLE_EQ(r.left(), 10);
+    EXPECT_DOUBLE_EQ(r.top(), 10);
+    EXPECT_DOUBLE_EQ(r.right(), 25);
+    EXPECT_DOUBLE_EQ(r.bottom(), 10);
 }
 
 } // namespace
