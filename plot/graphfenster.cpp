@@ -166,9 +166,14 @@ void Graphfenster::Flaeche(double A, double B, bool mitIntegral) {
                         "che");
     const Flaechenergebnis e = BerechneFlaeche(Kurve(0), Kurve(1), Raster(), A, B);
     // A paint still pending (where a dialog covered the plot) must not put its
-    // final status text over the result, nor paint over the shading.
+    // final status text over the result, nor paint over the shading; the
+    // shading of an earlier area goes, so that only this one is shown.
+    if (schattiert_) umgebung_.AllesNeuZeichnen();
     umgebung_.AusstehendesZeichnen();
-    if (e.Inhalt != undefiniert) SchattiereFlaeche(*umgebung_.Fensterflaeche(), e.untere, e.obere);
+    if (e.Inhalt != undefiniert) {
+        SchattiereFlaeche(*umgebung_.Fensterflaeche(), e.untere, e.obere);
+        schattiert_ = true;
+    }
     status_.ZeigeStatus(Flaechentext(e, xProPixel_, mitIntegral));
 }
 

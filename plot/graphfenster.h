@@ -150,7 +150,10 @@ public:
     const Tastenverfolgung& Verfolgung() const { return verfolgung_; }
     // The window's picture is drawn afresh (without what is drawn outside a
     // paint), and then complete: the tracing's marker comes back.
-    void BildVerworfen() { verfolgung_.BildVerworfen(); }
+    void BildVerworfen() {
+        verfolgung_.BildVerworfen();
+        schattiert_ = false;
+    }
     void BildFertig() { verfolgung_.BildFertig(); }
 
 private:
@@ -188,6 +191,7 @@ private:
         Asymptoten as;
     } asymptoten_;
     Zoomverlauf verlauf_;
+    bool schattiert_ = false; // an area is shaded on the window's picture
     double feinheit_ = 1;
     int stiftbreite_ = 1; // pens of the curves, in device pixels while tracing finely
     std::array<std::unique_ptr<Termprogramm>, 3> programme_;

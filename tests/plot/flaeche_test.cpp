@@ -94,6 +94,16 @@ TEST(Flaeche, SchattiertBisZumNaechstenZeichnen) {
         EXPECT_EQ(l.y1, 151); // below the axis row 150, down to the curve
         EXPECT_EQ(l.y2, std::lround((10 - (x * x - 1)) * 15));
     }
+    // A second area first has the picture drawn afresh, so that only it is
+    // shaded; after a paint no new paint is needed.
+    EXPECT_EQ(s.fenster.neuZeichnen, 0);
+    g.Flaeche(-1, 1, true);
+    EXPECT_EQ(s.fenster.neuZeichnen, 1);
+    EXPECT_EQ(s.fenster.ausstehend, 2);
+    g.BildVerworfen();
+    g.Flaeche(-1, 1, true);
+    EXPECT_EQ(s.fenster.neuZeichnen, 1);
+
     // Nothing where no area was computed.
     Aufbau nichts("0", "0");
     nichts.Oeffne().Flaeche(-1, 1, true);
