@@ -98,6 +98,11 @@ Ende MitBudget(Rechner& r, std::chrono::milliseconds budget, std::stop_token sto
 
 } // namespace kurvilo::exakt
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) && !defined(__SANITIZE_ADDRESS__)
+#define __SANITIZE_ADDRESS__ 1
+#endif
+#endif
 #if defined(__SANITIZE_ADDRESS__)
 // Giac keeps its identifiers and cached expressions for the life of the
 // process; the leak check would count them at every exit.

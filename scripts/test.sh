@@ -32,9 +32,11 @@ if [ -f fuzz/CMakeLists.txt ]; then
   echo "== fuzzing the term engine"
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DKURVILO_FUZZ=ON -DKURVILO_GUI=OFF -DKURVILO_BENCH=OFF >/dev/null
-  cmake --build build-fuzz -j "$jobs" --target fuzz_term fuzz_sitzung
+  cmake --build build-fuzz -j "$jobs" --target fuzz_term fuzz_sitzung fuzz_exakt
   fuzz/run.sh build-fuzz/bin/fuzz_term "${KURVILO_FUZZ_SECONDS:-60}"
   echo "== fuzzing the session reader"
   fuzz/run.sh build-fuzz/bin/fuzz_sitzung "${KURVILO_FUZZ_SECONDS:-60}" \
     fuzz/sitzung-korpus fuzz/sitzung.dict 4096
+  echo "== fuzzing the exact values"
+  fuzz/run.sh build-fuzz/bin/fuzz_exakt "${KURVILO_FUZZ_SECONDS:-60}"
 fi

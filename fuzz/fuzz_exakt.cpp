@@ -1,0 +1,72 @@
+// Any term through the exact pass of the discussion under a short budget:
+// the search and the analysis find their points, the engine its exact values.
+// Besides the sanitizers it checks that every exact value the pass keeps reads
+// back as a term whose value, by the program's evaluator, agrees with Giac's
+// own at 30 digits.
+#include "analyse/exaktewerte.h"
+#include "analyse/kurvenanalyse.h"
+#include "analyse/suche.h"
+#include "model/ableitungen.h"
+#include "term/auswerten.h"
+#include "term/parser.h"
+#include "term/zahltext.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using namespace kurvilo;
+
+struct Still final : Statusausgabe {
+    void ZeigeStatus(std::string_view) override {}
+    void ZeigeFehler(std::string_view) override {}
+};
+
+std::string Eintrag(const Kurvenpunkt& p) {
+    return "P(" + ZahlText(p.x) + "|" + ZahlText(p.y) + ") ";
+}
+
+void Pruefe(exakt::Rechner& r, const std::string& term) {
+    const Term t = ParseTerm(term);
+    if (!t) __builtin_trap(); // an exact value the program cannot read
+    const double eigen = Auswerten(*t, 0, 0);
+    const exakt::Antwort giac = r.Numerisch(term, 30);
+    if (giac.status != exakt::Status::Ok || eigen == undefiniert) return;
+    const double genau = std::strtod(giac.terme[0].c_str(), nullptr);
+    if (!std::isfinite(genau) || std::fabs(genau) > 1E15) return;
+    if (std::fabs(eigen - genau) > 1E-8 * std::max(1.0, std::fabs(genau))) __builtin_trap();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > MaxTermLaenge) return 0;
+    exakt::Rechner* r = exakt::GiacRechner();
+    if (!r) __builtin_trap(); // the fuzzer runs beside the engine it was built with
+    Funktionsdaten daten;
+    daten.f = GeteilterTerm(ParseTerm(std::string(reinterpret_cast<const char*>(data), size)));
+    if (!daten.f) return 0;
+    BerechneAbleitungen(daten);
+    const Koordinaten k;
+    const double a = 0.5;
+    Still still;
+    KeinAbbruch nie;
+    const Diskussionsergebnis e =
+        Diskutiere({daten.f.get(), daten.f1.get(), daten.f2.get()}, k, 10, a, Eintrag, still, nie);
+    const auto an = AnalysiereKurve(daten, k, 10, a, e);
+    if (!an) return 0;
+    const ExakteWerte w =
+        BerechneExakt(*r, daten, k, a, e, *an, std::chrono::milliseconds(300), {});
+    // The values are checked outside the budget: a slow check is no finding.
+    r->Freigeben();
+    for (const auto& zeile : w.zeilen)
+        for (const Exakteintrag& eintrag : zeile)
+            for (const Exaktwert& wert : eintrag.werte)
+                if (wert.exakt) Pruefe(*r, wert.text);
+    (void)Exaktzeilentexte(w);
+    return 0;
+}
