@@ -4,6 +4,7 @@
 #include "platform/langearbeit.h"
 #include "platform/malflaeche.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -33,6 +34,7 @@ Disktext::Disktext(QWidget* parent, const Funktionsdaten& daten, const Koordinat
 }
 
 void Disktext::SetzeA(double a) {
+    StoppeExakt();
     a_ = a;
     fertig_ = false;
     bericht_ = Bericht{};
@@ -41,8 +43,72 @@ void Disktext::SetzeA(double a) {
 }
 
 Berichtsbereich Disktext::Bereich() const {
-    return Scrollbereich(zeilenbreite_, viewport()->width(), viewport()->height(), masse_,
-                         static_cast<int>(bericht_.zeilen.size()));
+    return Scrollbereich(std::max(zeilenbreite_, exaktbreite_), viewport()->width(),
+                         viewport()->height(), masse_,
+                         static_cast<int>(bericht_.zeilen.size()) + Exakthoehe(exakt_));
+}
+
+void Disktext::SetzeExakt(bool an) {
+    if (an == exaktAn_) return;
+    exaktAn_ = an;
+    StoppeExakt();
+    if (an && fertig_) StarteExakt();
+    SetzeBereiche();
+    viewport()->update();
+}
+
+void Disktext::BrichExaktAb() {
+    exaktlauf_.request_stop();
+}
+
+void Disktext::WarteAufExakt() {
+    if (!exaktLaeuft_ || !exaktlauf_.joinable()) return;
+    exaktlauf_.join();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+void Disktext::StoppeExakt() {
+    ++exaktnummer_;
+    exaktlauf_ = std::jthread(); // requests stop and joins: the engine is interrupted
+    exaktLaeuft_ = false;
+    exakt_ = Exaktanzeige{};
+    exaktbreite_ = 0;
+}
+
+// The report is on the screen before the engine is even loaded: the worker
+// opens it, runs the exact pass under the budget and hands the section back
+// to this window's thread.
+void Disktext::StarteExakt() {
+    StoppeExakt();
+    if (!exaktAn_) return;
+    exakt_.meldung = "Exakte Werte werden berechnet ...";
+    exaktLaeuft_ = true;
+    const unsigned nummer = exaktnummer_;
+    exaktlauf_ = std::jthread([this, nummer, daten = daten_, koord = koord_, p = p_, a = a_,
+                               e = bericht_.ergebnis,
+                               analyse = bericht_.analyse](std::stop_token stop) {
+        auto neu = std::make_shared<Exaktanzeige>();
+        std::optional<Kurvenanalyse> an = analyse;
+        if (!an) an = AnalysiereKurve(daten, koord, p, a, e);
+        exakt::Rechner* r = exakt::GiacRechner();
+        if (!r) {
+            neu->meldung = exakt::Ladefehler();
+        } else if (an) {
+            neu->werte = BerechneExakt(*r, daten, koord, a, e, *an, exakt::Standardbudget, stop);
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, nummer, neu] {
+                if (nummer != exaktnummer_) return;
+                exakt_ = std::move(*neu);
+                exaktLaeuft_ = false;
+                Aufzeichnung mess(schrift_);
+                exaktbreite_ = Exaktbreite(exakt_, mess, masse_.hoehe);
+                SetzeBereiche();
+                viewport()->update();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 int Disktext::Spalte() const {
@@ -91,6 +157,7 @@ void Disktext::BaueBerichtWennNoetig() {
     Aufzeichnung mess(schrift_);
     zeilenbreite_ = Zeilenbreite(bericht_, mess);
     fertig_ = true;
+    StarteExakt();
     SetzeBereiche();
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
@@ -119,6 +186,10 @@ void Disktext::scrollContentsBy(int, int) {
 }
 
 void Disktext::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && exaktLaeuft_) {
+        BrichExaktAb();
+        return;
+    }
     if (event->modifiers() == Qt::ControlModifier &&
         (event->key() == Qt::Key_Home || event->key() == Qt::Key_End)) {
         QScrollBar& senkrecht = *verticalScrollBar();
@@ -139,6 +210,8 @@ void Disktext::paintEvent(QPaintEvent* event) {
     Malflaeche flaeche(maler, schrift_);
     const QRect r = event->rect();
     ZeichneBericht(flaeche, bericht_, masse_, Spalte(), Zeile(), r.top(), r.bottom());
+    ZeichneExakt(flaeche, flaeche, exakt_, masse_.hoehe, -Spalte() * 10 * masse_.mittlereBreite,
+                 static_cast<int>(bericht_.zeilen.size()) - Zeile());
 }
 
 Diskwin::Diskwin(QWidget* parent, const Funktionsdaten& daten, const Koordinaten& koord,

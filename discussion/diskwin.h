@@ -6,6 +6,7 @@
 #pragma once
 
 #include "discussion/bericht.h"
+#include "discussion/exaktbild.h"
 #include "formula/formelansicht.h"
 #include "platform/schrift.h"
 
@@ -15,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <thread>
 
 class QSplitter;
 
@@ -39,6 +41,18 @@ public:
     // printing take it before the window has painted.
     void BaueBerichtWennNoetig();
 
+    // The exact section below the report: on, the engine runs on a worker
+    // thread once the report is built (Escape cancels it); off, there is none.
+    void SetzeExakt(bool an);
+    bool ExaktAn() const { return exaktAn_; }
+    bool ExaktLaeuft() const { return exaktLaeuft_; }
+    const Exaktanzeige& Exakt() const { return exakt_; }
+    // Cancels the engine as Escape does.
+    void BrichExaktAb();
+    // Waits for a running exact pass (at most its budget) and takes its
+    // section: copies and exports take the finished section.
+    void WarteAufExakt();
+
     double A() const { return a_; }
     bool BerichtFertig() const { return fertig_; }
     const Bericht& Inhalt() const { return bericht_; }
@@ -60,6 +74,8 @@ protected:
 private:
     void Vormerken();
     void SetzeBereiche();
+    void StarteExakt();
+    void StoppeExakt();
 
     Funktionsdaten daten_;
     Koordinaten koord_;
@@ -74,6 +90,13 @@ private:
     bool fertig_ = false;
     bool rechnet_ = false; // the search polls the input queue: paints must not start it again
     bool geplant_ = false;
+    bool exaktAn_ = false;
+    bool exaktLaeuft_ = false;
+    Exaktanzeige exakt_;
+    int exaktbreite_ = 0;
+    unsigned exaktnummer_ = 0; // answers of an earlier run are dropped
+    // Last, so that it is stopped and joined before the rest goes.
+    std::jthread exaktlauf_;
 };
 
 // "Diskwin": the discussion view in the main window's view area.

@@ -58,6 +58,8 @@ const Schluessel Schluesseltabelle[] = {
      [](Sitzung& s) -> bool& { return s.darstellung.legende; }},
     {"asymptoten", A::Wahr, nullptr, nullptr, nullptr,
      [](Sitzung& s) -> bool& { return s.darstellung.asymptoten; }},
+    {"exakteWerte", A::Wahr, nullptr, nullptr, nullptr,
+     [](Sitzung& s) -> bool& { return s.darstellung.exakteWerte; }},
     {"untereGrenze", A::Zahl, [](Sitzung& s) -> double& { return s.integralgrenzen.untereGrenze; }},
     {"obereGrenze", A::Zahl, [](Sitzung& s) -> double& { return s.integralgrenzen.obereGrenze; }},
     {"ansicht", A::Ansicht},

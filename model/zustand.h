@@ -47,6 +47,7 @@ struct Darstellung {
     bool farbigeKurven = false; // f, f´, f´´ in colours, a family in shades
     bool legende = false;       // a box naming every drawn curve
     bool asymptoten = false;    // the asymptotes of the discussion, dashed
+    bool exakteWerte = true;    // the discussion's exact section, where the engine is installed
 };
 
 struct Integralgrenzen {

@@ -26,6 +26,7 @@ enum class Befehlsnummer {
     FarbigeKurven = 511,
     Legende = 512,
     Asymptoten = 513,
+    ExakteWerte = 514,
     Funktionsuebersicht = 901,
     Ueber = 902,
     Hilfe = 903,

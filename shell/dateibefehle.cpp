@@ -428,8 +428,12 @@ void Dateibefehle::Exportieren() {
                                 art.form, fenster_.Geraetepixel(pixel));
     } else if (art.quelle == 4 && fenster_.Diskussion()) {
         fenster_.Diskussion()->Text().BaueBerichtWennNoetig();
+        fenster_.Diskussion()->Text().WarteAufExakt();
         const Bericht& b = fenster_.Diskussion()->Text().Inhalt();
-        inhalt = Cp1252NachUtf8(art.form == Form::Csv ? BerichtAlsCsv(b) : BerichtAlsText(b));
+        inhalt = art.form == Form::Csv
+                     ? Cp1252NachUtf8(BerichtAlsCsv(b))
+                     : Cp1252NachUtf8(BerichtAlsText(b)) +
+                           ExaktAlsText(fenster_.Diskussion()->Text().Exakt());
     } else if (art.quelle == 5 && fenster_.Tabelle()) {
         const Tabellenfenster& t = *fenster_.Tabelle();
         inhalt = Cp1252NachUtf8(art.form == Form::Csv
@@ -450,7 +454,9 @@ void Dateibefehle::Exportieren() {
 void Dateibefehle::KopiereBericht() {
     if (!fenster_.Diskussion()) return;
     fenster_.Diskussion()->Text().BaueBerichtWennNoetig();
-    TextInZwischenablage(Cp1252NachUtf8(BerichtAlsText(fenster_.Diskussion()->Text().Inhalt())));
+    fenster_.Diskussion()->Text().WarteAufExakt();
+    const Disktext& text = fenster_.Diskussion()->Text();
+    TextInZwischenablage(Cp1252NachUtf8(BerichtAlsText(text.Inhalt())) + ExaktAlsText(text.Exakt()));
 }
 
 void Dateibefehle::KopiereTabelle() {

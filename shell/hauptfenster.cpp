@@ -104,7 +104,10 @@ const Popup Menue[] = {
       {B::FarbigeKurven, "&Farbige Kurven", "f, f\xB4 und f\xB4\xB4 in Farben, Scharen abgestuft",
        true},
       {B::Legende, "&Legende", "Kasten mit den Namen der gezeichneten Kurven", true},
-      {B::Asymptoten, "&Asymptoten zeigen", "Asymptoten von f gestrichelt zeichnen", true}}},
+      {B::Asymptoten, "&Asymptoten zeigen", "Asymptoten von f gestrichelt zeichnen", true},
+      {B::ExakteWerte, "&Exakte Werte",
+       "Exakte Werte der Diskussion vom Computeralgebrasystem Giac, von der Suche gepr\xFC" "ft",
+       true}}},
     {"&Kopieren",
      {{B::KopiereGraph, "&Graph", "Graph -> Zwischenablage"},
       {},
@@ -208,6 +211,7 @@ void Hauptfenster::Navigationspunkte() {
     Punkt(B::FarbigeKurven)->setChecked(d.farbigeKurven);
     Punkt(B::Legende)->setChecked(d.legende);
     Punkt(B::Asymptoten)->setChecked(d.asymptoten);
+    Punkt(B::ExakteWerte)->setChecked(d.exakteWerte);
 }
 
 void Hauptfenster::Navigation(Befehlsnummer befehl) {
@@ -223,8 +227,10 @@ void Hauptfenster::Umschalten(Befehlsnummer befehl) {
     if (befehl == B::FarbigeKurven) d.farbigeKurven = !d.farbigeKurven;
     if (befehl == B::Legende) d.legende = !d.legende;
     if (befehl == B::Asymptoten) d.asymptoten = !d.asymptoten;
+    if (befehl == B::ExakteWerte) d.exakteWerte = !d.exakteWerte;
     Navigationspunkte();
     if (Graphansicht* graph = Graph()) graph->SetzeDarstellung(d);
+    if (Diskwin* diskussion = Diskussion()) diskussion->Text().SetzeExakt(d.exakteWerte);
 }
 
 // Grayed by the open view: each copy and the export and printing need one
@@ -324,7 +330,8 @@ void Hauptfenster::Befehl(int nummer, int parameter) {
     case B::Ausschnitt: Navigation(befehl); break;
     case B::FarbigeKurven:
     case B::Legende:
-    case B::Asymptoten: Umschalten(befehl); break;
+    case B::Asymptoten:
+    case B::ExakteWerte: Umschalten(befehl); break;
     case B::Funktionsuebersicht: Funktionsuebersicht(); break;
     case B::Ueber: Ueber(); break;
     case B::Hilfe: OeffneHilfe(); break;
@@ -465,6 +472,7 @@ QWidget* Hauptfenster::OeffneGraph() {
 QWidget* Hauptfenster::OeffneDiskussion() {
     auto* diskussion = new Diskwin(klient_, zustand_.funktionsdaten, zustand_.koordinaten,
                                    zustand_.optionen, ansichtsstatus_);
+    diskussion->Text().SetzeExakt(zustand_.darstellung.exakteWerte);
     // The split between formulas and report, as the user last left it.
     const QSettings einstellungen(Dateibefehle::Einstellungsdatei(), QSettings::IniFormat);
     diskussion->SetzeBerichtsanteil(

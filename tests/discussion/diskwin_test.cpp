@@ -265,5 +265,33 @@ TEST_F(DiskwinTest, PicturesOfTheThreeFormulas) {
     EXPECT_FALSE(fenster->Bild(-1));
 }
 
+// The exact section: the message while the engine works, then the values
+// below the report, reached by scrolling; Escape cancels a running pass and
+// leaves the decimals.
+TEST_F(DiskwinTest, ExakteWerteUnterDemBericht) {
+    auto fenster = Zeige(Funktion("x^3-3x", "3x^2-3", "6x"));
+    Disktext& text = fenster->Text();
+    const int ohne = text.Bereich().vertikal;
+    text.SetzeExakt(true);
+    EXPECT_TRUE(text.ExaktLaeuft());
+    EXPECT_EQ(text.Exakt().meldung, "Exakte Werte werden berechnet ...");
+    text.WarteAufExakt();
+    ASSERT_FALSE(text.ExaktLaeuft());
+    ASSERT_TRUE(text.Exakt().werte);
+    EXPECT_EQ(Exaktzeilentexte(*text.Exakt().werte)[0], "Nullstellen: N(-sqrt(3)|0) N(0|0) N(sqrt(3)|0)");
+    EXPECT_EQ(text.Bereich().vertikal, ohne + Exakthoehe(text.Exakt()));
+
+    text.SetzeExakt(false);
+    EXPECT_FALSE(text.Exakt().werte);
+    EXPECT_EQ(text.Bereich().vertikal, ohne);
+
+    text.SetzeExakt(true);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&text, &escape);
+    text.WarteAufExakt();
+    ASSERT_TRUE(text.Exakt().werte);
+    EXPECT_NE(text.Exakt().werte->ende, exakt::Ende::Budget);
+}
+
 } // namespace
 } // namespace kurvilo

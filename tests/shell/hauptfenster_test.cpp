@@ -139,6 +139,7 @@ TEST_F(Fenster, MenuHasTheTabledItems) {
                                                "&Farbige Kurven 511",
                                                "&Legende 512",
                                                "&Asymptoten zeigen 513",
+                                               "&Exakte Werte 514",
                                                "&Kopieren",
                                                "&Graph 301",
                                                "-",

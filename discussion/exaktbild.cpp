@@ -1,0 +1,141 @@
+#include "discussion/exaktbild.h"
+
+#include "formula/formelsatz.h"
+#include "term/parser.h"
+#include "term/zeichensatz.h"
+
+#include <algorithm>
+
+namespace kurvilo {
+namespace {
+
+constexpr const char* Ueberschrift = "Exakte Werte";
+
+// One value: its tree when exact (drawn as a formula), else its text.
+struct Stueck {
+    std::string text; // code page 1252
+    Term term;
+};
+
+// The entries of one line as pieces: texts and terms in order.
+std::vector<Stueck> Stuecke(const Exakteintrag& e) {
+    std::vector<Stueck> s;
+    const auto wert = [&](const Exaktwert& w) {
+        Term t = w.exakt ? ParseTerm(w.text) : nullptr;
+        if (t)
+            s.push_back({"", std::move(t)});
+        else
+            s.push_back({(w.exakt || w.text == "y" ? "" : "~") + w.text, nullptr});
+    };
+    switch (e.form) {
+    case Eintragsform::Punkt:
+        s.push_back({e.name + "(", nullptr});
+        wert(e.werte[0]);
+        s.push_back({"|", nullptr});
+        wert(e.werte[1]);
+        s.push_back({")", nullptr});
+        break;
+    case Eintragsform::Pol:
+        s.push_back({e.name + "(", nullptr});
+        wert(e.werte[0]);
+        s.push_back({"|" + e.zusatz + ")", nullptr});
+        break;
+    case Eintragsform::Unstetig:
+        s.push_back({e.name + "(", nullptr});
+        wert(e.werte[0]);
+        s.push_back({";", nullptr});
+        wert(e.werte[1]);
+        s.push_back({")", nullptr});
+        break;
+    case Eintragsform::Senkrechte:
+    case Eintragsform::Gerade:
+        s.push_back({e.name + "=", nullptr});
+        wert(e.werte[0]);
+        break;
+    }
+    return s;
+}
+
+struct Zeile {
+    std::vector<Stueck> stuecke;
+    int oben = 1, unten = 1; // lines above and below the baseline, each with it
+};
+
+std::vector<Zeile> Zeilen(const ExakteWerte& w) {
+    std::vector<Zeile> z(Exaktzeilen);
+    for (int i = 0; i < Exaktzeilen; ++i) {
+        z[i].stuecke.push_back({Utf8NachCp1252(Exaktnamen[i]) + ":", nullptr});
+        for (const Exakteintrag& e : w.zeilen[i]) {
+            z[i].stuecke.push_back({" ", nullptr});
+            for (Stueck& s : Stuecke(e)) z[i].stuecke.push_back(std::move(s));
+        }
+        if (i < 3 && w.abgeschnitten[i]) z[i].stuecke.push_back({" ...", nullptr});
+        for (const Stueck& s : z[i].stuecke) {
+            if (!s.term) continue;
+            z[i].oben = std::max(z[i].oben, Formelsatz::Oben(s.term.get()));
+            z[i].unten = std::max(z[i].unten, Formelsatz::Unten(s.term.get()));
+        }
+    }
+    return z;
+}
+
+} // namespace
+
+int Exakthoehe(const Exaktanzeige& a) {
+    if (!a.werte) return a.meldung.empty() ? 0 : 4;
+    int h = 3; // empty line, heading, empty line
+    for (const Zeile& z : Zeilen(*a.werte)) h += z.oben + z.unten - 1;
+    return h;
+}
+
+int Exaktbreite(const Exaktanzeige& a, Zeichenflaeche& mess, int zeilenhoehe) {
+    Formelsatz satz;
+    satz.Flaeche = &mess;
+    satz.Messflaeche = &mess;
+    satz.Zeilenhoehe = zeilenhoehe;
+    int breite = satz.Textbreite(a.werte ? Ueberschrift : a.meldung);
+    if (!a.werte) return breite;
+    for (const Zeile& z : Zeilen(*a.werte)) {
+        int b = 0;
+        for (const Stueck& s : z.stuecke) b += s.term ? satz.Breite(s.term.get()) : satz.Textbreite(s.text);
+        breite = std::max(breite, b);
+    }
+    return breite;
+}
+
+void ZeichneExakt(Zeichenflaeche& flaeche, Zeichenflaeche& mess, const Exaktanzeige& a,
+                  int zeilenhoehe, int x, int zeile) {
+    Formelsatz satz;
+    satz.Flaeche = &flaeche;
+    satz.Messflaeche = &mess;
+    satz.Zeilenhoehe = zeilenhoehe;
+    flaeche.SetTextAlign(Ausrichtung::LinksOben);
+    if (!a.werte) {
+        if (!a.meldung.empty()) satz.ZeichneText(x, (zeile + 1) * zeilenhoehe, a.meldung);
+        return;
+    }
+    satz.ZeichneText(x, (zeile + 1) * zeilenhoehe, Ueberschrift);
+    int l = zeile + 3;
+    for (const Zeile& z : Zeilen(*a.werte)) {
+        const int grundlinie = l + z.oben - 1;
+        int p = x;
+        for (const Stueck& s : z.stuecke) {
+            if (s.term) {
+                p = satz.ZeichneTerm(s.term.get(), p, grundlinie, false);
+            } else {
+                satz.ZeichneText(p, grundlinie * zeilenhoehe, s.text);
+                p += satz.Textbreite(s.text);
+            }
+        }
+        l += z.oben + z.unten - 1;
+    }
+}
+
+std::string ExaktAlsText(const Exaktanzeige& a) {
+    if (!a.werte) return a.meldung.empty() ? "" : "\n" + Cp1252NachUtf8(a.meldung) + "\n";
+    std::string t = "\nExakte Werte\n\n";
+    for (const std::string& z : Exaktzeilentexte(*a.werte)) t += z + "\n";
+    return t;
+}
+
+} // namespace kurvilo
