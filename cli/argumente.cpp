@@ -146,6 +146,12 @@ int LiesGenauigkeitOption(const Argumente& args, std::size_t& n, int& p) {
     return 0;
 }
 
+int LiesGOption(const Argumente& args, std::size_t& n, std::optional<std::string>& g) {
+    if (args.size() - n - 1 < 1) return Fehler("--g braucht einen Term");
+    g = args[++n];
+    return 0;
+}
+
 int LiesTermangabe(const std::string& arg, std::optional<std::string>& term) {
     if (term || (arg.size() > 1 && arg.starts_with("--")))
         return Fehler("unbekannte Angabe '" + arg + "'");
@@ -165,6 +171,18 @@ int LiesFunktion(std::string_view utf8, Funktionsdaten& daten) {
     BerechneAbleitungen(daten);
     if (!daten.f1 || !daten.f2)
         std::cerr << (daten.f1 ? "2." : "1.") << "Ableitung zu umfangreich, nicht berechnet\n";
+    return 0;
+}
+
+int LiesG(const std::optional<std::string>& utf8, Funktionsdaten& daten) {
+    if (!utf8) return 0;
+    std::string text;
+    if (const int rc = LiesTermtext(*utf8, text)) return rc;
+    if (PruefeFunktionG(text)) {
+        Fehler("g: Funktionsterm fehlerhaft");
+        return ExitAbgelehnt;
+    }
+    SetzeG(daten, text, text.empty() ? nullptr : GeteilterTerm(ParseTerm(text)));
     return 0;
 }
 

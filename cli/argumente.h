@@ -78,6 +78,8 @@ int LiesAOption(const Argumente& args, std::size_t& n, double& a);
 int LiesGroesseOption(const Argumente& args, std::size_t& n, Groesse& groesse);
 //     --genauigkeit P: a whole number 1 to 20
 int LiesGenauigkeitOption(const Argumente& args, std::size_t& n, int& p);
+//     --g TERM: the second function's term, read by LiesG once f is in
+int LiesGOption(const Argumente& args, std::size_t& n, std::optional<std::string>& g);
 // The first argument that is no option is the term; any further one is refused.
 int LiesTermangabe(const std::string& arg, std::optional<std::string>& term);
 
@@ -90,6 +92,10 @@ int Melde(const Fehlermeldung& meldung);
 // both derivatives. A derivative past the work bound stays empty, with a note
 // on standard error; the view then draws or lists without it.
 int LiesFunktion(std::string_view utf8, Funktionsdaten& daten);
+
+// g of --g (UTF-8) beside f in daten: the check of g's dialog, an empty term
+// is no g; "Funktionsterm fehlerhaft" and ExitAbgelehnt when rejected.
+int LiesG(const std::optional<std::string>& utf8, Funktionsdaten& daten);
 
 // --sitzung DATEI.kurv (or --sitzung=DATEI.kurv) anywhere before a "--": the
 // session read, every value through the dialogs' checks, and taken out of the

@@ -61,6 +61,19 @@ std::string Ergebniszeile(const Punktliste& l, bool rueckwaerts) {
     return z;
 }
 
+std::string Schnittzeile(const Schnittergebnis& e) {
+    // Written as the search's lines are: the line full, "..." ends it.
+    std::string z = " ";
+    bool voll = false;
+    for (const Kurvenpunkt& p : e.punkte.punkte) {
+        std::string s = Punkteintrag(p);
+        s[0] = 'S';
+        if ((voll = Hinzufuegen(z, s, true))) break;
+    }
+    if (!voll && e.punkte.abgeschnitten) z += "...";
+    return z;
+}
+
 namespace {
 
 std::string Grenztext(const Grenzverhalten& g) {

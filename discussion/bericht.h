@@ -4,6 +4,7 @@
 #pragma once
 
 #include "analyse/kurvenanalyse.h"
+#include "analyse/schnitt.h"
 #include "analyse/suche.h"
 #include "platform/zeichenflaeche.h"
 
@@ -43,6 +44,10 @@ struct Abschnittseintrag {
 std::string Punkteintrag(const Kurvenpunkt& p);
 // A result line of the search: its points, "..." where it was cut.
 std::string Ergebniszeile(const Punktliste& l, bool rueckwaerts);
+
+// The entries line of the intersections of f and g, " S(-1|1) S(2|4) ", cut
+// with "..." as every result line.
+std::string Schnittzeile(const Schnittergebnis& e);
 
 // Line 0: the x range in ascending order and, for a family, the current a.
 std::string Berichtskopf(const Knoten* f, const Koordinaten& k, double a);

@@ -104,6 +104,14 @@ Fehlermeldung PruefeFunktionseingabe(std::string termtext, double avon, double a
     return Funktionsbefund(std::move(termtext), avon, abis, astep).meldung;
 }
 
+Fehlermeldung PruefeFunktionG(std::string termtext) {
+    if (termtext.empty()) return std::nullopt;
+    // A text that passes the check can still grow past 255 characters when normalised.
+    const std::string text = termtext;
+    if (!PruefeTerm(termtext) || !ParseTerm(text)) return Meldung("Funktionsterm fehlerhaft");
+    return std::nullopt;
+}
+
 Fehlermeldung PruefeScharbereich(double avon, double abis, double astep) {
     if (Befund b = PruefeScharfelder(avon, abis, astep); b.meldung) return b.meldung;
     return PruefeScharordnung(avon, abis, astep).meldung;

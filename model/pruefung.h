@@ -43,6 +43,9 @@ Befund Koordinatenbefund(const Koordinaten& k);
 // Befund's bits: avon 1, abis 2, astep 4, the term 8.
 Fehlermeldung PruefeFunktionseingabe(std::string termtext, double avon, double abis, double astep);
 Befund Funktionsbefund(std::string termtext, double avon, double abis, double astep);
+// The dialog of g: an empty text (no g) passes; else the term's check of the
+// function dialog, with its message.
+Fehlermeldung PruefeFunktionG(std::string termtext);
 // The same checks without the term's, for a range of a given on its own.
 Fehlermeldung PruefeScharbereich(double avon, double abis, double astep);
 

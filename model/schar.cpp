@@ -6,8 +6,15 @@
 
 namespace kurvilo {
 
+bool MitA(const Funktionsdaten& d) {
+    if (d.f && EnthaeltA(d.f.get())) return true;
+    for (const Zusatzfunktion& z : d.weitere)
+        if (z.baum && EnthaeltA(z.baum.get())) return true;
+    return false;
+}
+
 int Scharglieder(const Funktionsdaten& d) {
-    if (!d.f || !EnthaeltA(d.f.get())) return 1;
+    if (!MitA(d)) return 1;
     return Scharglieder(d.avon, d.abis, d.astep);
 }
 
@@ -19,7 +26,7 @@ int Scharglieder(double avon, double abis, double astep) {
 }
 
 std::vector<std::string> AEintraege(const Funktionsdaten& d) {
-    if (!d.f || !EnthaeltA(d.f.get()))
+    if (!MitA(d))
         return {"kein \xB4"
                 "a\xB4"};
     std::vector<std::string> eintraege;

@@ -66,6 +66,9 @@ const Schluessel Schluesseltabelle[] = {
 };
 // Written after the table's keys: the chosen a, then one line per used term.
 constexpr std::string_view SchluesselA = "a";
+// Written only when the function g is set, so that a session without it
+// stays as it was.
+constexpr std::string_view SchluesselG = "g";
 constexpr std::string_view SchluesselVerlauf = "verlauf";
 
 // The shortest text that reads back as the same double.
@@ -171,6 +174,11 @@ std::string PruefeWerte(const Sitzung& s, const Fundstellen& f) {
     // A text that passes the check can still grow past 255 characters when normalised.
     const Term baum = ParseTerm(d.termtext);
     if (!baum) return Ort("Funktion", {"term"}, f) + "Funktionsterm fehlerhaft";
+    Term gBaum;
+    if (const Zusatzfunktion* z = FunktionG(d)) {
+        if (auto m = PruefeFunktionG(z->termtext)) return mit(Ort("Funktion g", {"g"}, f), m);
+        gBaum = ParseTerm(z->termtext);
+    }
     if (const Befund b = Koordinatenbefund(s.koordinaten); b.meldung)
         return mit(Ort("Koordinaten", Gesetzt(b.werte, Koordinatenwerte), f), b.meldung);
     const Optionen& o = s.optionen;
@@ -189,7 +197,7 @@ std::string PruefeWerte(const Sitzung& s, const Fundstellen& f) {
             return Zeilenangabe(f.verlauf.at(i)) + "verlauf: Funktionsterm fehlerhaft: \u201E" +
                    Cp1252NachUtf8(s.verlauf[i]) + "\u201C";
     }
-    if (s.a && EnthaeltA(baum.get())) {
+    if (s.a && (EnthaeltA(baum.get()) || (gBaum && EnthaeltA(gBaum.get())))) {
         const auto liste = AListe(d.avon, d.abis, d.astep);
         const bool gefunden = std::any_of(liste.begin(), liste.end(), [&](const std::string& e) {
             const Zahlgelesen z = LiesZahl(e);
@@ -229,6 +237,8 @@ std::string SchreibeSitzung(const Sitzung& s) {
         }
         aus += std::string(k.name) + '=' + wert + '\n';
     }
+    if (const Zusatzfunktion* g = FunktionG(s.funktion))
+        aus += std::string(SchluesselG) + '=' + Cp1252NachUtf8(g->termtext) + '\n';
     if (s.a) aus += std::string(SchluesselA) + '=' + Zahl(*s.a) + '\n';
     for (const std::string& t : s.verlauf)
         aus += std::string(SchluesselVerlauf) + '=' + Cp1252NachUtf8(t) + '\n';
@@ -297,10 +307,17 @@ Sitzungslesung LiesSitzung(std::string_view text) {
         const Schluessel* k = nullptr;
         for (const Schluessel& e : Schluesseltabelle)
             if (e.name == name) k = &e;
-        if (!k && name != SchluesselA) continue; // a later version's key
-        if (!gelesen.insert(k ? k->name : SchluesselA).second)
+        if (!k && name != SchluesselA && name != SchluesselG) continue; // a later version's key
+        if (!gelesen.insert(k ? k->name : name == SchluesselG ? SchluesselG : SchluesselA).second)
             return Fehler(ort + "steht mehr als einmal in der Datei");
-        fund.schluessel[k ? k->name : SchluesselA] = nummer;
+        fund.schluessel[k ? k->name : name == SchluesselG ? SchluesselG : SchluesselA] = nummer;
+        if (name == SchluesselG) {
+            // An empty value is no g, as an empty field of its dialog.
+            std::string t;
+            if (auto m = Termtext(wert, t)) return Fehler(ort + *m);
+            SetzeG(s.funktion, std::move(t), nullptr);
+            continue;
+        }
         if (!k) {
             double v = 0;
             if (!LiesDouble(wert, v))

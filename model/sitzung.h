@@ -33,7 +33,7 @@ inline constexpr std::size_t MaxSitzungsGroesse = 1 << 20;
 enum class Sitzungsansicht { Keine = 0, Graph = 1, Diskussion = 2, Tabelle = 3 };
 
 struct Sitzung {
-    // termtext, avon, abis, astep; the trees stay empty.
+    // termtext, avon, abis, astep and g's term text (key g); the trees stay empty.
     Funktionsdaten funktion;
     // The value chosen in the a box; only read when the term contains a. Empty:
     // the first value of the list (´a´von).

@@ -8,10 +8,30 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace kurvilo {
 
 using GeteilterTerm = std::shared_ptr<const Knoten>;
+
+// How a function beside f is drawn: dashed in the default black, and in
+// colour (with "Farbige Kurven") in the colour of the curves' scheme whose
+// number is farbe.
+struct Funktionsstil {
+    bool gestrichelt = true;
+    int farbe = 3;
+};
+
+// A function beside f, with its own term in x and the same a. Views draw it
+// after f and its derivatives; the searches compare it with f.
+struct Zusatzfunktion {
+    std::string name;     // "g"
+    std::string termtext; // code page 1252, at most 255 characters
+    GeteilterTerm baum;
+    Funktionsstil stil;
+};
+
+inline constexpr char NameG[] = "g";
 
 struct Funktionsdaten {
     std::string termtext = "sin(x)"; // code page 1252, at most 255 characters
@@ -21,7 +41,24 @@ struct Funktionsdaten {
     double avon = -2;
     double abis = 2;
     double astep = 1.25;
+    // The further functions, in the order they are drawn; g is the first.
+    std::vector<Zusatzfunktion> weitere;
 };
+
+// The function g, if there is one.
+inline const Zusatzfunktion* FunktionG(const Funktionsdaten& d) {
+    for (const Zusatzfunktion& z : d.weitere)
+        if (z.name == NameG) return &z;
+    return nullptr;
+}
+// g set to termtext and its tree, or removed for an empty text.
+inline void SetzeG(Funktionsdaten& d, std::string termtext, GeteilterTerm baum) {
+    std::erase_if(d.weitere, [](const Zusatzfunktion& z) { return z.name == NameG; });
+    if (termtext.empty()) return;
+    d.weitere.insert(d.weitere.begin(), {NameG, std::move(termtext), std::move(baum), {}});
+}
+// f or one of the further functions has a: the terms form a family.
+bool MitA(const Funktionsdaten& d);
 
 struct Koordinaten {
     double xlinks = -10;

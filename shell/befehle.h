@@ -13,6 +13,7 @@ enum class Befehlsnummer {
     Graph = 201,
     Diskussion = 202,
     Wertetabelle = 203,
+    FunktionG = 211,
     KopiereGraph = 301,
     KopiereF = 302,
     KopiereF1 = 303,

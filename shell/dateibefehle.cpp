@@ -241,6 +241,8 @@ Sitzung Dateibefehle::AktuelleSitzung() const {
     s.funktion.avon = z.funktionsdaten.avon;
     s.funktion.abis = z.funktionsdaten.abis;
     s.funktion.astep = z.funktionsdaten.astep;
+    for (const Zusatzfunktion& w : z.funktionsdaten.weitere)
+        s.funktion.weitere.push_back({w.name, w.termtext, nullptr, w.stil});
     s.koordinaten = z.koordinaten;
     s.optionen = z.optionen;
     s.darstellung = z.darstellung;
@@ -249,10 +251,10 @@ Sitzung Dateibefehle::AktuelleSitzung() const {
     s.ansicht = static_cast<Sitzungsansicht>(fenster_.AktuellerModus());
     // The a box belongs to f only while the derivatives do; before that it
     // still lists the previous function's values.
-    const Knoten* f = z.funktionsdaten.f.get();
-    if (s.ansicht != Sitzungsansicht::Keine && !z.AbleitungenVeraltet && f && EnthaeltA(f))
+    const bool mitA = MitA(z.funktionsdaten);
+    if (s.ansicht != Sitzungsansicht::Keine && !z.AbleitungenVeraltet && mitA)
         s.a = fenster_.AktuellesA();
-    else if (s.ansicht == Sitzungsansicht::Keine && f && EnthaeltA(f))
+    else if (s.ansicht == Sitzungsansicht::Keine && mitA)
         s.a = fenster_.GemerktesA();
     return s;
 }
@@ -266,6 +268,7 @@ void Dateibefehle::Uebernimm(const Sitzung& s) {
     d.avon = s.funktion.avon;
     d.abis = s.funktion.abis;
     d.astep = s.funktion.astep;
+    if (const Zusatzfunktion* g = FunktionG(s.funktion)) SetzeG(d, g->termtext, ParseTerm(g->termtext));
     z.funktionsdaten = std::move(d);
     z.koordinaten = s.koordinaten;
     z.optionen = s.optionen;

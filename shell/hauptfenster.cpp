@@ -4,6 +4,7 @@
 #include "dateibefehle.h"
 #include "discussion/diskwin.h"
 #include "funkhilfedlg.h"
+#include "funktiongdlg.h"
 #include "funktionsdlg.h"
 #include "integraldlg.h"
 #include "koordinatendlg.h"
@@ -85,7 +86,9 @@ const Popup Menue[] = {
     {"&Funktions-",
      {{B::Graph, "&Graph", "Funktionsgraph zeichnen"},
       {B::Diskussion, "&Diskussion", "Funktion diskutieren"},
-      {B::Wertetabelle, "&Wertetabelle", "Wertetabelle"}}},
+      {B::Wertetabelle, "&Wertetabelle", "Wertetabelle"},
+      {},
+      {B::FunktionG, "&Zweite Funktion g...", "Zweite Funktion g eingeben oder entfernen"}}},
     // The keys after the tab are only shown; the graph view handles them.
     {"&Ansicht",
      {{B::ZoomZurueck,
@@ -318,6 +321,7 @@ void Hauptfenster::Befehl(int nummer, int parameter) {
     case B::Graph: Funktionsgraph(); break;
     case B::Diskussion: Funktionsdiskussion(); break;
     case B::Wertetabelle: Wertetabelle(); break;
+    case B::FunktionG: ZeigeFunktionGDialog(*this, zustand_); break;
     case B::KopiereGraph: KopiereBild(3); break;
     case B::KopiereF: KopiereBild(0); break;
     case B::KopiereF1: KopiereBild(1); break;
@@ -435,7 +439,7 @@ void Hauptfenster::OeffneAnsicht(Modus modus) {
     // A graph or discussion starts at ´a´von. With the function unchanged the a
     // box keeps the user's choice, and the fresh view follows it, so the box and
     // the view never show different values of a.
-    if (d.f && EnthaeltA(d.f.get())) {
+    if (MitA(d)) {
         if (Graphansicht* graph = Graph()) graph->SetzeA(AktuellesA());
         if (Diskwin* diskussion = Diskussion()) diskussion->SetzeA(AktuellesA());
     }
@@ -515,7 +519,7 @@ void Hauptfenster::BerechneAbleitungen() {
 void Hauptfenster::FuelleAListe() {
     const Funktionsdaten& d = zustand_.funktionsdaten;
     leiste_->LeereAListe();
-    leiste_->AktiviereAListe(d.f && EnthaeltA(d.f.get()));
+    leiste_->AktiviereAListe(MitA(d));
     const std::vector<std::string> eintraege = AEintraege(d);
     for (const std::string& eintrag : eintraege)
         leiste_->FuegeAHinzu(eintrag);

@@ -27,7 +27,7 @@ Wertetabelle::Wertetabelle(const Funktionsdaten& daten, const Koordinaten& koord
 
 void Wertetabelle::SetzeA(double a) {
     a_ = a;
-    if (daten_.f && EnthaeltA(daten_.f.get())) suffix_ = Gekuerzt("; a= " + ZahlText(a), 15);
+    if (MitA(daten_)) suffix_ = Gekuerzt("; a= " + ZahlText(a), 15);
     ueberschrift_ = praefix_ + suffix_;
 }
 

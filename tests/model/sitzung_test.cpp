@@ -22,6 +22,7 @@ Sitzung Voll() {
     s.funktion.avon = -1;
     s.funktion.abis = 3;
     s.funktion.astep = 0.5;
+    SetzeG(s.funktion, "a*x+1", nullptr);
     s.a = 1.5;
     s.koordinaten = {-4.25, 6, 12.5, -0.1, 0.5, 2.5};
     s.optionen = {0, 1, 1, 13};
@@ -43,6 +44,9 @@ TEST(Sitzung, JedesFeldKommtZurueck) {
     EXPECT_EQ(r.funktion.avon, s.funktion.avon);
     EXPECT_EQ(r.funktion.abis, s.funktion.abis);
     EXPECT_EQ(r.funktion.astep, s.funktion.astep);
+    ASSERT_TRUE(FunktionG(r.funktion));
+    EXPECT_EQ(FunktionG(r.funktion)->termtext, "a*x+1");
+    EXPECT_EQ(r.funktion.weitere.size(), 1u);
     EXPECT_EQ(r.a, s.a);
     const Koordinaten& k = r.koordinaten;
     EXPECT_EQ((std::array{k.xlinks, k.xrechts, k.yoben, k.yunten, k.xskal, k.yskal}),
@@ -75,6 +79,16 @@ TEST(Sitzung, ZahlenBitFuerBitUndUmlauteAlsUtf8) {
     ASSERT_TRUE(r.sitzung) << r.fehler;
     EXPECT_EQ(r.sitzung->koordinaten.xlinks, s.koordinaten.xlinks);
     EXPECT_EQ(r.sitzung->koordinaten.xrechts, s.koordinaten.xrechts);
+}
+
+TEST(Sitzung, OhneGKeineZeileLeeresGKeinG) {
+    EXPECT_EQ(SchreibeSitzung(Sitzung{}).find("\ng="), std::string::npos);
+    const Sitzungslesung l = LiesSitzung("Kurvilo-Sitzung 1\ng=\n");
+    ASSERT_TRUE(l.sitzung) << l.fehler;
+    EXPECT_FALSE(FunktionG(l.sitzung->funktion));
+    // a of g alone makes the family: the chosen a must be one of its members.
+    EXPECT_TRUE(LiesSitzung("Kurvilo-Sitzung 1\nterm=x\ng=a*x\na=0.5\n").sitzung);
+    EXPECT_FALSE(LiesSitzung("Kurvilo-Sitzung 1\nterm=x\ng=a*x\na=0.3\n").sitzung);
 }
 
 TEST(Sitzung, FehlendeSchluesselBehaltenVorgabenUnbekannteZaehlenNicht) {
@@ -147,6 +161,8 @@ TEST(Sitzung, SchlechteDateienMitIhrerMeldung) {
         {"Integral verkehrt", kopf + "untereGrenze=1\nobereGrenze=-1\n", "Integralgrenzen"},
         {"a nicht in der Liste", kopf + "term=a*x\na=0.3\n", "Zeile 3: a: ´a´ = 0.3 ist kein Wert"},
         {"a keine Zahl", kopf + "a=x\n", "a: \u201Ex\u201C ist keine Zahl"},
+        {"g verworfen", kopf + "g=x+\n", "Zeile 2: g: Funktionsterm fehlerhaft"},
+        {"g doppelt", kopf + "g=x\ng=1\n", "Zeile 3: g: steht mehr als einmal"},
         {"Verlauf verworfen", kopf + "verlauf=x\nverlauf=sin(\n", "Zeile 3: verlauf: Funktionsterm fehlerhaft: \u201Esin(\u201C"},
     };
     for (const Fall& f : faelle) {

@@ -1,0 +1,32 @@
+// The intersections of f and g: the zeros of d = f - g, found by the
+// discussion search's own rules, with y = f(x) rounded as every point of the
+// discussion is. Window-free, for the discussion view, the area between the
+// two curves and kurvlo-cli alike.
+#pragma once
+
+#include "analyse/suche.h"
+#include "model/zustand.h"
+#include "platform/dienste.h"
+#include "term/knoten.h"
+
+namespace kurvilo {
+
+struct Schnittergebnis {
+    // Ascending in x, art Nullstelle; y = f(x), rounded to the y resolution.
+    Punktliste punkte;
+    bool rueckwaerts = false; // as the search's result
+    bool abgebrochen = false;
+};
+
+// d = f - g as a tree of its own; undefined wherever f or g is.
+Term Differenzterm(const Knoten& f, const Knoten& g);
+
+// f = g at every point of the scan over k with precision p.
+bool UeberallGleich(const Knoten& d, const Koordinaten& k, int p, double a);
+
+// The scan of d over the window with precision p for one value of a. A point
+// where f or g is undefined is none; f = g on the whole range has none.
+Schnittergebnis Schnittpunkte(const Knoten& f, const Knoten& g, const Koordinaten& k, int p,
+                              double a, Statusausgabe& status, Abbruchabfrage& abbruch);
+
+} // namespace kurvilo
