@@ -2,6 +2,7 @@
 // offscreen platform: fill the fields as a user would, press the buttons, read
 // the status line and the state.
 #include "shell/funkhilfedlg.h"
+#include "shell/funktiongdlg.h"
 #include "shell/funktionsdlg.h"
 #include "shell/hauptfenster.h"
 #include "shell/koordinatendlg.h"
@@ -188,6 +189,49 @@ TEST_F(Eingabedialog, FehlgeschlagenesOkMeldetEinmalUndAendertNichts) {
         EXPECT_EQ(zustand.funktionsdaten.avon, vorher.avon);
         Druecke(*d, 2);
     }
+}
+
+// The dialog of g: the same term checks and preview; an empty field removes g.
+TEST_F(Eingabedialog, FunktionGSetzenPruefenUndEntfernen) {
+    const auto oeffneG = [this] {
+        auto d = std::make_unique<FunktionGDialog>(eltern, zustand);
+        d->ZeigeNichtmodal();
+        QApplication::processEvents();
+        return d;
+    };
+    {
+        const auto d = oeffneG();
+        EXPECT_EQ(d->TermFeld().currentText(), "");
+        EXPECT_EQ(d->Vorschau().Term(), nullptr);
+        EXPECT_EQ(status.texte.back(), "Eingabe der zweiten Funktion g");
+        Tippe(d->TermFeld(), "x+");
+        EXPECT_EQ(Infix(d->Vorschau().Term()), "x") << "the last valid term stays on show";
+        Druecke(*d, 1);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(status.fehler, std::vector<std::string>{"Funktionsterm fehlerhaft"});
+        EXPECT_FALSE(FunktionG(zustand.funktionsdaten));
+        Tippe(d->TermFeld(), "2");
+        EXPECT_EQ(Infix(d->Vorschau().Term()), "x+2");
+        Druecke(*d, 1);
+        EXPECT_EQ(d->Ergebnis(), 1);
+    }
+    const Zusatzfunktion* g = FunktionG(zustand.funktionsdaten);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->termtext, "x+2");
+    EXPECT_EQ(Infix(g->baum.get()), "x+2");
+    EXPECT_EQ(zustand.funktionsdaten.termtext, "sin(x)") << "f stays";
+    const GeteilterTerm alt = g->baum; // as an open view holds it
+    {
+        const auto d = oeffneG();
+        EXPECT_EQ(d->TermFeld().currentText(), "x+2");
+        EXPECT_EQ(d->Vorschau().Term(), alt.get());
+        d->TermFeld().lineEdit()->clear();
+        EXPECT_EQ(d->Vorschau().Term(), nullptr);
+        Druecke(*d, 1);
+        EXPECT_EQ(d->Ergebnis(), 1);
+    }
+    EXPECT_FALSE(FunktionG(zustand.funktionsdaten));
+    EXPECT_EQ(Infix(alt.get()), "x+2");
 }
 
 TEST_F(Eingabedialog, AbbruchLaesstDenZustand) {

@@ -128,6 +128,8 @@ TEST_F(Fenster, MenuHasTheTabledItems) {
                                                "&Graph 201",
                                                "&Diskussion 202",
                                                "&Wertetabelle 203",
+                                               "-",
+                                               "&Zweite Funktion g... 211",
                                                "&Ansicht",
                                                "Zoom &zur\xC3\xBC"
                                                "ck\tR\xC3\xBC"
@@ -270,6 +272,7 @@ TEST_F(Fenster, MenuHints) {
     for (const auto& [nummer, hinweis] :
          std::vector<std::pair<int, std::string>>{{101, "Funktionseingabe"},
                                                   {203, "Wertetabelle"},
+                                                  {211, "Zweite Funktion g eingeben oder entfernen"},
                                                   {304, "Term 2.Ableitung -> Zwischenablage"},
                                                   {501, "Voriger Ausschnitt des Graphen"},
                                                   {511, "f, f\xB4 und f\xB4\xB4 in Farben, "
