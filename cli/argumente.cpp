@@ -216,6 +216,12 @@ std::string SitzungsTerm(const Sitzung& s) {
     return Cp1252NachUtf8(s.funktion.termtext);
 }
 
+std::optional<std::string> SitzungsG(const std::optional<Sitzung>& s) {
+    const Zusatzfunktion* g = s ? FunktionG(s->funktion) : nullptr;
+    if (!g) return std::nullopt;
+    return Cp1252NachUtf8(g->termtext);
+}
+
 double SitzungsA(const Sitzung& s) {
     if (s.a) return *s.a;
     const Zahlgelesen z = LiesZahl(ZahlText(s.funktion.avon));

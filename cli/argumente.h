@@ -103,6 +103,8 @@ int LiesG(const std::optional<std::string>& utf8, Funktionsdaten& daten);
 int NimmSitzung(Argumente& args, std::optional<Sitzung>& sitzung);
 // The session's term text in UTF-8, as an argument gives it.
 std::string SitzungsTerm(const Sitzung& s);
+// The session's g in UTF-8, as --g gives it; nothing without a session or g.
+std::optional<std::string> SitzungsG(const std::optional<Sitzung>& s);
 // The value of a the session's view shows: the one chosen in the a box, else
 // the box's first entry (´a´von as its number text reads).
 double SitzungsA(const Sitzung& s);

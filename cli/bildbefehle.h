@@ -9,7 +9,7 @@ namespace kurvilo::cli {
 
 inline constexpr std::string_view GraphAufruf =
     "graph TERM --bild DATEI.svg|DATEI.png [--koord XL XR YO YU XS YS] "
-    "[--optionen F F1 F2 GENAUIGKEIT] [--a-bereich VON BIS SCHRITT] [--groesse B H] "
+    "[--optionen F F1 F2 GENAUIGKEIT] [--a-bereich VON BIS SCHRITT] [--groesse B H] [--g TERM] "
     "[--sitzung DATEI.kurv]";
 
 inline constexpr std::string_view FormelAufruf =

@@ -37,6 +37,7 @@ int Graph(const Argumente& aufruf) {
     }
     Groesse groesse{800, 600};
     std::optional<std::string> term;
+    std::optional<std::string> gTerm = SitzungsG(sitzung);
     std::string datei;
 
     for (std::size_t n = 0; n < args.size(); ++n) {
@@ -65,6 +66,8 @@ int Graph(const Argumente& aufruf) {
                 return rc;
         } else if (arg == "--groesse") {
             if (const int rc = LiesGroesseOption(args, n, groesse)) return rc;
+        } else if (arg == "--g") {
+            if (const int rc = LiesGOption(args, n, gTerm)) return rc;
         } else if (const int rc = LiesTermangabe(arg, term)) {
             return rc;
         }
@@ -79,6 +82,7 @@ int Graph(const Argumente& aufruf) {
                       " Bildpunkte (etwa 8192 × 4096); größere Bilder als .svg");
     if (const int rc = Melde(PruefeKoordinaten(k))) return rc;
     if (const int rc = LiesFunktion(*term, daten)) return rc;
+    if (const int rc = LiesG(gTerm, daten)) return rc;
 
     // Text is measured and drawn with the application's font; no display is needed.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

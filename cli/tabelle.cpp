@@ -10,7 +10,8 @@ namespace kurvilo::cli {
 namespace {
 
 constexpr std::string_view Verwendung =
-    "tabelle TERM [--koord XL XR YO YU XS YS] [--a A] [--groesse B H] [--sitzung DATEI.kurv]";
+    "tabelle TERM [--koord XL XR YO YU XS YS] [--a A] [--groesse B H] [--g TERM] "
+    "[--sitzung DATEI.kurv]";
 
 int Tabelle(const Argumente& aufruf) {
     Argumente args = aufruf;
@@ -21,6 +22,7 @@ int Tabelle(const Argumente& aufruf) {
     double a = sitzung ? SitzungsA(*sitzung) : 0;
     Groesse groesse{600, 400};
     std::optional<std::string> term;
+    std::optional<std::string> gTerm = SitzungsG(sitzung);
 
     for (std::size_t n = 0; n < args.size(); ++n) {
         const std::string& arg = args[n];
@@ -30,6 +32,8 @@ int Tabelle(const Argumente& aufruf) {
             if (const int rc = LiesAOption(args, n, a)) return rc;
         } else if (arg == "--groesse") {
             if (const int rc = LiesGroesseOption(args, n, groesse)) return rc;
+        } else if (arg == "--g") {
+            if (const int rc = LiesGOption(args, n, gTerm)) return rc;
         } else if (const int rc = LiesTermangabe(arg, term)) {
             return rc;
         }
@@ -38,11 +42,15 @@ int Tabelle(const Argumente& aufruf) {
     if (!term) return Fehler("Aufruf: kurvlo-cli " + std::string(Verwendung));
     if (const int rc = Melde(PruefeKoordinaten(k))) return rc;
     if (const int rc = LiesFunktion(*term, daten)) return rc;
+    if (const int rc = LiesG(gTerm, daten)) return rc;
 
     const Wertetabelle tabelle(daten, k, a);
     Tabellenzeile zeile;
-    for (int i = 0; tabelle.Zeile(i, groesse, zeile); ++i)
-        std::cout << zeile[0] << '\t' << zeile[1] << '\t' << zeile[2] << '\t' << zeile[3] << '\n';
+    for (int i = 0; tabelle.Zeile(i, groesse, zeile); ++i) {
+        for (std::size_t j = 0; j < zeile.size(); ++j)
+            std::cout << (j ? "\t" : "") << zeile[j];
+        std::cout << '\n';
+    }
     return 0;
 }
 

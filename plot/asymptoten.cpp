@@ -10,8 +10,6 @@
 namespace kurvilo {
 namespace {
 
-constexpr double Strich = 6, Luecke = 4; // pixels of a dash and of the gap after it
-
 // The line from (x0, y0) to (x1, y1) in pixels, cut to the rectangle
 // 0..w x 0..h (Liang-Barsky); false when nothing of it lies inside.
 bool Beschnitten(double& x0, double& y0, double& x1, double& y1, double w, double h) {
@@ -41,7 +39,7 @@ void Gestrichelt(Zeichenflaeche& dc, double x0, double y0, double x1, double y1,
     const double laenge = std::hypot(x1 - x0, y1 - y0);
     if (!(laenge > 0) || !std::isfinite(laenge)) return;
     const double ux = (x1 - x0) / laenge, uy = (y1 - y0) / laenge;
-    for (double s = 0; s < laenge; s += Strich + Luecke) {
+    for (double s = 0; s < laenge; s += Strich + Strichluecke) {
         const double e = std::min(s + Strich, laenge);
         dc.MoveTo(static_cast<int>(std::lround(x0 + s * ux)), static_cast<int>(std::lround(y0 + s * uy)));
         dc.LineTo(static_cast<int>(std::lround(x0 + e * ux)), static_cast<int>(std::lround(y0 + e * uy)));

@@ -40,7 +40,9 @@ std::unique_ptr<Zeichenflaeche> KeineUmgebung::Fensterflaeche() {
 
 Graphfenster::Graphfenster(const Funktionsdaten& F, const Koordinaten& K, const Optionen& O,
                            Statusausgabe& S, Abbruchabfrage& abbruch, Graphumgebung& umgebung)
-    : a_(F.avon), terme_{F.f.get(), F.f1.get(), F.f2.get()}, funktion_(F), koord_(K), opt_(O),
+    : a_(F.avon),
+      terme_{F.f.get(), F.f1.get(), F.f2.get(), FunktionG(F) ? FunktionG(F)->baum.get() : nullptr},
+      funktion_(F), koord_(K), opt_(O),
       status_(S), abbruch_(abbruch), umgebung_(umgebung), maus_(*this, umgebung, S),
       verfolgung_(*this, umgebung, S),
       verlauf_(K, [this](const Koordinaten& k) {
@@ -48,7 +50,7 @@ Graphfenster::Graphfenster(const Funktionsdaten& F, const Koordinaten& K, const 
           if (meldung) status_.ZeigeFehler(*meldung);
           return !meldung;
       }) {
-    for (int i = 0; i < 3; ++i)
+    for (std::size_t i = 0; i < Kurvenplaetze; ++i)
         if (terme_[i]) programme_[i] = std::make_unique<Termprogramm>(*terme_[i]);
 }
 

@@ -12,6 +12,7 @@
 #include "plot/graphumgebung.h"
 #include "plot/maus.h"
 #include "plot/tastatur.h"
+#include "plot/vorausrechnung.h"
 #include "term/knoten.h"
 
 #include <array>
@@ -22,8 +23,11 @@
 namespace kurvilo {
 
 class Termprogramm;
-class Vorausrechnung;
-struct Zeilenraster;
+
+struct Kurvenplatz {
+    int glied; // the member of the family
+    int i;     // 0 f, 1 f´, 2 f´´, 3 g
+};
 struct Legendeneintrag;
 
 // A picture with s device pixels per client pixel (a screen's device pixel
@@ -94,6 +98,14 @@ public:
     // What the legend names: every drawn curve with its pen, or for a large
     // family the chosen member and the range of the others.
     std::vector<Legendeneintrag> Legende() const;
+    // The curves traced, in their order: for each member f, f´, f´´ as the
+    // options choose them, then g; a curve whose term lacks a once, with the
+    // last member.
+    std::vector<Kurvenplatz> GezeichneteKurven() const;
+    // Curve i (0 f, 1 f´, 2 f´´, 3 g) is chosen, depends on a, is dashed.
+    bool Gewaehlt(int i) const;
+    bool MitA(int i) const;
+    bool Strichelt(int i) const;
     // The members of the family that are traced (one for a term without a),
     // and the one nearest to the a of the tools.
     int Gliederzahl() const;
@@ -129,7 +141,7 @@ public:
     void RechtsLosgelassen(const Mausereignis& e) { maus_.RechtsLosgelassen(e); }
     void MausBewegt(const Mausereignis& e) { maus_.MausBewegt(e); }
 
-    // The value of curve i (0 f, 1 f´, 2 f´´) at x; undefiniert for a missing tree.
+    // The value of curve i (0 f, 1 f´, 2 f´´, 3 g) at x; undefiniert for a missing tree.
     double Wert(int i, double x, double a) const;
     // Counts the evaluations of the tracing, for the benchmark.
     long Auswertungen() const { return auswertungen_; }
@@ -173,7 +185,7 @@ private:
     double xProPixel_ = 0;
     double pixelProY_ = 0;
     double a_ = 0;
-    std::array<const Knoten*, 3> terme_{};
+    std::array<const Knoten*, Kurvenplaetze> terme_{};
     Funktionsdaten funktion_;
     Koordinaten koord_;
     Optionen opt_;
@@ -194,7 +206,7 @@ private:
     bool schattiert_ = false; // an area is shaded on the window's picture
     double feinheit_ = 1;
     int stiftbreite_ = 1; // pens of the curves, in device pixels while tracing finely
-    std::array<std::unique_ptr<Termprogramm>, 3> programme_;
+    std::array<std::unique_ptr<Termprogramm>, Kurvenplaetze> programme_;
     mutable long auswertungen_ = 0;
     // While a curve is traced: its samples computed ahead, if any.
     const Vorausrechnung* vorrat_ = nullptr;

@@ -63,44 +63,74 @@ int Graphfenster::AktuellesGlied() const {
     return std::isfinite(k) ? static_cast<int>(std::clamp(k, 0.0, Gliederzahl() - 1.0)) : 0;
 }
 
+bool Graphfenster::MitA(int i) const {
+    const Knoten* t = terme_[std::size_t(i == KurveG ? KurveG : 0)];
+    return t && EnthaeltA(t);
+}
+
+bool Graphfenster::Gewaehlt(int i) const {
+    switch (i) {
+    case 0: return opt_.plotteF != 0;
+    case 1: return opt_.plotteF1 != 0;
+    case 2: return opt_.plotteF2 != 0;
+    }
+    return i == KurveG && terme_[KurveG] != nullptr;
+}
+
+std::vector<Kurvenplatz> Graphfenster::GezeichneteKurven() const {
+    std::vector<Kurvenplatz> kurven;
+    const int alle = Gliederzahl();
+    for (int k = 0; k < alle; ++k)
+        for (int i = 0; i < int(Kurvenplaetze); ++i)
+            if (Gewaehlt(i) && (MitA(i) || k == alle - 1)) kurven.push_back({k, i});
+    return kurven;
+}
+
 std::vector<Legendeneintrag> Graphfenster::Legende() const {
-    const bool gewaehlt[3] = {opt_.plotteF != 0, opt_.plotteF1 != 0, opt_.plotteF2 != 0};
-    const char* namen[3] = {"f", "f\xB4", "f\xB4\xB4"};
+    const char* namen[Kurvenplaetze] = {"f", "f\xB4", "f\xB4\xB4", NameG};
     const int glieder = Gliederzahl();
     const int aktuell = AktuellesGlied();
     const bool farbig = darstellung_.farbigeKurven;
-    const auto stift = [&](int i, int k) {
-        return farbig ? Kurvenstift(i, k, glieder, aktuell) : StandardStift;
+    const auto eintrag = [&](int i, int k, std::string text) {
+        const int glied = MitA(i) ? k : aktuell;
+        return Legendeneintrag{farbig ? Kurvenstift(i, glied, glieder, aktuell) : StandardStift,
+                               std::move(text), Strichelt(i)};
     };
     const auto a = [&](int k) { return "  a = " + ZahlText(Scharwert(funktion_, k)); };
-    int kurven = 0;
-    for (bool g : gewaehlt)
-        kurven += g;
+    const std::vector<Kurvenplatz> kurven = GezeichneteKurven();
     std::vector<Legendeneintrag> e;
     // Up to twelve rows name each curve; more collapse to two rows per curve.
-    if (glieder == 1 || kurven * glieder <= 12) {
-        for (int k = 0; k < glieder; ++k)
-            for (int i = 0; i < 3; ++i)
-                if (gewaehlt[i]) e.push_back({stift(i, k), namen[i] + (glieder > 1 ? a(k) : "")});
+    if (kurven.size() <= 12 || glieder == 1) {
+        for (const Kurvenplatz& c : kurven)
+            e.push_back(eintrag(c.i, c.glied,
+                                namen[c.i] + (glieder > 1 && MitA(c.i) ? a(c.glied) : "")));
         return e;
     }
     const int fern = aktuell >= glieder / 2 ? 0 : glieder - 1;
-    for (int i = 0; i < 3; ++i) {
-        if (!gewaehlt[i]) continue;
-        e.push_back({stift(i, aktuell), namen[i] + a(aktuell)});
-        e.push_back({stift(i, (aktuell + fern) / 2),
-                     namen[i] + a(0) + " \x85 " + ZahlText(Scharwert(funktion_, glieder - 1))});
+    for (int i = 0; i < int(Kurvenplaetze); ++i) {
+        if (!Gewaehlt(i)) continue;
+        if (!MitA(i)) {
+            e.push_back(eintrag(i, aktuell, namen[i]));
+            continue;
+        }
+        e.push_back(eintrag(i, aktuell, namen[i] + a(aktuell)));
+        e.push_back(eintrag(i, (aktuell + fern) / 2,
+                            namen[i] + a(0) + " \x85 " + ZahlText(Scharwert(funktion_, glieder - 1))));
     }
     return e;
 }
 
+bool Graphfenster::Strichelt(int i) const {
+    const Zusatzfunktion* g = FunktionG(funktion_);
+    return i == KurveG && g && g->stil.gestrichelt && !darstellung_.farbigeKurven;
+}
+
 void Graphfenster::ZeichneKurven(Zeichenflaeche& dc, int links, int rechts) {
-    const bool gewaehlt[3] = {opt_.plotteF != 0, opt_.plotteF1 != 0, opt_.plotteF2 != 0};
-    const bool mitA = terme_[0] != nullptr && EnthaeltA(terme_[0]);
     const bool farbig = darstellung_.farbigeKurven;
-    const int alle = Gliederzahl();
-    const int glieder = farbig ? alle : 1;
+    const int glieder = farbig ? Gliederzahl() : 1;
     const int aktuell = farbig ? AktuellesGlied() : 0;
+    const bool familie = Gliederzahl() > 1;
+    const std::vector<Kurvenplatz> kurven = GezeichneteKurven();
     bool abgebrochen = false;
     const std::vector<int> stellen = Abtaststellen(links, rechts);
     // The members' samples on worker threads, the tracing here in its order.
@@ -108,51 +138,49 @@ void Graphfenster::ZeichneKurven(Zeichenflaeche& dc, int links, int rechts) {
     // curve over costs more than its samples (a family of thousands of flat
     // members). Beyond four the workers wait on each other more than they gain.
     std::unique_ptr<Vorausrechnung> vorrat;
-    const int kurven = alle * (int(gewaehlt[0]) + int(gewaehlt[1]) + int(gewaehlt[2]));
     const int helfer = std::min(int(std::thread::hardware_concurrency()) - 1, 4);
-    if (kurven >= 2 && helfer >= 1 && stellen.size() >= 512) {
+    if (kurven.size() >= 2 && helfer >= 1 && stellen.size() >= 512) {
         std::vector<Vorausrechnung::Aufgabe> aufgaben;
-        for (int k = 0; k < alle; ++k)
-            for (int i = 0; i < 3; ++i)
-                if (gewaehlt[i]) aufgaben.push_back({i, Scharwert(funktion_, k)});
+        for (const Kurvenplatz& c : kurven)
+            aufgaben.push_back({c.i, Scharwert(funktion_, c.glied)});
+        std::array<const Termprogramm*, Kurvenplaetze> programme{};
+        for (std::size_t i = 0; i < Kurvenplaetze; ++i)
+            programme[i] = programme_[i].get();
         try {
-            vorrat = std::make_unique<Vorausrechnung>(
-                std::move(aufgaben),
-                std::array<const Termprogramm*, 3>{programme_[0].get(), programme_[1].get(),
-                                                   programme_[2].get()},
-                Zeilen(), stellen, helfer);
+            vorrat = std::make_unique<Vorausrechnung>(std::move(aufgaben), programme, Zeilen(),
+                                                      stellen, helfer);
         } catch (const std::exception&) {
             vorrat.reset(); // no threads: everything is computed here
         }
     }
-    int aufgabe = 0;
-    for (int k = 0; k < alle && !abgebrochen; ++k) {
-        const double a = Scharwert(funktion_, k);
-        for (int i = 0; i < 3; ++i) {
-            if (abgebrochen || !gewaehlt[i]) continue;
-            const int n = aufgabe++;
-            if (vorrat && vorrat->Warte(n)) {
-                vorrat_ = vorrat.get();
-                vorratAufgabe_ = n;
-            }
-            struct Ende {
-                const Vorausrechnung*& v;
-                ~Ende() { v = nullptr; }
-            } ende{vorrat_};
-            std::string text = i == 0 ? std::string("Zeichne Funktionsgraph")
-                                      : "Zeichne " + ZahlText(i) + ". Ableitung";
-            if (mitA) text += " a = " + ZahlText(a);
-            if (text.size() > 30) text.resize(30);
-            status_.ZeigeStatus(text);
-            if (farbig || stiftbreite_ > 1) {
-                Stift stift = farbig ? Kurvenstift(i, k, glieder, aktuell) : StandardStift;
-                stift.breite *= stiftbreite_;
-                const Stift alt = dc.SelectPen(stift);
-                abgebrochen = ZeichneKurve(dc, i, stellen, a);
-                dc.SelectPen(alt);
-            } else {
-                abgebrochen = ZeichneKurve(dc, i, stellen, a);
-            }
+    for (std::size_t n = 0; n < kurven.size() && !abgebrochen; ++n) {
+        const int i = kurven[n].i;
+        const double a = Scharwert(funktion_, kurven[n].glied);
+        if (vorrat && vorrat->Warte(int(n))) {
+            vorrat_ = vorrat.get();
+            vorratAufgabe_ = int(n);
+        }
+        struct Ende {
+            const Vorausrechnung*& v;
+            ~Ende() { v = nullptr; }
+        } ende{vorrat_};
+        std::string text = i == 0        ? std::string("Zeichne Funktionsgraph")
+                           : i == KurveG ? std::string("Zeichne Funktion g")
+                                         : "Zeichne " + ZahlText(i) + ". Ableitung";
+        if (familie && MitA(i)) text += " a = " + ZahlText(a);
+        if (text.size() > 30) text.resize(30);
+        status_.ZeigeStatus(text);
+        Strichelflaeche gestrichelt(dc, Strich * stiftbreite_, Strichluecke * stiftbreite_);
+        Zeichenflaeche& flaeche = Strichelt(i) ? gestrichelt : dc;
+        if (farbig || stiftbreite_ > 1) {
+            const int glied = MitA(i) ? kurven[n].glied : aktuell;
+            Stift stift = farbig ? Kurvenstift(i, glied, glieder, aktuell) : StandardStift;
+            stift.breite *= stiftbreite_;
+            const Stift alt = dc.SelectPen(stift);
+            abgebrochen = ZeichneKurve(flaeche, i, stellen, a);
+            dc.SelectPen(alt);
+        } else {
+            abgebrochen = ZeichneKurve(flaeche, i, stellen, a);
         }
     }
     if (abgebrochen)

@@ -22,12 +22,45 @@ Farbe Gemischt(Farbe f, double weiss) {
 } // namespace
 
 Stift Kurvenstift(int i, int glied, int glieder, int aktuell) {
-    const Farbe farbe = Kurvenfarben[std::clamp(i, 0, 2)];
+    const Farbe farbe = Kurvenfarben[std::clamp(i, 0, 3)];
     if (glieder <= 1) return {1, farbe, false};
     if (glied == aktuell) return {2, farbe, false};
     const int weiteste = std::max(aktuell, glieder - 1 - aktuell);
     const double abstand = double(std::abs(glied - aktuell)) / std::max(weiteste, 1);
     return {1, Gemischt(farbe, 0.25 + (Blass - 0.25) * abstand), false};
+}
+
+void Strichelflaeche::MoveTo(int x, int y) {
+    x_ = x;
+    y_ = y;
+    unten_.MoveTo(x, y);
+}
+
+void Strichelflaeche::LineTo(int x, int y) {
+    const double periode = strich_ + luecke_;
+    const double dx = x - x_, dy = y - y_;
+    const double laenge = std::hypot(dx, dy);
+    if (laenge > 0 && periode > 0) {
+        // Each dash from where the pattern stands along the line; a piece
+        // that ends in a dash goes on with it in the next piece.
+        double s = 0;
+        while (s < laenge) {
+            const double imMuster = std::fmod(phase_ + s, periode);
+            const double rest = imMuster < strich_ ? strich_ - imMuster : periode - imMuster;
+            const double e = std::min(s + rest, laenge);
+            if (imMuster < strich_) {
+                unten_.MoveTo(static_cast<int>(std::lround(x_ + dx * s / laenge)),
+                              static_cast<int>(std::lround(y_ + dy * s / laenge)));
+                unten_.LineTo(static_cast<int>(std::lround(x_ + dx * e / laenge)),
+                              static_cast<int>(std::lround(y_ + dy * e / laenge)));
+            }
+            s = e;
+        }
+        phase_ = std::fmod(phase_ + laenge, periode);
+    }
+    x_ = x;
+    y_ = y;
+    unten_.MoveTo(x, y);
 }
 
 void ZeichneLegende(Zeichenflaeche& dc, const std::vector<Legendeneintrag>& eintraege, int breite) {
@@ -48,8 +81,10 @@ void ZeichneLegende(Zeichenflaeche& dc, const std::vector<Legendeneintrag>& eint
     int y = t + Innen;
     for (const auto& e : eintraege) {
         dc.SelectPen(e.stift);
-        dc.MoveTo(l + Innen, y + zeile / 2);
-        dc.LineTo(l + Innen + Probe, y + zeile / 2);
+        Strichelflaeche gestrichelt(dc, Strich, Strichluecke);
+        Zeichenflaeche& linie = e.gestrichelt ? gestrichelt : dc;
+        linie.MoveTo(l + Innen, y + zeile / 2);
+        linie.LineTo(l + Innen + Probe, y + zeile / 2);
         dc.TextOut(l + Innen + Probe + Innen, y, e.text);
         y += zeile;
     }

@@ -11,11 +11,12 @@ namespace kurvilo {
 
 // f, f´ and f´´ in three colours that differ in lightness as well as hue, so
 // that they stay apart in greyscale and for the common colour-vision
-// deficiencies (dark blue, rose, ochre).
-inline constexpr Farbe Kurvenfarben[3] = {
-    {0x00, 0x44, 0x88}, {0xBB, 0x55, 0x66}, {0xDD, 0xAA, 0x33}};
+// deficiencies (dark blue, rose, ochre); g in the scheme's black, darker
+// than all three.
+inline constexpr Farbe Kurvenfarben[4] = {
+    {0x00, 0x44, 0x88}, {0xBB, 0x55, 0x66}, {0xDD, 0xAA, 0x33}, {0x00, 0x00, 0x00}};
 
-// The pen of curve i (0 f, 1 f´, 2 f´´) for member glied of glieder members,
+// The pen of curve i (0 f, 1 f´, 2 f´´, 3 g) for member glied of glieder members,
 // of which aktuell is the chosen one: drawn two pixels wide in the full
 // colour, the others one pixel wide and paler with their distance from it.
 Stift Kurvenstift(int i, int glied, int glieder, int aktuell);
@@ -23,6 +24,43 @@ Stift Kurvenstift(int i, int glied, int glieder, int aktuell);
 struct Legendeneintrag {
     Stift stift;
     std::string text; // code page 1252
+    bool gestrichelt = false;
+};
+
+// The dashes of a dashed curve, in pixels.
+inline constexpr double Strich = 6, Strichluecke = 4;
+
+// A surface that draws every line through it dashed: dashes of strich and
+// gaps of luecke pixels, the pattern running on along a traced curve from one
+// piece to the next. Everything else goes to the surface below unchanged.
+class Strichelflaeche final : public Zeichenflaeche {
+public:
+    Strichelflaeche(Zeichenflaeche& unten, double strich, double luecke)
+        : unten_(unten), strich_(strich), luecke_(luecke) {}
+
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void SetPixel(int x, int y, Farbe f) override { unten_.SetPixel(x, y, f); }
+    void Rectangle(int l, int t, int r, int b) override { unten_.Rectangle(l, t, r, b); }
+    void TextOut(int x, int y, std::string_view t) override { unten_.TextOut(x, y, t); }
+    void SetTextAlign(Ausrichtung a) override { unten_.SetTextAlign(a); }
+    Groesse GetTextExtent(std::string_view t) override { return unten_.GetTextExtent(t); }
+    Textmasse GetTextMetrics() override { return unten_.GetTextMetrics(); }
+    int GetTextCharacterExtra() override { return unten_.GetTextCharacterExtra(); }
+    void SetBkMode(Hintergrund m) override { unten_.SetBkMode(m); }
+    void SetROP2(Rasterop op) override { unten_.SetROP2(op); }
+    void DrawFocusRect(int l, int t, int r, int b) override { unten_.DrawFocusRect(l, t, r, b); }
+    Stift SelectPen(const Stift& s) override { return unten_.SelectPen(s); }
+    Pinsel SelectBrush(const Pinsel& p) override { return unten_.SelectBrush(p); }
+    void BitBlt(int x, int y, int w, int h, const Bitmap& q, int sx, int sy) override {
+        unten_.BitBlt(x, y, w, h, q, sx, sy);
+    }
+
+private:
+    Zeichenflaeche& unten_;
+    double strich_, luecke_;
+    int x_ = 0, y_ = 0;
+    double phase_ = 0; // how far into the pattern the current position is
 };
 
 // A white box in the top right corner of a breite-wide client, one row per

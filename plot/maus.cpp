@@ -135,6 +135,9 @@ bool Mauswerkzeuge::Werkzeugbewegung(const Mausereignis& e, std::string& text) {
             if (gezeichnet[i - 1])
                 text += namen[i - 1] +
                         zahl(RundeAufSchritt(graph_.Wert(i, x, a), graph_.XProPixel()));
+        if (graph_.Gewaehlt(KurveG))
+            text += " ; g(x) = " +
+                    zahl(RundeAufSchritt(graph_.Wert(KurveG, x, a), graph_.XProPixel()));
         break;
     }
     case Werkzeug::Tangente: {

@@ -17,7 +17,7 @@ using runden::Runde16;
 
 namespace {
 
-const char* const Namen[3] = {"f(x)", "f\xB4(x)", "f\xB4\xB4(x)"};
+const char* const Namen[Kurvenplaetze] = {"f(x)", "f\xB4(x)", "f\xB4\xB4(x)", "g(x)"};
 
 } // namespace
 
@@ -28,29 +28,29 @@ Tastenverfolgung::Tastenverfolgung(Graphfenster& graph, Graphumgebung& umgebung,
 Tastenverfolgung::~Tastenverfolgung() = default;
 
 int Tastenverfolgung::Kurvenzahl() const {
-    const Optionen& o = graph_.Opt();
-    const int je = (o.plotteF != 0) + (o.plotteF1 != 0) + (o.plotteF2 != 0);
-    return je * graph_.Gliederzahl();
+    return static_cast<int>(graph_.GezeichneteKurven().size());
 }
 
 Tastenverfolgung::Stelle Tastenverfolgung::StelleVon(int kurve) const {
-    const Optionen& o = graph_.Opt();
-    int gewaehlt[3], je = 0;
-    for (int i = 0; i < 3; ++i)
-        if ((i == 0 ? o.plotteF : i == 1 ? o.plotteF1 : o.plotteF2) != 0) gewaehlt[je++] = i;
-    if (je == 0) return {0, 0};
-    return {kurve / je, gewaehlt[kurve % je]};
+    const std::vector<Kurvenplatz> kurven = graph_.GezeichneteKurven();
+    if (kurve < 0 || kurve >= int(kurven.size())) return {0, 0};
+    return {kurven[std::size_t(kurve)].glied, kurven[std::size_t(kurve)].i};
 }
 
-double Tastenverfolgung::AVon(int glied) const {
+double Tastenverfolgung::AVon(const Stelle& s) const {
     // A term without a is drawn once, with the tools' a as a click uses it.
-    if (graph_.Gliederzahl() <= 1) return graph_.A();
-    return Scharwert(graph_.Funktion(), glied);
+    if (graph_.Gliederzahl() <= 1 || !graph_.MitA(s.i)) return graph_.A();
+    return Scharwert(graph_.Funktion(), s.glied);
 }
 
 double Tastenverfolgung::Wert(int i, double x, double a) const {
-    if (i < 3) return graph_.Wert(i, x, a);
-    return f3_ ? Auswerten(*f3_, x, a) : undefiniert;
+    return graph_.Wert(i, x, a);
+}
+
+double Tastenverfolgung::Steigung(int i, double x, double a) const {
+    if (i < 2) return graph_.Wert(i + 1, x, a);
+    const Term& t = i == KurveG ? g1_ : f3_;
+    return t ? Auswerten(*t, x, a) : undefiniert;
 }
 
 bool Tastenverfolgung::Taste(Verfolgungstaste t, bool umschalt) {
@@ -65,9 +65,10 @@ bool Tastenverfolgung::Taste(Verfolgungstaste t, bool umschalt) {
         aktiv_ = true;
         x_ = RundeAufSchritt(k.xlinks + graph_.Breite() / 2 * xp, xp);
         // The chosen member's first drawn curve.
-        const Optionen& o = graph_.Opt();
-        const int je = (o.plotteF != 0) + (o.plotteF1 != 0) + (o.plotteF2 != 0);
-        kurve_ = graph_.AktuellesGlied() * je;
+        const std::vector<Kurvenplatz> kurven = graph_.GezeichneteKurven();
+        kurve_ = 0;
+        while (kurve_ + 1 < n && kurven[std::size_t(kurve_)].glied < graph_.AktuellesGlied())
+            ++kurve_;
     } else {
         switch (t) {
         case Verfolgungstaste::Hoch: kurve_ = (kurve_ + 1) % n; break;
@@ -99,16 +100,16 @@ bool Tastenverfolgung::Taste(Verfolgungstaste t, bool umschalt) {
 
 std::string Tastenverfolgung::Text() const {
     const Stelle s = StelleVon(kurve_);
-    const double a = AVon(s.glied);
+    const double a = AVon(s);
     const double v = RundeAufSchritt(Wert(s.i, x_, a), graph_.XProPixel());
     std::string text;
     if (graph_.Maus().AktivesWerkzeug() == Werkzeug::Tangente) {
-        text = Tangententext(x_, TangenteBei(graph_, x_, v, Wert(s.i + 1, x_, a)));
+        text = Tangententext(x_, TangenteBei(graph_, x_, v, Steigung(s.i, x_, a)));
     } else {
         text = "x = " + ZahlText(x_) + " ; " + Namen[s.i] + " = " +
                (v == undefiniert ? "n.def." : ZahlText(v));
     }
-    if (graph_.Gliederzahl() > 1) text += " (a = " + ZahlText(a) + ")";
+    if (graph_.Gliederzahl() > 1 && graph_.MitA(s.i)) text += " (a = " + ZahlText(a) + ")";
     if (text.size() > 80) text.resize(80);
     return text;
 }
@@ -125,7 +126,12 @@ void Tastenverfolgung::Ort() {
         f3Versucht_ = true;
         if (const Knoten* f2 = graph_.Funktion().f2.get()) f3_ = Ableiten(*f2);
     }
-    const double a = AVon(s.glied);
+    if (s.i == KurveG && graph_.Maus().AktivesWerkzeug() == Werkzeug::Tangente && !g1Versucht_) {
+        g1Versucht_ = true;
+        if (const Zusatzfunktion* g = FunktionG(graph_.Funktion()); g && g->baum)
+            g1_ = Ableiten(*g->baum);
+    }
+    const double a = AVon(s);
     const Koordinaten& k = graph_.Koord();
     const double xp = graph_.XProPixel(), py = graph_.PixelProY();
     const double v = RundeAufSchritt(Wert(s.i, x_, a), xp);
@@ -135,7 +141,7 @@ void Tastenverfolgung::Ort() {
     mitMarke_ = v != undefiniert && zeile >= 0 && zeile <= graph_.Hoehe();
     mitTangente_ = false;
     if (graph_.Maus().AktivesWerkzeug() == Werkzeug::Tangente) {
-        const Tangentenwerte t = TangenteBei(graph_, x_, v, Wert(s.i + 1, x_, a));
+        const Tangentenwerte t = TangenteBei(graph_, x_, v, Steigung(s.i, x_, a));
         if (t.Definiert()) {
             mitTangente_ = true;
             m_ = t.m;

@@ -1,7 +1,7 @@
 // Tracing with the keyboard: with the values or the tangent tool chosen, a
 // marker runs along one drawn curve, Left/Right by a pixel column (with Shift
 // to the next tick), Up/Down to the next or previous drawn curve (f, f´, f´´
-// of every member of the family, in the order they are drawn). The status
+// and g of every member of the family, in the order they are drawn). The status
 // line shows what a click at the marker shows. The marker and the tangent are
 // drawn by inversion outside the paint, as the mouse tools draw.
 #pragma once
@@ -41,12 +41,14 @@ public:
 
 private:
     struct Stelle {
-        int glied, i; // member of the family, 0 f, 1 f´, 2 f´´
+        int glied, i; // member of the family, 0 f, 1 f´, 2 f´´, 3 g
     };
     int Kurvenzahl() const;
     Stelle StelleVon(int kurve) const;
-    double AVon(int glied) const;
+    double AVon(const Stelle& s) const;
     double Wert(int i, double x, double a) const;
+    // The slope of curve i, for its tangent.
+    double Steigung(int i, double x, double a) const;
     void Ort();   // the figure for the marker's point in the window as it is
     void Figur(); // draws or removes, by inversion
     void Zeige();
@@ -63,6 +65,8 @@ private:
     double m_ = 0, b_ = 0;
     Term f3_; // f´´´ for the tangent on f´´, derived when first needed
     bool f3Versucht_ = false;
+    Term g1_; // g´ for the tangent on g
+    bool g1Versucht_ = false;
 };
 
 } // namespace kurvilo

@@ -5,7 +5,7 @@
 namespace kurvilo {
 
 Vorausrechnung::Vorausrechnung(std::vector<Aufgabe> aufgaben,
-                               const std::array<const Termprogramm*, 3>& programme,
+                               const std::array<const Termprogramm*, Kurvenplaetze>& programme,
                                const Zeilenraster& raster, const std::vector<int>& stellen,
                                int helfer)
     : aufgaben_(std::move(aufgaben)), raster_(raster) {

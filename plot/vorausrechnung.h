@@ -18,6 +18,10 @@
 
 namespace kurvilo {
 
+// The curves a graph traces: 0 f, 1 f´, 2 f´´, 3 g.
+inline constexpr std::size_t Kurvenplaetze = 4;
+inline constexpr int KurveG = 3;
+
 // How a term's value becomes a picture row (in pixels from the top).
 struct Zeilenraster {
     double yoben, xlinks, xProPixel, pixelProY;
@@ -43,7 +47,7 @@ public:
     // stellen: the whole columns a trace samples, in order; the half columns
     // between neighbours are computed too. The programs are copied here, so
     // the workers share nothing with the caller's.
-    Vorausrechnung(std::vector<Aufgabe> aufgaben, const std::array<const Termprogramm*, 3>& programme,
+    Vorausrechnung(std::vector<Aufgabe> aufgaben, const std::array<const Termprogramm*, Kurvenplaetze>& programme,
                    const Zeilenraster& raster, const std::vector<int>& stellen, int helfer);
     // Stops the workers and waits for them.
     ~Vorausrechnung();
@@ -76,7 +80,7 @@ private:
     // The rows of the tasks being traced and of those computed ahead, a ring
     // of a few tasks: memory stays that of a few curves, however large the family.
     std::vector<std::vector<double>> werte_;
-    std::vector<std::array<std::unique_ptr<Termprogramm>, 3>> programme_; // per worker
+    std::vector<std::array<std::unique_ptr<Termprogramm>, Kurvenplaetze>> programme_; // per worker
     std::unique_ptr<bool[]> fertig_;
     int naechste_ = 0;   // the next task a worker takes
     int verbraucht_ = 0; // the task being traced; the ring holds it and those after it

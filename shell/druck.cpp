@@ -173,18 +173,18 @@ std::vector<Druckseite> TabellenSeiten(const Wertetabelle& tabelle, Groesse clie
     const int kopf = 3 * lh, fuss = 2 * lh;
     const int jeSeite = std::max(1, (seite.hoehe - kopf - fuss) / lh);
     const int anzahl = std::max(1, static_cast<int>((zeilen.size() + jeSeite - 1) / jeSeite));
-    const int spalte = seite.breite / 4;
+    const int spalte = seite.breite / tabelle.Spalten();
     std::vector<Druckseite> seiten;
     for (int s = 0; s < anzahl; ++s) {
         Textseite text(seite, schrift);
         text.Text(0, 0, tabelle.Ueberschrift());
-        for (int j = 0; j < 4; ++j)
-            text.Text(j * spalte, lh, Spaltenkoepfe[j]);
+        for (int j = 0; j < tabelle.Spalten(); ++j)
+            text.Text(j * spalte, lh, Spaltenkoepfe[std::size_t(j)]);
         for (int i = 0; i < jeSeite; ++i) {
             const std::size_t r = static_cast<std::size_t>(s) * jeSeite + i;
             if (r >= zeilen.size()) break;
-            for (int j = 0; j < 4; ++j)
-                text.Text(j * spalte, kopf + i * lh, zeilen[r][j]);
+            for (int j = 0; j < tabelle.Spalten(); ++j)
+                text.Text(j * spalte, kopf + i * lh, zeilen[r][std::size_t(j)]);
         }
         const std::string fussText =
             "Seite " + std::to_string(s + 1) + " von " + std::to_string(anzahl);

@@ -71,10 +71,10 @@ Tabellenfenster::Tabellenfenster(QWidget* eltern, const Funktionsdaten& daten,
     : QWidget(eltern), tabelle_(daten, koord, a), zeilenhoehe_(kurvilo::Zeilenhoehe(*this)) {
     setObjectName("Tabelle");
     setWindowTitle("Tabelle");
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i <= tabelle_.Spalten(); ++i) {
         labels_[i] = new QLabel(this);
         labels_[i]->setGeometry(0, 0, 200, 20);
-        if (i > 0) labels_[i]->setText(AusCp1252(Spaltenkoepfe[i - 1]));
+        if (i > 0) labels_[i]->setText(AusCp1252(Spaltenkoepfe[std::size_t(i - 1)]));
     }
     labels_[0]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     ansicht_ = new Tabellenansicht(this, tabelle_, std::move(ganzGezeichnet));
@@ -91,11 +91,13 @@ void Tabellenfenster::resizeEvent(QResizeEvent*) {
     const int w = width();
     const int h = zeilenhoehe_;
     labels_[0]->setGeometry(0, 0, w, h);
-    // The heads line up with the four columns of the rows below; the real
-    // width of the frame and the scroll bar takes the place of a fixed 15.
+    // The heads line up with the columns of the rows below; the real width
+    // of the frame and the scroll bar takes the place of a fixed 15.
     const int rand = ansicht_->frameWidth();
-    const int spalte = (w - 2 * rand - ansicht_->verticalScrollBar()->sizeHint().width()) / 4;
-    for (int i = 1; i <= 4; ++i)
+    const int spalten = tabelle_.Spalten();
+    const int spalte =
+        (w - 2 * rand - ansicht_->verticalScrollBar()->sizeHint().width()) / spalten;
+    for (int i = 1; i <= spalten; ++i)
         labels_[i]->setGeometry(rand + (i - 1) * spalte, h + 3, spalte, h);
     ansicht_->setGeometry(0, 2 * h + 10, w, height() - 2 * h - 10);
 }

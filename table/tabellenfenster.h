@@ -55,7 +55,7 @@ protected:
 private:
     Wertetabelle tabelle_;
     int zeilenhoehe_;
-    std::array<QLabel*, 5> labels_{};
+    std::array<QLabel*, 6> labels_{}; // the heading and a head per column
     Tabellenansicht* ansicht_ = nullptr;
 };
 

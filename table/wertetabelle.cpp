@@ -21,7 +21,8 @@ Wertetabelle::Wertetabelle(const Funktionsdaten& daten, const Koordinaten& koord
     : daten_(daten), koord_(koord),
       schrittweite_(koord.xlinks < koord.xrechts ? koord.xskal / 10 : -koord.xskal / 10), a_(a),
       praefix_(Gekuerzt(
-          "Funktionswerte [" + ZahlText(koord.xlinks) + ", " + ZahlText(koord.xrechts) + "]", 50)) {
+          "Funktionswerte [" + ZahlText(koord.xlinks) + ", " + ZahlText(koord.xrechts) + "]", 50)),
+      g_(FunktionG(daten) ? FunktionG(daten)->baum : nullptr) {
     SetzeA(a);
 }
 
@@ -47,7 +48,7 @@ double Wertetabelle::RundesX(int zeile, double accx) const {
 }
 
 std::string Wertetabelle::Zelle(int j, double x, double accy) const {
-    const GeteilterTerm& term = j == 1 ? daten_.f : j == 2 ? daten_.f1 : daten_.f2;
+    const GeteilterTerm& term = j == 1 ? daten_.f : j == 2 ? daten_.f1 : j == 3 ? daten_.f2 : g_;
     if (!term) return {};
     const double v = Auswerten(*term, x, a_);
     if (v == undefiniert) return std::string(NichtDefiniert);
@@ -57,7 +58,7 @@ std::string Wertetabelle::Zelle(int j, double x, double accy) const {
 bool Wertetabelle::Zeichne(Zeichenflaeche& flaeche, const Bereich& bereich, Groesse client,
                            int position, int zeilenhoehe) const {
     if (zeilenhoehe > 0 && client.breite > 0 && client.hoehe > 0) {
-        const int colw = client.breite / 4;
+        const int colw = client.breite / Spalten();
         const double x0 = position * schrittweite_ + koord_.xlinks;
         const double accx = (koord_.xrechts - koord_.xlinks) / client.breite;
         const double accy = (koord_.yoben - koord_.yunten) / client.hoehe;
@@ -66,7 +67,7 @@ bool Wertetabelle::Zeichne(Zeichenflaeche& flaeche, const Bereich& bereich, Groe
             if (x * schrittweite_ > koord_.xrechts * schrittweite_) break;
             const int y = i * zeilenhoehe;
             if (bereich.links < colw) flaeche.TextOut(0, y, ZahlText(x));
-            for (int j = 1; j <= 3; ++j) {
+            for (int j = 1; j < Spalten(); ++j) {
                 if ((j + 1) * colw >= bereich.links && j * colw <= bereich.rechts) {
                     const std::string text = Zelle(j, x, accy);
                     if (!text.empty()) flaeche.TextOut(j * colw, y, text);
@@ -83,8 +84,9 @@ bool Wertetabelle::Zeile(int zeile, Groesse client, Tabellenzeile& texte) const 
     const double accy = (koord_.yoben - koord_.yunten) / client.hoehe;
     const double x = RundesX(zeile, accx);
     if (x * schrittweite_ > koord_.xrechts * schrittweite_) return false;
+    texte.resize(std::size_t(Spalten()));
     texte[0] = ZahlText(x);
-    for (int j = 1; j <= 3; ++j)
+    for (int j = 1; j < Spalten(); ++j)
         texte[j] = Zelle(j, x, accy);
     return true;
 }
@@ -108,10 +110,10 @@ void Reihe(std::string& aus, const Tabellenzeile& zeile, char trenner, Zelle zel
     aus += '\n';
 }
 
-Tabellenzeile Koepfe() {
+Tabellenzeile Koepfe(const Wertetabelle& tabelle) {
     Tabellenzeile k;
-    for (std::size_t j = 0; j < k.size(); ++j)
-        k[j] = Spaltenkoepfe[j];
+    for (int j = 0; j < tabelle.Spalten(); ++j)
+        k.emplace_back(Spaltenkoepfe[std::size_t(j)]);
     return k;
 }
 
@@ -124,7 +126,7 @@ std::string Roh(const std::string& zelle) {
 std::string TabelleAlsText(const Wertetabelle& tabelle, Groesse client, bool mitUeberschrift) {
     std::string aus;
     if (mitUeberschrift) aus = tabelle.Ueberschrift() + '\n';
-    Reihe(aus, Koepfe(), '\t', Roh);
+    Reihe(aus, Koepfe(tabelle), '\t', Roh);
     for (const Tabellenzeile& z : tabelle.Zeilen(client))
         Reihe(aus, z, '\t', Roh);
     return aus;
@@ -132,7 +134,7 @@ std::string TabelleAlsText(const Wertetabelle& tabelle, Groesse client, bool mit
 
 std::string TabelleAlsCsv(const Wertetabelle& tabelle, Groesse client) {
     // A family's rows name their a, so that they stay apart once copied.
-    const bool schar = tabelle.Funktion().f && EnthaeltA(tabelle.Funktion().f.get());
+    const bool schar = MitA(tabelle.Funktion());
     const std::string a = CsvZahl(ZahlText(tabelle.A()));
     std::string aus = CsvZelle(tabelle.Ueberschrift()) + '\n';
     const auto reihe = [&](const Tabellenzeile& z, std::string_view letzte) {
@@ -142,7 +144,7 @@ std::string TabelleAlsCsv(const Wertetabelle& tabelle, Groesse client) {
         if (schar) r += ';' + std::string(letzte);
         aus += r + '\n';
     };
-    reihe(Koepfe(), "a");
+    reihe(Koepfe(tabelle), "a");
     for (Tabellenzeile z : tabelle.Zeilen(client)) {
         for (std::string& zelle : z)
             zelle = CsvZahl(zelle);

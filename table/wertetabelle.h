@@ -15,18 +15,20 @@ namespace kurvilo {
 
 inline constexpr std::string_view NichtDefiniert = "n.def.";
 
-// The heads of the four columns, code page 1252.
-inline constexpr std::array<std::string_view, 4> Spaltenkoepfe = {
-    "x-Wert", "Funktionswert f(x)", "1.Ableitung f\xB4(x)", "2.Ableitung f\xB4\xB4(x)"};
+// The heads of the four columns, code page 1252, and of the fifth, g(x), which
+// the table has when g is set.
+inline constexpr std::array<std::string_view, 5> Spaltenkoepfe = {
+    "x-Wert", "Funktionswert f(x)", "1.Ableitung f\xB4(x)", "2.Ableitung f\xB4\xB4(x)",
+    "Funktionswert g(x)"};
 
 struct Bereich {
     int links = 0, oben = 0, rechts = 0, unten = 0; // client pixels, right and bottom excluded
     friend bool operator==(const Bereich&, const Bereich&) = default;
 };
 
-// The four cell texts of one row; a cell of a derivative that could not be
-// computed stays empty.
-using Tabellenzeile = std::array<std::string, 4>;
+// The cell texts of one row, one per column; a cell of a derivative that
+// could not be computed stays empty.
+using Tabellenzeile = std::vector<std::string>;
 
 class Wertetabelle {
 public:
@@ -37,6 +39,8 @@ public:
     double Schrittweite() const { return schrittweite_; }
     double A() const { return a_; }
     const Funktionsdaten& Funktion() const { return daten_; }
+    // 4 columns, 5 with g.
+    int Spalten() const { return g_ ? 5 : 4; }
 
     // "Funktionswerte [xl, xr]" and, when f contains a, "; a= " and its value.
     const std::string& Ueberschrift() const { return ueberschrift_; }
@@ -69,6 +73,7 @@ private:
     std::string praefix_;
     std::string suffix_;
     std::string ueberschrift_;
+    GeteilterTerm g_;
 };
 
 // The table as text, code page 1252, one line each: the heading (with
