@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view Verwendung =
     "diskussion TERM [--koord XL XR YO YU XS YS] [--genauigkeit P] [--a A] [--vollstaendig] "
-    "[--exakt] [--rechenweg] [--sitzung DATEI.kurv]";
+    "[--exakt] [--rechenweg] [--g TERM] [--sitzung DATEI.kurv]";
 
 // The exact section and the way to the result after the report, UTF-8. The
 // report is out before the engine is asked, so nothing waits for it.
@@ -59,6 +59,7 @@ int Diskussion(const Argumente& aufruf) {
     bool vollstaendig = false;
     bool exakt = false;
     bool rechenweg = false;
+    std::optional<std::string> gTerm = SitzungsG(sitzung);
 
     for (std::size_t n = 0; n < args.size(); ++n) {
         const std::string& arg = args[n];
@@ -74,6 +75,8 @@ int Diskussion(const Argumente& aufruf) {
             rechenweg = true;
         } else if (arg == "--a") {
             if (const int rc = LiesAOption(args, n, a)) return rc;
+        } else if (arg == "--g") {
+            if (const int rc = LiesGOption(args, n, gTerm)) return rc;
         } else if (const int rc = LiesTermangabe(arg, term)) {
             return rc;
         }
@@ -82,6 +85,7 @@ int Diskussion(const Argumente& aufruf) {
     if (!term) return Fehler("Aufruf: kurvlo-cli " + std::string(Verwendung));
     if (const int rc = Melde(PruefeKoordinaten(k))) return rc;
     if (const int rc = LiesFunktion(*term, daten)) return rc;
+    if (const int rc = LiesG(gTerm, daten)) return rc;
 
     Fehlerausgabe status;
     KeinAbbruch nie;

@@ -244,7 +244,8 @@ std::array<std::string, 7> Abschnittszeilen(const Kurvenanalyse& an, const Disku
 }
 
 Bericht BerichtAus(const Knoten* f, const Koordinaten& k, double a, Diskussionsergebnis e,
-                   bool vollstaendig, std::optional<Kurvenanalyse> analyse) {
+                   bool vollstaendig, std::optional<Kurvenanalyse> analyse,
+                   std::optional<Schnittergebnis> schnitt) {
     Bericht b;
     b.zeilen[0] = Berichtskopf(f, k, a);
     b.zeilen[2] = "Nullstellen | f(x)=0";
@@ -256,6 +257,16 @@ Bericht BerichtAus(const Knoten* f, const Koordinaten& k, double a, Diskussionse
         b.zeilen[4 + 5 * i] = std::move(zeile);
     }
     b.abgebrochen = e.abgebrochen;
+    // After the search's sections in their layout: two empty lines, heading,
+    // empty line, entries.
+    if (schnitt) {
+        b.zeilen.resize(Berichtszeilen + 5);
+        b.zeilen[Berichtszeilen + 2] = "Schnittpunkte von f und g | f(x)=g(x)";
+        std::string zeile = Schnittzeile(*schnitt);
+        b.breite = std::max(b.breite, static_cast<int>(zeile.size()));
+        b.zeilen[Berichtszeilen + 4] = std::move(zeile);
+        b.abgebrochen = b.abgebrochen || schnitt->abgebrochen;
+    }
     if (vollstaendig) {
         static const char* const ueberschriften[] = {
             "Symmetrie",
@@ -271,16 +282,18 @@ Bericht BerichtAus(const Knoten* f, const Koordinaten& k, double a, Diskussionse
             zeilen = Abschnittszeilen(*analyse, e, k);
         else
             zeilen.fill(" ");
-        b.zeilen.resize(VolleBerichtszeilen);
-        for (int i = 0; i < 7; ++i) {
+        const std::size_t vor = b.zeilen.size();
+        b.zeilen.resize(vor + VolleBerichtszeilen - Berichtszeilen);
+        for (std::size_t i = 0; i < 7; ++i) {
             b.breite = std::max(b.breite, static_cast<int>(zeilen[i].size()));
-            b.zeilen[Berichtszeilen + 2 + 5 * i] = ueberschriften[i];
-            b.zeilen[Berichtszeilen + 4 + 5 * i] = std::move(zeilen[i]);
+            b.zeilen[vor + 2 + 5 * i] = ueberschriften[i];
+            b.zeilen[vor + 4 + 5 * i] = std::move(zeilen[i]);
         }
     }
     b.ergebnis = std::move(e);
     b.analyse = std::move(analyse);
     b.koord = k;
+    b.schnitt = std::move(schnitt);
     return b;
 }
 
@@ -290,9 +303,16 @@ Bericht BaueBericht(const Funktionsdaten& daten, const Koordinaten& k, int p, do
                                        Punkteintrag, status, abbruch);
     // A cancelled search keeps only what it found.
     if (e.abgebrochen) vollstaendig = false;
+    std::optional<Schnittergebnis> schnitt;
+    const Zusatzfunktion* g = FunktionG(daten);
+    if (g && g->baum && daten.f && !e.abgebrochen) {
+        schnitt = Schnittpunkte(*daten.f, *g->baum, k, p, a, status, abbruch);
+        if (schnitt->abgebrochen) vollstaendig = false;
+    }
     std::optional<Kurvenanalyse> analyse;
     if (vollstaendig) analyse = AnalysiereKurve(daten, k, p, a, e);
-    return BerichtAus(daten.f.get(), k, a, std::move(e), vollstaendig, std::move(analyse));
+    return BerichtAus(daten.f.get(), k, a, std::move(e), vollstaendig, std::move(analyse),
+                      std::move(schnitt));
 }
 
 int Zeilenbreite(const Bericht& b, Zeichenflaeche& mess) {
@@ -372,6 +392,14 @@ std::string BerichtAlsCsv(const Bericht& b) {
             aus += CsvReihe({suche[i], Art(p.art), CsvZahl(x), CsvZahl(y), ""});
         }
         if (!e.rueckwaerts && l.abgeschnitten) aus += abgeschnitten;
+    }
+    if (b.schnitt) {
+        constexpr const char* Abschnitt = "Schnittpunkte von f und g";
+        for (const Kurvenpunkt& p : b.schnitt->punkte.punkte)
+            aus += CsvReihe({Abschnitt, "Schnittpunkt", CsvZahl(ZahlText(p.x)),
+                             CsvZahl(ZahlText(p.y)), ""});
+        if (b.schnitt->punkte.punkte.empty()) aus += CsvReihe({Abschnitt, "keine", "", "", ""});
+        if (b.schnitt->punkte.abgeschnitten) aus += CsvReihe({Abschnitt, "...", "", "", ""});
     }
     if (!b.analyse) return aus;
     static const char* const abschnittsnamen[] = {

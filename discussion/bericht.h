@@ -29,6 +29,7 @@ struct Bericht {
     Diskussionsergebnis ergebnis;
     std::optional<Kurvenanalyse> analyse;
     Koordinaten koord; // the window they were found in
+    std::optional<Schnittergebnis> schnitt; // with g
 };
 
 // One entry of a section after the search: its text in the line, and for the
@@ -61,13 +62,16 @@ Abschnittseintraege(const Kurvenanalyse& analyse, const Diskussionsergebnis& e, 
 std::array<std::string, 7> Abschnittszeilen(const Kurvenanalyse& analyse,
                                             const Diskussionsergebnis& e, const Koordinaten& k);
 
-// The report's lines from the results: the 15 of the search, and with the
-// analysis' sections 50 (with analyse missing, the sections stay empty).
+// The report's lines from the results: the 15 of the search, with the
+// intersections of f and g five more, and with the analysis' sections 35 more
+// (with analyse missing, the sections stay empty).
 Bericht BerichtAus(const Knoten* f, const Koordinaten& k, double a, Diskussionsergebnis e,
-                   bool vollstaendig, std::optional<Kurvenanalyse> analyse);
+                   bool vollstaendig, std::optional<Kurvenanalyse> analyse,
+                   std::optional<Schnittergebnis> schnitt = std::nullopt);
 
-// The 15 lines of the search; vollstaendig adds the further sections in the
-// same run (not after a cancelled search, which keeps only what it found).
+// The 15 lines of the search, with g its intersections with f; vollstaendig
+// adds the further sections in the same run (not after a cancelled search,
+// which keeps only what it found).
 Bericht BaueBericht(const Funktionsdaten& daten, const Koordinaten& k, int p, double a,
                     Statusausgabe& status, Abbruchabfrage& abbruch, bool vollstaendig = false);
 
