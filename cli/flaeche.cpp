@@ -9,6 +9,7 @@
 
 #include "plot/flaeche.h"
 #include "plot/graphfenster.h"
+#include "plot/zwischenflaeche.h"
 #include "term/auswerten.h"
 #include "term/zahltext.h"
 #include "term/zeichensatz.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr std::string_view Verwendung =
     "flaeche TERM (--bei X | --von A --bis B) [--koord XL XR YO YU XS YS] [--a A] "
-    "[--genauigkeit P] [--groesse B H] [--roh]";
+    "[--genauigkeit P] [--groesse B H] [--g TERM] [--roh]";
 
 // The progress of the computation goes to standard error; the last text is
 // the result, which the window leaves in its status line.
@@ -54,6 +55,7 @@ int Flaeche(const Argumente& args) {
     std::optional<std::string> von, bis;
     bool roh = false;
     std::optional<std::string> term;
+    std::optional<std::string> gTerm;
 
     for (std::size_t n = 0; n < args.size(); ++n) {
         const std::string& arg = args[n];
@@ -78,6 +80,8 @@ int Flaeche(const Argumente& args) {
             if (const int rc = LiesGroesseOption(args, n, groesse)) return rc;
         } else if (arg == "--roh") {
             roh = true;
+        } else if (arg == "--g") {
+            if (const int rc = LiesGOption(args, n, gTerm)) return rc;
         } else if (const int rc = LiesTermangabe(arg, term)) {
             return rc;
         }
@@ -100,6 +104,8 @@ int Flaeche(const Argumente& args) {
         A = B = *bei;
     }
     if (const int rc = LiesFunktion(*term, daten)) return rc;
+    if (const int rc = LiesG(gTerm, daten)) return rc;
+    const Zusatzfunktion* fg = FunktionG(daten);
 
     o.Zeichengenauigkeit = p;
     Ergebnisausgabe status;
@@ -108,7 +114,19 @@ int Flaeche(const Argumente& args) {
     Graphfenster g(daten, k, o, status, nie, fenster);
     g.GroesseGeaendert(groesse.breite, groesse.hoehe);
     g.SetzeA(a);
-    if (roh) {
+    if (fg && roh) {
+        // The bounds, the total and each part between neighbouring intersections.
+        const Zwischenflaeche e =
+            BerechneZwischenflaeche(*daten.f, *fg->baum, k, p, a, A, B, status, nie);
+        std::string zeile = RohOderUndefiniert(e.untere) + " " + RohOderUndefiniert(e.obere) +
+                            " " + RohOderUndefiniert(e.Inhalt);
+        for (double t : e.teile)
+            zeile += " " + Roh(t);
+        GibAus(zeile);
+    } else if (fg) {
+        g.FlaecheZwischen(A, B);
+        GibAus(status.Letzte());
+    } else if (roh) {
         const Flaechenergebnis e = BerechneFlaeche(g.Kurve(0), g.Kurve(1), g.Raster(), A, B);
         GibAus(RohOderUndefiniert(e.untere) + " " + RohOderUndefiniert(e.obere) + " " +
                RohOderUndefiniert(e.Inhalt) + " " + RohOderUndefiniert(e.Integral));

@@ -90,6 +90,9 @@ struct Darstellung {
 struct Integralgrenzen {
     double untereGrenze = -1;
     double obereGrenze = 1;
+    // The integral dialog's "zwischen f und g": the area between f and g,
+    // split at their intersections, instead of f's; only with g.
+    bool zwischenFundG = false;
 };
 
 } // namespace kurvilo

@@ -29,6 +29,7 @@ public:
     bool UrspruenglicherAusschnitt();
     void SetzeWerkzeug(Werkzeug w) { g_.SetzeWerkzeug(w); }
     void Flaeche(double A, double B, bool mitIntegral = false) { g_.Flaeche(A, B, mitIntegral); }
+    void FlaecheZwischen(double A, double B) { g_.FlaecheZwischen(A, B); }
     // The graph for the clipboard, traced afresh over the whole client.
     Aufzeichnung Bild();
     // The same at another client size (a print true to scale); the view's own

@@ -1,8 +1,10 @@
 // Lifecycle of the graph view: construction from the state's records, size,
 // window, paint, and the area in the status line.
 #include "plot/graphfenster.h"
+#include "analyse/suche.h"
 #include "model/pruefung.h"
 #include "plot/kurvenstil.h"
+#include "plot/zwischenflaeche.h"
 #include "term/termprogramm.h"
 #include "term/auswerten.h"
 
@@ -179,7 +181,21 @@ void Graphfenster::Flaeche(double A, double B, bool mitIntegral) {
     status_.ZeigeStatus(Flaechentext(e, xProPixel_, mitIntegral));
 }
 
-void Graphfenster::SchattiereFlaeche(Zeichenflaeche& dc, double untere, double obere) {
+void Graphfenster::FlaecheZwischen(double A, double B) {
+    status_.ZeigeStatus("Berechne Fl\xE4"
+                        "che");
+    Zwischenflaeche e;
+    if (terme_[0] && terme_[KurveG])
+        e = BerechneZwischenflaeche(*terme_[0], *terme_[KurveG], koord_,
+                                    Suchgenauigkeit(opt_.Zeichengenauigkeit), a_, A, B, status_,
+                                    abbruch_);
+    umgebung_.AusstehendesZeichnen();
+    if (e.Inhalt != undefiniert)
+        SchattiereFlaeche(*umgebung_.Fensterflaeche(), e.untere, e.obere, true);
+    status_.ZeigeStatus(Zwischenflaechentext(e, xProPixel_));
+}
+
+void Graphfenster::SchattiereFlaeche(Zeichenflaeche& dc, double untere, double obere, bool bisG) {
     // Every other column between the bounds, from the x axis towards the
     // curve, in grey: the curve, the axis and the grid stay visible, and the
     // next paint, which draws everything afresh, removes it.
@@ -196,8 +212,10 @@ void Graphfenster::SchattiereFlaeche(Zeichenflaeche& dc, double untere, double o
     for (int c = von + (von & 1); c <= bis; c += 2) {
         const double y = Wert(0, koord_.xlinks + c * xProPixel_, a_);
         if (y == undefiniert) continue;
+        const double y0 = bisG ? Wert(KurveG, koord_.xlinks + c * xProPixel_, a_) : 0;
+        if (y0 == undefiniert) continue;
         const int r = static_cast<int>(std::lround(zeile(y)));
-        const int r0 = static_cast<int>(std::lround(achse));
+        const int r0 = static_cast<int>(std::lround(bisG ? zeile(y0) : achse));
         // The axis row and the curve's own pixel are left out.
         if (std::abs(r - r0) < 2) continue;
         const int schritt = r > r0 ? 1 : -1;

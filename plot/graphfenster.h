@@ -85,8 +85,13 @@ public:
     // signed integral when mitIntegral) and shaded on the window until the next
     // paint: A = B takes the zeros around A as bounds.
     void Flaeche(double A, double B, bool mitIntegral = false);
-    // Grey hatching between the curve of f and the x axis from untere to obere.
-    void SchattiereFlaeche(Zeichenflaeche& dc, double untere, double obere);
+    // The area between f and g for the tools' a, shown and shaded as the area
+    // of f: A = B takes the intersections around A as bounds, A < B splits
+    // the integral of |f - g| at the intersections between them.
+    void FlaecheZwischen(double A, double B);
+    // Grey hatching between the curve of f and the x axis (or, with bisG, the
+    // curve of g) from untere to obere.
+    void SchattiereFlaeche(Zeichenflaeche& dc, double untere, double obere, bool bisG = false);
     // f and f´ for the tools' a, and the grid of this window, for the free
     // area functions.
     Kurvenwert Kurve(int i) const;

@@ -156,7 +156,10 @@ bool Mauswerkzeuge::Werkzeugbewegung(const Mausereignis& e, std::string& text) {
     case Werkzeug::Flaeche:
         // One press, one area.
         LinksLosgelassen(e);
-        graph_.Flaeche(x, x);
+        if (graph_.Gewaehlt(KurveG))
+            graph_.FlaecheZwischen(x, x);
+        else
+            graph_.Flaeche(x, x);
         break;
     }
     return true;

@@ -118,8 +118,8 @@ bool FunktionGDialog::KannSchliessen() {
     return Bestanden(PruefeFunktionG(Termtext()), zustand_.statuszeile);
 }
 
-void ZeigeFunktionGDialog(QWidget& eltern, Programmzustand& zustand) {
-    FunktionGDialog(eltern, zustand).Ausfuehren();
+int ZeigeFunktionGDialog(QWidget& eltern, Programmzustand& zustand) {
+    return FunktionGDialog(eltern, zustand).Ausfuehren();
 }
 
 } // namespace kurvilo

@@ -321,7 +321,9 @@ void Hauptfenster::Befehl(int nummer, int parameter) {
     case B::Graph: Funktionsgraph(); break;
     case B::Diskussion: Funktionsdiskussion(); break;
     case B::Wertetabelle: Wertetabelle(); break;
-    case B::FunktionG: ZeigeFunktionGDialog(*this, zustand_); break;
+    case B::FunktionG:
+        if (ZeigeFunktionGDialog(*this, zustand_) == 1) Neuaufbau();
+        break;
     case B::KopiereGraph: KopiereBild(3); break;
     case B::KopiereF: KopiereBild(0); break;
     case B::KopiereF1: KopiereBild(1); break;
@@ -409,7 +411,13 @@ void Hauptfenster::Wertetabelle() {
 
 void Hauptfenster::Integral() {
     if (ZeigeIntegraldialog(*this, zustand_) != 1) return;
-    if (Graphansicht* graph = Graph())
+    const Integralgrenzen& g = zustand_.integralgrenzen;
+    Graphansicht* graph = Graph();
+    if (graph && g.zwischenFundG && graph->Rechnung().Gewaehlt(KurveG)) {
+        graph->FlaecheZwischen(g.untereGrenze, g.obereGrenze);
+        return;
+    }
+    if (graph)
         // The dialog asks for the definite integral: the area comes with the
         // signed integral, so that neither is taken for the other.
         graph->Flaeche(zustand_.integralgrenzen.untereGrenze, zustand_.integralgrenzen.obereGrenze,

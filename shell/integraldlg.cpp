@@ -29,6 +29,7 @@ const Dialogvorlage& Integralvorlage() {
             {-1, S::Text, "<=", 0, 168, 51, 11, 9},
             {104, S::Eingabe, "", stil::Gesperrt, 180, 49, 40, 12},
             {-1, S::Schattierung, "", 0, 5, 45, 219, 20, 0x8001},
+            {105, S::Pruefkasten, "&zwischen f und g", 0, 84, 69, 70, 10},
             {-1, S::Schattierung, "", 0, 0, 83, 229, 3, 2},
             {1, S::Knopf, "OK", stil::Vorgabe, 38, 93, 50, 14},
             {2, S::Knopf, "Abbruch", 0, 141, 93, 50, 14},
@@ -47,6 +48,16 @@ Integraldialog::Integraldialog(QWidget* eltern, Programmzustand& zustand)
               [this, &g] { g.untereGrenze = untere_->Feldwert(); });
     BindeFeld([this, &g] { obere_->Fuelle(g.obereGrenze); },
               [this, &g] { g.obereGrenze = obere_->Feldwert(); });
+    // Only with g is there an area between f and g.
+    const bool mitG = FunktionG(zustand_.funktionsdaten) != nullptr;
+    BindeFeld(
+        [this, &g, mitG] {
+            SetzePruefzustand(105, mitG && g.zwischenFundG);
+            Sperre(105, !mitG);
+        },
+        [this, &g, mitG] {
+            if (mitG) g.zwischenFundG = Pruefzustand(105) != 0;
+        });
     // The allowed range, shown only, to the precision of a tenth of 1/1024 of it.
     const Koordinaten& k = zustand_.koordinaten;
     const double d = (k.xrechts - k.xlinks) / 1024;
@@ -59,6 +70,14 @@ Integraldialog::Integraldialog(QWidget* eltern, Programmzustand& zustand)
 }
 
 Integraldialog::~Integraldialog() = default;
+
+void Integraldialog::Fokussiert(int nummer) {
+    if (nummer == 105)
+        zustand_.statuszeile.ZeigeStatus(
+            "Fl\xE4"
+            "che zwischen f und g, an den Schnittpunkten geteilt");
+    Dialog::Fokussiert(nummer);
+}
 
 bool Integraldialog::KannSchliessen() {
     return Bestanden(PruefeIntegralgrenzen(untere_->Feldwert(), obere_->Feldwert(), koord_),

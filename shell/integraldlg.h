@@ -21,6 +21,7 @@ public:
 
 protected:
     bool KannSchliessen() override;
+    void Fokussiert(int nummer) override;
 
 private:
     Programmzustand& zustand_;
