@@ -398,7 +398,6 @@ std::string BerichtAlsCsv(const Bericht& b) {
         for (const Kurvenpunkt& p : b.schnitt->punkte.punkte)
             aus += CsvReihe({Abschnitt, "Schnittpunkt", CsvZahl(ZahlText(p.x)),
                              CsvZahl(ZahlText(p.y)), ""});
-        if (b.schnitt->punkte.punkte.empty()) aus += CsvReihe({Abschnitt, "keine", "", "", ""});
         if (b.schnitt->punkte.abgeschnitten) aus += CsvReihe({Abschnitt, "...", "", "", ""});
     }
     if (!b.analyse) return aus;
