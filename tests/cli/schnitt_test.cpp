@@ -36,5 +36,45 @@ TEST(CliSchnitt, IntersectionsKnownByHand) {
     PruefeFaelle(faelle);
 }
 
+// --g: the column g(x) after f´´(x), the section of the intersections, the
+// area between f and g; without it every output stays as it was.
+TEST(CliG, ColumnSectionAndArea) {
+    const std::string bericht = "Funktionsdiskussion von f(x) im Bereich ] -10 ; 10 [\n\n"
+                                "Nullstellen | f(x)=0\n\n N(0|0) \n\n\n"
+                                "Extrema | f´(x)=0 , f´´(x)<>0\n\n T(0|0) \n\n\n"
+                                "Wendestellen | f´´(x)=0 , f´´´(x)<>0\n\n \n\n\n"
+                                "Schnittpunkte von f und g | f(x)=g(x)\n\n S(-1|1) S(2|4) \n";
+    // x from 0 to 1 in tenths: x, f, f´, f´´ and, with g = x + 1, g(x).
+    std::string mitG, ohneG;
+    for (int i = 0; i <= 10; ++i) {
+        const std::string x = i == 10 ? "1" : "0." + std::to_string(i);
+        const std::string g = i == 10 ? "2" : "1." + std::to_string(i);
+        ohneG += (i ? x : "0") + "\t" + (i ? x : "0") + "\t1\t0\n";
+        mitG += (i ? x : "0") + "\t" + (i ? x : "0") + "\t1\t0\t" + (i ? g : "1") + "\n";
+    }
+    const CliFall faelle[] = {
+        {"table", {"tabelle", "x", "--g", "x+1", "--koord", "0", "1", "1", "-1", "1", "1", "--groesse",
+                   "100", "40"},
+         0, mitG.c_str(), ""},
+        {"report", {"diskussion", "x^2", "--g", "x+2"}, 0, bericht.c_str(), "Fertig"},
+        // 4.5 between the intersections, then x^2 - x - 2 from 2 to 3: 11/6.
+        {"split integral", {"flaeche", "x^2", "--g", "x+2", "--von", "-1", "--bis", "3"}, 0,
+         "Fläche zwischen f und g [ -1 ; 3 ] :  6.333 = 4.5 + 1.833\n", "Fertig"},
+        {"tool between the intersections", {"flaeche", "x^3", "--g", "x", "--bei", "0.5"}, 0,
+         "Fläche zwischen f und g [ 0 ; 1 ] :  0.25\n", "Fertig"},
+        {"pole inside", {"flaeche", "x", "--g", "1/x", "--von", "-2", "--bis", "2"}, 0,
+         "Fläche konnte nicht berechnet werden.\n", "Fertig"},
+        // 8 - 2x^2 from -2 to 2: 64/3, one part.
+        {"raw", {"flaeche", "x^2", "--g", "8-x^2", "--von", "-2", "--bis", "2", "--roh"}, 0,
+         "-2 2 21.333333333333332 21.333333333333332\n", "Diskutiere Funktion"},
+        {"empty g is none", {"tabelle", "x", "--g", "", "--koord", "0", "1", "1", "-1", "1", "1",
+                             "--groesse", "100", "40"},
+         0, ohneG.c_str(), ""},
+        {"g rejected", {"tabelle", "x", "--g", "x+"}, 1, "", "g: Funktionsterm fehlerhaft"},
+        {"g without its term", {"graph", "x", "--bild", "x.png", "--g"}, 2, "", "--g braucht einen Term"},
+    };
+    PruefeFaelle(faelle);
+}
+
 } // namespace
 } // namespace kurvilo::test

@@ -2,6 +2,7 @@
 
 #include "tests/analyse/hilfen.h"
 #include "term/auswerten.h"
+#include "term/parser.h"
 
 namespace kurvilo {
 namespace {
@@ -117,6 +118,32 @@ TEST(BaueBericht, HeadingsAndLayoutOfTheFiftyLines) {
     }
     // The report scrolls over all 50 lines.
     EXPECT_EQ(Scrollbereich(0, 800, 10 * 16, Textmasse{16, 8}, 50).vertikal, 40);
+}
+
+// With g its section follows the search's, in their layout, and the sections
+// of the complete discussion move down by its five lines.
+TEST(BaueBericht, DieSchnittpunkteVonFUndGNachDerSuche) {
+    test::Statusprotokoll status;
+    KeinAbbruch nie;
+    Funktionsdaten d = Funktion("x^3", "3*x^2", "6*x");
+    SetzeG(d, "x", ParseTerm("x"));
+    const Bericht kurz = BaueBericht(d, {}, 6, 0, status, nie);
+    const Bericht voll = BaueBericht(d, {}, 6, 0, status, nie, true);
+    ASSERT_EQ(kurz.zeilen.size(), 20u);
+    ASSERT_EQ(voll.zeilen.size(), 55u);
+    EXPECT_FALSE(kurz.zeilen[15] || kurz.zeilen[16] || kurz.zeilen[18]);
+    EXPECT_EQ(*kurz.zeilen[17], "Schnittpunkte von f und g | f(x)=g(x)");
+    EXPECT_EQ(*kurz.zeilen[19], " S(-1|-1) S(0|0) S(1|1) ");
+    for (int z = 0; z < 20; ++z)
+        EXPECT_EQ(voll.zeilen[z], kurz.zeilen[z]) << z;
+    EXPECT_EQ(*voll.zeilen[22], "Symmetrie");
+    EXPECT_EQ(*voll.zeilen[24], " punktsymmetrisch zum Ursprung ");
+    const std::string csv = BerichtAlsCsv(voll);
+    EXPECT_NE(csv.find("Schnittpunkte von f und g;Schnittpunkt;-1;-1;\n"
+                       "Schnittpunkte von f und g;Schnittpunkt;0;0;\n"
+                       "Schnittpunkte von f und g;Schnittpunkt;1;1;\nSymmetrie;"),
+              std::string::npos)
+        << csv;
 }
 
 TEST(BaueBericht, ACancelledSearchBuildsNothingAfterIt) {
