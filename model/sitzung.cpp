@@ -308,9 +308,10 @@ Sitzungslesung LiesSitzung(std::string_view text) {
         for (const Schluessel& e : Schluesseltabelle)
             if (e.name == name) k = &e;
         if (!k && name != SchluesselA && name != SchluesselG) continue; // a later version's key
-        if (!gelesen.insert(k ? k->name : name == SchluesselG ? SchluesselG : SchluesselA).second)
+        const std::string_view schluessel = k ? k->name : name == SchluesselG ? SchluesselG : SchluesselA;
+        if (!gelesen.insert(schluessel).second)
             return Fehler(ort + "steht mehr als einmal in der Datei");
-        fund.schluessel[k ? k->name : name == SchluesselG ? SchluesselG : SchluesselA] = nummer;
+        fund.schluessel[schluessel] = nummer;
         if (name == SchluesselG) {
             // An empty value is no g, as an empty field of its dialog.
             std::string t;
