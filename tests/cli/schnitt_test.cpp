@@ -71,7 +71,7 @@ TEST(CliG, ColumnSectionAndArea) {
                              "--groesse", "100", "40"},
          0, ohneG.c_str(), ""},
         {"g rejected", {"tabelle", "x", "--g", "x+"}, 1, "", "g: Funktionsterm fehlerhaft"},
-        {"g without its term", {"graph", "x", "--bild", "x.png", "--g"}, 2, "", "--g braucht einen Term"},
+        {"g without its term", {"tabelle", "x", "--g"}, 2, "", "--g braucht einen Term"},
     };
     PruefeFaelle(faelle);
 }
