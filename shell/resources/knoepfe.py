@@ -36,6 +36,38 @@ SCHRIFT = {
 }
 
 
+def bogen(mx, my, rx, ry, von, bis, n=12):
+    """Points of an elliptic arc, angles in degrees, y downwards."""
+    return [(mx + rx * math.cos(math.radians(von + (bis - von) * i / n)),
+             my - ry * math.sin(math.radians(von + (bis - von) * i / n))) for i in range(n + 1)]
+
+
+# The same characters as strokes through the pixel centres of the 5 x 7 grid,
+# for the pictures of twice the size.
+ZUEGE = {
+    'f': [[(1, 6), (1, 1.2)] + bogen(2.6, 1.4, 1.6, 1.4, 180, 75, 6)[1:], [(0, 3), (3, 3)]],
+    'x': [[(0, 2), (4, 6)], [(4, 2), (0, 6)]],
+    '(': [bogen(3.6, 3, 2.6, 3, 130, 230)],
+    ')': [bogen(0.4, 3, 2.6, 3, 50, -50)],
+    '?': [bogen(2, 1.6, 1.9, 1.6, 160, -60) + [(2, 4)], [(2, 6)]],
+}
+
+
+def abstand(x, y, a, b):
+    """Distance of (x, y) from the segment a-b."""
+    (ax, ay), (bx, by) = a, b
+    dx, dy = bx - ax, by - ay
+    t = 0 if dx == dy == 0 else max(0, min(1, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(x - ax - t * dx, y - ay - t * dy)
+
+
+# Digits 3 x 5 fine pixels, for the entries of the table at twice the size.
+ZIFFERN = {
+    '0': ["###", "#.#", "#.#", "#.#", "###"], '1': [".#.", "##.", ".#.", ".#.", "###"],
+    '2': ["##.", "..#", ".#.", "#..", "###"], '-': ["...", "...", "###", "...", "..."],
+}
+
+
 class Bild:
     """Drawn in the coordinates of the small picture; k pixels each way per unit."""
 
@@ -70,12 +102,37 @@ class Bild:
 
     def text(self, x, y, text, f, gross=1):
         for zeichen in text:
-            for zy, zeile in enumerate(SCHRIFT[zeichen]):
-                for zx, c in enumerate(zeile):
-                    if c == '#':
-                        self.rechteck(x + zx * gross, y + zy * gross,
-                                      x + zx * gross + gross - 1, y + zy * gross + gross - 1, f)
+            if self.k > 1:
+                self.zug(x, y, ZUEGE[zeichen], f, gross)
+            else:
+                for zy, zeile in enumerate(SCHRIFT[zeichen]):
+                    for zx, c in enumerate(zeile):
+                        if c == '#':
+                            self.rechteck(x + zx * gross, y + zy * gross,
+                                          x + zx * gross + gross - 1,
+                                          y + zy * gross + gross - 1, f)
             x += 6 * gross
+
+    def zug(self, x, y, zuege, f, gross):
+        """A character of ZUEGE on the fine pixels: its strokes as wide as a
+        unit of the small font, so its weight stays, its slants and curves
+        stepped on the fine pixels instead of in blocks of k."""
+        halb = gross / 2
+        strecken = []
+        for zug in zuege:
+            punkte = [(x + (px + 0.5) * gross, y + (py + 0.5) * gross) for px, py in zug]
+            strecken += list(zip(punkte, punkte[1:])) or [(punkte[0], punkte[0])]
+        for fy in range(int(y * self.k), int((y + 7 * gross) * self.k) + 1):
+            for fx in range(int(x * self.k), int((x + 5 * gross) * self.k) + 1):
+                ux, uy = (fx + 0.5) / self.k, (fy + 0.5) / self.k
+                if any(abstand(ux, uy, a, b) <= halb for a, b in strecken):
+                    if 0 <= fx < self.b and 0 <= fy < self.h:
+                        self.p[fy][fx] = f
+
+    def feinpunkt(self, fx, fy, f):
+        """One pixel of the fine picture (k > 1)."""
+        if 0 <= fx < self.b and 0 <= fy < self.h:
+            self.p[fy][fx] = f
 
     def kurve(self, fn, x0, x1, f, dicke=1):
         alt = None
@@ -176,14 +233,34 @@ def tab(b):
     b.rechteck(6, 7, 32, 32, WEISS)
     b.rahmen(6, 7, 32, 32, SCHWARZ)
     b.rechteck(7, 8, 31, 12, PETROL)
+    if b.k == 1:
+        for y in (13, 19, 25):
+            b.linie(6, y, 32, y, GRAU)
+        b.linie(15, 7, 15, 32, SCHWARZ)
+        b.linie(24, 7, 24, 32, GRAU)
+        for y in (15, 21, 27):
+            b.linie(9, y + 1, 12, y + 1, MARINE)
+            b.linie(17, y + 1, 22, y + 1, ROT)
+            b.linie(26, y + 1, 30, y + 1, ROT)
+        return
+    # Twice the size: hairlines between the rows, and the entries written out
+    # (x, x^2, 2x for x = -1, 0, 1) where the small picture has bars.
+    k = b.k
     for y in (13, 19, 25):
-        b.linie(6, y, 32, y, GRAU)
+        for fx in range(6 * k, 33 * k):
+            b.feinpunkt(fx, y * k, GRAU)
     b.linie(15, 7, 15, 32, SCHWARZ)
-    b.linie(24, 7, 24, 32, GRAU)
-    for y in (15, 21, 27):
-        b.linie(9, y + 1, 12, y + 1, MARINE)
-        b.linie(17, y + 1, 22, y + 1, ROT)
-        b.linie(26, y + 1, 30, y + 1, ROT)
+    for fy in range(7 * k, 33 * k):
+        b.feinpunkt(24 * k, fy, GRAU)
+    for zeile, werte in zip((15, 21, 27), (("-1", "1", "-2"), ("0", "0", "0"), ("1", "1", "2"))):
+        for links, farbe, wert in zip((8, 17, 26), (MARINE, ROT, ROT), werte):
+            fx = links * k + (2 if len(wert) == 1 else 0)
+            for ziffer in wert:
+                for zy, reihe in enumerate(ZIFFERN[ziffer]):
+                    for zx, c in enumerate(reihe):
+                        if c == '#':
+                            b.feinpunkt(fx + zx, zeile * k - 1 + zy, farbe)
+                fx += 4
 
 
 def funkhelp(b):

@@ -224,14 +224,12 @@ TEST_F(Leiste, KnoepfeHabenIhrenHinweisAlsTooltip) {
 }
 
 // Every button picture has a twin of twice the size for finer screens: the
-// same figure, so its outline and bevel fall on the doubled pixels; where it
-// has slanted lines or curves they are drawn anew rather than enlarged, so
-// somewhere it differs from the small one doubled.
+// same figure, so its outline and bevel fall on the doubled pixels; its
+// slants, curves, letters and the table's entries are drawn anew on the finer
+// pixels, so none is the small one enlarged.
 TEST(Knopfbilder, DoppelteGroesseFuerFeinereBildschirme) {
-    const std::pair<const char*, bool> bilder[] = {
-        {"btfx", false},  {"btkoord", true}, {"btplot", true}, {"btdisk", true}, {"bttab", false},
-        {"btfunkhelp", false}, {"btxy", true}, {"bttan", true},  {"btint", true}};
-    for (const auto& [name, schraeg] : bilder)
+    for (const char* name : {"btfx", "btkoord", "btplot", "btdisk", "bttab", "btfunkhelp", "btxy",
+                             "bttan", "btint"})
         for (const char* n : {"1", "2"}) {
             const std::string klein = std::string(name) + n;
             SCOPED_TRACE(klein);
@@ -249,7 +247,7 @@ TEST(Knopfbilder, DoppelteGroesseFuerFeinereBildschirme) {
                         vergroessert = vergroessert && f == k.Pixel(x, y);
                     }
                 }
-            EXPECT_EQ(vergroessert, !schraeg);
+            EXPECT_FALSE(vergroessert);
         }
 }
 
