@@ -169,16 +169,22 @@ void Graphfenster::Flaeche(double A, double B, bool mitIntegral) {
     status_.ZeigeStatus("Berechne Fl\xE4"
                         "che");
     const Flaechenergebnis e = BerechneFlaeche(Kurve(0), Kurve(1), Raster(), A, B);
+    ZeigeFlaeche(e.Inhalt != undefiniert, e.untere, e.obere, false,
+                 Flaechentext(e, xProPixel_, mitIntegral));
+}
+
+void Graphfenster::ZeigeFlaeche(bool berechnet, double untere, double obere, bool bisG,
+                                const std::string& text) {
     // A paint still pending (where a dialog covered the plot) must not put its
     // final status text over the result, nor paint over the shading; the
     // shading of an earlier area goes, so that only this one is shown.
     if (schattiert_) umgebung_.AllesNeuZeichnen();
     umgebung_.AusstehendesZeichnen();
-    if (e.Inhalt != undefiniert) {
-        SchattiereFlaeche(*umgebung_.Fensterflaeche(), e.untere, e.obere);
+    if (berechnet) {
+        SchattiereFlaeche(*umgebung_.Fensterflaeche(), untere, obere, bisG);
         schattiert_ = true;
     }
-    status_.ZeigeStatus(Flaechentext(e, xProPixel_, mitIntegral));
+    status_.ZeigeStatus(text);
 }
 
 void Graphfenster::FlaecheZwischen(double A, double B) {
@@ -189,10 +195,8 @@ void Graphfenster::FlaecheZwischen(double A, double B) {
         e = BerechneZwischenflaeche(*terme_[0], *terme_[KurveG], koord_,
                                     Suchgenauigkeit(opt_.Zeichengenauigkeit), a_, A, B, status_,
                                     abbruch_);
-    umgebung_.AusstehendesZeichnen();
-    if (e.Inhalt != undefiniert)
-        SchattiereFlaeche(*umgebung_.Fensterflaeche(), e.untere, e.obere, true);
-    status_.ZeigeStatus(Zwischenflaechentext(e, xProPixel_));
+    ZeigeFlaeche(e.Inhalt != undefiniert, e.untere, e.obere, true,
+                 Zwischenflaechentext(e, xProPixel_));
 }
 
 void Graphfenster::SchattiereFlaeche(Zeichenflaeche& dc, double untere, double obere, bool bisG) {

@@ -180,6 +180,9 @@ private:
     bool Polsuche(Zeichenflaeche& dc, int i, double x1, double y1, double x2, double y2, double a,
                   bool abwaerts);
     void Faktoren();
+    // The result of an area in the status line, shaded when it was computed.
+    void ZeigeFlaeche(bool berechnet, double untere, double obere, bool bisG,
+                      const std::string& text);
     Zeilenraster Zeilen() const;
     std::vector<int> Abtaststellen(int links, int rechts) const;
     bool Zeige(bool neu);
