@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include "term/parser.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -197,6 +198,26 @@ TEST(Integraldialog, AbbruchLaesstDieGrenzen) {
     dialog.Element<QPushButton>(2)->click();
     EXPECT_EQ(dialog.Ergebnis(), 2);
     EXPECT_EQ(zustand.integralgrenzen.untereGrenze, -1);
+}
+
+// "zwischen f und g" can only be had with g, and OK keeps it.
+TEST(Integraldialog, ZwischenFUndGNurMitG) {
+    for (const bool mitG : {false, true}) {
+        SCOPED_TRACE(mitG);
+        Mitschrift status;
+        Programmzustand zustand(status);
+        if (mitG) SetzeG(zustand.funktionsdaten, "x", ParseTerm("x"));
+        Integraldialog dialog(nullptr, zustand);
+        dialog.ZeigeNichtmodal();
+        QCheckBox* kasten = dialog.Element<QCheckBox>(105);
+        ASSERT_TRUE(kasten);
+        EXPECT_EQ(kasten->isEnabled(), mitG);
+        EXPECT_FALSE(kasten->isChecked());
+        if (mitG) kasten->click();
+        dialog.Element<QPushButton>(1)->click();
+        EXPECT_EQ(dialog.Ergebnis(), 1);
+        EXPECT_EQ(zustand.integralgrenzen.zwischenFundG, mitG);
+    }
 }
 
 } // namespace
