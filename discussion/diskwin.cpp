@@ -94,7 +94,8 @@ void Disktext::StarteExakt() {
         if (!r) {
             neu->meldung = exakt::Ladefehler();
         } else if (an) {
-            neu->werte = BerechneExakt(*r, daten, koord, a, e, *an, exakt::Standardbudget, stop);
+            neu->werte =
+                BerechneExakt(*r, daten, koord, a, e, *an, exakt::Standardbudget, stop, &neu->weg);
         }
         QMetaObject::invokeMethod(
             this,

@@ -79,13 +79,31 @@ std::vector<Zeile> Zeilen(const ExakteWerte& w) {
     return z;
 }
 
+constexpr const char* Wegueberschrift = "Rechenweg";
+
+// A step in the view's character set: the arrow and the sign the report's
+// headings write as "=>" and "<>".
+std::string Schritt(const std::string& utf8) {
+    std::string s = utf8;
+    for (const auto& [von, nach] : {std::pair<std::string, std::string>{"\u21d2", "=>"}, {"\u2260", "<>"}})
+        for (std::size_t n = s.find(von); n != std::string::npos; n = s.find(von, n + nach.size()))
+            s.replace(n, von.size(), nach);
+    return Utf8NachCp1252(s);
+}
+
+// Lines of the way to the result below the values: empty line, heading, empty
+// line, the steps.
+int Weghoehe(const Exaktanzeige& a) {
+    return a.weg.empty() ? 0 : 3 + static_cast<int>(a.weg.size());
+}
+
 } // namespace
 
 int Exakthoehe(const Exaktanzeige& a) {
     if (!a.werte) return a.meldung.empty() ? 0 : 4;
     int h = 3; // empty line, heading, empty line
     for (const Zeile& z : Zeilen(*a.werte)) h += z.oben + z.unten - 1;
-    return h;
+    return h + Weghoehe(a);
 }
 
 int Exaktbreite(const Exaktanzeige& a, Zeichenflaeche& mess, int zeilenhoehe) {
@@ -100,6 +118,7 @@ int Exaktbreite(const Exaktanzeige& a, Zeichenflaeche& mess, int zeilenhoehe) {
         for (const Stueck& s : z.stuecke) b += s.term ? satz.Breite(s.term.get()) : satz.Textbreite(s.text);
         breite = std::max(breite, b);
     }
+    for (const std::string& s : a.weg) breite = std::max(breite, satz.Textbreite(Schritt(s)));
     return breite;
 }
 
@@ -129,12 +148,19 @@ void ZeichneExakt(Zeichenflaeche& flaeche, Zeichenflaeche& mess, const Exaktanze
         }
         l += z.oben + z.unten - 1;
     }
+    if (a.weg.empty()) return;
+    satz.ZeichneText(x, (l + 1) * zeilenhoehe, Wegueberschrift);
+    l += 3;
+    for (const std::string& s : a.weg) satz.ZeichneText(x, l++ * zeilenhoehe, Schritt(s));
 }
 
 std::string ExaktAlsText(const Exaktanzeige& a) {
     if (!a.werte) return a.meldung.empty() ? "" : "\n" + Cp1252NachUtf8(a.meldung) + "\n";
     std::string t = "\nExakte Werte\n\n";
     for (const std::string& z : Exaktzeilentexte(*a.werte)) t += z + "\n";
+    if (a.weg.empty()) return t;
+    t += "\nRechenweg\n\n";
+    for (const std::string& z : a.weg) t += z + "\n";
     return t;
 }
 

@@ -15,6 +15,7 @@ namespace kurvilo {
 // engine works, or why there are none).
 struct Exaktanzeige {
     std::optional<ExakteWerte> werte;
+    Rechenweg weg; // the steps to zeros, extrema and inflection points, below the values
     std::string meldung; // code page 1252
 };
 
@@ -27,7 +28,8 @@ int Exaktbreite(const Exaktanzeige& a, Zeichenflaeche& mess, int zeilenhoehe);
 void ZeichneExakt(Zeichenflaeche& flaeche, Zeichenflaeche& mess, const Exaktanzeige& a,
                   int zeilenhoehe, int x, int zeile);
 // The section as text lines (UTF-8) for copies and exports: an empty line,
-// "Exakte Werte", an empty line and the six lines, or the message.
+// "Exakte Werte", an empty line and the six lines, then the same for
+// "Rechenweg" and its steps; or the message.
 std::string ExaktAlsText(const Exaktanzeige& a);
 
 } // namespace kurvilo

@@ -280,6 +280,10 @@ TEST_F(DiskwinTest, ExakteWerteUnterDemBericht) {
     ASSERT_TRUE(text.Exakt().werte);
     EXPECT_EQ(Exaktzeilentexte(*text.Exakt().werte)[0], "Nullstellen: N(-sqrt(3)|0) N(0|0) N(sqrt(3)|0)");
     EXPECT_EQ(text.Bereich().vertikal, ohne + Exakthoehe(text.Exakt()));
+    // The way to the result follows, and the copy takes both.
+    const std::string kopie = ExaktAlsText(text.Exakt());
+    EXPECT_NE(kopie.find("\nExakte Werte\n\nNullstellen: N(-sqrt(3)|0)"), std::string::npos) << kopie;
+    EXPECT_NE(kopie.find("\nRechenweg\n\nNullstellen\nf(x)=0\n"), std::string::npos) << kopie;
 
     text.SetzeExakt(false);
     EXPECT_FALSE(text.Exakt().werte);

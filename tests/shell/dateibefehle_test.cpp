@@ -372,13 +372,14 @@ TEST_F(Dateimenue, ExportJederArtLiestSichZurueck) {
          [](const QByteArray& d, Hauptfenster&) {
              const QStringList z = QString::fromUtf8(d).split('\n');
              // The 50 lines of the whole discussion, then the exact section
-             // (once the engine is done), each ended.
-             ASSERT_EQ(z.size(), 60);
+             // (once the engine is done) and the way to it, each ended.
+             ASSERT_GT(z.size(), 60);
              EXPECT_TRUE(z[0].startsWith("Funktionsdiskussion von f(x)"));
              EXPECT_EQ(z[7], QString::fromUtf8("Extrema | f´(x)=0 , f´´(x)<>0"));
              EXPECT_EQ(z[44], QString::fromUtf8(" fallend(-10;0) steigend(0;10) "));
              EXPECT_EQ(z[51], QString::fromUtf8("Exakte Werte"));
              EXPECT_TRUE(z[53].startsWith("Nullstellen:")) << z[53].toStdString();
+             EXPECT_EQ(z[60], QString::fromUtf8("Rechenweg"));
          }},
         {"Bericht CSV", Modus::Diskussion, 10,
          [](const QByteArray& d, Hauptfenster&) {
