@@ -1,14 +1,10 @@
 // Suche/N runs the search of term N alone, Bericht/N the whole report (search
 // and the sections after it), both on -10..10 x -10..10 at p = 6, so that the
 // two can be paired; the ratio is the cost of the sections.
+#include "bench/diskussion/daten.h"
 #include "discussion/bericht.h"
-#include "model/ableitungen.h"
-#include "term/parser.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <cstdio>
 
 namespace {
 
@@ -26,23 +22,8 @@ const Fall Faelle[] = {
 };
 constexpr int AnzahlFaelle = sizeof Faelle / sizeof Faelle[0];
 
-struct Stumm final : Statusausgabe {
-    void ZeigeStatus(std::string_view) override {}
-    void ZeigeFehler(std::string_view) override {}
-};
-
-Funktionsdaten Daten(const char* term) {
-    Funktionsdaten d;
-    d.termtext = term;
-    Term f = ParseTerm(term);
-    if (!f) {
-        std::fprintf(stderr, "term rejected: %s\n", term);
-        std::exit(1);
-    }
-    d.f = std::move(f);
-    BerechneAbleitungen(d);
-    return d;
-}
+using bench::Daten;
+using bench::Stumm;
 
 void Suche(benchmark::State& state) {
     const Fall& fall = Faelle[state.range(0)];

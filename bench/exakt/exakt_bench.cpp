@@ -2,11 +2,11 @@
 // Exakt/N the exact pass after it (the engine's calls and the cross-check,
 // with the report's results given), on -10..10 x -10..10 at p = 6 and a = 1;
 // the terms are those of the evaluation benchmark. The engine is loaded and
-// warmed up before the first measurement: its start is paid once per process.
+// each term's pass run once before it is measured: loading is paid once per
+// process, and Giac keeps what it learnt about a term.
 #include "analyse/exaktewerte.h"
+#include "bench/diskussion/daten.h"
 #include "discussion/bericht.h"
-#include "model/ableitungen.h"
-#include "term/parser.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,23 +24,8 @@ const char* const Terme[] = {
 constexpr int AnzahlTerme = sizeof Terme / sizeof Terme[0];
 constexpr double A = 1;
 
-struct Stumm final : Statusausgabe {
-    void ZeigeStatus(std::string_view) override {}
-    void ZeigeFehler(std::string_view) override {}
-};
-
-Funktionsdaten Daten(const char* term) {
-    Funktionsdaten d;
-    d.termtext = term;
-    Term f = ParseTerm(term);
-    if (!f) {
-        std::fprintf(stderr, "term rejected: %s\n", term);
-        std::exit(1);
-    }
-    d.f = std::move(f);
-    BerechneAbleitungen(d);
-    return d;
-}
+using bench::Daten;
+using bench::Stumm;
 
 exakt::Rechner& Engine() {
     static exakt::Rechner* r = [] {
