@@ -100,7 +100,7 @@ int Weghoehe(const Exaktanzeige& a) {
 } // namespace
 
 int Exakthoehe(const Exaktanzeige& a) {
-    if (!a.werte) return a.meldung.empty() ? 0 : 4;
+    if (!a.werte) return a.meldung.empty() ? 0 : 2;
     int h = 3; // empty line, heading, empty line
     for (const Zeile& z : Zeilen(*a.werte)) h += z.oben + z.unten - 1;
     return h + Weghoehe(a);

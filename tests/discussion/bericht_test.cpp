@@ -1,4 +1,6 @@
 #include "discussion/bericht.h"
+#include "discussion/exaktbild.h"
+#include "platform/aufzeichnung.h"
 
 #include "tests/analyse/hilfen.h"
 #include "term/auswerten.h"
@@ -374,6 +376,35 @@ TEST(ZeichneBericht, OnlyTheLinesInTheAreaToPaintAtTheirScrolledPlace) {
         ZeichneBericht(t, b, masse, 0, 10, 100, 300);
         EXPECT_TRUE(t.texte.empty());
     }
+}
+
+// The exact section on the report's grid: a fraction takes its row three
+// lines (numerator, bar, denominator) with the texts on the bar's line, a
+// refused value is written behind "~".
+TEST(Exaktbild, ZeilenDesAbschnitts) {
+    Exaktanzeige a;
+    a.werte.emplace();
+    a.werte->zeilen[0] = {{Eintragsform::Punkt, "N", {{"sqrt(3)/3", true}, {"0", true}}, ""},
+                          {Eintragsform::Punkt, "N", {{"1.5", false}, {"0", true}}, ""}};
+    EXPECT_EQ(Exakthoehe(a), 3 + 3 + 5);
+    Aufzeichnung bild(Schrift::Fest(8, 16));
+    ZeichneExakt(bild, bild, a, 16, 0, 0);
+    const auto steht = [&](const std::string& text, int y) {
+        for (const Textsatz& t : bild.Texte())
+            if (t.text == text) return t.y == y;
+        return false;
+    };
+    EXPECT_TRUE(steht("Exakte Werte", 16));
+    EXPECT_TRUE(steht("Nullstellen:", 4 * 16));
+    EXPECT_TRUE(steht("~1.5", 4 * 16));
+    EXPECT_TRUE(steht("Extrema:", 6 * 16));
+    EXPECT_TRUE(steht("Asymptoten:", 10 * 16));
+    EXPECT_FALSE(bild.Linien().empty()); // the bar and the root sign
+    EXPECT_EQ(ExaktAlsText(a).substr(0, 48), "\nExakte Werte\n\nNullstellen: N(sqrt(3)/3|0) N(\u2248");
+
+    // While the engine works only the message shows, after an empty line.
+    const Exaktanzeige warten{std::nullopt, {}, "Exakte Werte werden berechnet ..."};
+    EXPECT_EQ(Exakthoehe(warten), 2);
 }
 
 } // namespace
