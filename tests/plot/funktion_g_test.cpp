@@ -71,5 +71,23 @@ TEST(FunktionG, TastenUndWertewerkzeugErreichenG) {
     EXPECT_EQ(s.status.letzte(), "x = 2 ; f(x) = 4 ; g(x) = 4");
 }
 
+// With g the area tool takes the intersections around the click as bounds and
+// shades between the two curves.
+TEST(FunktionG, FlaechenwerkzeugZwischenDenSchnittpunkten) {
+    Aufbau s("x^2", "2*x");
+    SetzeG(s.F, "x+2", T("x+2"));
+    auto& g = s.Oeffne();
+    g.SetzeWerkzeug(Werkzeug::Flaeche);
+    g.LinksGedrueckt({200, 10, false}); // x = 0
+    EXPECT_EQ(s.status.letzte(), "Fl\xE4"
+                                 "che zwischen f und g [ -1 ; 2 ] :  4.5");
+    // The hatching of column 200 runs from g's row (2) towards f's (0).
+    bool spalte = false;
+    for (const Strecke& l : s.fenster.bildschirm->strecken)
+        spalte = spalte || (l.x1 == 200 && l.x2 == 200 && std::min(l.y1, l.y2) > 110 &&
+                            std::max(l.y1, l.y2) <= 150);
+    EXPECT_TRUE(spalte);
+}
+
 } // namespace
 } // namespace kurvilo::test
