@@ -29,6 +29,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
+#include "term/parser.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -158,6 +159,19 @@ TEST_F(Fenster, MenuHasTheTabledItems) {
                                                "&\xC3\x9C"
                                                "ber 902"};
     EXPECT_EQ(texte, erwartet);
+}
+
+// g alone with a makes the family: the a box opens, the table's fifth column
+// names g, and its heading the a.
+TEST_F(Fenster, TableWithGAndItsFamilyParameter) {
+    SetzeG(fenster->Zustand().funktionsdaten, "a*x", GeteilterTerm(ParseTerm("a*x")));
+    fenster->Befehl(203, 0);
+    auto* tabelle = dynamic_cast<Tabellenfenster*>(fenster->Ansicht());
+    ASSERT_TRUE(tabelle);
+    EXPECT_TRUE(fenster->Leiste().AListe().isEnabled());
+    EXPECT_EQ(tabelle->Tabelle().Spalten(), 5);
+    EXPECT_EQ(tabelle->Label(105).text().toStdString(), "Funktionswert g(x)");
+    EXPECT_EQ(tabelle->Label(100).text().toStdString(), "Funktionswerte [-10, 10]; a= -2");
 }
 
 TEST_F(Fenster, TableWithTheDefaults) {
