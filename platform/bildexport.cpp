@@ -12,6 +12,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <system_error>
+#include <thread>
+#include <vector>
+#include <zlib.h>
 
 namespace kurvilo {
 
@@ -90,58 +94,174 @@ std::string AlsPng(const Aufzeichnung& bild, Groesse pixel) {
 
 namespace {
 
-// Qt's quality for zlib's level 3: the level is (100 - quality) * 9 / 91.
-constexpr int PaletteQualitaet = 60;
+// Runs arbeit(0) .. arbeit(n - 1) side by side; without threads one after another.
+template <class Arbeit> void Nebeneinander(std::size_t n, const Arbeit& arbeit) {
+    std::vector<std::thread> helfer;
+    try {
+        for (std::size_t i = 1; i < n; ++i)
+            helfer.emplace_back([&arbeit, i] { arbeit(i); });
+    } catch (const std::system_error&) {
+        // no more threads: the rest here
+    }
+    arbeit(0);
+    for (std::size_t i = helfer.size() + 1; i < n; ++i)
+        arbeit(i);
+    for (std::thread& t : helfer)
+        t.join();
+}
 
-// The image with a palette of its colours in the order met, or a null image
-// when it has more than 256 or is no 32-bit opaque image.
-QImage MitPalette(const QImage& bild) {
-    if (bild.format() != QImage::Format_RGB32) return {};
+// Rows y0..y1 of an image as PNG's image data of a palette image: a filter
+// byte 0 before each row, then the palette indices. The palette is the strip's
+// own, in the order its colours are met; viele when it has more than 256.
+struct Streifen {
+    int y0 = 0, y1 = 0;
+    std::vector<QRgb> farben;
+    std::vector<std::uint8_t> zeilen;
+    bool viele = false;
+    std::string gepackt;
+    bool gut = false;
+};
+
+void Indiziere(const QImage& bild, Streifen& s) {
+    const std::size_t breite = std::size_t(bild.width());
     // Open addressing on 512 places: at most 256 colours are kept.
     constexpr std::uint32_t leer = 0; // no colour of Format_RGB32 has alpha 0
     std::array<std::uint32_t, 512> farbe{};
     std::array<std::uint8_t, 512> index{};
-    QList<QRgb> tabelle;
-    QImage ergebnis(bild.size(), QImage::Format_Indexed8);
-    if (ergebnis.isNull()) return {};
+    s.zeilen.resize((breite + 1) * std::size_t(s.y1 - s.y0));
     std::uint32_t letzte = leer;
     std::uint8_t letzterIndex = 0;
-    const int breite = bild.width(), hoehe = bild.height();
-    for (int y = 0; y < hoehe; ++y) {
+    std::uint8_t* ziel = s.zeilen.data();
+    for (int y = s.y0; y < s.y1; ++y) {
         const auto* zeile = reinterpret_cast<const std::uint32_t*>(bild.constScanLine(y));
-        std::uint8_t* ziel = ergebnis.scanLine(y);
-        for (int x = 0; x < breite; ++x) {
-            const std::uint32_t p = zeile[x] | 0xFF000000u;
-            if (p != letzte) {
-                std::size_t platz = (p * 2654435761u) >> 23;
-                while (farbe[platz] != leer && farbe[platz] != p)
+        *ziel++ = 0;
+        for (std::size_t x = 0; x < breite; ++x) {
+            const std::uint32_t q = zeile[x] | 0xFF000000u;
+            if (q != letzte) {
+                std::size_t platz = (q * 2654435761u) >> 23;
+                while (farbe[platz] != leer && farbe[platz] != q)
                     platz = (platz + 1) & 511;
                 if (farbe[platz] == leer) {
-                    if (tabelle.size() == 256) return {};
-                    farbe[platz] = p;
-                    index[platz] = static_cast<std::uint8_t>(tabelle.size());
-                    tabelle.push_back(p);
+                    if (s.farben.size() == 256) {
+                        s.viele = true;
+                        return;
+                    }
+                    farbe[platz] = q;
+                    index[platz] = static_cast<std::uint8_t>(s.farben.size());
+                    s.farben.push_back(q);
                 }
-                letzte = p;
+                letzte = q;
                 letzterIndex = index[platz];
             }
-            ziel[x] = letzterIndex;
+            *ziel++ = letzterIndex;
         }
     }
-    ergebnis.setColorTable(tabelle);
-    return ergebnis;
+}
+
+// The strip's indices into the common palette, then the strip as a raw deflate
+// run at level 3 that ends on a byte (Z_SYNC_FLUSH), the last strip with the
+// final block.
+void Packe(Streifen& s, const std::array<std::uint8_t, 256>& neu, std::size_t breite, bool letzter) {
+    std::uint8_t* z = s.zeilen.data();
+    for (int y = s.y0; y < s.y1; ++y, z += breite + 1)
+        for (std::size_t x = 1; x <= breite; ++x)
+            z[x] = neu[z[x]];
+    z_stream strom{};
+    if (deflateInit2(&strom, 3, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
+    s.gepackt.resize(deflateBound(&strom, uLong(s.zeilen.size())) + 16);
+    strom.next_in = s.zeilen.data();
+    strom.avail_in = uInt(s.zeilen.size());
+    strom.next_out = reinterpret_cast<Bytef*>(s.gepackt.data());
+    strom.avail_out = uInt(s.gepackt.size());
+    const int rc = deflate(&strom, letzter ? Z_FINISH : Z_SYNC_FLUSH);
+    s.gut = (letzter ? rc == Z_STREAM_END : rc == Z_OK) && strom.avail_in == 0;
+    s.gepackt.resize(strom.total_out);
+    deflateEnd(&strom);
+}
+
+void Anhaengen32(std::string& s, std::uint32_t w) {
+    for (int i = 3; i >= 0; --i)
+        s.push_back(char((w >> (8 * i)) & 0xFF));
+}
+
+void Abschnitt(std::string& datei, const char* art, const std::string& inhalt) {
+    Anhaengen32(datei, std::uint32_t(inhalt.size()));
+    const std::size_t anfang = datei.size();
+    datei.append(art, 4);
+    datei += inhalt;
+    const auto* daten = reinterpret_cast<const Bytef*>(datei.data() + anfang);
+    Anhaengen32(datei, std::uint32_t(crc32(0, daten, uInt(datei.size() - anfang))));
+}
+
+// An 8-bit palette PNG of an image of at most 256 colours, the palette in the
+// order the colours are met: IHDR, PLTE, one IDAT whose zlib stream is the
+// strips' deflate runs behind one header and before the Adler-32 of all rows,
+// IEND. Empty for other images and on an error of zlib.
+std::string PalettenPng(const QImage& bild) {
+    if (bild.format() != QImage::Format_RGB32 || bild.width() <= 0 || bild.height() <= 0)
+        return {};
+    const std::size_t breite = std::size_t(bild.width());
+    // Strips of at least 256 kB, no more than the cores (8 at most) and within
+    // zlib's 32-bit counts.
+    const std::size_t bytes = (breite + 1) * std::size_t(bild.height());
+    const unsigned kerne = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    const std::size_t n = std::clamp<std::size_t>(bytes / (256 * 1024), 1, kerne);
+    if (bytes / n >= (std::size_t(1) << 31)) return {};
+    std::vector<Streifen> streifen(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        streifen[i].y0 = int(std::size_t(bild.height()) * i / n);
+        streifen[i].y1 = int(std::size_t(bild.height()) * (i + 1) / n);
+    }
+    Nebeneinander(n, [&](std::size_t i) { Indiziere(bild, streifen[i]); });
+    // The common palette: the strips' colours in their order, as one pass would meet them.
+    std::vector<QRgb> palette;
+    std::vector<std::array<std::uint8_t, 256>> neu(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (streifen[i].viele) return {};
+        for (std::size_t k = 0; k < streifen[i].farben.size(); ++k) {
+            const QRgb f = streifen[i].farben[k];
+            const auto it = std::find(palette.begin(), palette.end(), f);
+            if (it == palette.end() && palette.size() == 256) return {};
+            neu[i][k] = std::uint8_t(it - palette.begin());
+            if (it == palette.end()) palette.push_back(f);
+        }
+    }
+    Nebeneinander(n, [&](std::size_t i) { Packe(streifen[i], neu[i], breite, i + 1 == n); });
+    std::string daten = "\x78\x01"; // deflate, 32 kB window, no dictionary
+    uLong pruefsumme = adler32(0, nullptr, 0);
+    for (const Streifen& s : streifen) {
+        if (!s.gut) return {};
+        daten += s.gepackt;
+        pruefsumme = adler32(pruefsumme, s.zeilen.data(), uInt(s.zeilen.size()));
+    }
+    Anhaengen32(daten, std::uint32_t(pruefsumme));
+    std::string kopf;
+    Anhaengen32(kopf, std::uint32_t(bild.width()));
+    Anhaengen32(kopf, std::uint32_t(bild.height()));
+    kopf += std::string("\x08\x03\x00\x00\x00", 5); // depth 8, palette, deflate, no interlace
+    std::string farben;
+    for (const QRgb f : palette) {
+        farben.push_back(char(qRed(f)));
+        farben.push_back(char(qGreen(f)));
+        farben.push_back(char(qBlue(f)));
+    }
+    std::string datei = "\x89PNG\r\n\x1a\n";
+    Abschnitt(datei, "IHDR", kopf);
+    Abschnitt(datei, "PLTE", farben);
+    Abschnitt(datei, "IDAT", daten);
+    Abschnitt(datei, "IEND", {});
+    return datei;
 }
 
 } // namespace
 
 std::string PngDatei(const QImage& bild) {
-    const QImage palette = MitPalette(bild);
+    std::string datei = PalettenPng(bild);
+    if (!datei.empty()) return datei;
     QByteArray daten;
     QBuffer puffer(&daten);
     puffer.open(QIODevice::WriteOnly);
-    const bool gut = palette.isNull() ? bild.save(&puffer, "PNG")
-                                      : palette.save(&puffer, "PNG", PaletteQualitaet);
-    if (!gut) return {};
+    if (!bild.save(&puffer, "PNG")) return {};
     return daten.toStdString();
 }
 

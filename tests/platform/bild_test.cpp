@@ -14,6 +14,8 @@
 #include <QSvgRenderer>
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace kurvilo {
 namespace {
 
@@ -139,19 +141,28 @@ TEST(Bildexport, PdfZeigtWasDasPngZeigt) {
 }
 
 // Up to 256 colours the file has a palette (colour type 3 in IHDR), beyond
-// them it is RGB; the pixels read back are the image's either way.
+// them it is RGB; the pixels read back are the image's either way. The large
+// images are packed in strips, whose colours together decide.
 TEST(Bildexport, PngDateiHatDieBildpunkteMitUndOhnePalette) {
-    for (const int farben : {1, 2, 256, 257, 5000}) {
-        SCOPED_TRACE(farben);
-        QImage bild(100, 60, QImage::Format_RGB32);
+    struct Fall {
+        int farben, breite, hoehe;
+        bool zeilenweise; // each colour a band of rows, so every strip has only a few
+    };
+    const Fall faelle[] = {{1, 100, 60, false},    {2, 100, 60, false},   {256, 100, 60, false},
+                           {257, 100, 60, false},  {5000, 100, 60, false}, {2, 1200, 1000, false},
+                           {256, 1200, 1000, true}, {257, 1200, 1000, true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.farben) + " colours, " + std::to_string(f.breite) + " x " +
+                     std::to_string(f.hoehe));
+        QImage bild(f.breite, f.hoehe, QImage::Format_RGB32);
         for (int y = 0; y < bild.height(); ++y)
             for (int x = 0; x < bild.width(); ++x) {
-                const int i = (y * bild.width() + x) % farben;
+                const int i = f.zeilenweise ? y * f.farben / f.hoehe : (y * f.breite + x) % f.farben;
                 bild.setPixel(x, y, qRgb(i % 256, (i / 256) * 40, 255 - i % 7));
             }
         const std::string png = PngDatei(bild);
         ASSERT_GT(png.size(), 26u);
-        EXPECT_EQ(png[25], farben <= 256 ? 3 : 2);
+        EXPECT_EQ(png[25], f.farben <= 256 ? 3 : 2);
         const QImage gelesen = QImage::fromData(QByteArray::fromStdString(png), "PNG");
         EXPECT_EQ(gelesen.convertToFormat(QImage::Format_RGB32), bild);
     }
