@@ -183,10 +183,9 @@ private:
     // The target, the levels made above it, and the folders on the way to the
     // menu step's files; never the home or a folder above it.
     std::optional<Stelle> Ordner(const std::string& pfad) const {
-        if (!Normalform(pfad)) return std::nullopt;
+        if (!Normalform(pfad) || pfad == heim_ || IstVorfahr(pfad, heim_)) return std::nullopt;
         if (std::find(zielnamen_.begin(), zielnamen_.end(), pfad) != zielnamen_.end())
             return Stelle{Elternteil(pfad), Name(pfad)};
-        if (pfad == heim_ || IstVorfahr(pfad, heim_)) return std::nullopt;
         if (const auto xdg = Xdg(pfad);
             xdg && std::any_of(xdgDateien_.begin(), xdgDateien_.end(),
                                [&](const std::string& d) { return IstVorfahr(pfad, d); }))
