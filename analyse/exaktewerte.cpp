@@ -161,12 +161,14 @@ private:
     std::vector<Kandidat> ohneWechsel_; // solutions of the current kind where g keeps its sign
 
     // y = f(x) for an exact x, kept when it matches the shown y. The search
-    // took its y at the rounded x (xGezeigt), which moves it by the slope.
-    std::optional<std::string> Funktionswert(const std::string& x, double xGezeigt, double gezeigt) {
+    // took its y at the rounded x (xGezeigt), which moves it by the slope;
+    // at the y-axis x is 0 itself (gerundet false).
+    std::optional<std::string> Funktionswert(const std::string& x, double xGezeigt, double gezeigt,
+                                             bool gerundet = true) {
         const exakt::Antwort y = r_.Einsetzen(*f_, Variable::X, x);
         if (y.status != Status::Ok || y.terme.empty() || gezeigt == undefiniert) return std::nullopt;
         double weite = Rundungsweite(gezeigt, dy_);
-        if (f1_) {
+        if (f1_ && gerundet) {
             const double steigung = Auswerten(*f1_, Wert(x, 0), 0);
             if (steigung == undefiniert) return std::nullopt;
             weite += std::fabs(steigung) * Rundungsweite(xGezeigt, dx_) * 1.01;
@@ -206,7 +208,7 @@ private:
 
     void Achsenabschnitt() {
         if (w_.zeilen[3].empty()) return;
-        if (const auto y = Funktionswert("0", 0, an_.y0)) w_.zeilen[3][0].werte[1] = {*y, true};
+        if (const auto y = Funktionswert("0", 0, an_.y0, false)) w_.zeilen[3][0].werte[1] = {*y, true};
     }
 
     // Candidates for gaps, poles and the ends of the domain: where a

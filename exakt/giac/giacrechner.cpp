@@ -139,8 +139,12 @@ private:
     std::optional<Stueck> Ganzzahl(const giac::gen& g) {
         if (g.type != giac::_INT_ && g.type != giac::_ZINT) return std::nullopt;
         std::string text = g.print(ctx_);
-        // Beyond 15 digits the program's numbers are no longer exact.
-        if (text.size() > (text[0] == '-' ? 16u : 15u)) return std::nullopt;
+        // Beyond 15 digits the program's numbers are no longer exact; Giac
+        // writes large ones as 1e+20, which the program would read as 1*e*20.
+        const std::size_t ziffern = text[0] == '-' ? 1 : 0;
+        if (text.size() - ziffern > 15 || text.size() == ziffern ||
+            text.find_first_not_of("0123456789", ziffern) != std::string::npos)
+            return std::nullopt;
         return Stueck{text, text[0] == '-' ? Summe : Atom};
     }
 

@@ -79,6 +79,8 @@ TEST(ExakteWerte, Lehrbuchfunktionen) {
         {"cos(x)", 0, {"Nullstellen: N(-5*pi/2|0) N(-3*pi/2|0) N(-pi/2|0) N(pi/2|0) N(3*pi/2|0) N(5*pi/2|0)", "", "", "y-Achse: Sy(0|1)", "", ""}},
         // The family member at a = 0.5: 0.5 is the fraction 1/2.
         {"x^3-a*x", 0.5, {"Nullstellen: N(-sqrt(2)/2|0) N(0|0) N(sqrt(2)/2|0)", "", "Wendestellen: W(0|0)", "", "", ""}},
+        // f´ is undefined at 0: the y-intercept needs no slope.
+        {"sqrt(x)-1", 0, {"Nullstellen: N(1|0)", "", "", "y-Achse: Sy(0|-1)", "", ""}},
         // No closed form: every zero keeps its decimal.
         {"x^5-5x^3+1", 0, {"Nullstellen: N(\u2248-2.255|0) N(\u22480.6|0) N(\u22482.215|0)", "Extrema: H(-sqrt(3)|6*sqrt(3)+1) T(sqrt(3)|-6*sqrt(3)+1)", "", "y-Achse: Sy(0|1)", "", ""}},
     };

@@ -158,6 +158,13 @@ TEST(Rechner, FaktorEinsetzenLinearElimination) {
     EXPECT_EQ(o.terme, std::vector<std::string>{"-x^2"});
 }
 
+// Integers past 15 digits are not exact in the program, and Giac writes them
+// as 1e+20, which the program would read as 1*e*20.
+TEST(Uebersetzung, GrosseZahlHatKeineForm) {
+    EXPECT_EQ(Giac().Vereinfache(*T("10^20")).status, Status::KeineForm);
+    EXPECT_EQ(Giac().Vereinfache(*T("10^14")).terme.at(0), "100000000000000");
+}
+
 TEST(Rechner, DreissigStellen) {
     const Antwort a = Giac().Numerisch("sqrt(2)", 30);
     ASSERT_EQ(a.status, Status::Ok);
