@@ -192,14 +192,20 @@ Abschnittseintraege(const Kurvenanalyse& an, const Diskussionsergebnis& e, const
     const Asymptoten& as = an.asymptoten;
     for (double x : as.senkrecht)
         neu(4, "x=" + stelle(x), "senkrecht", stelle(x));
-    const auto gerade = [&](const Gerade& g) {
+    // A line that holds on one side only names that side (e^x+x: y=x for x -> -unendlich).
+    const auto gerade = [&](const Gerade& g, const std::string& seite) {
+        const std::string text = Geradentext(g) + seite;
         if (g.m == 0)
-            neu(4, Geradentext(g), "waagerecht", "", ZahlText(g.b));
+            neu(4, text, "waagerecht", "", ZahlText(g.b));
         else
-            neu(4, Geradentext(g), "schr\xE4g");
+            neu(4, text, "schr\xE4g");
     };
-    if (as.links) gerade(*as.links);
-    if (as.rechts && !(as.links && *as.links == *as.rechts)) gerade(*as.rechts);
+    if (as.links && as.rechts && *as.links == *as.rechts) {
+        gerade(*as.links, "");
+    } else {
+        if (as.links) gerade(*as.links, " (x -> -unendlich)");
+        if (as.rechts) gerade(*as.rechts, " (x -> +unendlich)");
+    }
 
     const std::array<const std::optional<std::vector<Abschnitt>>*, 2> verlauf{&an.monotonie,
                                                                                 &an.kruemmung};

@@ -70,13 +70,25 @@ void Graphfenster::ZeichneAsymptoten(Zeichenflaeche& dc) {
         const double c = (x - k.xlinks) / xProPixel_;
         Gestrichelt(dc, c, 0, c, hoehe_, breite_, hoehe_);
     }
-    const auto gerade = [&](const Gerade& g) {
-        const double y0 = (k.yoben - (g.m * k.xlinks + g.b)) * pixelProY_;
-        const double y1 = (k.yoben - (g.m * k.xrechts + g.b)) * pixelProY_;
-        Gestrichelt(dc, 0, y0, breite_, y1, breite_, hoehe_);
+    // Between the pixel columns c0 and c1; a line of one side only is drawn on
+    // that half of the window.
+    const auto gerade = [&](const Gerade& g, double c0, double c1) {
+        const auto x = [&](double c) {
+            return c == 0 ? k.xlinks : c == breite_ ? k.xrechts
+                                                    : k.xlinks + (k.xrechts - k.xlinks) * c / breite_;
+        };
+        const double y0 = (k.yoben - (g.m * x(c0) + g.b)) * pixelProY_;
+        const double y1 = (k.yoben - (g.m * x(c1) + g.b)) * pixelProY_;
+        Gestrichelt(dc, c0, y0, c1, y1, breite_, hoehe_);
     };
-    if (as.links) gerade(*as.links);
-    if (as.rechts && !(as.links && *as.links == *as.rechts)) gerade(*as.rechts);
+    const double mitte = breite_ / 2.0;
+    const bool steigt = k.xrechts > k.xlinks; // -infinity lies to the left
+    if (as.links && as.rechts && *as.links == *as.rechts) {
+        gerade(*as.links, 0, breite_);
+    } else {
+        if (as.links) gerade(*as.links, steigt ? 0 : mitte, steigt ? mitte : breite_);
+        if (as.rechts) gerade(*as.rechts, steigt ? mitte : 0, steigt ? breite_ : mitte);
+    }
     dc.SelectPen(alt);
 }
 

@@ -72,7 +72,7 @@ TEST(Kurvenanalyse, SectionsOfTheSchoolCases) {
           " links(-10;-9.206) rechts(-9.206;-5.94) links(-5.94;-2.082) rechts(-2.082;0) "
           "rechts(0;2.082) links(2.082;5.94) rechts(5.94;9.206) links(9.206;10) "}},
         {"exponential", "e^x", "e^x", "e^x", 0,
-         {keine, " Sy(0|1) ", " keine ", " f(x) -> 0 ; f(x) -> +unendlich ", " y=0 ",
+         {keine, " Sy(0|1) ", " keine ", " f(x) -> 0 ; f(x) -> +unendlich ", " y=0 (x -> -unendlich) ",
           " steigend(-10;10) ", " links(-10;10) "}},
         {"logarithm", "ln(x)", "1/x", "-1/x^2", 0,
          {keine, " keiner: f(0) n.def. ", " n.def.(-10;0) Pol(0|einseitig) ",
@@ -109,14 +109,14 @@ TEST(Kurvenanalyse, SectionsOfTheSchoolCases) {
         // Both sides of a root: -x and x, each with its own line.
         {"root of a square", "sqrt(x^2+2x)", "(x+1)/sqrt(x^2+2x)", "-1/sqrt(x^2+2x)^3", 0,
          {keine, " Sy(0|0) ", " n.def.(-2;0) ", " f(x) -> +unendlich ; f(x) -> +unendlich ",
-          " y=-x-1 y=x+1 ", " fallend(-10;-2) steigend(0;10) ", " rechts(-10;-2) rechts(0;10) "}},
+          " y=-x-1 (x -> -unendlich) y=x+1 (x -> +unendlich) ", " fallend(-10;-2) steigend(0;10) ", " rechts(-10;-2) rechts(0;10) "}},
         {"arctan", "arctan(x)", "1/(1+x^2)", "-2x/(1+x^2)^2", 0,
          {punkt, " Sy(0|0) ", " keine ", " f(x) -> -1.5707963268 ; f(x) -> 1.5707963268 ",
-          " y=-1.5707963268 y=1.5707963268 ", " steigend(-10;10) ", " links(-10;0) rechts(0;10) "}},
+          " y=-1.5707963268 (x -> -unendlich) y=1.5707963268 (x -> +unendlich) ", " steigend(-10;10) ", " links(-10;0) rechts(0;10) "}},
         // A jump: undefined at 0 with different limits on its sides.
         {"jump", "abs(x)/x", "0", "0", 0,
          {punkt, " keiner: f(0) n.def. ", " n.def.(0;0) ", " f(x) -> -1 ; f(x) -> 1 ",
-          " y=-1 y=1 ", " konstant(-10;0) konstant(0;10) ", " keine(-10;0) keine(0;10) "}},
+          " y=-1 (x -> -unendlich) y=1 (x -> +unendlich) ", " konstant(-10;0) konstant(0;10) ", " keine(-10;0) keine(0;10) "}},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -183,24 +183,24 @@ TEST(Kurvenanalyse, GapsAndPolesFromTheTerm) {
         // The grid sees 1E10 at 0; the denominator only comes close to 0.
         {"finite spike", "1/(x^2+0.0000000001)", " keine ", " y=0 "},
         // The guard against overflow leaves a tiny undefined run around the pole.
-        {"pole with an undefined run", "e^x/x^5", " Pol(0|VZW) ", " x=0 y=0 "},
+        {"pole with an undefined run", "e^x/x^5", " Pol(0|VZW) ", " x=0 y=0 (x -> -unendlich) "},
         // The zero of 3x-1 lies between two doubles, where f has the value 1.
         {"gap between doubles", "(3x-1)/(3x-1)", " L\xFC" "cke(0.333|1) ", " y=1 "},
         {"ends of an undefined interval", "arccoth(x)",
          " Pol(-1|einseitig) n.def.(-1;1) Pol(1|einseitig) ", " x=-1 x=1 y=0 "},
         {"logarithm of a square", "ln(x^2)", " Pol(0|ohne VZW) ", " x=0 "},
         {"root and denominator", "sqrt(x^2-4)/(x-3)", " n.def.(-2;2) Pol(3|VZW) ",
-         " x=3 y=-1 y=1 "},
+         " x=3 y=-1 (x -> -unendlich) y=1 (x -> +unendlich) "},
         {"damped oscillation", "x*sin(1/x)", " L\xFC" "cke(0|0) ", " y=1 "},
         {"no limit at all", "sin(1/x)", " n.def.(0;0) ", " y=0 "},
-        {"two horizontal lines", "1/(1-e^x)", " Pol(0|VZW) ", " x=0 y=1 y=0 "},
+        {"two horizontal lines", "1/(1-e^x)", " Pol(0|VZW) ", " x=0 y=1 (x -> -unendlich) y=0 (x -> +unendlich) "},
         {"sum of two poles", "1/x+1/(x-2)", " Pol(0|VZW) Pol(2|VZW) ", " x=0 x=2 y=0 "},
         // The guard against overflow starts 1/56 right of the pole, inside the
         // first decade of distances: one value only before it.
         {"pole on one side, limit 0 on the other", "e^(1/x)", " Pol(0|einseitig) ", " x=0 y=1 "},
         {"shifted one-sided pole", "e^(-1/(x-1))", " Pol(1|einseitig) ", " x=1 y=1 "},
         // Undefined on a run narrower than a grid step.
-        {"narrow undefined run", "sqrt(x^2-0.0001)", " n.def.(-0.01;0.01) ", " y=-x y=x "},
+        {"narrow undefined run", "sqrt(x^2-0.0001)", " n.def.(-0.01;0.01) ", " y=-x (x -> -unendlich) y=x (x -> +unendlich) "},
         {"narrow run between poles", "ln(x^2-0.0001)",
          " Pol(-0.01|einseitig) n.def.(-0.01;0.01) Pol(0.01|einseitig) ", " x=-0.01 x=0.01 "},
     };
@@ -218,12 +218,12 @@ TEST(Kurvenanalyse, ObliqueLinesBeyondQuotients) {
     const std::pair<const char*, const char*> faelle[] = {
         {"x*e^(1/x)", " x=0 y=x+1 "},
         {"(x^2+1)*e^(1/x)/x", " x=0 y=x+1 "},
-        {"x*arctan(x)", " y=-1.5707963268*x-1 y=1.5707963268*x-1 "},
-        {"x*arctan(x)-x", " y=-2.5707963268*x-1 y=0.57079632679*x-1 "},
+        {"x*arctan(x)", " y=-1.5707963268*x-1 (x -> -unendlich) y=1.5707963268*x-1 (x -> +unendlich) "},
+        {"x*arctan(x)-x", " y=-2.5707963268*x-1 (x -> -unendlich) y=0.57079632679*x-1 (x -> +unendlich) "},
         // A rest that fades while it oscillates leaves no intercept.
         {"x+sin(x)/x", " y=x "},
         {"x+cos(x)/x", " x=0 y=x "},
-        {"x-sqrt(x^2-2x)", " y=2*x-1 y=1 "},
+        {"x-sqrt(x^2-2x)", " y=2*x-1 (x -> -unendlich) y=1 (x -> +unendlich) "},
     };
     for (const auto& [f, asymptoten] : faelle) {
         SCOPED_TRACE(f);

@@ -4,6 +4,7 @@
 #include "hilfen.h"
 #include "plot/kurvenstil.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kurvilo::test {
@@ -167,17 +168,21 @@ TEST(Darstellung, LegendeOhneScharOhneA) {
 }
 
 // Asymptotes dashed across the window: the vertical ones at the poles, the
-// line of each side once when both sides have the same.
+// line of each side once when both sides have the same, and a line of one
+// side only on that half of the window.
 TEST(Darstellung, AsymptotenGestrichelt) {
     struct Fall {
         const char* name;
         const char* f;
         std::vector<int> spalten; // vertical asymptotes
         int zeilen;               // lines across: 0, 1 or 2
+        int ab = 0, bis = 400;    // the columns the lines across cover
     } faelle[] = {
         {"zwei Pole und y = 0", "1/(x^2-1)", {180, 220}, 1},
         {"schräg, beide Seiten gleich", "(x^2+1)/x", {200}, 1},
         {"keine", "x^3-3x", {}, 0},
+        {"nur für x -> -unendlich", "e^x+x", {}, 1, 0, 200},
+        {"nur für x -> +unendlich", "x*e^(-x)", {}, 1, 200, 400},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -192,6 +197,7 @@ TEST(Darstellung, AsymptotenGestrichelt) {
         const std::size_t n = ohne.dc.Linien().size();
         ASSERT_GE(alle.size(), n);
         int senkrecht = 0, quer = 0;
+        int links = 400, rechts = 0;
         std::vector<int> gefunden;
         for (std::size_t i = n; i < alle.size(); ++i) {
             const auto& l = alle[i];
@@ -202,14 +208,22 @@ TEST(Darstellung, AsymptotenGestrichelt) {
                 if (gefunden.empty() || gefunden.back() != l.von.x) gefunden.push_back(l.von.x);
             } else {
                 ++quer;
+                links = std::min({links, l.von.x, l.bis.x});
+                rechts = std::max({rechts, l.von.x, l.bis.x});
             }
         }
         EXPECT_EQ(gefunden, f.spalten);
         // 300 rows in dashes of 6 and gaps of 4.
         EXPECT_EQ(senkrecht, 30 * int(f.spalten.size()));
         if (f.zeilen == 0) EXPECT_EQ(quer, 0);
-        if (f.zeilen == 1) EXPECT_GE(quer, 30);
+        if (f.zeilen == 1) EXPECT_GE(quer, f.bis - f.ab == 400 ? 30 : 15);
         EXPECT_LE(quer, 50);
+        if (quer > 0) {
+            EXPECT_GE(links, f.ab - 1);
+            EXPECT_LE(links, f.ab + 10);
+            EXPECT_LE(rechts, f.bis + 1);
+            EXPECT_GE(rechts, f.bis - 10);
+        }
     }
 }
 
