@@ -1,8 +1,10 @@
 #include "unendlich.h"
 
+#include "analyse/halbieren.h"
 #include "term/auswerten.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -604,6 +606,89 @@ Grenzverhalten Abgetastet(const Knoten& f, double a, int seite, double r) {
     return g;
 }
 
+
+// ---- poles that recur towards infinity --------------------------------------
+
+// The denominators of t (a quotient's, a negative power's base, the cosine of
+// tan's argument, the sine of cot's), as functions of x.
+void Nenner(const Knoten* t, double a, std::vector<std::function<double(double)>>& nenner) {
+    if (!t || !EnthaeltX(t)) return;
+    Nenner(t->Links.get(), a, nenner);
+    Nenner(t->Rechts.get(), a, nenner);
+    const Knoten* u = t->Links.get();
+    switch (t->Art) {
+    case Durch:
+        if (EnthaeltX(t->Rechts.get())) {
+            const Knoten* d = t->Rechts.get();
+            nenner.push_back([d, a](double x) { return Auswerten(*d, x, a); });
+        }
+        break;
+    case Hoch:
+        if (EnthaeltX(u) && !EnthaeltX(t->Rechts.get()) && Auswerten(*t->Rechts, 0, a) < 0)
+            nenner.push_back([u, a](double x) { return Auswerten(*u, x, a); });
+        break;
+    case Funktion:
+        if (t->Code == 'G' || t->Code == 'H') {
+            const bool tan = t->Code == 'G';
+            nenner.push_back([u, a, tan](double x) {
+                const double w = Auswerten(*u, x, a);
+                return w == undefiniert ? w : tan ? std::cos(w) : std::sin(w);
+            });
+        }
+        break;
+    case Zahl:
+    case X:
+    case A:
+    case E:
+    case Pi:
+    case Plus:
+    case Minus:
+    case Mal:
+    case GanzHoch: break;
+    }
+}
+
+// f has poles however far out one looks (tan(x)-x, 1/sin(x)+x): a denominator
+// changes sign again and again on two stretches far apart, and f grows beyond
+// all bounds at such a zero. Then f has no limit.
+bool PoleKehrenWieder(const Knoten& f, double a, int seite, double r) {
+    std::vector<std::function<double(double)>> nenner;
+    Nenner(&f, a, nenner);
+    for (const auto& d : nenner) {
+        bool ueberall = true;
+        double pol = 0, nachbar = 0;
+        for (double beginn : {64 * r, 4096 * r}) {
+            int wechsel = 0;
+            double xl = seite * beginn, wl = d(xl);
+            const double schritt = 0.37 * std::max(1.0, beginn / 4096);
+            for (int j = 1; j <= 256; ++j) {
+                const double xr = seite * (beginn + j * schritt), wr = d(xr);
+                if (wl != undefiniert && wr != undefiniert && wl != 0 && wr != 0 &&
+                    (wl > 0) != (wr > 0) && ++wechsel == 1 && beginn == 64 * r) {
+                    const bool links = wl > 0;
+                    pol = analyse::Halbiere(xl, xr, [&](double x) {
+                        const double w = d(x);
+                        return w != undefiniert && w != 0 && (w > 0) == links;
+                    });
+                    nachbar = xl;
+                }
+                xl = xr;
+                wl = wr;
+            }
+            ueberall = ueberall && wechsel >= 3;
+        }
+        if (!ueberall) continue;
+        // Close enough that the pole's growth beats f's own size out there.
+        const double nah = 1E-12 * std::fabs(pol);
+        const double l = Auswerten(f, pol - nah, a), rr = Auswerten(f, pol + nah, a);
+        const double fern = Auswerten(f, nachbar, a);
+        if (fern == undefiniert) continue;
+        const auto gross = [&](double w) { return w != undefiniert && std::fabs(w) > 100 * (1 + std::fabs(fern)); };
+        if (gross(l) || gross(rr)) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 double Rauschfrei(double v, double skala) {
@@ -625,6 +710,7 @@ double Rauschfrei(double v, double skala) {
 Grenzverhalten VerhaltenImUnendlichen(const Knoten& f, double a, int seite, double r) {
     if (auto b = Bruch(f, a)) return BruchImUnendlichen(*b, seite);
     r = std::max(1.0, std::fabs(r));
+    if (PoleKehrenWieder(f, a, seite, r)) return {};
     const Verlauf v = Verlaufsform(f, a, seite);
     Grenzverhalten g;
     switch (v.art) {

@@ -319,6 +319,12 @@ TEST(VerhaltenImUnendlichen, RulesBeyondQuotientsOfPolynomials) {
         {"line plus its root", "x+sqrt(x^2+1)", -1, Grenzart::Wert, 0},
         {"root minus its line, limit 2", "sqrt(x^2+4x)-x", 1, Grenzart::Wert, 2},
         {"difference of roots", "sqrt(x+1)-sqrt(x)", 1, Grenzart::Wert, 0},
+        // Poles however far out: no limit, whatever grows beside them.
+        {"tan(x)-x", "tan(x)-x", -1, Grenzart::Unbestimmt, 0},
+        {"x+tan(x)", "x+tan(x)", 1, Grenzart::Unbestimmt, 0},
+        {"1/sin(x)+x", "1/sin(x)+x", 1, Grenzart::Unbestimmt, 0},
+        {"x^2+1/cos(x)", "x^2+1/cos(x)", -1, Grenzart::Unbestimmt, 0},
+        {"a pole far out is no recurring pole", "e^(-x)/(x-1000)", 1, Grenzart::Wert, 0},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
