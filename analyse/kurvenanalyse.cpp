@@ -58,6 +58,19 @@ std::optional<Kurvenanalyse> AnalysiereKurve(const Funktionsdaten& daten, const 
     an.symmetrie = BestimmeSymmetrie(f, k, a);
     an.y0 = RundeAufSchritt(Auswerten(f, 0, a), dy);
     an.luecken = FindeLuecken(f, k, p, a);
+    // Values and trees may step over a single point where f is undefined on one
+    // side only (x^2*(x-1)/(x-1) at 1, while f(-1) = 1): its mirror image must
+    // be such a point too, where the window shows it.
+    if (an.symmetrie != Symmetrie::Keine) {
+        const double nah = 1E-7 * (bis - von);
+        for (const Sonderstelle& st : an.luecken.stellen) {
+            if (-st.x < von - nah || -st.x > bis + nah) continue;
+            const bool gespiegelt =
+                std::any_of(an.luecken.stellen.begin(), an.luecken.stellen.end(),
+                            [&](const Sonderstelle& t) { return std::fabs(t.x + st.x) <= nah; });
+            if (!gespiegelt) an.symmetrie = Symmetrie::Keine;
+        }
+    }
     an.unendlich = BeideEnden(f, k, a);
     an.asymptoten = AsymptotenAus(an.luecken, an.unendlich);
 

@@ -2,10 +2,12 @@
 
 #include "analyse/halbieren.h"
 #include "term/auswerten.h"
+#include "term/rauschen.h"
 #include "term/zahltext.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kurvilo {
 namespace {
@@ -178,11 +180,15 @@ Seite SeiteVon(const Knoten& f, double a, double x0, int s, double breite) {
     std::vector<double> v;
     bool abgerissen = false, spaeterDefiniert = false;
     for (int k = 3; k <= 9; ++k) {
-        const double w = Auswerten(f, x0 + s * breite * std::pow(10.0, -k), a);
+        const double x = x0 + s * breite * std::pow(10.0, -k);
+        const double w = Auswerten(f, x, a);
         if (w == undefiniert)
             abgerissen = true;
         else if (abgerissen)
             spaeterDefiniert = true;
+        else if (Rundungsgroesse(f, x, a) * std::numeric_limits<double>::epsilon() >
+                 1E-6 * std::fabs(w))
+            break; // closer in, parts that cancel leave noise ((1-cos(x))/x^2 at 0)
         else
             v.push_back(w);
     }

@@ -172,6 +172,27 @@ TEST(Kurvenanalyse, PiecesEndAtJumpsCornersAndFlatStretches) {
     }
 }
 
+TEST(Kurvenanalyse, GapOfCancellingPartsAndTheMirrorOfAGap) {
+    // Near 0 the parts of 1-cos(x) cancel to noise: the limit 1/2 comes from
+    // the values before that. f(-1) = 1 is defined where f(1) is not.
+    struct Fall {
+        const char *name, *f, *f1, *f2, *symmetrie, *luecken;
+    };
+    const Fall faelle[] = {
+        {"(1-cos(x))/x^2", "(1-cos(x))/x^2", "(x*sin(x)-2*(1-cos(x)))/x^3",
+         "((x^2-6)*cos(x)-4*x*sin(x)+6)/x^4", " achsensymmetrisch zur y-Achse ",
+         " L\xFC" "cke(0|0.5) "},
+        {"x^2*(x-1)/(x-1)", "x^2*(x-1)/(x-1)", "2*x*(x-1)/(x-1)", "2*(x-1)/(x-1)",
+         " keine Symmetrie zur y-Achse oder zum Ursprung ", " L\xFC" "cke(1|1) "},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const auto z = Abschnitte(Funktion(fall.f, fall.f1, fall.f2));
+        EXPECT_EQ(z[0], fall.symmetrie);
+        EXPECT_EQ(z[2], fall.luecken);
+    }
+}
+
 TEST(Kurvenanalyse, GapsAndPolesFromTheTerm) {
     struct Fall {
         const char* name;
