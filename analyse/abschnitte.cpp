@@ -30,6 +30,9 @@ std::vector<Abschnitt> Vorzeichenabschnitte(const Knoten& g, double a, double xm
     const auto vorzeichen = [&](double x) {
         const double w = Auswerten(g, x, a);
         if (w == undefiniert) return 2;
+        // A 0 whose parts all vanished too is an underflow (3x^2 e^(x^3) far
+        // left), not a stretch where g is 0.
+        if (w == 0 && EnthaeltX(&g) && Rundungsgroesse(g, x, a) == 0) return 2;
         if (w == 0 || IstRauschen(w, g, x, a)) return 0;
         return w > 0 ? 1 : -1;
     };

@@ -314,14 +314,25 @@ Definitionsluecken FindeLuecken(const Knoten& f, const Koordinaten& k, int p, do
         const double r1 = j > i ? 0 : i == raster.n ? bis : grenze(i);
         const bool breit = j == i && r1 - l1 > breite / 2048 && !riesig(l1 - 1E-9 * breite) &&
                            !riesig(r1 + 1E-9 * breite);
+        // Where f only exceeds the evaluator's range (e^(x^2) beyond 7.55), it is
+        // defined: values near the undefined value on every side that has one.
+        const auto jenseits = [&](double l, double r) {
+            const auto randwert = [&](double x) {
+                const double w = Auswerten(f, x, a);
+                return w != undefiniert && std::fabs(w) > 1E20;
+            };
+            const bool links = i == 0, rechts = j == raster.n;
+            return !(links && rechts) && (links || randwert(l - 1E-9 * breite)) &&
+                   (rechts || randwert(r + 1E-9 * breite));
+        };
         if (j == i && !breit) {
             kandidaten.push_back({raster.Stelle(i), false});
         } else if (j == i) {
-            d.intervalle.push_back({l1, r1});
+            if (!jenseits(l1, r1)) d.intervalle.push_back({l1, r1});
         } else {
             const double l = i == 0 ? von : grenze(i - 1);
             const double r = j == raster.n ? bis : grenze(j);
-            d.intervalle.push_back({l, r});
+            if (!jenseits(l, r)) d.intervalle.push_back({l, r});
         }
         if (j < raster.n) kandidaten.push_back({grenze(j), false});
         i = j + 1;

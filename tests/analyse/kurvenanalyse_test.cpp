@@ -151,6 +151,11 @@ TEST(Kurvenanalyse, PiecesEndAtJumpsCornersAndFlatStretches) {
         {"f´ is noise", "x/abs(x)", "(0-((sign(x)*(abs(x)^(0-2)))*x))+(abs(x)^(0-1))",
          "(((2*(sign(x)^2))*(abs(x)^(0-3)))*x)-((2*(abs(x)^(0-2)))*sign(x))", 0,
          " konstant(-10;0) konstant(0;10) ", " keine(-10;0) keine(0;10) "},
+        {"beyond the number range", "e^(x^2)", "2*x*e^(x^2)", "(2+4*x^2)*e^(x^2)", 0,
+         " fallend(-10;0) steigend(0;10) ", " links(-10;10) "},
+        // f´ underflows to 0 far left: no konstant stretch. f´´ = 0 at -(2/3)^(1/3).
+        {"underflow", "e^(x^3)", "3*x^2*e^(x^3)", "(6*x+9*x^4)*e^(x^3)", 0, " steigend(-10;10) ",
+         " links(-10;-0.874) rechts(-0.874;0) links(0;10) "},
         {"family member a = 4", "abs(x^2-a)", "(2*x)*sign((x^2)-a)", "2*sign((x^2)-a)", 4,
          " fallend(-10;-2) steigend(-2;0) fallend(0;2) steigend(2;10) ",
          " links(-10;-2) rechts(-2;2) links(2;10) "},
@@ -184,6 +189,9 @@ TEST(Kurvenanalyse, GapOfCancellingPartsAndTheMirrorOfAGap) {
          " L\xFC" "cke(0|0.5) "},
         {"x^2*(x-1)/(x-1)", "x^2*(x-1)/(x-1)", "2*x*(x-1)/(x-1)", "2*(x-1)/(x-1)",
          " keine Symmetrie zur y-Achse oder zum Ursprung ", " L\xFC" "cke(1|1) "},
+        // f(8) = 6.2E27 is only beyond the evaluator's range, not undefined.
+        {"beyond the number range", "e^(x^2)", "2*x*e^(x^2)", "(2+4*x^2)*e^(x^2)",
+         " achsensymmetrisch zur y-Achse ", " keine "},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
