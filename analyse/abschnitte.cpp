@@ -32,7 +32,7 @@ std::vector<Abschnitt> Vorzeichenabschnitte(const Knoten& g, double a, double xm
         if (w == undefiniert) return 2;
         // A 0 whose parts all vanished too is an underflow (3x^2 e^(x^3) far
         // left), not a stretch where g is 0.
-        if (w == 0 && EnthaeltX(&g) && Rundungsgroesse(g, x, a) == 0) return 2;
+        if (w == 0 && EnthaeltX(&g) && Rundungsgroesse(g, x, a) == 0) return 3;
         if (w == 0 || IstRauschen(w, g, x, a)) return 0;
         return w > 0 ? 1 : -1;
     };
@@ -64,12 +64,15 @@ std::vector<Abschnitt> Vorzeichenabschnitte(const Knoten& g, double a, double xm
             double x;
             int vz;
         };
-        std::vector<Probe> proben;
+        std::vector<Probe> proben, unterlauf;
         for (int j = 0; j <= m; ++j) {
             const double x = l + rand + (r - l - 2 * rand) * j / m;
             const int vz = vorzeichen(x);
-            if (vz != 2) proben.push_back({x, vz});
+            if (vz == 3) unterlauf.push_back({x, 0});
+            if (vz != 2 && vz != 3) proben.push_back({x, vz});
         }
+        // Nothing but underflow: as flat as the doubles can tell.
+        if (proben.empty()) proben = unterlauf;
         if (proben.empty()) continue;
         stueckAnfang = ergebnis.size();
         // Runs of one sign; a single 0 between two equal signs is a saddle,

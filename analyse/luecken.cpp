@@ -176,7 +176,7 @@ bool IstUeberlaufpol(const Knoten& f, double a, double x0, int s, double undefin
 // Values at distances of 1E-3 .. 1E-9 of the window's width: a pole grows
 // without slowing down (ln grows by the same step each time), a limit is
 // approached with steps that shrink.
-Seite SeiteVon(const Knoten& f, double a, double x0, int s, double breite) {
+Seite SeiteAus(const Knoten& f, double a, double x0, int s, double breite, bool ohneRauschen) {
     std::vector<double> v;
     bool abgerissen = false, spaeterDefiniert = false;
     for (int k = 3; k <= 9; ++k) {
@@ -186,9 +186,9 @@ Seite SeiteVon(const Knoten& f, double a, double x0, int s, double breite) {
             abgerissen = true;
         else if (abgerissen)
             spaeterDefiniert = true;
-        else if (Rundungsgroesse(f, x, a) * std::numeric_limits<double>::epsilon() >
-                 1E-6 * std::fabs(w))
-            break; // closer in, parts that cancel leave noise ((1-cos(x))/x^2 at 0)
+        else if (ohneRauschen && Rundungsgroesse(f, x, a) * std::numeric_limits<double>::epsilon() >
+                                     1E-6 * std::fabs(w))
+            break;
         else
             v.push_back(w);
     }
@@ -257,6 +257,15 @@ Seite SeiteVon(const Knoten& f, double a, double x0, int s, double breite) {
         e.wert = v.back() > 0 ? 1 : -1;
     }
     return e;
+}
+
+// Where the values settle on nothing, closer in the parts of f may cancel to
+// noise ((1-cos(x))/x^2 at 0): the values before that decide.
+Seite SeiteVon(const Knoten& f, double a, double x0, int s, double breite) {
+    const Seite e = SeiteAus(f, a, x0, s, breite, false);
+    if (e.art != Seite::Unklar) return e;
+    const Seite ohne = SeiteAus(f, a, x0, s, breite, true);
+    return ohne.art == Seite::Grenze ? ohne : e;
 }
 
 struct Kandidat {
