@@ -33,8 +33,16 @@ std::vector<Abschnitt> Vorzeichenabschnitte(const Knoten& g, double a, double xm
         // A 0 whose parts all vanished too is an underflow (3x^2 e^(x^3) far
         // left), not a stretch where g is 0.
         if (w == 0 && EnthaeltX(&g) && Rundungsgroesse(g, x, a) == 0) return 3;
-        if (w == 0 || IstRauschen(w, g, x, a)) return 0;
+        if (w == 0) return 0;
         return w > 0 ? 1 : -1;
+    };
+    // Noise only where the value is small beside the piece's others: the
+    // rounding's size costs a walk over the whole term.
+    const auto mitRauschen = [&](double x, double w, int vz, double groesste) {
+        if (vz != 1 && vz != -1) return vz;
+        if ((std::fabs(w) <= 1E-6 * groesste || groesste <= 1E-6) && IstRauschen(w, g, x, a))
+            return 0;
+        return vz;
     };
     const auto art = [](int vz) {
         return vz > 0 ? Verlaufsart::Steigend : vz < 0 ? Verlaufsart::Fallend : Verlaufsart::Konstant;
@@ -63,14 +71,22 @@ std::vector<Abschnitt> Vorzeichenabschnitte(const Knoten& g, double a, double xm
         struct Probe {
             double x;
             int vz;
+            double w = 0;
         };
         std::vector<Probe> proben, unterlauf;
+        double groesste = 0;
         for (int j = 0; j <= m; ++j) {
             const double x = l + rand + (r - l - 2 * rand) * j / m;
             const int vz = vorzeichen(x);
             if (vz == 3) unterlauf.push_back({x, 0});
-            if (vz != 2 && vz != 3) proben.push_back({x, vz});
+            if (vz != 2 && vz != 3) {
+                const double w = Auswerten(g, x, a);
+                proben.push_back({x, vz, w});
+                groesste = std::max(groesste, std::fabs(w));
+            }
         }
+        for (Probe& pr : proben)
+            pr.vz = mitRauschen(pr.x, pr.w, pr.vz, groesste);
         // Nothing but underflow: as flat as the doubles can tell.
         if (proben.empty()) proben = unterlauf;
         if (proben.empty()) continue;

@@ -1,6 +1,7 @@
 #include "rauschen.h"
 
 #include "auswerten.h"
+#include "rechenregeln.h"
 
 #include <cmath>
 #include <limits>
@@ -14,16 +15,15 @@ struct Wertgroesse {
 
 constexpr Wertgroesse Undefiniert{undefiniert, undefiniert};
 
+// One walk: the value by the evaluator's own rules from the children's values,
+// and beside it the noise scale.
 Wertgroesse Groesse(const Knoten& t, double x, double a) {
-    const double w = Auswerten(t, x, a);
-    if (w == undefiniert) return Undefiniert;
-    const double betrag = std::fabs(w);
     switch (t.Art) {
     case Knotenart::Zahl:
-    case Knotenart::X:
-    case Knotenart::A:
     case Knotenart::E:
-    case Knotenart::Pi: return {w, betrag};
+    case Knotenart::Pi: return {t.Wert, std::fabs(t.Wert)};
+    case Knotenart::X: return {x, std::fabs(x)};
+    case Knotenart::A: return {a, std::fabs(a)};
     case Knotenart::Plus:
     case Knotenart::Minus:
     case Knotenart::Mal:
@@ -31,7 +31,23 @@ Wertgroesse Groesse(const Knoten& t, double x, double a) {
     case Knotenart::Hoch:
     case Knotenart::GanzHoch: {
         const Wertgroesse l = Groesse(*t.Links, x, a), r = Groesse(*t.Rechts, x, a);
-        if (l.w == undefiniert || r.w == undefiniert) return {w, betrag};
+        double w = undefiniert;
+        switch (t.Art) {
+        case Knotenart::Plus: w = regel::Summe(l.w, r.w); break;
+        case Knotenart::Minus: w = regel::Differenz(l.w, r.w); break;
+        case Knotenart::Mal: w = regel::Produkt(l.w, r.w); break;
+        case Knotenart::Durch: w = regel::Quotient(l.w, r.w); break;
+        case Knotenart::Hoch: w = regel::AllgemeinePotenz(l.w, r.w); break;
+        case Knotenart::GanzHoch: w = regel::GanzPotenz(l.w, r.w); break;
+        case Knotenart::Zahl:
+        case Knotenart::X:
+        case Knotenart::A:
+        case Knotenart::E:
+        case Knotenart::Pi:
+        case Knotenart::Funktion: break;
+        }
+        if (w == undefiniert) return Undefiniert;
+        const double betrag = std::fabs(w);
         switch (t.Art) {
         case Knotenart::Plus:
         case Knotenart::Minus: return {w, l.m + r.m + betrag};
@@ -55,18 +71,19 @@ Wertgroesse Groesse(const Knoten& t, double x, double a) {
     }
     case Knotenart::Funktion: {
         const Wertgroesse u = Groesse(*t.Links, x, a);
-        if (u.w == undefiniert) return {w, betrag};
+        const Elementarfunktion f = Eintrag(t.Code).Auswertung;
+        const double w = regel::Funktionswert(f, u.w);
+        if (w == undefiniert) return Undefiniert;
         // The function's slope from a central difference; a step or a domain
         // end within it only leaves the argument's noise out.
-        const Elementarfunktion f = Eintrag(t.Code).Auswertung;
         const double d = 1E-6 * (std::fabs(u.w) + 1E-6);
         const double links = f(u.w - d), rechts = f(u.w + d);
         const double steigung =
             links == undefiniert || rechts == undefiniert ? 0 : (rechts - links) / (2 * d);
-        return {w, std::fabs(steigung) * u.m + betrag};
+        return {w, std::fabs(steigung) * u.m + std::fabs(w)};
     }
     }
-    return {w, betrag};
+    return Undefiniert;
 }
 
 } // namespace
