@@ -71,6 +71,16 @@ public:
     // The value of a term of the program's syntax to stellen significant digits,
     // as decimal text ("1.41421356..."); for checking exact answers.
     virtual Antwort Numerisch(std::string_view term, int stellen) = 0;
+    // The reduced row echelon form of the augmented matrix (matrix with rechts
+    // as its last column), row by row: rows * (columns + 1) terms. Zero entries
+    // are "0", each pivot is "1"; from it the rank, a contradiction and the
+    // solution are read off. An engine without it refuses.
+    virtual Antwort Stufenform(const std::vector<std::vector<const Knoten*>>& matrix,
+                               const std::vector<const Knoten*>& rechts) {
+        (void)matrix;
+        (void)rechts;
+        return {};
+    }
 
     // From any thread: the running call and every later one end with
     // Unterbrochen, until Freigeben.
@@ -79,7 +89,7 @@ public:
 };
 
 // The version of this interface; the library and its loader must agree.
-inline constexpr int Schnittstellenversion = 1;
+inline constexpr int Schnittstellenversion = 2;
 
 } // namespace kurvilo::exakt
 

@@ -304,7 +304,8 @@ private:
         if (!nenner.empty()) {
             std::string unter;
             for (std::size_t i = 0; i < nenner.size(); ++i) unter += (i ? "*" : "") + nenner[i];
-            const bool klammern = nenner.size() > 1 || nennerStufe < Potenz;
+            // A single sum below the line is in parentheses already.
+            const bool klammern = nenner.size() > 1 || nennerStufe == Produkt;
             text += "/" + (klammern ? "(" + unter + ")" : unter);
         }
         int stufe = Produkt;
@@ -467,6 +468,35 @@ public:
                 const std::optional<Stueck> s = Schreiber(ctx_.get()).Schreibe(w);
                 if (!s) return Antwort{Status::KeineForm, {}};
                 a.terme.push_back(s->text);
+            }
+            return a;
+        });
+    }
+
+    Antwort Stufenform(const std::vector<std::vector<const Knoten*>>& matrix,
+                       const std::vector<const Knoten*>& rechts) override {
+        return Rufe([&] {
+            if (matrix.empty() || matrix.size() != rechts.size()) return Antwort{Status::Fehler, {}};
+            const std::size_t n = matrix.front().size();
+            std::string zeilen;
+            for (std::size_t i = 0; i < matrix.size(); ++i) {
+                if (matrix[i].size() != n) return Antwort{Status::Fehler, {}};
+                zeilen += i ? ",[" : "[";
+                for (std::size_t j = 0; j < n; ++j) zeilen += "(" + Eingabe(matrix[i][j]) + "),";
+                zeilen += "(" + Eingabe(rechts[i]) + ")]";
+            }
+            const giac::gen m = Werte("simplify(rref([" + zeilen + "]))");
+            if (m.type != giac::_VECT || m._VECTptr->size() != matrix.size())
+                return Antwort{Status::KeineForm, {}};
+            Antwort a{Status::Ok, {}};
+            for (const giac::gen& zeile : *m._VECTptr) {
+                if (zeile.type != giac::_VECT || zeile._VECTptr->size() != n + 1)
+                    return Antwort{Status::KeineForm, {}};
+                for (const giac::gen& w : *zeile._VECTptr) {
+                    const std::optional<Stueck> s = Schreiber(ctx_.get()).Schreibe(w);
+                    if (!s) return Antwort{Status::KeineForm, {}};
+                    a.terme.push_back(s->text);
+                }
             }
             return a;
         });

@@ -165,6 +165,34 @@ TEST(Uebersetzung, GrosseZahlHatKeineForm) {
     EXPECT_EQ(Giac().Vereinfache(*T("10^14")).terme.at(0), "100000000000000");
 }
 
+// The reduced form of the augmented matrix, entries exact: a pivot 1 per
+// independent row, a zero row where a row depends on others, a row 0 | 1
+// where they contradict each other.
+TEST(Rechner, Stufenform) {
+    Rechner& r = Giac();
+    const Term eins = T("1"), zwei = T("2"), wurzel = T("sqrt(2)"), null = T("0"), drei = T("3");
+    struct Fall {
+        const char* name;
+        std::vector<std::vector<const Knoten*>> matrix;
+        std::vector<const Knoten*> rechts;
+        std::vector<std::string> soll;
+    } faelle[] = {
+        // x + sqrt(2) y = 3, 2x = 2: x = 1, y = 2/sqrt(2).
+        {"surd", {{eins.get(), wurzel.get()}, {zwei.get(), null.get()}}, {drei.get(), zwei.get()},
+         {"1", "0", "1", "0", "1", "sqrt(2)"}},
+        {"dependent", {{eins.get(), eins.get()}, {zwei.get(), zwei.get()}}, {eins.get(), zwei.get()},
+         {"1", "1", "1", "0", "0", "0"}},
+        {"contradictory", {{eins.get(), eins.get()}, {zwei.get(), zwei.get()}}, {eins.get(), eins.get()},
+         {"1", "1", "0", "0", "0", "1"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Antwort a = r.Stufenform(f.matrix, f.rechts);
+        ASSERT_EQ(a.status, Status::Ok);
+        EXPECT_EQ(a.terme, f.soll);
+    }
+}
+
 TEST(Rechner, DreissigStellen) {
     const Antwort a = Giac().Numerisch("sqrt(2)", 30);
     ASSERT_EQ(a.status, Status::Ok);

@@ -1,0 +1,164 @@
+#include "analyse/tangente.h"
+
+#include "term/auswerten.h"
+#include "term/parser.h"
+#include "term/zahltext.h"
+
+#include <cmath>
+
+namespace kurvilo {
+namespace {
+
+bool Definiert(double v) {
+    return std::isfinite(v) && std::fabs(v) < undefiniert;
+}
+
+Tangentenwert Dezimal(double v) {
+    return {ZahlText(v), v, false};
+}
+
+// The engine's term, kept only where its value is the decimal's.
+bool Passt(const std::string& text, double soll) {
+    const Term t = ParseTerm(text);
+    if (!t || EnthaeltX(t.get()) || EnthaeltA(t.get())) return false;
+    const double ist = Auswerten(*t, 0, 0);
+    return Definiert(ist) && std::fabs(ist - soll) <= 1e-9 * (1 + std::fabs(soll));
+}
+
+std::optional<std::string> Eins(const exakt::Antwort& a) {
+    if (a.status != exakt::Status::Ok || a.terme.size() != 1) return std::nullopt;
+    return a.terme.front();
+}
+
+// Simplified, or its product form where that is shorter: sqrt(2)*(4-pi)/8.
+std::optional<std::string> Vereinfacht(exakt::Rechner& r, const std::string& text) {
+    const Term t = ParseTerm(text);
+    if (!t) return std::nullopt;
+    const std::optional<std::string> s = Eins(r.Vereinfache(*t));
+    const Term st = s ? ParseTerm(*s) : nullptr;
+    if (!st) return s;
+    const std::optional<std::string> p = Eins(r.Faktorisiere(*st));
+    return p && p->size() < s->size() ? p : s;
+}
+
+// f with a replaced by its value, as a tree again.
+Term OhneA(exakt::Rechner& r, const Knoten& f, std::string_view atext) {
+    if (!EnthaeltA(&f)) return KopiereTerm(&f);
+    const auto e = Eins(r.Einsetzen(f, exakt::Variable::A, atext));
+    return e ? ParseTerm(*e) : nullptr;
+}
+
+bool Summe(const std::string& t) {
+    int tiefe = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '(') ++tiefe;
+        else if (t[i] == ')') --tiefe;
+        else if (tiefe == 0 && i > 0 && (t[i] == '+' || t[i] == '-')) return true;
+    }
+    return false;
+}
+
+void Wird(Tangentenwert& ziel, const std::optional<std::string>& exakt) {
+    if (exakt && Passt(*exakt, ziel.wert)) {
+        ziel.text = *exakt;
+        ziel.exakt = true;
+    }
+}
+
+} // namespace
+
+std::string Polynomtext(const std::vector<std::string>& absteigend) {
+    std::string aus;
+    const int grad = static_cast<int>(absteigend.size()) - 1;
+    for (int i = 0; i <= grad; ++i) {
+        const std::string& c = absteigend[i];
+        const int potenz = grad - i;
+        if (c == "0") continue;
+        const std::string x = potenz == 0 ? "" : potenz == 1 ? "x" : "x^" + std::to_string(potenz);
+        std::string glied;
+        if (x.empty()) glied = c;
+        else if (c == "1") glied = x;
+        else if (c == "-1") glied = "-" + x;
+        else glied = (Summe(c) ? "(" + c + ")" : c) + "*" + x;
+        if (!aus.empty() && glied[0] != '-') aus += '+';
+        aus += glied;
+    }
+    return aus.empty() ? "0" : aus;
+}
+
+std::string Geradentext(const std::string& m, const std::string& b) {
+    return Polynomtext({m, b});
+}
+
+Tangentenergebnis BerechneTangente(const Knoten& f, const Knoten& f1, std::string_view x0text,
+                                   std::string_view atext, exakt::Rechner* r,
+                                   std::chrono::milliseconds budget) {
+    Tangentenergebnis t;
+    const Term x0Term = ParseTerm(std::string(x0text));
+    const Term aTerm = ParseTerm(std::string(atext));
+    if (!x0Term || !aTerm) return t;
+    const double x0 = Auswerten(*x0Term, 0, 0);
+    const double a = Auswerten(*aTerm, 0, 0);
+    const double y0 = Auswerten(f, x0, a);
+    const double m = Auswerten(f1, x0, a);
+    if (!Definiert(x0) || !Definiert(y0) || !Definiert(m)) return t;
+    // A kink (abs(x) at 0) has a derivative term that is defined there: the
+    // slopes from both sides must agree where f is defined on both.
+    const double h = 1e-6 * std::max(1.0, std::fabs(x0));
+    const double links = Auswerten(f, x0 - h, a);
+    const double rechts = Auswerten(f, x0 + h, a);
+    if (Definiert(links) && Definiert(rechts)) {
+        const double sl = (y0 - links) / h;
+        const double sr = (rechts - y0) / h;
+        if (std::fabs(sl - sr) > 1e-3 * (1 + std::fabs(m)) || std::fabs(sr - m) > 1e-2 * (1 + std::fabs(m)))
+            return t;
+    }
+    t.definiert = true;
+    t.x0 = Dezimal(x0);
+    t.y0 = Dezimal(y0);
+    t.m = Dezimal(m);
+    t.b = Dezimal(y0 - m * x0);
+    t.normaleSenkrecht = m == 0;
+    if (!t.normaleSenkrecht) {
+        t.nm = Dezimal(-1 / m);
+        t.nb = Dezimal(y0 + x0 / m);
+    }
+    if (!r) return t;
+    exakt::MitBudget(*r, budget, {}, [&] {
+        Wird(t.x0, Vereinfacht(*r, std::string(x0text)));
+        const Term fa = OhneA(*r, f, atext);
+        const Term f1a = OhneA(*r, f1, atext);
+        if (!fa || !f1a) return;
+        Wird(t.y0, Eins(r->Einsetzen(*fa, exakt::Variable::X, x0text)));
+        Wird(t.m, Eins(r->Einsetzen(*f1a, exakt::Variable::X, x0text)));
+        if (!t.x0.exakt || !t.y0.exakt || !t.m.exakt) return;
+        const std::string X = "(" + t.x0.text + ")", Y = "(" + t.y0.text + ")", M = "(" + t.m.text + ")";
+        if (t.m.text == "0") {
+            t.normaleSenkrecht = true;
+            t.b = t.y0;
+            return;
+        }
+        Wird(t.b, Vereinfacht(*r, Y + "-" + M + "*" + X));
+        Wird(t.nm, Vereinfacht(*r, "-1/" + M));
+        Wird(t.nb, Vereinfacht(*r, Y + "+" + X + "/" + M));
+    });
+    return t;
+}
+
+std::string Tangentenzeile(const Tangentenwert& m, const Tangentenwert& b) {
+    if (m.exakt && b.exakt) return "y=" + Geradentext(m.text, b.text);
+    return "y\u2248" + Geradentext(ZahlText(m.wert), ZahlText(b.wert));
+}
+
+std::vector<std::string> Tangentenzeilen(const Tangentenergebnis& t) {
+    std::vector<std::string> z;
+    z.push_back("Tangente: " + Tangentenzeile(t.m, t.b));
+    if (t.normaleSenkrecht)
+        z.push_back("Normale: x" + std::string(t.x0.exakt ? "=" : "\u2248") + t.x0.text);
+    else
+        z.push_back("Normale: " + Tangentenzeile(t.nm, t.nb));
+    z.push_back("Steigung: " + std::string(t.m.exakt ? "" : "\u2248") + t.m.text);
+    return z;
+}
+
+} // namespace kurvilo

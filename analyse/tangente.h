@@ -1,0 +1,45 @@
+// The tangent and the normal of f at a chosen x0: exact where the engine
+// gives it and the decimals agree, else the decimals. Window-free.
+#pragma once
+
+#include "exakt/lader.h"
+#include "term/knoten.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kurvilo {
+
+// A value as a term of the program's syntax (exakt) or its number text.
+struct Tangentenwert {
+    std::string text; // code page 1252 (terms are ASCII)
+    double wert = 0;
+    bool exakt = false;
+};
+
+struct Tangentenergebnis {
+    bool definiert = false; // f and f´ defined at x0, and f differentiable there
+    Tangentenwert x0, y0, m, b;
+    bool normaleSenkrecht = false; // f´(x0) = 0: the normal is x = x0
+    Tangentenwert nm, nb;          // the normal's slope and intercept
+};
+
+// f´ is f's derivative, atext the value of a as a constant term (for a family).
+// r may be nullptr: decimals only. The engine works under the budget.
+Tangentenergebnis BerechneTangente(const Knoten& f, const Knoten& f1, std::string_view x0text,
+                                   std::string_view atext, exakt::Rechner* r,
+                                   std::chrono::milliseconds budget = exakt::Standardbudget);
+
+// m*x+b in the program's syntax; m and b terms of it.
+std::string Geradentext(const std::string& m, const std::string& b);
+// "y=…" or "y≈…"; UTF-8.
+std::string Tangentenzeile(const Tangentenwert& m, const Tangentenwert& b);
+// The lines "Tangente: y=…", "Normale: …", "Steigung: …", UTF-8.
+std::vector<std::string> Tangentenzeilen(const Tangentenergebnis& t);
+
+// The polynomial with the coefficients of x^grad down to x^0 (terms of the
+// program's syntax) as one term: 1/4*x^3-x, (1+sqrt(2))*x^2.
+std::string Polynomtext(const std::vector<std::string>& absteigend);
+
+} // namespace kurvilo
