@@ -442,20 +442,20 @@ void VereinfacheOben(Term& s) {
 
 namespace {
 
-// KopiereTerm under the work bound: a unit for each node.
-Term KopiereGezaehlt(const Knoten* t) {
+// KopiereTerm under the work bound, a unit for each node; with vereinfachen
+// each copied node simplified after its children, as KopiereVereinfacht.
+Term KopiereGezaehlt(const Knoten* t, bool vereinfachen) {
     Schritt schritt;
     if (!t) return nullptr;
     Term k = NeuerKnoten(t->Art);
     k->Wert = t->Wert;
     k->Code = t->Code;
     if (!schritt) return k;
-    k->Links = KopiereGezaehlt(t->Links.get());
-    k->Rechts = KopiereGezaehlt(t->Rechts.get());
+    for (auto [von, nach] : {std::pair{t->Links.get(), &k->Links}, {t->Rechts.get(), &k->Rechts}})
+        *nach = vereinfachen ? KopiereVereinfacht(von) : KopiereGezaehlt(von, false);
+    if (vereinfachen) VereinfacheOben(k);
     return k;
 }
-
-Term KopiereNeu(const Knoten* t);
 
 } // namespace
 
@@ -464,29 +464,12 @@ Term KopiereVereinfacht(const Knoten* t) {
     if (kontext.kopien && t) {
         const auto gemerkt = kontext.kopien->find(t);
         if (gemerkt != kontext.kopien->end()) {
-            if (!gemerkt->second) gemerkt->second = KopiereNeu(t);
-            return KopiereGezaehlt(gemerkt->second.get());
+            if (!gemerkt->second) gemerkt->second = KopiereGezaehlt(t, true);
+            return KopiereGezaehlt(gemerkt->second.get(), false);
         }
     }
-    return KopiereNeu(t);
+    return KopiereGezaehlt(t, true);
 }
-
-namespace {
-
-Term KopiereNeu(const Knoten* t) {
-    Schritt schritt;
-    if (!t) return nullptr;
-    Term k = NeuerKnoten(t->Art);
-    k->Wert = t->Wert;
-    k->Code = t->Code;
-    if (!schritt) return k;
-    k->Links = KopiereVereinfacht(t->Links.get());
-    k->Rechts = KopiereVereinfacht(t->Rechts.get());
-    VereinfacheOben(k);
-    return k;
-}
-
-} // namespace
 
 Term VereinfachteKopie(const Knoten& t) {
     Arbeitsgrenze grenze;

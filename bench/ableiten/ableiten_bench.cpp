@@ -8,6 +8,8 @@
 #include "term/auswerten.h"
 #include "term/parser.h"
 
+#include "bench/laufzeiten.h"
+
 #include <benchmark/benchmark.h>
 #include <ginac/ginac.h>
 
@@ -173,19 +175,8 @@ void GinacAbleitung(benchmark::State& state, GiNaC::ex f) {
 
 // After the runs: each family's growth exponent, the slope of log time over
 // log n fitted through its sizes, for both; and each term's ratio to GiNaC.
-class Wachstum : public benchmark::ConsoleReporter {
+class Wachstum : public Laufzeiten {
 public:
-    void ReportRuns(const std::vector<Run>& laeufe) override {
-        ConsoleReporter::ReportRuns(laeufe);
-        for (const Run& lauf : laeufe) {
-            const bool einzeln = lauf.run_type == Run::RT_Iteration && lauf.repetitions <= 1;
-            const bool median =
-                lauf.run_type == Run::RT_Aggregate && lauf.aggregate_name == "median";
-            if (!lauf.error_occurred && (einzeln || median))
-                zeiten_[lauf.run_name.function_name] = lauf.GetAdjustedRealTime();
-        }
-    }
-
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::printf("\n");
@@ -226,7 +217,6 @@ private:
         if (m < 2) return NAN;
         return (m * sxy - sx * sy) / (m * sxx - sx * sx);
     }
-    std::map<std::string, double> zeiten_;
 };
 
 } // namespace

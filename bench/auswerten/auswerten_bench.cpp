@@ -6,6 +6,8 @@
 #include "term/parser.h"
 #include "term/termprogramm.h"
 
+#include "bench/laufzeiten.h"
+
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
@@ -144,21 +146,8 @@ bool TermeStimmen() {
 // The console table, then the figures the goal is stated in: the means over
 // the set and the worst term, as Auswerten against muparser. With repetitions
 // the medians count.
-class Zusammenfassung : public benchmark::ConsoleReporter {
+class Zusammenfassung : public Laufzeiten {
 public:
-    Zusammenfassung() : ConsoleReporter(isatty(1) ? OO_Color : OO_None) {}
-
-    void ReportRuns(const std::vector<Run>& laeufe) override {
-        ConsoleReporter::ReportRuns(laeufe);
-        for (const Run& lauf : laeufe) {
-            const bool einzeln = lauf.run_type == Run::RT_Iteration && lauf.repetitions <= 1;
-            const bool median =
-                lauf.run_type == Run::RT_Aggregate && lauf.aggregate_name == "median";
-            if (!lauf.error_occurred && (einzeln || median))
-                zeiten_[lauf.run_name.function_name] = lauf.GetAdjustedRealTime();
-        }
-    }
-
     void Finalize() override {
         ConsoleReporter::Finalize();
         double summe[4] = {0, 0, 0, 0};
@@ -200,9 +189,6 @@ public:
                     "%.2f (Ziel höchstens 1.5)\n",
                     summe[0] / summe[1], schlechtester, schlechtestes);
     }
-
-private:
-    std::map<std::string, double> zeiten_;
 };
 
 } // namespace
