@@ -11,6 +11,16 @@ namespace kurvilo {
 namespace {
 
 constexpr std::size_t MaxKopfLaenge = 80;
+// The headings of the sections after the search.
+constexpr const char* Abschnittsueberschriften[7] = {
+    "Symmetrie",
+    "Schnittpunkt mit der y-Achse | x=0",
+    "Definitionsl\xFC" "cken und Polstellen | f(x) n.def.",
+    "Verhalten im Unendlichen | x -> -unendlich ; x -> +unendlich",
+    "Asymptoten",
+    "Monotonie | f\xB4(x)>0 steigend , f\xB4(x)<0 fallend",
+    "Kr\xFCmmung | f\xB4\xB4(x)>0 links , f\xB4\xB4(x)<0 rechts",
+};
 // The limit of a point's entry in its result line.
 constexpr std::size_t MaxEintragLaenge = 40;
 
@@ -274,15 +284,6 @@ Bericht BerichtAus(const Knoten* f, const Koordinaten& k, double a, Diskussionse
         b.abgebrochen = b.abgebrochen || schnitt->abgebrochen;
     }
     if (vollstaendig) {
-        static const char* const ueberschriften[] = {
-            "Symmetrie",
-            "Schnittpunkt mit der y-Achse | x=0",
-            "Definitionsl\xFC" "cken und Polstellen | f(x) n.def.",
-            "Verhalten im Unendlichen | x -> -unendlich ; x -> +unendlich",
-            "Asymptoten",
-            "Monotonie | f\xB4(x)>0 steigend , f\xB4(x)<0 fallend",
-            "Kr\xFCmmung | f\xB4\xB4(x)>0 links , f\xB4\xB4(x)<0 rechts",
-        };
         std::array<std::string, 7> zeilen;
         if (analyse)
             zeilen = Abschnittszeilen(*analyse, e, k);
@@ -292,7 +293,7 @@ Bericht BerichtAus(const Knoten* f, const Koordinaten& k, double a, Diskussionse
         b.zeilen.resize(vor + VolleBerichtszeilen - Berichtszeilen);
         for (std::size_t i = 0; i < 7; ++i) {
             b.breite = std::max(b.breite, static_cast<int>(zeilen[i].size()));
-            b.zeilen[vor + 2 + 5 * i] = ueberschriften[i];
+            b.zeilen[vor + 2 + 5 * i] = Abschnittsueberschriften[i];
             b.zeilen[vor + 4 + 5 * i] = std::move(zeilen[i]);
         }
     }
@@ -407,18 +408,18 @@ std::string BerichtAlsCsv(const Bericht& b) {
         if (b.schnitt->punkte.abgeschnitten) aus += CsvReihe({Abschnitt, "...", "", "", ""});
     }
     if (!b.analyse) return aus;
-    static const char* const abschnittsnamen[] = {
-        "Symmetrie", "Schnittpunkt mit der y-Achse", "Definitionsl\xFC" "cken und Polstellen",
-        "Verhalten im Unendlichen", "Asymptoten", "Monotonie", "Kr\xFCmmung"};
     const auto abschnitte = Abschnittseintraege(*b.analyse, e, b.koord);
-    for (int i = 0; i < 7; ++i) {
-        const auto& eintraege = abschnitte[static_cast<std::size_t>(i)];
-        if (eintraege.empty()) aus += CsvReihe({abschnittsnamen[i], "keine", "", "", ""});
+    for (std::size_t i = 0; i < 7; ++i) {
+        // A section is named by its heading up to the bar.
+        const std::string_view kopf = Abschnittsueberschriften[i];
+        const std::string_view name = kopf.substr(0, kopf.find(" |"));
+        const auto& eintraege = abschnitte[i];
+        if (eintraege.empty()) aus += CsvReihe({name, "keine", "", "", ""});
         std::vector<std::string> gesehen; // the line shows an entry once
         for (const Abschnittseintrag& a : eintraege) {
             if (std::find(gesehen.begin(), gesehen.end(), a.text) != gesehen.end()) continue;
             gesehen.push_back(a.text);
-            aus += CsvReihe({abschnittsnamen[i], a.art, CsvZahl(a.x), CsvZahl(a.y), CsvZahl(a.bis)});
+            aus += CsvReihe({name, a.art, CsvZahl(a.x), CsvZahl(a.y), CsvZahl(a.bis)});
         }
     }
     return aus;
