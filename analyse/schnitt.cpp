@@ -37,6 +37,7 @@ std::string Eintrag(const Kurvenpunkt& p) {
 Schnittergebnis Schnittpunkte(const Knoten& f, const Knoten& g, const Koordinaten& k, int p,
                               double a, Statusausgabe& status, Abbruchabfrage& abbruch) {
     Schnittergebnis e;
+    e.gMitA = EnthaeltA(&g);
     const Term d = Differenzterm(f, g);
     // A run of zeros as long as the range, which the search lists at its
     // first point, is no intersection.

@@ -15,6 +15,7 @@ struct Schnittergebnis {
     // Ascending in x, art Nullstelle; y = f(x), rounded to the y resolution.
     Punktliste punkte;
     bool rueckwaerts = false; // as the search's result
+    bool gMitA = false;       // g has a: the points depend on it even where f does not
     bool abgebrochen = false;
 };
 

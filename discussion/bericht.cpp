@@ -41,12 +41,12 @@ void Kuerze(std::string& text) {
 
 } // namespace
 
-std::string Berichtskopf(const Knoten* f, const Koordinaten& k, double a) {
+std::string Berichtskopf(const Knoten* f, const Koordinaten& k, double a, bool gMitA) {
     std::string kopf = "Funktionsdiskussion von f(x) im Bereich ] " +
                        ZahlText(Min(k.xlinks, k.xrechts)) + " ; " +
                        ZahlText(Max(k.xlinks, k.xrechts)) + " [";
     Kuerze(kopf);
-    if (f && EnthaeltA(f)) {
+    if ((f && EnthaeltA(f)) || gMitA) {
         kopf += " ; a = " + ZahlText(a);
         Kuerze(kopf);
     }
@@ -263,7 +263,7 @@ Bericht BerichtAus(const Knoten* f, const Koordinaten& k, double a, Diskussionse
                    bool vollstaendig, std::optional<Kurvenanalyse> analyse,
                    std::optional<Schnittergebnis> schnitt) {
     Bericht b;
-    b.zeilen[0] = Berichtskopf(f, k, a);
+    b.zeilen[0] = Berichtskopf(f, k, a, schnitt && schnitt->gMitA);
     b.zeilen[2] = "Nullstellen | f(x)=0";
     b.zeilen[7] = "Extrema | f\xB4(x)=0 , f\xB4\xB4(x)<>0";
     b.zeilen[12] = "Wendestellen | f\xB4\xB4(x)=0 , f\xB4\xB4\xB4(x)<>0";

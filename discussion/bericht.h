@@ -50,8 +50,9 @@ std::string Ergebniszeile(const Punktliste& l, bool rueckwaerts);
 // with "..." as every result line.
 std::string Schnittzeile(const Schnittergebnis& e);
 
-// Line 0: the x range in ascending order and, for a family, the current a.
-std::string Berichtskopf(const Knoten* f, const Koordinaten& k, double a);
+// Line 0: the x range in ascending order and, for a family (of f, or with
+// gMitA of g), the current a.
+std::string Berichtskopf(const Knoten* f, const Koordinaten& k, double a, bool gMitA = false);
 
 // The seven lines of the sections after the search (symmetry, y-intercept,
 // gaps and poles, infinity, asymptotes, monotony, curvature), each beginning

@@ -146,6 +146,12 @@ TEST(BaueBericht, DieSchnittpunkteVonFUndGNachDerSuche) {
                        "Schnittpunkte von f und g;Schnittpunkt;1;1;\nSymmetrie;"),
               std::string::npos)
         << csv;
+    // g = a x of the family member a = 1: the heading names a, although f has none.
+    Funktionsdaten schar = Funktion("x^2", "2*x", "2");
+    SetzeG(schar, "a*x", ParseTerm("a*x"));
+    const Bericht b = BaueBericht(schar, {}, 6, 1, status, nie);
+    EXPECT_EQ(*b.zeilen[0], "Funktionsdiskussion von f(x) im Bereich ] -10 ; 10 [ ; a = 1");
+    EXPECT_EQ(*b.zeilen[19], " S(0|0) S(1|1) ");
 }
 
 TEST(BaueBericht, ACancelledSearchBuildsNothingAfterIt) {
