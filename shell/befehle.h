@@ -14,6 +14,8 @@ enum class Befehlsnummer {
     Diskussion = 202,
     Wertetabelle = 203,
     FunktionG = 211,
+    Tangente = 212,
+    Steckbrief = 213,
     KopiereGraph = 301,
     KopiereF = 302,
     KopiereF1 = 303,

@@ -1,5 +1,6 @@
 #include "hauptfenster.h"
 
+#include "aufgabendlg.h"
 #include "bilder.h"
 #include "dateibefehle.h"
 #include "discussion/diskwin.h"
@@ -88,7 +89,10 @@ const Popup Menue[] = {
       {B::Diskussion, "&Diskussion", "Funktion diskutieren"},
       {B::Wertetabelle, "&Wertetabelle", "Wertetabelle"},
       {},
-      {B::FunktionG, "&Zweite Funktion g...", "Zweite Funktion g eingeben oder entfernen"}}},
+      {B::FunktionG, "&Zweite Funktion g...", "Zweite Funktion g eingeben oder entfernen"},
+      {B::Tangente, "&Tangente und Normale...", "Tangente und Normale an f in einer Stelle x0"},
+      {B::Steckbrief, "Funktion aus &Bedingungen...",
+       "Ganzrationale Funktion aus Bedingungen bestimmen (Steckbrief)"}}},
     // The keys after the tab are only shown; the graph view handles them.
     {"&Ansicht",
      {{B::ZoomZurueck,
@@ -323,6 +327,10 @@ void Hauptfenster::Befehl(int nummer, int parameter) {
     case B::Wertetabelle: Wertetabelle(); break;
     case B::FunktionG:
         if (ZeigeFunktionGDialog(*this, zustand_) == 1) Neuaufbau();
+        break;
+    case B::Tangente: ZeigeTangentendialog(*this, zustand_, AktuellesA()); break;
+    case B::Steckbrief:
+        if (ZeigeSteckbriefdialog(*this, zustand_) == 1) Neuaufbau();
         break;
     case B::KopiereGraph: KopiereBild(3); break;
     case B::KopiereF: KopiereBild(0); break;

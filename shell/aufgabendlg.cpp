@@ -1,0 +1,255 @@
+#include "aufgabendlg.h"
+
+#include "zahlfeld.h"
+
+#include "analyse/steckbrief.h"
+#include "analyse/tangente.h"
+#include "model/pruefung.h"
+#include "platform/text.h"
+#include "term/ableitung.h"
+#include "term/auswerten.h"
+#include "term/parser.h"
+#include "term/zahltext.h"
+#include "term/zeichensatz.h"
+
+#include <QLineEdit>
+
+#include <charconv>
+#include <sstream>
+
+namespace kurvilo {
+namespace {
+
+const Dialogvorlage& Tangentenvorlage() {
+    static const Dialogvorlage vorlage{
+        "TANGENTEDLG",
+        "BorDlg",
+        "Tangente und Normale",
+        16,
+        18,
+        230,
+        170,
+        {
+            {-1, Steuerart::Text, "x&0=", stil::Rechts, 6, 10, 20, 9},
+            {101, Steuerart::Eingabe, "", stil::AutoHScroll, 30, 8, 80, 12},
+            {102, Steuerart::Pruefkasten, "&Tangente", 0, 120, 8, 50, 12},
+            {103, Steuerart::Pruefkasten, "&Normale", 0, 172, 8, 50, 12},
+            {104, Steuerart::Knopf, "&Rechnen", 0, 6, 26, 60, 14},
+            {1, Steuerart::Knopf, "&Ok", 0, 30, 150, 50, 14},
+            {2, Steuerart::Knopf, "&Abbruch", 0, 150, 150, 50, 14},
+        }};
+    return vorlage;
+}
+
+const Dialogvorlage& Steckbriefvorlage() {
+    static const Dialogvorlage vorlage{
+        "STECKBRIEFDLG",
+        "BorDlg",
+        "Funktion aus Bedingungen",
+        16,
+        18,
+        240,
+        230,
+        {
+            {-1, Steuerart::Text, "&Grad (1 bis 6):", 0, 6, 10, 60, 9},
+            {101, Steuerart::Eingabe, "", stil::AutoHScroll, 70, 8, 30, 12},
+            {-1, Steuerart::Text, "Bedingungen, eine je Zeile:", 0, 6, 26, 150, 9},
+            {104, Steuerart::Knopf, "&Rechnen", 0, 6, 94, 60, 14},
+            {1, Steuerart::Knopf, "\xDC" "&bernehmen", 0, 30, 210, 60, 14},
+            {2, Steuerart::Knopf, "&Abbruch", 0, 150, 210, 60, 14},
+        }};
+    return vorlage;
+}
+
+QPlainTextEdit* Textfeld(Dialog& d, int x, int y, int breite, int hoehe, bool nurLesen) {
+    auto* feld = new QPlainTextEdit(&d);
+    feld->setGeometry(EinheitenInPixel(d.Basis(), x, y, breite, hoehe));
+    feld->setReadOnly(nurLesen);
+    feld->setLineWrapMode(QPlainTextEdit::NoWrap);
+    return feld;
+}
+
+// UTF-8 lines for a status line in code page 1252: "≈" as the report writes it.
+std::string Statustext(const std::string& utf8) {
+    std::string t = utf8;
+    for (std::size_t n; (n = t.find("\u2248")) != std::string::npos;) t.replace(n, 3, "~");
+    return Utf8NachCp1252(t);
+}
+
+// The value of a as a term: every digit of the double, without an exponent.
+std::string Zahlfolge(double v) {
+    char puffer[400];
+    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, v, std::chars_format::fixed);
+    return ende.ec == std::errc() ? std::string(puffer, ende.ptr) : "0";
+}
+
+QString Zeilentext(const std::vector<std::string>& zeilen) {
+    std::string alles;
+    for (const std::string& z : zeilen) alles += z + "\n";
+    return QString::fromUtf8(alles.data(), static_cast<qsizetype>(alles.size()));
+}
+
+} // namespace
+
+Tangentendialog::Tangentendialog(QWidget& eltern, Programmzustand& zustand, double a)
+    : Dialog(Tangentenvorlage(), &eltern), zustand_(zustand), a_(a) {
+    X0Feld().setMaxLength(63);
+    ergebnis_ = Textfeld(*this, 6, 44, 218, 100, true);
+    BindeText(101, zustand_.tangenteX0, 63);
+    BindePruefzustand(102, zustand_.tangenteZeigen);
+    BindePruefzustand(103, zustand_.normaleZeigen);
+}
+
+bool Tangentendialog::Rechne() {
+    zeilen_.clear();
+    const std::string x0 = Text(101, 63);
+    const Term t = ParseTerm(x0);
+    if (!t || EnthaeltX(t.get()) || EnthaeltA(t.get()) || Auswerten(*t, 0, 0) >= undefiniert) {
+        zustand_.statuszeile.ZeigeFehler("x0 ist kein konstanter Term");
+        Fokus(101);
+        return false;
+    }
+    const GeteilterTerm f = zustand_.funktionsdaten.f;
+    const Term f1 = f ? Ableiten(*f) : nullptr;
+    if (!f || !f1) {
+        zustand_.statuszeile.ZeigeFehler("Ableitung zu umfangreich");
+        return false;
+    }
+    const Tangentenergebnis e =
+        BerechneTangente(*f, *f1, x0, Zahlfolge(a_), exakt::GiacRechner());
+    if (!e.definiert) {
+        ergebnis_->setPlainText(QString::fromUtf8("Tangente in x0 nicht definiert."));
+        zustand_.statuszeile.ZeigeFehler("Tangente in x0 nicht definiert.");
+        return false;
+    }
+    const std::string x0t = Cp1252NachUtf8(e.x0.text), y0t = Cp1252NachUtf8(e.y0.text);
+    const std::string ist = e.x0.exakt && e.y0.exakt ? "=" : "\u2248";
+    zeilen_.push_back("P(" + x0t + "|" + y0t + ")");
+    const std::vector<std::string> gleichungen = Tangentenzeilen(e);
+    if (Pruefzustand(102)) {
+        zeilen_.push_back(gleichungen[0]);
+        const std::string m = e.m.exakt ? e.m.text : ZahlText(e.m.wert);
+        zeilen_.push_back("  y" + ist + m + "*(x-(" + x0t + "))+" + y0t);
+        zeilen_.push_back("  y\u2248" + Geradentext(ZahlText(e.m.wert), ZahlText(e.b.wert)));
+        zeilen_.push_back("  y-Achse: (0|" + std::string(e.b.exakt ? "" : "\u2248") + e.b.text + ")");
+        if (e.m.wert != 0)
+            zeilen_.push_back("  x-Achse: (\u2248" + ZahlText(-e.b.wert / e.m.wert) + "|0)");
+    }
+    if (Pruefzustand(103)) {
+        zeilen_.push_back(gleichungen[1]);
+        if (!e.normaleSenkrecht) {
+            zeilen_.push_back("  y\u2248" + Geradentext(ZahlText(e.nm.wert), ZahlText(e.nb.wert)));
+            zeilen_.push_back("  y-Achse: (0|" + std::string(e.nb.exakt ? "" : "\u2248") + e.nb.text + ")");
+        }
+    }
+    zeilen_.push_back(gleichungen[2]);
+    ergebnis_->setPlainText(Zeilentext(zeilen_));
+    std::string status;
+    for (std::size_t i = 0; i < gleichungen.size(); ++i) {
+        if ((i == 0 && !Pruefzustand(102)) || (i == 1 && !Pruefzustand(103))) continue;
+        status += (status.empty() ? "" : "   ") + gleichungen[i];
+    }
+    zustand_.statuszeile.ZeigeStatus(Statustext(status));
+    return true;
+}
+
+bool Tangentendialog::KannSchliessen() {
+    return Rechne();
+}
+
+void Tangentendialog::Ereignis(int nummer, Meldung meldung) {
+    if (nummer == 104 && meldung == Meldung::Geklickt) {
+        Rechne();
+        return;
+    }
+    Dialog::Ereignis(nummer, meldung);
+}
+
+void Tangentendialog::Fokussiert(int nummer) {
+    if (nummer == 101) zustand_.statuszeile.ZeigeStatus("Stelle x0 als konstanter Term: 1/3, sqrt(3), pi/4");
+    Dialog::Fokussiert(nummer);
+}
+
+int ZeigeTangentendialog(QWidget& eltern, Programmzustand& zustand, double a) {
+    return Tangentendialog(eltern, zustand, a).Ausfuehren();
+}
+
+Steckbriefdialog::Steckbriefdialog(QWidget& eltern, Programmzustand& zustand)
+    : Dialog(Steckbriefvorlage(), &eltern), zustand_(zustand) {
+    GradFeld().setMaxLength(1);
+    bedingungen_ = Textfeld(*this, 6, 36, 228, 54, false);
+    ergebnis_ = Textfeld(*this, 6, 112, 228, 92, true);
+    BindeText(101, zustand_.steckbriefGrad, 1);
+    BindeFeld([this] { bedingungen_->setPlainText(AusCp1252(zustand_.steckbriefBedingungen)); },
+              [this] { zustand_.steckbriefBedingungen = NachCp1252(bedingungen_->toPlainText()); });
+}
+
+bool Steckbriefdialog::Rechne() {
+    term_.clear();
+    int grad = 0;
+    const std::string g = Text(101, 1);
+    if (g.size() == 1 && g[0] >= '1' && g[0] <= '0' + SteckbriefMaxGrad) grad = g[0] - '0';
+    if (!grad) {
+        zustand_.statuszeile.ZeigeFehler("Grad: eine ganze Zahl von 1 bis 6");
+        Fokus(101);
+        return false;
+    }
+    std::vector<std::string> bedingungen;
+    std::istringstream zeilen(NachCp1252(bedingungen_->toPlainText()));
+    for (std::string z; std::getline(zeilen, z);)
+        if (z.find_first_not_of(" \t\r") != std::string::npos) bedingungen.push_back(z);
+    const Steckbriefergebnis e = LoeseSteckbrief(grad, bedingungen, exakt::GiacRechner());
+    std::vector<std::string> aus;
+    if (!e.system.empty()) aus.push_back("Gleichungssystem:");
+    for (const std::string& z : e.system) aus.push_back("  " + z);
+    if (!e.stufen.empty()) aus.push_back("Nach der Elimination:");
+    for (const std::string& z : e.stufen) aus.push_back("  " + z);
+    if (e.status == Steckbriefstatus::Eindeutig) {
+        aus.push_back("f(x)=" + e.term);
+        for (const std::string& h : e.hinweise) aus.push_back(h);
+        term_ = e.term;
+    } else {
+        aus.push_back(Steckbriefmeldung(e));
+    }
+    for (std::string& z : aus) z = Cp1252NachUtf8(z);
+    ergebnis_->setPlainText(Zeilentext(aus));
+    if (term_.empty()) zustand_.statuszeile.ZeigeFehler(Steckbriefmeldung(e));
+    else zustand_.statuszeile.ZeigeStatus("f(x)=" + term_);
+    return !term_.empty();
+}
+
+bool Steckbriefdialog::KannSchliessen() {
+    if (!Rechne()) return false;
+    const Funktionsdaten& d = zustand_.funktionsdaten;
+    return Bestanden(PruefeFunktionseingabe(term_, d.avon, d.abis, d.astep), zustand_.statuszeile);
+}
+
+void Steckbriefdialog::Ereignis(int nummer, Meldung meldung) {
+    if (nummer == 104 && meldung == Meldung::Geklickt) {
+        Rechne();
+        return;
+    }
+    if (nummer == 1 && meldung == Meldung::Geklickt) {
+        if (!KannSchliessen()) return;
+        FelderLesen();
+        Funktionsdaten& d = zustand_.funktionsdaten;
+        d.termtext = term_;
+        d.f = GeteilterTerm(ParseTerm(term_));
+        zustand_.termverlauf.NachVorne(term_);
+        zustand_.AbleitungenVeraltet = true;
+        Beende(1);
+        return;
+    }
+    Dialog::Ereignis(nummer, meldung);
+}
+
+void Steckbriefdialog::Fokussiert(int nummer) {
+    if (nummer == 101) zustand_.statuszeile.ZeigeStatus("Grad der gesuchten ganzrationalen Funktion");
+    Dialog::Fokussiert(nummer);
+}
+
+int ZeigeSteckbriefdialog(QWidget& eltern, Programmzustand& zustand) {
+    return Steckbriefdialog(eltern, zustand).Ausfuehren();
+}
+
+} // namespace kurvilo

@@ -1,0 +1,74 @@
+// The dialogs of the Funktions- menu's two tasks: the tangent and the normal
+// at a chosen x0, and a polynomial from its conditions (Steckbrief). Both
+// work through the exact engine and keep their entries in the program state.
+#pragma once
+
+#include "programmzustand.h"
+
+#include "platform/dialog.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <string>
+#include <vector>
+
+namespace kurvilo {
+
+class Tangentendialog final : public Dialog {
+public:
+    // a: the value of the family parameter the views show.
+    Tangentendialog(QWidget& eltern, Programmzustand& zustand, double a);
+
+    QLineEdit& X0Feld() const { return *Element<QLineEdit>(101); }
+    QPlainTextEdit& Ausgabe() const { return *ergebnis_; }
+    // The lines of the last computation (UTF-8), empty before.
+    const std::vector<std::string>& Zeilen() const { return zeilen_; }
+
+protected:
+    bool KannSchliessen() override;
+    void Ereignis(int nummer, Meldung meldung) override;
+    void Fokussiert(int nummer) override;
+
+private:
+    bool Rechne();
+
+    Programmzustand& zustand_;
+    double a_;
+    QPlainTextEdit* ergebnis_;
+    std::vector<std::string> zeilen_;
+};
+
+// "Tangente und Normale...": modal; 1 OK, 2 Cancel. On OK the status line
+// shows the equations.
+int ZeigeTangentendialog(QWidget& eltern, Programmzustand& zustand, double a);
+
+class Steckbriefdialog final : public Dialog {
+public:
+    Steckbriefdialog(QWidget& eltern, Programmzustand& zustand);
+
+    QLineEdit& GradFeld() const { return *Element<QLineEdit>(101); }
+    QPlainTextEdit& Bedingungen() const { return *bedingungen_; }
+    QPlainTextEdit& Ausgabe() const { return *ergebnis_; }
+    // The term found by the last computation, code page 1252; empty when none.
+    const std::string& Term() const { return term_; }
+
+protected:
+    bool KannSchliessen() override;
+    void Ereignis(int nummer, Meldung meldung) override;
+    void Fokussiert(int nummer) override;
+
+private:
+    bool Rechne();
+
+    Programmzustand& zustand_;
+    QPlainTextEdit* bedingungen_;
+    QPlainTextEdit* ergebnis_;
+    std::string term_;
+};
+
+// "Funktion aus Bedingungen...": modal; 1 Übernehmen (the term is f, through
+// the function dialog's checks), 2 Cancel.
+int ZeigeSteckbriefdialog(QWidget& eltern, Programmzustand& zustand);
+
+} // namespace kurvilo

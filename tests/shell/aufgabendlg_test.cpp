@@ -1,0 +1,113 @@
+// The tangent dialog and the conditions dialog on the offscreen platform:
+// type the entries, press the buttons, read the result box, the status line
+// and the state.
+#include "shell/aufgabendlg.h"
+
+#include "term/parser.h"
+#include "tests/gemeinsam/hilfen.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kurvilo {
+namespace {
+
+using test::Mitschrift;
+
+class Aufgabendialog : public ::testing::Test {
+protected:
+    Aufgabendialog() { eltern.resize(600, 400); }
+
+    template <class D, class... Weitere>
+    std::unique_ptr<D> Oeffne(Weitere... weitere) {
+        auto d = std::make_unique<D>(eltern, zustand, weitere...);
+        d->ZeigeNichtmodal();
+        QApplication::processEvents();
+        return d;
+    }
+    static void Druecke(Dialog& d, int nummer) { QTest::mouseClick(d.Element(nummer), Qt::LeftButton); }
+    static void Ersetze(QLineEdit& feld, const char* text) {
+        feld.selectAll();
+        QTest::keyClick(&feld, Qt::Key_Delete);
+        QTest::keyClicks(&feld, QString::fromUtf8(text));
+    }
+
+    QWidget eltern;
+    Mitschrift status;
+    Programmzustand zustand{status};
+};
+
+TEST_F(Aufgabendialog, TangenteInDerStatuszeileUndImKasten) {
+    zustand.funktionsdaten.termtext = "x^2";
+    zustand.funktionsdaten.f = GeteilterTerm(ParseTerm("x^2"));
+    {
+        const auto d = Oeffne<Tangentendialog>(0.0);
+        EXPECT_EQ(d->X0Feld().text(), "1") << "the kept x0";
+        Ersetze(d->X0Feld(), "x");
+        Druecke(*d, 1);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(status.fehler.back(), "x0 ist kein konstanter Term");
+        Ersetze(d->X0Feld(), "1/3");
+        Druecke(*d, 1);
+        EXPECT_EQ(d->Ergebnis(), 1);
+        const std::string kasten = d->Ausgabe().toPlainText().toStdString();
+        EXPECT_NE(kasten.find("Tangente: y=2/3*x-1/9\n"), std::string::npos) << kasten;
+        EXPECT_NE(kasten.find("y-Achse: (0|-1/9)"), std::string::npos) << kasten;
+        EXPECT_NE(kasten.find("Normale: y=-3/2*x+11/18\n"), std::string::npos) << kasten;
+    }
+    EXPECT_EQ(status.texte.back(), "Tangente: y=2/3*x-1/9   Normale: y=-3/2*x+11/18   Steigung: 2/3");
+    EXPECT_EQ(zustand.tangenteX0, "1/3");
+    // The normal alone; an x0 where f´ is undefined keeps the dialog open.
+    zustand.normaleZeigen = 1;
+    zustand.tangenteZeigen = 0;
+    zustand.funktionsdaten.f = GeteilterTerm(ParseTerm("sqrt(x)"));
+    const auto d = Oeffne<Tangentendialog>(0.0);
+    Ersetze(d->X0Feld(), "0");
+    Druecke(*d, 1);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(status.fehler.back(), "Tangente in x0 nicht definiert.");
+    Ersetze(d->X0Feld(), "4");
+    Druecke(*d, 104);
+    // f(4)=2, f´(4)=1/4: the normal y=-4*x+18.
+    EXPECT_EQ(status.texte.back(), "Normale: y=-4*x+18   Steigung: 1/4");
+}
+
+TEST_F(Aufgabendialog, SteckbriefUebernimmtDenTerm) {
+    const auto d = Oeffne<Steckbriefdialog>();
+    EXPECT_EQ(d->GradFeld().text(), "3");
+    d->Bedingungen().setPlainText(QString::fromUtf8("H(2|1)\nN(0)\n"));
+    Druecke(*d, 1);
+    EXPECT_TRUE(d->isVisible()) << "one condition short";
+    EXPECT_EQ(status.fehler.back(), "Die Bedingungen legen die Funktion nicht fest: 1 Bedingung fehlt.");
+    EXPECT_EQ(zustand.funktionsdaten.termtext, "sin(x)");
+    d->Bedingungen().setPlainText(QString::fromUtf8("H(2|1)\nN(0)\nf\u00b4\u00b4(1)=0"));
+    Druecke(*d, 104);
+    const std::string kasten = d->Ausgabe().toPlainText().toStdString();
+    EXPECT_NE(kasten.find("Gleichungssystem:\n  8*a3+4*a2+2*a1+a0=1\n"), std::string::npos) << kasten;
+    EXPECT_NE(kasten.find("Nach der Elimination:\n  a3=-1/4\n  a2=3/4\n  a1=0\n  a0=0\n"), std::string::npos)
+        << kasten;
+    Druecke(*d, 1);
+    EXPECT_EQ(d->Ergebnis(), 1);
+    EXPECT_EQ(zustand.funktionsdaten.termtext, "-1/4*x^3+3/4*x^2");
+    ASSERT_TRUE(zustand.funktionsdaten.f);
+    EXPECT_TRUE(zustand.AbleitungenVeraltet);
+    EXPECT_EQ(zustand.steckbriefBedingungen, "H(2|1)\nN(0)\nf\xB4\xB4(1)=0");
+}
+
+// A term the function dialog refuses is not taken: the family's range is checked too.
+TEST_F(Aufgabendialog, SteckbriefPrueftWieDerFunktionsdialog) {
+    zustand.funktionsdaten.astep = 0;
+    const auto d = Oeffne<Steckbriefdialog>();
+    Ersetze(d->GradFeld(), "1");
+    d->Bedingungen().setPlainText(QString::fromUtf8("N(0)\nf(1)=2"));
+    Druecke(*d, 1);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(zustand.funktionsdaten.termtext, "sin(x)");
+    EXPECT_FALSE(status.fehler.empty());
+}
+
+} // namespace
+} // namespace kurvilo
