@@ -131,6 +131,8 @@ TEST_F(Fenster, MenuHasTheTabledItems) {
                                                "&Wertetabelle 203",
                                                "-",
                                                "&Zweite Funktion g... 211",
+                                               "&Tangente und Normale... 212",
+                                               "Funktion aus &Bedingungen... 213",
                                                "&Ansicht",
                                                "Zoom &zur\xC3\xBC"
                                                "ck\tR\xC3\xBC"
@@ -287,6 +289,8 @@ TEST_F(Fenster, MenuHints) {
          std::vector<std::pair<int, std::string>>{{101, "Funktionseingabe"},
                                                   {203, "Wertetabelle"},
                                                   {211, "Zweite Funktion g eingeben oder entfernen"},
+                                                  {212, "Tangente und Normale an f in einer Stelle x0"},
+                                                  {213, "Ganzrationale Funktion aus Bedingungen bestimmen (Steckbrief)"},
                                                   {304, "Term 2.Ableitung -> Zwischenablage"},
                                                   {501, "Voriger Ausschnitt des Graphen"},
                                                   {511, "f, f\xB4 und f\xB4\xB4 in Farben, "
