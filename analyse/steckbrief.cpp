@@ -137,16 +137,6 @@ std::vector<std::string> Eintraege(const Zeile& z, int grad) {
     return e;
 }
 
-bool SummeText(const std::string& t) {
-    int tiefe = 0;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == '(') ++tiefe;
-        else if (t[i] == ')') --tiefe;
-        else if (tiefe == 0 && i > 0 && (t[i] == '+' || t[i] == '-') && t[i - 1] != '^') return true;
-    }
-    return false;
-}
-
 std::string Gleichungstext(const std::vector<std::string>& links, const std::string& rechts, int grad) {
     std::string aus;
     for (int i = 0; i <= grad; ++i) {
@@ -154,7 +144,7 @@ std::string Gleichungstext(const std::vector<std::string>& links, const std::str
         if (c == "0") continue;
         const std::string name = "a" + std::to_string(grad - i);
         std::string glied = c == "1" ? name : c == "-1" ? "-" + name
-                                       : (SummeText(c) ? "(" + c + ")" : c) + "*" + name;
+                                       : AlsFaktor(c) + "*" + name;
         if (!aus.empty() && glied[0] != '-') aus += '+';
         aus += glied;
     }

@@ -48,16 +48,6 @@ Term OhneA(exakt::Rechner& r, const Knoten& f, std::string_view atext) {
     return e ? ParseTerm(*e) : nullptr;
 }
 
-bool Summe(const std::string& t) {
-    int tiefe = 0;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == '(') ++tiefe;
-        else if (t[i] == ')') --tiefe;
-        else if (tiefe == 0 && i > 0 && (t[i] == '+' || t[i] == '-')) return true;
-    }
-    return false;
-}
-
 void Wird(Tangentenwert& ziel, const std::optional<std::string>& exakt) {
     if (exakt && Passt(*exakt, ziel.wert)) {
         ziel.text = *exakt;
@@ -66,6 +56,18 @@ void Wird(Tangentenwert& ziel, const std::optional<std::string>& exakt) {
 }
 
 } // namespace
+
+std::string AlsFaktor(const std::string& t) {
+    int tiefe = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '(') ++tiefe;
+        else if (t[i] == ')') --tiefe;
+        // A sign after '^' belongs to a number's exponent: 1*10^-12.
+        else if (tiefe == 0 && i > 0 && (t[i] == '+' || t[i] == '-') && t[i - 1] != '^')
+            return "(" + t + ")";
+    }
+    return t;
+}
 
 std::string Polynomtext(const std::vector<std::string>& absteigend) {
     std::string aus;
@@ -79,7 +81,7 @@ std::string Polynomtext(const std::vector<std::string>& absteigend) {
         if (x.empty()) glied = c;
         else if (c == "1") glied = x;
         else if (c == "-1") glied = "-" + x;
-        else glied = (Summe(c) ? "(" + c + ")" : c) + "*" + x;
+        else glied = AlsFaktor(c) + "*" + x;
         if (!aus.empty() && glied[0] != '-') aus += '+';
         aus += glied;
     }

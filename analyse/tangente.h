@@ -41,5 +41,7 @@ std::vector<std::string> Tangentenzeilen(const Tangentenergebnis& t);
 // The polynomial with the coefficients of x^grad down to x^0 (terms of the
 // program's syntax) as one term: 1/4*x^3-x, (1+sqrt(2))*x^2.
 std::string Polynomtext(const std::vector<std::string>& absteigend);
+// A term of the program's syntax as a factor: in parentheses where it is a sum.
+std::string AlsFaktor(const std::string& t);
 
 } // namespace kurvilo

@@ -129,7 +129,9 @@ bool Tangentendialog::Rechne() {
     if (Pruefzustand(102)) {
         zeilen_.push_back(gleichungen[0]);
         const std::string m = e.m.exakt ? e.m.text : ZahlText(e.m.wert);
-        zeilen_.push_back("  y" + ist + m + "*(x-(" + x0t + "))+" + y0t);
+        const std::string klammer = AlsFaktor(x0t) != x0t || x0t[0] == '-' ? "(" + x0t + ")" : x0t;
+        const std::string summand = y0t == "0" ? "" : y0t[0] == '-' ? y0t : "+" + y0t;
+        zeilen_.push_back("  y" + ist + AlsFaktor(m) + "*(x-" + klammer + ")" + summand);
         zeilen_.push_back("  y\u2248" + Geradentext(ZahlText(e.m.wert), ZahlText(e.b.wert)));
         zeilen_.push_back("  y-Achse: (0|" + std::string(e.b.exakt ? "" : "\u2248") + e.b.text + ")");
         if (e.m.wert != 0)

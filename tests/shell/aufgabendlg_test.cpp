@@ -55,6 +55,7 @@ TEST_F(Aufgabendialog, TangenteInDerStatuszeileUndImKasten) {
         EXPECT_EQ(d->Ergebnis(), 1);
         const std::string kasten = d->Ausgabe().toPlainText().toStdString();
         EXPECT_NE(kasten.find("Tangente: y=2/3*x-1/9\n"), std::string::npos) << kasten;
+        EXPECT_NE(kasten.find("y=2/3*(x-1/3)+1/9\n"), std::string::npos) << kasten;
         EXPECT_NE(kasten.find("y-Achse: (0|-1/9)"), std::string::npos) << kasten;
         EXPECT_NE(kasten.find("Normale: y=-3/2*x+11/18\n"), std::string::npos) << kasten;
     }
