@@ -70,6 +70,13 @@ constexpr std::string_view SchluesselA = "a";
 // stays as it was.
 constexpr std::string_view SchluesselG = "g";
 constexpr std::string_view SchluesselVerlauf = "verlauf";
+// The dialogs' entries of the tangent and of the conditions, each written only
+// where it is not the default; a condition a line.
+constexpr std::string_view SchluesselX0 = "tangenteX0";
+constexpr std::string_view SchluesselTangente = "tangente";
+constexpr std::string_view SchluesselNormale = "normale";
+constexpr std::string_view SchluesselGrad = "steckbriefGrad";
+constexpr std::string_view SchluesselBedingung = "bedingung";
 
 // The shortest text that reads back as the same double.
 std::string Zahl(double v) {
@@ -126,6 +133,7 @@ std::optional<std::string> Termtext(std::string_view utf8, std::string& cp1252) 
 struct Fundstellen {
     std::map<std::string_view, std::size_t> schluessel;
     std::vector<std::size_t> verlauf; // one per term of Sitzung::verlauf
+    std::size_t bedingungen = 0;      // the conditions read
 };
 
 // "Zeile 4: xlinks: " or "Zeilen 4 und 5: xlinks, xrechts: " for the keys of
@@ -239,6 +247,21 @@ std::string SchreibeSitzung(const Sitzung& s) {
     }
     if (const Zusatzfunktion* g = FunktionG(s.funktion))
         aus += std::string(SchluesselG) + '=' + Cp1252NachUtf8(g->termtext) + '\n';
+    const Aufgabeneingaben vorgabe;
+    const Aufgabeneingaben& e = s.aufgaben;
+    if (e.tangenteX0 != vorgabe.tangenteX0)
+        aus += std::string(SchluesselX0) + '=' + Cp1252NachUtf8(e.tangenteX0) + '\n';
+    if (e.tangente != vorgabe.tangente)
+        aus += std::string(SchluesselTangente) + '=' + std::to_string(e.tangente) + '\n';
+    if (e.normale != vorgabe.normale)
+        aus += std::string(SchluesselNormale) + '=' + std::to_string(e.normale) + '\n';
+    if (e.grad != vorgabe.grad) aus += std::string(SchluesselGrad) + '=' + e.grad + '\n';
+    for (std::size_t von = 0; von < e.bedingungen.size();) {
+        const std::size_t bis = std::min(e.bedingungen.find('\n', von), e.bedingungen.size());
+        aus += std::string(SchluesselBedingung) + '=' +
+               Cp1252NachUtf8(std::string_view(e.bedingungen).substr(von, bis - von)) + '\n';
+        von = bis + 1;
+    }
     if (s.a) aus += std::string(SchluesselA) + '=' + Zahl(*s.a) + '\n';
     for (const std::string& t : s.verlauf)
         aus += std::string(SchluesselVerlauf) + '=' + Cp1252NachUtf8(t) + '\n';
@@ -301,6 +324,30 @@ Sitzungslesung LiesSitzung(std::string_view text) {
             if (imVerlauf.insert(t).second) {
                 s.verlauf.push_back(std::move(t));
                 fund.verlauf.push_back(nummer);
+            }
+            continue;
+        }
+        if (name == SchluesselBedingung) {
+            std::string t;
+            if (auto m = Termtext(wert, t)) return Fehler(ort + *m);
+            std::string& alle = s.aufgaben.bedingungen;
+            alle += (fund.bedingungen++ ? "\n" : "") + t;
+            continue;
+        }
+        if (name == SchluesselX0 || name == SchluesselTangente || name == SchluesselNormale ||
+            name == SchluesselGrad) {
+            if (!gelesen.insert(name).second) return Fehler(ort + "steht mehr als einmal in der Datei");
+            Aufgabeneingaben& e = s.aufgaben;
+            if (name == SchluesselX0) {
+                if (auto m = Termtext(wert, e.tangenteX0)) return Fehler(ort + *m);
+                if (e.tangenteX0.size() > 63) return Fehler(ort + "Wert l\u00e4nger als 63 Zeichen");
+            } else if (name == SchluesselGrad) {
+                if (wert.size() != 1 || wert[0] < '1' || wert[0] > '6')
+                    return Fehler(ort + "erwartet eine ganze Zahl von 1 bis 6");
+                e.grad = std::string(wert);
+            } else {
+                if (wert != "0" && wert != "1") return Fehler(ort + "erwartet 0 oder 1");
+                (name == SchluesselTangente ? e.tangente : e.normale) = wert == "1";
             }
             continue;
         }

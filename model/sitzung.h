@@ -43,6 +43,7 @@ struct Sitzung {
     Darstellung darstellung;
     Integralgrenzen integralgrenzen;
     std::vector<std::string> verlauf; // code page 1252, most recent first
+    Aufgabeneingaben aufgaben; // written only where it differs from the defaults
     Sitzungsansicht ansicht = Sitzungsansicht::Keine;
 };
 

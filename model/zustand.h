@@ -6,6 +6,7 @@
 
 #include "term/knoten.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,6 +94,17 @@ struct Integralgrenzen {
     // The integral dialog's "zwischen f und g": the area between f and g,
     // split at their intersections, instead of f's; only with g.
     bool zwischenFundG = false;
+};
+
+// The entries of the tangent dialog and of the conditions dialog, kept for
+// their next opening and in the session.
+struct Aufgabeneingaben {
+    std::string tangenteX0 = "1"; // code page 1252, a constant term
+    std::int16_t tangente = 1;    // the check boxes
+    std::int16_t normale = 1;
+    std::string grad = "3";
+    std::string bedingungen; // one a line, code page 1252
+    bool operator==(const Aufgabeneingaben&) const = default;
 };
 
 } // namespace kurvilo

@@ -95,9 +95,9 @@ Tangentendialog::Tangentendialog(QWidget& eltern, Programmzustand& zustand, doub
     : Dialog(Tangentenvorlage(), &eltern), zustand_(zustand), a_(a) {
     X0Feld().setMaxLength(63);
     ergebnis_ = Textfeld(*this, 6, 44, 218, 100, true);
-    BindeText(101, zustand_.tangenteX0, 63);
-    BindePruefzustand(102, zustand_.tangenteZeigen);
-    BindePruefzustand(103, zustand_.normaleZeigen);
+    BindeText(101, zustand_.aufgaben.tangenteX0, 63);
+    BindePruefzustand(102, zustand_.aufgaben.tangente);
+    BindePruefzustand(103, zustand_.aufgaben.normale);
 }
 
 bool Tangentendialog::Rechne() {
@@ -181,9 +181,9 @@ Steckbriefdialog::Steckbriefdialog(QWidget& eltern, Programmzustand& zustand)
     GradFeld().setMaxLength(1);
     bedingungen_ = Textfeld(*this, 6, 36, 228, 54, false);
     ergebnis_ = Textfeld(*this, 6, 112, 228, 92, true);
-    BindeText(101, zustand_.steckbriefGrad, 1);
-    BindeFeld([this] { bedingungen_->setPlainText(AusCp1252(zustand_.steckbriefBedingungen)); },
-              [this] { zustand_.steckbriefBedingungen = NachCp1252(bedingungen_->toPlainText()); });
+    BindeText(101, zustand_.aufgaben.grad, 1);
+    BindeFeld([this] { bedingungen_->setPlainText(AusCp1252(zustand_.aufgaben.bedingungen)); },
+              [this] { zustand_.aufgaben.bedingungen = NachCp1252(bedingungen_->toPlainText()); });
 }
 
 bool Steckbriefdialog::Rechne() {

@@ -248,6 +248,7 @@ Sitzung Dateibefehle::AktuelleSitzung() const {
     s.darstellung = z.darstellung;
     s.integralgrenzen = z.integralgrenzen;
     s.verlauf = z.termverlauf.Eintraege();
+    s.aufgaben = z.aufgaben;
     s.ansicht = static_cast<Sitzungsansicht>(fenster_.AktuellerModus());
     // The a box belongs to f only while the derivatives do; before that it
     // still lists the previous function's values.
@@ -275,6 +276,7 @@ void Dateibefehle::Uebernimm(const Sitzung& s) {
     z.darstellung = s.darstellung;
     z.integralgrenzen = s.integralgrenzen;
     z.termverlauf.Setze(s.verlauf);
+    z.aufgaben = s.aufgaben;
     z.AbleitungenVeraltet = true;
     // The a box, filled with the derivatives as the view opens, selects the
     // remembered a, so that the new view starts at it.

@@ -2,8 +2,6 @@
 // read, the list of used terms and the way to the status line.
 #pragma once
 
-#include <cstdint>
-
 #include "model/zustand.h"
 #include "platform/dienste.h"
 
@@ -57,12 +55,7 @@ struct Programmzustand {
     // Why the open view lacks a derivative (Ableitungshinweis), set when it
     // opens; shown instead of the title once the view has drawn everything.
     std::string ableitungshinweis;
-    // The entries of the tangent dialog and of the conditions dialog.
-    std::string tangenteX0 = "1"; // code page 1252
-    std::int16_t tangenteZeigen = 1;
-    std::int16_t normaleZeigen = 1;
-    std::string steckbriefGrad = "3";
-    std::string steckbriefBedingungen; // one a line, code page 1252
+    Aufgabeneingaben aufgaben;
 };
 
 } // namespace kurvilo

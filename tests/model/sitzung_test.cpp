@@ -30,6 +30,7 @@ Sitzung Voll() {
     s.integralgrenzen = {-4, 5.75};
     s.verlauf = {"a*x^2-1/3", "sin(x)", "sqrt(x)+0.1"};
     s.ansicht = Sitzungsansicht::Diskussion;
+    s.aufgaben = {"pi/4", 0, 1, "4", "achsensymmetrisch\nf\xB4\xB4(0)=1\nSy(0|4)"};
     return s;
 }
 
@@ -59,6 +60,7 @@ TEST(Sitzung, JedesFeldKommtZurueck) {
     EXPECT_EQ(r.integralgrenzen.obereGrenze, 5.75);
     EXPECT_EQ(r.verlauf, s.verlauf);
     EXPECT_EQ(r.ansicht, s.ansicht);
+    EXPECT_EQ(r.aufgaben, s.aufgaben);
     EXPECT_EQ(SchreibeSitzung(r), text);
 }
 
@@ -83,6 +85,9 @@ TEST(Sitzung, ZahlenBitFuerBitUndUmlauteAlsUtf8) {
 
 TEST(Sitzung, OhneGKeineZeileLeeresGKeinG) {
     EXPECT_EQ(SchreibeSitzung(Sitzung{}).find("\ng="), std::string::npos);
+    // The dialogs' entries at their defaults add no line either.
+    for (const char* schluessel : {"\ntangente", "\nnormale", "\nsteckbriefGrad", "\nbedingung"})
+        EXPECT_EQ(SchreibeSitzung(Sitzung{}).find(schluessel), std::string::npos) << schluessel;
     const Sitzungslesung l = LiesSitzung("Kurvilo-Sitzung 1\ng=\n");
     ASSERT_TRUE(l.sitzung) << l.fehler;
     EXPECT_FALSE(FunktionG(l.sitzung->funktion));
@@ -128,6 +133,9 @@ TEST(Sitzung, SchlechteDateienMitIhrerMeldung) {
         {"ungueltiges UTF-8", kopf + "term=x\xFF\n", "UTF-8"},
         {"zu lang kodiert", kopf + "term=\xC0\xAF\n", "UTF-8"},
         {"Nullbyte", kopf + std::string("term=x\0", 7) + "\n", "UTF-8"},
+        {"Grad ausserhalb", kopf + "steckbriefGrad=7\n", "von 1 bis 6"},
+        {"Normale nicht 0 oder 1", kopf + "normale=2\n", "erwartet 0 oder 1"},
+        {"x0 zweimal", kopf + "tangenteX0=1\ntangenteX0=2\n", "mehr als einmal"},
         {"zu gross", kopf + std::string(MaxSitzungsGroesse, '#'), "zu groß"},
         {"ohne Gleichheitszeichen", kopf + "term sin(x)\n", "Zeile 2: kein Eintrag"},
         {"doppelt", kopf + "avon=1\navon=2\n", "Zeile 3: avon: steht mehr als einmal"},

@@ -60,10 +60,10 @@ TEST_F(Aufgabendialog, TangenteInDerStatuszeileUndImKasten) {
         EXPECT_NE(kasten.find("Normale: y=-3/2*x+11/18\n"), std::string::npos) << kasten;
     }
     EXPECT_EQ(status.texte.back(), "Tangente: y=2/3*x-1/9   Normale: y=-3/2*x+11/18   Steigung: 2/3");
-    EXPECT_EQ(zustand.tangenteX0, "1/3");
+    EXPECT_EQ(zustand.aufgaben.tangenteX0, "1/3");
     // The normal alone; an x0 where f´ is undefined keeps the dialog open.
-    zustand.normaleZeigen = 1;
-    zustand.tangenteZeigen = 0;
+    zustand.aufgaben.normale = 1;
+    zustand.aufgaben.tangente = 0;
     zustand.funktionsdaten.f = GeteilterTerm(ParseTerm("sqrt(x)"));
     const auto d = Oeffne<Tangentendialog>(0.0);
     Ersetze(d->X0Feld(), "0");
@@ -95,7 +95,7 @@ TEST_F(Aufgabendialog, SteckbriefUebernimmtDenTerm) {
     EXPECT_EQ(zustand.funktionsdaten.termtext, "-1/4*x^3+3/4*x^2");
     ASSERT_TRUE(zustand.funktionsdaten.f);
     EXPECT_TRUE(zustand.AbleitungenVeraltet);
-    EXPECT_EQ(zustand.steckbriefBedingungen, "H(2|1)\nN(0)\nf\xB4\xB4(1)=0");
+    EXPECT_EQ(zustand.aufgaben.bedingungen, "H(2|1)\nN(0)\nf\xB4\xB4(1)=0");
 }
 
 // A term the function dialog refuses is not taken: the family's range is checked too.
