@@ -81,11 +81,20 @@ struct Optionen {
 
 // Additions to the graph's picture, all off by default so that it looks as
 // it always has until the user asks for them.
+// A straight line drawn over the graph: y = m*x + b, or x = b where senkrecht.
+struct Zusatzgerade {
+    bool senkrecht = false;
+    double m = 0, b = 0;
+    bool operator==(const Zusatzgerade&) const = default;
+};
+
 struct Darstellung {
     bool farbigeKurven = false; // f, f´, f´´ in colours, a family in shades
     bool legende = false;       // a box naming every drawn curve
     bool asymptoten = false;    // the asymptotes of the discussion, dashed
     bool exakteWerte = true;    // the discussion's exact section, where the engine is installed
+    // The tangent and the normal of the tangent dialog, until f changes; not in the session.
+    std::vector<Zusatzgerade> geraden;
 };
 
 struct Integralgrenzen {

@@ -1,5 +1,6 @@
 // The asymptotes of f drawn into the graph, dashed, when the user asks for
-// them: the vertical ones at the poles and the line of each side.
+// them: the vertical ones at the poles and the line of each side; and the
+// straight lines of the tangent dialog.
 #include "analyse/suche.h"
 #include "plot/graphfenster.h"
 #include "plot/kurvenstil.h"
@@ -88,6 +89,32 @@ void Graphfenster::ZeichneAsymptoten(Zeichenflaeche& dc) {
     } else {
         if (as.links) gerade(*as.links, steigt ? 0 : mitte, steigt ? mitte : breite_);
         if (as.rechts) gerade(*as.rechts, steigt ? mitte : 0, steigt ? breite_ : mitte);
+    }
+    dc.SelectPen(alt);
+}
+
+// The tangent and the normal over the whole window, solid, in their own
+// colour with "Farbige Kurven".
+void Graphfenster::ZeichneGeraden(Zeichenflaeche& dc) {
+    if (darstellung_.geraden.empty()) return;
+    constexpr Farbe Geradenfarbe{0x00, 0x88, 0x44};
+    const Koordinaten& k = koord_;
+    const Stift alt = dc.SelectPen({1, darstellung_.farbigeKurven ? Geradenfarbe : Schwarz, false});
+    for (const Zusatzgerade& g : darstellung_.geraden) {
+        double x0, y0, x1, y1;
+        if (g.senkrecht) {
+            x0 = x1 = (g.b - k.xlinks) / xProPixel_;
+            y0 = 0;
+            y1 = hoehe_;
+        } else {
+            x0 = 0;
+            x1 = breite_;
+            y0 = (k.yoben - (g.m * k.xlinks + g.b)) * pixelProY_;
+            y1 = (k.yoben - (g.m * k.xrechts + g.b)) * pixelProY_;
+        }
+        if (!Beschnitten(x0, y0, x1, y1, breite_, hoehe_)) continue;
+        dc.MoveTo(static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)));
+        dc.LineTo(static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1)));
     }
     dc.SelectPen(alt);
 }

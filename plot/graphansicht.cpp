@@ -49,7 +49,7 @@ void Graphansicht::SetzeA(double a) {
 void Graphansicht::SetzeDarstellung(const Darstellung& d) {
     const Darstellung& alt = g_.Ansicht();
     if (alt.farbigeKurven == d.farbigeKurven && alt.legende == d.legende &&
-        alt.asymptoten == d.asymptoten)
+        alt.asymptoten == d.asymptoten && alt.geraden == d.geraden)
         return;
     g_.SetzeDarstellung(d);
     AllesNeuZeichnen();

@@ -75,6 +75,7 @@ public:
     // The asymptotes of f for the tools' a, as the complete discussion finds
     // them in this window, dashed across it.
     void ZeichneAsymptoten(Zeichenflaeche& dc);
+    void ZeichneGeraden(Zeichenflaeche& dc);
     const Asymptoten& AsymptotenVonF();
     // True when the trace was cancelled with Escape.
     bool ZeichneKurve(Zeichenflaeche& dc, int i, const std::vector<int>& stellen, double a);

@@ -102,6 +102,7 @@ Tangentendialog::Tangentendialog(QWidget& eltern, Programmzustand& zustand, doub
 
 bool Tangentendialog::Rechne() {
     zeilen_.clear();
+    geraden_.clear();
     const std::string x0 = Text(101, 63);
     const Term t = ParseTerm(x0);
     if (!t || EnthaeltX(t.get()) || EnthaeltA(t.get()) || Auswerten(*t, 0, 0) >= undefiniert) {
@@ -145,6 +146,10 @@ bool Tangentendialog::Rechne() {
         }
     }
     zeilen_.push_back(gleichungen[2]);
+    if (Pruefzustand(102)) geraden_.push_back({false, e.m.wert, e.b.wert});
+    if (Pruefzustand(103))
+        geraden_.push_back(e.normaleSenkrecht ? Zusatzgerade{true, 0, e.x0.wert}
+                                              : Zusatzgerade{false, e.nm.wert, e.nb.wert});
     ergebnis_->setPlainText(Zeilentext(zeilen_));
     std::string status;
     for (std::size_t i = 0; i < gleichungen.size(); ++i) {
@@ -173,7 +178,10 @@ void Tangentendialog::Fokussiert(int nummer) {
 }
 
 int ZeigeTangentendialog(QWidget& eltern, Programmzustand& zustand, double a) {
-    return Tangentendialog(eltern, zustand, a).Ausfuehren();
+    Tangentendialog d(eltern, zustand, a);
+    const int ergebnis = d.Ausfuehren();
+    if (ergebnis == 1) zustand.darstellung.geraden = d.Geraden();
+    return ergebnis;
 }
 
 Steckbriefdialog::Steckbriefdialog(QWidget& eltern, Programmzustand& zustand)

@@ -24,6 +24,8 @@ public:
     QPlainTextEdit& Ausgabe() const { return *ergebnis_; }
     // The lines of the last computation (UTF-8), empty before.
     const std::vector<std::string>& Zeilen() const { return zeilen_; }
+    // The checked lines of the last computation, for the graph.
+    const std::vector<Zusatzgerade>& Geraden() const { return geraden_; }
 
 protected:
     bool KannSchliessen() override;
@@ -37,10 +39,11 @@ private:
     double a_;
     QPlainTextEdit* ergebnis_;
     std::vector<std::string> zeilen_;
+    std::vector<Zusatzgerade> geraden_;
 };
 
 // "Tangente und Normale...": modal; 1 OK, 2 Cancel. On OK the status line
-// shows the equations.
+// shows the equations and the graph draws the lines.
 int ZeigeTangentendialog(QWidget& eltern, Programmzustand& zustand, double a);
 
 class Steckbriefdialog final : public Dialog {

@@ -328,9 +328,14 @@ void Hauptfenster::Befehl(int nummer, int parameter) {
     case B::FunktionG:
         if (ZeigeFunktionGDialog(*this, zustand_) == 1) Neuaufbau();
         break;
-    case B::Tangente: ZeigeTangentendialog(*this, zustand_, AktuellesA()); break;
+    case B::Tangente:
+        if (ZeigeTangentendialog(*this, zustand_, AktuellesA()) == 1)
+            if (Graphansicht* graph = Graph()) graph->SetzeDarstellung(zustand_.darstellung);
+        break;
     case B::Steckbrief:
-        if (ZeigeSteckbriefdialog(*this, zustand_) == 1) Neuaufbau();
+        if (ZeigeSteckbriefdialog(*this, zustand_) != 1) break;
+        zustand_.darstellung.geraden.clear();
+        Neuaufbau();
         break;
     case B::KopiereGraph: KopiereBild(3); break;
     case B::KopiereF: KopiereBild(0); break;
@@ -393,7 +398,10 @@ void Hauptfenster::NeuesA() {
 // After OK the open view shows what was entered: a view left with the old
 // function or window would mislead, and its tools would compute on it.
 void Hauptfenster::Funktionseingabe() {
-    if (ZeigeFunktionsdialog(*this, zustand_) == 1) Neuaufbau();
+    if (ZeigeFunktionsdialog(*this, zustand_) != 1) return;
+    // The tangent belonged to the previous f.
+    zustand_.darstellung.geraden.clear();
+    Neuaufbau();
 }
 
 void Hauptfenster::Koordinateneingabe() {

@@ -229,3 +229,37 @@ TEST(Darstellung, AsymptotenGestrichelt) {
 
 } // namespace
 } // namespace kurvilo::test
+
+namespace kurvilo::test {
+namespace {
+
+// The tangent dialog's lines across the whole window, solid: one record each,
+// from edge to edge, on the line's points; a vertical one in its column.
+TEST(Darstellung, GeradenUeberDasGanzeFenster) {
+    Aufbau s("x^2");
+    auto& g = s.Oeffne();
+    Aufnahme ohne;
+    g.Zeichnen(ohne.dc, {0, 0, 400, 300});
+    Darstellung d;
+    d.geraden = {{false, 0.5, 1}, {true, 0, 2}};
+    g.SetzeDarstellung(d);
+    Aufnahme mit;
+    g.Zeichnen(mit.dc, {0, 0, 400, 300});
+    const auto alle = mit.dc.Linien();
+    const std::size_t n = ohne.dc.Linien().size();
+    ASSERT_EQ(alle.size(), n + 2);
+    const Koordinaten& k = s.K;
+    const auto x = [&](int c) { return k.xlinks + (k.xrechts - k.xlinks) * c / 400.0; };
+    const auto y = [&](int z) { return k.yoben - (k.yoben - k.yunten) * z / 300.0; };
+    const auto& schraeg = alle[n];
+    for (const auto& p : {schraeg.von, schraeg.bis})
+        EXPECT_NEAR(y(p.y), 0.5 * x(p.x) + 1, 0.05) << p.x << " " << p.y;
+    EXPECT_GT(std::hypot(schraeg.bis.x - schraeg.von.x, schraeg.bis.y - schraeg.von.y), 200);
+    const auto& senkrecht = alle[n + 1];
+    EXPECT_EQ(senkrecht.von.x, senkrecht.bis.x);
+    EXPECT_NEAR(x(senkrecht.von.x), 2, 0.05);
+    EXPECT_EQ(std::abs(senkrecht.bis.y - senkrecht.von.y), 300);
+}
+
+} // namespace
+} // namespace kurvilo::test

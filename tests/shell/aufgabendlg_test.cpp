@@ -58,6 +58,9 @@ TEST_F(Aufgabendialog, TangenteInDerStatuszeileUndImKasten) {
         EXPECT_NE(kasten.find("y=2/3*(x-1/3)+1/9\n"), std::string::npos) << kasten;
         EXPECT_NE(kasten.find("y-Achse: (0|-1/9)"), std::string::npos) << kasten;
         EXPECT_NE(kasten.find("Normale: y=-3/2*x+11/18\n"), std::string::npos) << kasten;
+        ASSERT_EQ(d->Geraden().size(), 2u) << "the lines for the graph";
+        EXPECT_DOUBLE_EQ(d->Geraden()[0].m, 2.0 / 3);
+        EXPECT_DOUBLE_EQ(d->Geraden()[1].m, -1.5);
     }
     EXPECT_EQ(status.texte.back(), "Tangente: y=2/3*x-1/9   Normale: y=-3/2*x+11/18   Steigung: 2/3");
     EXPECT_EQ(zustand.aufgaben.tangenteX0, "1/3");
@@ -74,6 +77,8 @@ TEST_F(Aufgabendialog, TangenteInDerStatuszeileUndImKasten) {
     Druecke(*d, 104);
     // f(4)=2, f´(4)=1/4: the normal y=-4*x+18.
     EXPECT_EQ(status.texte.back(), "Normale: y=-4*x+18   Steigung: 1/4");
+    ASSERT_EQ(d->Geraden().size(), 1u);
+    EXPECT_DOUBLE_EQ(d->Geraden()[0].b, 18);
 }
 
 TEST_F(Aufgabendialog, SteckbriefUebernimmtDenTerm) {
