@@ -18,6 +18,7 @@ public:
     Bitmap(int breite, int hoehe, Farbe farbe = Weiss);
 
     // A Qt resource path (":/…") or a file; nothing when it cannot be read.
+    // Both readers are Qt's and live with the conversions in qtbild.cpp.
     static std::optional<Bitmap> Lade(const std::string& pfad);
     // An image in XPM form, as compiled into the program.
     static std::optional<Bitmap> AusXpm(const char* const* xpm);

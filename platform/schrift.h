@@ -23,7 +23,7 @@ struct Schrift {
     friend bool operator==(const Schrift&, const Schrift&) = default;
 };
 
-// Measures text in code page 1252. Without a running Qt application (batch use)
+// Measures text in code page 1252 (with Qt, in qtschrift.cpp). Without a running Qt application (batch use)
 // a non-fixed font measures as the fixed 8 x 16 font.
 Groesse Textausdehnung(const Schrift& schrift, std::string_view text);
 Textmasse Schriftmasse(const Schrift& schrift);

@@ -103,7 +103,7 @@ Term Quotient(const Knoten& t) {
         Term rechts = Produktglied(v, u, Produktvariante::OhnePotenzfaktor);
         Term zaehler = Paar(Minus, std::move(links), std::move(rechts));
         VereinfacheOben(zaehler);
-        Term nenner = KopiereTerm(&v, false);
+        Term nenner = KopiereTerm(&v);
         nenner->Rechts = Einsetzen("x+1", *v.Rechts);
         return Paar(Durch, std::move(zaehler), std::move(nenner));
     }

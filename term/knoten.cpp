@@ -1,7 +1,5 @@
 #include "knoten.h"
 
-#include "vereinfache.h"
-
 namespace kurvilo {
 
 Term NeuerKnoten(Knotenart art) {
@@ -16,14 +14,13 @@ Term NeueZahl(double r) {
     return k;
 }
 
-Term KopiereTerm(const Knoten* t, bool vereinfachen) {
+Term KopiereTerm(const Knoten* t) {
     if (!t) return nullptr;
     Term k = NeuerKnoten(t->Art);
     k->Wert = t->Wert;
     k->Code = t->Code;
-    k->Links = KopiereTerm(t->Links.get(), vereinfachen);
-    k->Rechts = KopiereTerm(t->Rechts.get(), vereinfachen);
-    if (vereinfachen) Vereinfache(k);
+    k->Links = KopiereTerm(t->Links.get());
+    k->Rechts = KopiereTerm(t->Rechts.get());
     return k;
 }
 

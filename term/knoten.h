@@ -54,9 +54,8 @@ inline const Funktionseintrag& Eintrag(char code) { return Funktionstabelle[code
 Term NeuerKnoten(Knotenart art);
 Term NeueZahl(double r);
 
-// Deep copy; with vereinfachen every copied node passes the simplifier right
-// after its children were copied, so the copy comes out simplified bottom-up.
-Term KopiereTerm(const Knoten* t, bool vereinfachen = false);
+// Deep copy (KopiereUndVereinfache in vereinfache.h simplifies on the way).
+Term KopiereTerm(const Knoten* t);
 
 void LoescheTerm(Term& t);
 bool EnthaeltA(const Knoten* t);

@@ -4,10 +4,17 @@
 // about 1E22 and huge whole powers give it too; a tiny result is computed.
 #pragma once
 
-#include "auswerten.h"
 #include "knoten.h"
+#include "werte.h"
 
 #include <cmath>
+
+namespace kurvilo {
+
+// b^p where a double can hold it (defined in auswerten.cpp with the rare paths below).
+double Potenz(double b, double p);
+
+} // namespace kurvilo
 
 namespace kurvilo::regel {
 

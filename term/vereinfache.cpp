@@ -4,6 +4,7 @@
 #include "vereinfache.h"
 #include "auswerten.h"
 #include "parser.h"
+#include "rechenregeln.h"
 #include "vereinfache_intern.h"
 #include "zahltext.h"
 
@@ -436,6 +437,17 @@ void Vereinfache(Term& s) {
     VereinfacheSchritte(s, false);
 }
 
+Term KopiereUndVereinfache(const Knoten* t) {
+    if (!t) return nullptr;
+    Term k = NeuerKnoten(t->Art);
+    k->Wert = t->Wert;
+    k->Code = t->Code;
+    k->Links = KopiereUndVereinfache(t->Links.get());
+    k->Rechts = KopiereUndVereinfache(t->Rechts.get());
+    Vereinfache(k);
+    return k;
+}
+
 void VereinfacheOben(Term& s) {
     VereinfacheSchritte(s, !kontext.wortgetreu);
 }
@@ -460,7 +472,7 @@ Term KopiereGezaehlt(const Knoten* t, bool vereinfachen) {
 } // namespace
 
 Term KopiereVereinfacht(const Knoten* t) {
-    if (kontext.wortgetreu) return KopiereTerm(t, true);
+    if (kontext.wortgetreu) return KopiereUndVereinfache(t);
     if (kontext.kopien && t) {
         const auto gemerkt = kontext.kopien->find(t);
         if (gemerkt != kontext.kopien->end()) {
@@ -834,7 +846,7 @@ void VereinfacheFunktion(Term& s) {
         // ln(u1*u2) -> ln(u1) + ln(u2), ln(u1/u2) -> ln(u1) - ln(u2). The parts
         // are simplified only after the cut, or they would split again.
         const Knotenart op = u.Art == Mal ? Plus : Minus;
-        Term zweiter = KopiereTerm(&f, false);
+        Term zweiter = KopiereTerm(&f);
         f.Links->Rechts.reset();
         zweiter->Links->Links.reset();
         s = Paar(op, std::move(s), std::move(zweiter));

@@ -13,7 +13,11 @@ void Vereinfache(Term& slot);
 // the root as well.
 void Ordne(Term& slot, bool oben = true);
 
-// KopiereTerm(t, true) under the work bound of one derivative: nullptr past it.
+// Deep copy in which every copied node passes the simplifier right after its
+// children were copied, so the copy comes out simplified bottom-up.
+Term KopiereUndVereinfache(const Knoten* t);
+
+// KopiereUndVereinfache(&t) under the work bound of one derivative: nullptr past it.
 Term VereinfachteKopie(const Knoten& t);
 
 } // namespace kurvilo

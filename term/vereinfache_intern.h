@@ -146,7 +146,7 @@ inline bool IstNull(const Term& k) {
 // Vereinfache for a node whose children are results of Vereinfache (or
 // leaves): the same tree, without the walks that find nothing below the root.
 void VereinfacheOben(Term& s);
-// KopiereTerm(t, true), each copied node simplified with VereinfacheOben.
+// KopiereUndVereinfache(t), each copied node simplified with VereinfacheOben.
 Term KopiereVereinfacht(const Knoten* t);
 void NormiereVorzeichen(Term& s);
 void Bereinige(Term& s);

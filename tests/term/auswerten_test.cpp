@@ -1,4 +1,5 @@
 #include "term/auswerten.h"
+#include "term/rechenregeln.h"
 #include "term/parser.h"
 #include "term/zahltext.h"
 

@@ -2,6 +2,7 @@
 #include "term/auswerten.h"
 #include "term/knoten.h"
 #include "term/parser.h"
+#include "term/vereinfache.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ TEST(FunktionsCode, AnyCaseAndCutToSevenLetters) {
 
 TEST(KopiereTerm, NilStaysNil) {
     EXPECT_EQ(KopiereTerm(nullptr), nullptr);
-    EXPECT_EQ(KopiereTerm(nullptr, true), nullptr);
+    EXPECT_EQ(KopiereUndVereinfache(nullptr), nullptr);
     Term leer;
     LoescheTerm(leer);
     EXPECT_EQ(leer, nullptr);

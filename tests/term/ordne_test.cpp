@@ -14,7 +14,7 @@ namespace {
 std::string Geordnet(const std::string& text) {
     const Term t = ParseTerm(text);
     if (!t) return "abgelehnt";
-    Term k = KopiereTerm(t.get(), true);
+    Term k = KopiereUndVereinfache(t.get());
     Ordne(k, true);
     return InfixText(k.get());
 }
@@ -58,11 +58,11 @@ TEST(Ordne, Grad) {
                            {"x^2+1", 0}, {"x/2", 0}, {"a*x^2.5", 2.5}, {"x^(-2)", -2}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.term);
-        Term t = KopiereTerm(ParseTerm(f.term).get(), true);
+        Term t = KopiereUndVereinfache(ParseTerm(f.term).get());
         EXPECT_EQ(Grad(t), f.grad);
     }
     // In a product the negative power becomes a quotient; the degree counts its magnitude.
-    Term t = KopiereTerm(ParseTerm("3*x^(-2)").get(), true);
+    Term t = KopiereUndVereinfache(ParseTerm("3*x^(-2)").get());
     EXPECT_EQ(Grad(t), 2);
     EXPECT_EQ(InfixText(t.get()), "3/(x^2)");
 }
@@ -77,7 +77,7 @@ TEST(Ordne, KoeffizientNachVorn) {
 }
 
 TEST(Ordne, SortiereSummeVerschiebtDieGlieder) {
-    Term t = KopiereTerm(ParseTerm("1+x^2+x+x^3").get(), true);
+    Term t = KopiereUndVereinfache(ParseTerm("1+x^2+x+x^3").get());
     const Knoten* kubik = t->Rechts.get();
     Term kette = SortiereSumme(t);
     EXPECT_EQ(InfixText(kette.get()), "(((x^3)+(x^2))+x)+1");

@@ -1,4 +1,5 @@
 #include "term/auswerten.h"
+#include "term/rechenregeln.h"
 #include "term/infix.h"
 #include "term/parser.h"
 #include "term/vereinfache.h"
@@ -16,7 +17,7 @@ namespace {
 std::string Vereinfacht(const std::string& text) {
     const Term t = ParseTerm(text);
     if (!t) return "abgelehnt";
-    const Term k = KopiereTerm(t.get(), true);
+    const Term k = KopiereUndVereinfache(t.get());
     return InfixText(k.get());
 }
 
@@ -159,7 +160,7 @@ TEST(Vereinfache, BehaeltDenWert) {
         SCOPED_TRACE(f.term);
         const Term t = ParseTerm(f.term);
         ASSERT_TRUE(t);
-        const Term k = KopiereTerm(t.get(), true);
+        const Term k = KopiereUndVereinfache(t.get());
         EXPECT_EQ(InfixText(k.get()), f.erwartet);
         for (const double x : {-2.5, -0.3, 0.7, 1.9}) {
             const double soll = Auswerten(*t, x, 0.5);
@@ -172,7 +173,7 @@ TEST(Vereinfache, BehaeltDenWert) {
 TEST(Vereinfache, LaesstKeineSubtraktionUndGanzePotenz) {
     for (const char* text : {"x^2-2*x^3", "(x-1)^2-(x-2)^6", "sin(x-1)^2/(2-x)^3"}) {
         SCOPED_TRACE(text);
-        const Term k = KopiereTerm(ParseTerm(text).get(), true);
+        const Term k = KopiereUndVereinfache(ParseTerm(text).get());
         const std::string infix = InfixText(k.get());
         // Negative numbers print in parentheses; a subtraction would be ")-" or "x-".
         EXPECT_EQ(infix.find(")-"), std::string::npos) << infix;

@@ -1,6 +1,6 @@
-#include "platform/schrift.h"
-
+// Fonts are Qt's: measuring a Schrift and its QFont.
 #include "platform/qtschrift.h"
+
 #include "platform/text.h"
 
 #include <QFontMetrics>
