@@ -1,0 +1,59 @@
+// kurvlo-cli schar: the family in a with its points as terms in a and the Ortskurven.
+#include "argumente.h"
+#include "befehl.h"
+
+#include "analyse/schar.h"
+#include "term/knoten.h"
+#include "term/zeichensatz.h"
+
+#include <iostream>
+
+namespace kurvilo::cli {
+namespace {
+
+constexpr std::string_view Verwendung =
+    "schar TERM [--koord XL XR YO YU XS YS] [--genauigkeit P] [--schar VON BIS SCHRITT]";
+
+int Schar(const Argumente& args) {
+    Funktionsdaten daten;
+    Koordinaten k;
+    int p = Suchgenauigkeit(Optionen{}.Zeichengenauigkeit);
+    std::optional<std::string> term;
+    for (std::size_t n = 0; n < args.size(); ++n) {
+        const std::string& arg = args[n];
+        if (arg == "--koord") {
+            if (const int rc = LiesKoordOption(args, n, k)) return rc;
+        } else if (arg == "--genauigkeit") {
+            if (const int rc = LiesGenauigkeitOption(args, n, p)) return rc;
+        } else if (arg == "--schar") {
+            if (args.size() - n - 1 < 3) return Fehler("--schar braucht VON BIS SCHRITT");
+            double* ziel[] = {&daten.avon, &daten.abis, &daten.astep};
+            for (double* z : ziel)
+                if (const int rc = LiesKonstante(args[++n], "--schar", *z)) return rc;
+            if (const int rc = Melde(PruefeScharbereich(daten.avon, daten.abis, daten.astep)))
+                return rc;
+        } else if (const int rc = LiesTermangabe(arg, term)) {
+            return rc;
+        }
+    }
+    if (!term) return Fehler("Aufruf: kurvlo-cli " + std::string(Verwendung));
+    if (const int rc = Melde(PruefeKoordinaten(k))) return rc;
+    if (const int rc = LiesFunktion(*term, daten)) return rc;
+    if (!EnthaeltA(daten.f.get())) return Fehler("Der Term enth\u00e4lt keinen Scharparameter a.");
+
+    Scharergebnis s;
+    if (exakt::Rechner* r = exakt::GiacRechner()) {
+        s = BerechneSchar(*r, daten, k, p, Scharbudget, {});
+        if (s.ende == exakt::Ende::Budget) std::cerr << "Schar: Zeit \u00fcberschritten" << '\n';
+    } else {
+        s = NumerischeSchar(daten, k, p);
+        std::cerr << Cp1252NachUtf8(exakt::Ladefehler()) << '\n';
+    }
+    for (const std::string& z : Scharzeilentexte(s)) std::cout << z << '\n';
+    return 0;
+}
+
+const Befehl schar("schar", Verwendung, Schar);
+
+} // namespace
+} // namespace kurvilo::cli

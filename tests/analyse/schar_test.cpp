@@ -1,0 +1,155 @@
+// The family in a: textbook families with their points, conditions and
+// Ortskurven derived by hand, through the real engine; and an engine whose
+// answers miss the numeric points, which the members' check must refuse.
+#include "analyse/schar.h"
+#include "model/ableitungen.h"
+#include "tests/gemeinsam/hilfen.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace kurvilo {
+namespace {
+
+Funktionsdaten Schar(const std::string& f) {
+    Funktionsdaten d;
+    d.termtext = f;
+    d.f = test::T(f);
+    BerechneAbleitungen(d);
+    return d;
+}
+
+exakt::Rechner& Giac() {
+    exakt::Rechner* r = exakt::GiacRechner();
+    if (!r) ADD_FAILURE() << exakt::Ladefehler();
+    return *r;
+}
+
+std::array<std::string, 6> Zeilen(exakt::Rechner& r, const std::string& f) {
+    return Scharzeilentexte(BerechneSchar(r, Schar(f), Koordinaten{}, 1, Scharbudget, {}));
+}
+
+// Each line derived by hand (in the engine's equivalent form); the members
+// are the default -2, -0.75, 0.5, 1.75.
+TEST(Schar, Lehrbuchscharen) {
+    struct Fall {
+        const char* f;
+        std::array<const char*, 6> zeilen;
+    } faelle[] = {
+        // Extrema only for a>0; at a=0 x^3 has a saddle. The loci -2x^3
+        // come through sqrt(a) as 2*x^2*abs(x) and lose the abs on their side.
+        {"x^3-a*x",
+         {"Nullstellen: N(0|0) ; N(-sqrt(a)|0) f\u00fcr a>=0 ; N(sqrt(a)|0) f\u00fcr a>=0",
+          "Extrema: T(sqrt(3)*sqrt(a)/3|-2*a*sqrt(3)*sqrt(a)/9) f\u00fcr a>0 ; "
+          "H(-sqrt(3)*sqrt(a)/3|2*a*sqrt(3)*sqrt(a)/9) f\u00fcr a>0",
+          "Wendestellen: W(0|0)", "Ortskurve der Hochpunkte: y=-2*x^3 f\u00fcr x<0",
+          "Ortskurve der Tiefpunkte: y=-2*x^3 f\u00fcr x>0", "Ortskurve der Wendepunkte:"}},
+        // x=0 changes its kind with the sign of a; the fixed point has no locus.
+        {"x^3-a*x^2",
+         {"Nullstellen: N(0|0) ; N(a|0)",
+          "Extrema: H(0|0) f\u00fcr a>0 ; T(0|0) f\u00fcr a<0 ; H(2*a/3|-4*a^3/27) f\u00fcr a<0 ; "
+          "T(2*a/3|-4*a^3/27) f\u00fcr a>0",
+          "Wendestellen: W(a/3|-2*a^3/27)", "Ortskurve der Hochpunkte: y=-x^3/2 f\u00fcr x<0",
+          "Ortskurve der Tiefpunkte: y=-x^3/2 f\u00fcr x>0", "Ortskurve der Wendepunkte: y=-2*x^3"}},
+        {"a*x^2+x",
+         {"Nullstellen: N(0|0) ; N(-1/a|0) f\u00fcr a<>0",
+          "Extrema: H(-1/(2*a)|-1/(4*a)) f\u00fcr a<0 ; T(-1/(2*a)|-1/(4*a)) f\u00fcr a>0",
+          "Wendestellen:", "Ortskurve der Hochpunkte: y=x/2 f\u00fcr x>0",
+          "Ortskurve der Tiefpunkte: y=x/2 f\u00fcr x<0", "Ortskurve der Wendepunkte:"}},
+        {"(x-a)*e^x",
+         {"Nullstellen: N(a|0)", "Extrema: T(a-1|-e^(a-1))", "Wendestellen: W(a-2|-2*e^(a-2))",
+          "Ortskurve der Hochpunkte:", "Ortskurve der Tiefpunkte: y=-e^x",
+          "Ortskurve der Wendepunkte: y=-2*e^x"}},
+        {"x*e^(a*x)",
+         {"Nullstellen: N(0|0)",
+          "Extrema: H(-1/a|-1/(a*e)) f\u00fcr a<0 ; T(-1/a|-1/(a*e)) f\u00fcr a>0",
+          "Wendestellen: W(-2/a|-2/(a*e^2)) f\u00fcr a<>0", "Ortskurve der Hochpunkte: y=x/e f\u00fcr x>0",
+          "Ortskurve der Tiefpunkte: y=x/e f\u00fcr x<0", "Ortskurve der Wendepunkte: y=x/e^2"}},
+        // The two minima's halves make one locus.
+        {"a*x^4-x^2",
+         {"Nullstellen: N(0|0) ; N(1/sqrt(a)|0) f\u00fcr a>0 ; N(-1/sqrt(a)|0) f\u00fcr a>0",
+          "Extrema: H(0|0) ; T(1/(sqrt(2)*sqrt(a))|-1/(4*a)) f\u00fcr a>0 ; "
+          "T(-1/(sqrt(2)*sqrt(a))|-1/(4*a)) f\u00fcr a>0",
+          "Wendestellen: W(1/(sqrt(6)*sqrt(a))|-5/(36*a)) f\u00fcr a>0 ; "
+          "W(-1/(sqrt(6)*sqrt(a))|-5/(36*a)) f\u00fcr a>0",
+          "Ortskurve der Hochpunkte:", "Ortskurve der Tiefpunkte: y=-x^2/2 f\u00fcr x<>0",
+          "Ortskurve der Wendepunkte: y=-5*x^2/6 f\u00fcr x<>0"}},
+        {"ln(a*x)/x",
+         {"Nullstellen: N(1/a|0) f\u00fcr a<>0", "Extrema: H(e/a|a/e) f\u00fcr a>0 ; T(e/a|a/e) f\u00fcr a<0",
+          "Wendestellen: W(e^(3/2)/a|3*a/(2*e^(3/2))) f\u00fcr a<>0",
+          "Ortskurve der Hochpunkte: y=1/x f\u00fcr x>0", "Ortskurve der Tiefpunkte: y=1/x f\u00fcr x<0",
+          "Ortskurve der Wendepunkte: y=3/(2*x)"}},
+        // Points only for a>0 (maximum) and a<0 (inflection), where the root is real.
+        {"sqrt(a-x)*x",
+         {"Nullstellen: N(a|0) ; N(0|0) f\u00fcr a>=0", "Extrema: H(2*a/3|2*a*sqrt(3)*sqrt(a)/9) f\u00fcr a>0",
+          "Wendestellen: W(4*a/3|4*a*sqrt(-a)*sqrt(3)/9) f\u00fcr a<0",
+          "Ortskurve der Hochpunkte: y=x*sqrt(2)*sqrt(x)/2 f\u00fcr x>0", "Ortskurve der Tiefpunkte:",
+          "Ortskurve der Wendepunkte: y=x*sqrt(-x)/2 f\u00fcr x<0"}},
+        // e^x = 2*a*x has no closed form: the members' points stay.
+        {"e^x-a*x^2",
+         {"Nullstellen: keine geschlossene Form ; a=0.5: N(-0.901|0) ; a=1.75: N(-0.569|0)",
+          "Extrema: keine geschlossene Form ; a=-2: T(-0.204|0.899) ; a=-0.75: T(-0.433|0.789) ; "
+          "a=1.75: H(0.447|1.214) T(1.889|0.368)",
+          "Wendestellen: W(ln(2*a)|-a*ln(2*a)^2+2*a) f\u00fcr a>0",
+          "Ortskurve der Hochpunkte: keine geschlossene Form ; (0.447|1.214)",
+          "Ortskurve der Tiefpunkte: keine geschlossene Form ; (-0.204|0.899) (-0.433|0.789) (1.889|0.368)",
+          "Ortskurve der Wendepunkte: y=(-x^2*e^x+2*e^x)/2"}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.f);
+        const auto zeilen = Zeilen(Giac(), fall.f);
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(zeilen[i], fall.zeilen[i]);
+    }
+}
+
+// An engine with solutions set by the test; everything else it cannot do.
+struct Attrappe final : exakt::Rechner {
+    std::function<exakt::Antwort(const Knoten&)> loese;
+    exakt::Antwort Loese(const exakt::Gleichung& g, exakt::Variable, std::optional<exakt::Bereich>) override {
+        return loese(*g.links);
+    }
+    exakt::Grenzantwort Grenzwert(const Knoten&, exakt::Variable, std::optional<std::string_view>, int) override {
+        return {};
+    }
+    exakt::Antwort Vereinfache(const Knoten&) override { return {}; }
+    exakt::Antwort Faktorisiere(const Knoten&) override { return {}; }
+    exakt::Antwort Einsetzen(const Knoten&, exakt::Variable, std::string_view) override {
+        return {exakt::Status::Ok, {"0"}};
+    }
+    exakt::Antwort Eliminiere(const Knoten&, const Knoten&) override { return {}; }
+    exakt::Antwort LoeseLinear(const std::vector<std::vector<const Knoten*>>&,
+                               const std::vector<const Knoten*>&) override {
+        return {};
+    }
+    exakt::Antwort Numerisch(std::string_view, int) override { return {}; }
+    void Unterbrechen() override {}
+    void Freigeben() override {}
+};
+
+// The zeros of x^2-a^2 are -a and a; terms that miss a member's zero, add
+// one the search does not find or lie beside it are refused.
+TEST(Schar, GliederpruefungVerweigert) {
+    const std::string numerisch = "Nullstellen: keine geschlossene Form ; a=-2: N(-2|0) N(2|0) ; "
+                                  "a=-0.75: N(-0.75|0) N(0.75|0) ; a=0.5: N(-0.5|0) N(0.5|0) ; "
+                                  "a=1.75: N(-1.75|0) N(1.75|0)";
+    struct Fall {
+        const char* name;
+        std::vector<std::string> terme;
+        std::string soll;
+    } faelle[] = {
+        {"richtig", {"-a", "a"}, "Nullstellen: N(-a|0) ; N(a|0)"},
+        {"eine zu wenig", {"a"}, numerisch},
+        {"eine zu viel", {"-a", "a", "2*a"}, numerisch},
+        {"daneben", {"-a", "a+1/100"}, numerisch},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Attrappe r;
+        r.loese = [&](const Knoten&) { return exakt::Antwort{exakt::Status::Ok, fall.terme}; };
+        EXPECT_EQ(Zeilen(r, "x^2-a^2")[0], fall.soll);
+    }
+}
+
+} // namespace
+} // namespace kurvilo
