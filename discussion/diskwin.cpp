@@ -1,5 +1,6 @@
 #include "diskwin.h"
 
+#include "analyse/schar.h"
 #include "platform/aufzeichnung.h"
 #include "platform/langearbeit.h"
 #include "platform/malflaeche.h"
@@ -96,6 +97,10 @@ void Disktext::StarteExakt() {
         } else if (an) {
             neu->werte =
                 BerechneExakt(*r, daten, koord, a, e, *an, exakt::Standardbudget, stop, &neu->weg);
+        }
+        if (r && EnthaeltA(daten.f.get()) && !stop.stop_requested()) {
+            const auto zeilen = Scharzeilentexte(BerechneSchar(*r, daten, koord, p, Scharbudget, stop));
+            neu->schar.assign(zeilen.begin(), zeilen.end());
         }
         QMetaObject::invokeMethod(
             this,

@@ -97,13 +97,19 @@ int Weghoehe(const Exaktanzeige& a) {
     return a.weg.empty() ? 0 : 3 + static_cast<int>(a.weg.size());
 }
 
+constexpr const char* Scharueberschrift = "Schar in a";
+
+int Scharhoehe(const Exaktanzeige& a) {
+    return a.schar.empty() ? 0 : 3 + static_cast<int>(a.schar.size());
+}
+
 } // namespace
 
 int Exakthoehe(const Exaktanzeige& a) {
     if (!a.werte) return a.meldung.empty() ? 0 : 2;
     int h = 3; // empty line, heading, empty line
     for (const Zeile& z : Zeilen(*a.werte)) h += z.oben + z.unten - 1;
-    return h + Weghoehe(a);
+    return h + Weghoehe(a) + Scharhoehe(a);
 }
 
 int Exaktbreite(const Exaktanzeige& a, Zeichenflaeche& mess, int zeilenhoehe) {
@@ -119,6 +125,7 @@ int Exaktbreite(const Exaktanzeige& a, Zeichenflaeche& mess, int zeilenhoehe) {
         breite = std::max(breite, b);
     }
     for (const std::string& s : a.weg) breite = std::max(breite, satz.Textbreite(Schritt(s)));
+    for (const std::string& s : a.schar) breite = std::max(breite, satz.Textbreite(Schritt(s)));
     return breite;
 }
 
@@ -148,19 +155,28 @@ void ZeichneExakt(Zeichenflaeche& flaeche, Zeichenflaeche& mess, const Exaktanze
         }
         l += z.oben + z.unten - 1;
     }
-    if (a.weg.empty()) return;
-    satz.ZeichneText(x, (l + 1) * zeilenhoehe, Wegueberschrift);
+    if (!a.weg.empty()) {
+        satz.ZeichneText(x, (l + 1) * zeilenhoehe, Wegueberschrift);
+        l += 3;
+        for (const std::string& s : a.weg) satz.ZeichneText(x, l++ * zeilenhoehe, Schritt(s));
+    }
+    if (a.schar.empty()) return;
+    satz.ZeichneText(x, (l + 1) * zeilenhoehe, Scharueberschrift);
     l += 3;
-    for (const std::string& s : a.weg) satz.ZeichneText(x, l++ * zeilenhoehe, Schritt(s));
+    for (const std::string& s : a.schar) satz.ZeichneText(x, l++ * zeilenhoehe, Schritt(s));
 }
 
 std::string ExaktAlsText(const Exaktanzeige& a) {
     if (!a.werte) return a.meldung.empty() ? "" : "\n" + Cp1252NachUtf8(a.meldung) + "\n";
     std::string t = "\nExakte Werte\n\n";
     for (const std::string& z : Exaktzeilentexte(*a.werte)) t += z + "\n";
-    if (a.weg.empty()) return t;
-    t += "\nRechenweg\n\n";
-    for (const std::string& z : a.weg) t += z + "\n";
+    if (!a.weg.empty()) {
+        t += "\nRechenweg\n\n";
+        for (const std::string& z : a.weg) t += z + "\n";
+    }
+    if (a.schar.empty()) return t;
+    t += std::string("\n") + Scharueberschrift + "\n\n";
+    for (const std::string& z : a.schar) t += z + "\n";
     return t;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/zeichenflaeche.h"
 
 #include <string>
+#include <vector>
 
 namespace kurvilo {
 
@@ -17,6 +18,8 @@ struct Exaktanzeige {
     std::optional<ExakteWerte> werte;
     Rechenweg weg; // the steps to zeros, extrema and inflection points, below the values
     std::string meldung; // code page 1252
+    // For a term with a, the section "Schar in a" below the steps: its six lines (UTF-8).
+    std::vector<std::string> schar;
 };
 
 // Its height in text lines, the empty line before it included.
@@ -29,7 +32,7 @@ void ZeichneExakt(Zeichenflaeche& flaeche, Zeichenflaeche& mess, const Exaktanze
                   int zeilenhoehe, int x, int zeile);
 // The section as text lines (UTF-8) for copies and exports: an empty line,
 // "Exakte Werte", an empty line and the six lines, then the same for
-// "Rechenweg" and its steps; or the message.
+// "Rechenweg" and its steps, and for "Schar in a" and its lines; or the message.
 std::string ExaktAlsText(const Exaktanzeige& a);
 
 } // namespace kurvilo

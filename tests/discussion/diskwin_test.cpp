@@ -284,6 +284,7 @@ TEST_F(DiskwinTest, ExakteWerteUnterDemBericht) {
     const std::string kopie = ExaktAlsText(text.Exakt());
     EXPECT_NE(kopie.find("\nExakte Werte\n\nNullstellen: N(-sqrt(3)|0)"), std::string::npos) << kopie;
     EXPECT_NE(kopie.find("\nRechenweg\n\nNullstellen\nf(x)=0\n"), std::string::npos) << kopie;
+    EXPECT_TRUE(text.Exakt().schar.empty()); // no a, no family
 
     text.SetzeExakt(false);
     EXPECT_FALSE(text.Exakt().werte);
@@ -295,6 +296,22 @@ TEST_F(DiskwinTest, ExakteWerteUnterDemBericht) {
     text.WarteAufExakt();
     ASSERT_TRUE(text.Exakt().werte);
     EXPECT_NE(text.Exakt().werte->ende, exakt::Ende::Budget);
+}
+
+// A term with a adds the family's section after the steps, in the height and the copy.
+TEST_F(DiskwinTest, ScharInA) {
+    auto fenster = Zeige(Funktion("a*x^2+x", "2*a*x+1", "2*a"));
+    Disktext& text = fenster->Text();
+    text.SetzeExakt(true);
+    text.WarteAufExakt();
+    ASSERT_EQ(text.Exakt().schar.size(), 6u);
+    EXPECT_EQ(text.Exakt().schar[1],
+              "Extrema: H(-1/(2*a)|-1/(4*a)) f\u00fcr a<0 ; T(-1/(2*a)|-1/(4*a)) f\u00fcr a>0");
+    const std::string kopie = ExaktAlsText(text.Exakt());
+    EXPECT_NE(kopie.find("\nSchar in a\n\nNullstellen: N(0|0) ; N(-1/a|0) f\u00fcr a<>0\n"),
+              std::string::npos)
+        << kopie;
+    EXPECT_GE(Exakthoehe(text.Exakt()), 3 + 6 + 3 + 6);
 }
 
 } // namespace
