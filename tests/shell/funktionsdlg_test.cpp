@@ -11,6 +11,7 @@
 #include "term/infix.h"
 #include "term/parser.h"
 #include "term/zeichensatz.h"
+#include "tests/gemeinsam/hauptfenster.h"
 #include "tests/gemeinsam/hilfen.h"
 
 #include <QAbstractItemView>
@@ -460,7 +461,7 @@ TEST(Befehle, OeffnenDieDialoge) {
         SCOPED_TRACE(f.dialog);
         QString name;
         bool modal = false;
-        QTimer::singleShot(0, [&] {
+        test::BeiModalemDialog([&] {
             QWidget* dlg = QApplication::activeModalWidget();
             ASSERT_TRUE(dlg);
             name = dlg->objectName();

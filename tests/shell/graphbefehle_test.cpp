@@ -46,7 +46,7 @@ protected:
 
     // Runs a command whose modal dialog is ended with OK (1) or Escape.
     void MitDialog(int befehl, bool ok) {
-        QTimer::singleShot(0, [ok] {
+        test::BeiModalemDialog([ok] {
             auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
             ASSERT_TRUE(d);
             if (ok)
@@ -79,7 +79,7 @@ protected:
 // shown; Cancel leaves it, and without a view none is opened.
 TEST_F(Graphbefehle, OffeneAnsichtNachOkNeu) {
     const auto eingabe = [this](int befehl, bool ok, const char* text) {
-        QTimer::singleShot(0, [=] {
+        test::BeiModalemDialog([=] {
             auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
             ASSERT_TRUE(d);
             if (auto* f = dynamic_cast<Funktionsdialog*>(d))
@@ -187,7 +187,7 @@ TEST_F(Graphbefehle, IntegralBleibtWennDerFokusSpaeterZurueckkommt) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
     for (const bool maus : {false, true}) {
         SCOPED_TRACE(maus ? "OK clicked" : "Return");
-        QTimer::singleShot(0, [maus] {
+        test::BeiModalemDialog([maus] {
             auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
             ASSERT_TRUE(d);
             d->activateWindow();

@@ -68,7 +68,7 @@ protected:
 
 TEST_F(Fenster, StartsWithAboutDialogThenTheTitle) {
     std::string titel, statusImDialog;
-    QTimer::singleShot(0, [&] {
+    test::BeiModalemDialog([&] {
         QWidget* dlg = QApplication::activeModalWidget();
         ASSERT_TRUE(dlg);
         titel = dlg->windowTitle().toStdString();
@@ -432,7 +432,7 @@ TEST_F(Fenster, DialogClosedWithTheMouseLeavesTheTitle) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         std::string hinweis;
-        QTimer::singleShot(0, [&] {
+        test::BeiModalemDialog([&] {
             auto* dlg = qobject_cast<Dialog*>(QApplication::activeModalWidget());
             ASSERT_TRUE(dlg);
             dlg->activateWindow();
@@ -499,7 +499,7 @@ TEST_F(Fenster, F1OpensTheHelpAtItsContents) {
 
     // Inside a modal dialog F1 does nothing.
     bool offenImDialog = true;
-    QTimer::singleShot(0, [&] {
+    test::BeiModalemDialog([&] {
         QWidget* dlg = QApplication::activeModalWidget();
         ASSERT_TRUE(dlg);
         QTest::keyClick(dlg->windowHandle(), Qt::Key_F1);

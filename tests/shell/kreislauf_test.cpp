@@ -6,6 +6,7 @@
 #include "shell/befehle.h"
 #include "shell/dateibefehle.h"
 #include "shell/hauptfenster.h"
+#include "tests/gemeinsam/hauptfenster.h"
 #include "tests/gemeinsam/rueckfragen.h"
 
 #include "platform/dialog.h"
@@ -89,7 +90,7 @@ protected:
     }
     // A command whose modal dialog is ended with OK, after vorher has filled it.
     void MitDialog(int befehl, std::function<void(Dialog&)> vorher = {}) {
-        QTimer::singleShot(0, [vorher] {
+        test::BeiModalemDialog([vorher] {
             auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
             ASSERT_TRUE(d);
             if (vorher) vorher(*d);
