@@ -20,17 +20,6 @@ using exakt::Rechner;
 using exakt::Status;
 using exakt::Variable;
 
-char Buchstabe(Punktart a) {
-    switch (a) {
-    case Punktart::Nullstelle: return 'N';
-    case Punktart::Hochpunkt: return 'H';
-    case Punktart::Tiefpunkt: return 'T';
-    case Punktart::Extremum: return 'E';
-    case Punktart::Wendestelle: return 'W';
-    }
-    return '?';
-}
-
 Exaktwert Dezimal(double v) {
     return {v == undefiniert ? "y" : ZahlText(v), false};
 }

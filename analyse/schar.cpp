@@ -28,17 +28,6 @@ bool Endlich(double v) {
     return v != undefiniert && std::isfinite(v);
 }
 
-char Buchstabe(Punktart a) {
-    switch (a) {
-    case Punktart::Nullstelle: return 'N';
-    case Punktart::Hochpunkt: return 'H';
-    case Punktart::Tiefpunkt: return 'T';
-    case Punktart::Extremum: return 'E';
-    case Punktart::Wendestelle: return 'W';
-    }
-    return '?';
-}
-
 struct Loesung {
     std::string text;
     Term baum;

@@ -20,6 +20,18 @@ inline constexpr std::size_t MaxZeilenLaenge = 240;
 // f´´ is 0 too); Extremum where f´´ is undefined.
 enum class Punktart { Nullstelle, Hochpunkt, Tiefpunkt, Extremum, Wendestelle };
 
+// The letter of a point's entry: N, H, T, E, W.
+constexpr char Buchstabe(Punktart art) {
+    switch (art) {
+    case Punktart::Nullstelle: return 'N';
+    case Punktart::Hochpunkt: return 'H';
+    case Punktart::Tiefpunkt: return 'T';
+    case Punktart::Extremum: return 'E';
+    case Punktart::Wendestelle: return 'W';
+    }
+    return '?';
+}
+
 struct Kurvenpunkt {
     Punktart art;
     double x; // rounded to the scan's x resolution

@@ -24,17 +24,6 @@ constexpr const char* Abschnittsueberschriften[7] = {
 // The limit of a point's entry in its result line.
 constexpr std::size_t MaxEintragLaenge = 40;
 
-char Buchstabe(Punktart art) {
-    switch (art) {
-    case Punktart::Nullstelle: return 'N';
-    case Punktart::Hochpunkt: return 'H';
-    case Punktart::Tiefpunkt: return 'T';
-    case Punktart::Wendestelle: return 'W';
-    case Punktart::Extremum: break;
-    }
-    return 'E';
-}
-
 void Kuerze(std::string& text) {
     if (text.size() > MaxKopfLaenge) text.resize(MaxKopfLaenge);
 }

@@ -109,4 +109,9 @@ Ende MitBudget(Rechner& r, std::chrono::milliseconds budget, std::stop_token sto
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libgiac.so\n";
 }
+// Without this the list of suppressions used would end every program's
+// standard error, which the command-line tests compare.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 #endif
