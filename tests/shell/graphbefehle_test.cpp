@@ -44,17 +44,23 @@ protected:
         texte.clear();
     }
 
-    // Runs a command whose modal dialog is ended with OK (1) or Escape.
+    // Runs a command whose modal dialog is ended with OK (1) or Escape. Under
+    // load a first answer can reach the dialog and leave it open (seen in the
+    // sanitizer build with many tests in parallel), so the answer is repeated
+    // while a dialog is open, until the command returns.
     void MitDialog(int befehl, bool ok) {
-        test::BeiModalemDialog([ok] {
+        QTimer antwort;
+        QObject::connect(&antwort, &QTimer::timeout, [ok] {
             auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            ASSERT_TRUE(d);
+            if (!d || !d->isVisible()) return;
             if (ok)
                 d->Element<QPushButton>(1)->click();
             else
                 QTest::keyClick(d, Qt::Key_Escape);
         });
+        antwort.start(50);
         fenster->Befehl(befehl, 0);
+        antwort.stop();
     }
     Graphansicht* Graph() const { return dynamic_cast<Graphansicht*>(fenster->Ansicht()); }
     void Warte() {
