@@ -4,14 +4,14 @@
 #include "druck.h"
 #include "hauptfenster.h"
 
-#include "discussion/diskwin.h"
+#include "discussion/diskussionsansicht.h"
 #include "platform/bildexport.h"
 #include "platform/bildschirm.h"
 #include "platform/ganzschreiben.h"
 #include "platform/text.h"
 #include "platform/zwischenablage.h"
 #include "plot/graphansicht.h"
-#include "table/tabellenfenster.h"
+#include "table/tabellenansicht.h"
 #include "term/parser.h"
 #include "term/zeichensatz.h"
 
@@ -178,8 +178,8 @@ std::string Bildinhalt(const Aufzeichnung& bild, Form form, Groesse png) {
     return {};
 }
 
-Groesse Klientgroesse(const Tabellenfenster& t) {
-    const QSize s = t.Ansicht().viewport()->size();
+Groesse Klientgroesse(const Tabellenansicht& t) {
+    const QSize s = t.Zeilen().viewport()->size();
     return {s.width(), s.height()};
 }
 
@@ -440,7 +440,7 @@ void Dateibefehle::Exportieren() {
                      : Cp1252NachUtf8(BerichtAlsText(b)) +
                            ExaktAlsText(fenster_.Diskussion()->Text().Exakt());
     } else if (art.quelle == 5 && fenster_.Tabelle()) {
-        const Tabellenfenster& t = *fenster_.Tabelle();
+        const Tabellenansicht& t = *fenster_.Tabelle();
         inhalt = Cp1252NachUtf8(art.form == Form::Csv
                                     ? TabelleAlsCsv(t.Tabelle(), Klientgroesse(t))
                                     : TabelleAlsText(t.Tabelle(), Klientgroesse(t), true));
@@ -466,7 +466,7 @@ void Dateibefehle::KopiereBericht() {
 
 void Dateibefehle::KopiereTabelle() {
     if (!fenster_.Tabelle()) return;
-    const Tabellenfenster& t = *fenster_.Tabelle();
+    const Tabellenansicht& t = *fenster_.Tabelle();
     const Groesse client = Klientgroesse(t);
     TextInZwischenablage(Cp1252NachUtf8(TabelleAlsText(t.Tabelle(), client, true)),
                          Cp1252NachUtf8(TabelleAlsText(t.Tabelle(), client, false)));
@@ -497,14 +497,14 @@ bool Dateibefehle::Male(QPrinter& drucker) {
         } else {
             seiten = GraphSeiten(g->Bild(), s, true, kopf, Schrift::System());
         }
-    } else if (Diskwin* d = fenster_.Diskussion()) {
+    } else if (Diskussionsansicht* d = fenster_.Diskussion()) {
         std::array<Formelbild, 3> formeln;
         for (int i = 0; i < 3; ++i)
             if (std::optional<Formelbild> f = d->Bild(i))
                 formeln[static_cast<std::size_t>(i)] = std::move(*f);
         d->Text().BaueBerichtWennNoetig();
         seiten = DiskussionSeiten(formeln, d->Text().Inhalt(), s, Schrift::System());
-    } else if (Tabellenfenster* t = fenster_.Tabelle()) {
+    } else if (Tabellenansicht* t = fenster_.Tabelle()) {
         seiten = TabellenSeiten(t->Tabelle(), Klientgroesse(*t), s, Schrift::System());
     }
     if (seiten.empty()) return false;

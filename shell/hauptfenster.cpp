@@ -3,7 +3,7 @@
 #include "aufgabendlg.h"
 #include "bilder.h"
 #include "dateibefehle.h"
-#include "discussion/diskwin.h"
+#include "discussion/diskussionsansicht.h"
 #include "funkhilfedlg.h"
 #include "funktiongdlg.h"
 #include "funktionsdlg.h"
@@ -17,7 +17,7 @@
 #include "platform/text.h"
 #include "platform/zwischenablage.h"
 #include "plot/graphansicht.h"
-#include "table/tabellenfenster.h"
+#include "table/tabellenansicht.h"
 #include "term/ableitung.h"
 #include "term/infix.h"
 #include "term/parser.h"
@@ -237,7 +237,7 @@ void Hauptfenster::Umschalten(Befehlsnummer befehl) {
     if (befehl == B::ExakteWerte) d.exakteWerte = !d.exakteWerte;
     Navigationspunkte();
     if (Graphansicht* graph = Graph()) graph->SetzeDarstellung(d);
-    if (Diskwin* diskussion = Diskussion()) diskussion->Text().SetzeExakt(d.exakteWerte);
+    if (Diskussionsansicht* diskussion = Diskussion()) diskussion->Text().SetzeExakt(d.exakteWerte);
 }
 
 // Grayed by the open view: each copy and the export and printing need one
@@ -280,12 +280,12 @@ Graphansicht* Hauptfenster::Graph() const {
     return Offen<Graphansicht>();
 }
 
-Diskwin* Hauptfenster::Diskussion() const {
-    return Offen<Diskwin>();
+Diskussionsansicht* Hauptfenster::Diskussion() const {
+    return Offen<Diskussionsansicht>();
 }
 
-Tabellenfenster* Hauptfenster::Tabelle() const {
-    return Offen<Tabellenfenster>();
+Tabellenansicht* Hauptfenster::Tabelle() const {
+    return Offen<Tabellenansicht>();
 }
 
 QAction* Hauptfenster::Punkt(Befehlsnummer befehl) const {
@@ -465,7 +465,7 @@ void Hauptfenster::OeffneAnsicht(Modus modus) {
     // the view never show different values of a.
     if (MitA(d)) {
         if (Graphansicht* graph = Graph()) graph->SetzeA(AktuellesA());
-        if (Diskwin* diskussion = Diskussion()) diskussion->SetzeA(AktuellesA());
+        if (Diskussionsansicht* diskussion = Diskussion()) diskussion->SetzeA(AktuellesA());
     }
     zustand_.ableitungshinweis = Ableitungshinweis(d);
     if (ansicht_) {
@@ -475,7 +475,7 @@ void Hauptfenster::OeffneAnsicht(Modus modus) {
     }
     // The graph takes the keys for zoom, pan and tracing, the report those for scrolling.
     if (Graphansicht* graph = Graph()) graph->setFocus();
-    if (Diskwin* diskussion = Diskussion()) diskussion->Text().setFocus();
+    if (Diskussionsansicht* diskussion = Diskussion()) diskussion->Text().setFocus();
     Navigationspunkte();
 }
 
@@ -498,8 +498,8 @@ QWidget* Hauptfenster::OeffneGraph() {
 }
 
 QWidget* Hauptfenster::OeffneDiskussion() {
-    auto* diskussion = new Diskwin(klient_, zustand_.funktionsdaten, zustand_.koordinaten,
-                                   zustand_.optionen, ansichtsstatus_);
+    auto* diskussion = new Diskussionsansicht(
+        klient_, zustand_.funktionsdaten, zustand_.koordinaten, zustand_.optionen, ansichtsstatus_);
     diskussion->Text().SetzeExakt(zustand_.darstellung.exakteWerte);
     // The split between formulas and report, as the user last left it.
     const QSettings einstellungen(Dateibefehle::Einstellungsdatei(), QSettings::IniFormat);
@@ -522,7 +522,7 @@ void Hauptfenster::Ansichtsstatus::ZeigeFehler(std::string_view text) {
 }
 
 QWidget* Hauptfenster::OeffneTabelle() {
-    return new Tabellenfenster(klient_, zustand_.funktionsdaten, zustand_.koordinaten, AktuellesA(),
+    return new Tabellenansicht(klient_, zustand_.funktionsdaten, zustand_.koordinaten, AktuellesA(),
                                [this] { PosteNullnachricht(); });
 }
 
@@ -584,7 +584,7 @@ std::optional<Aufzeichnung> Hauptfenster::Kopierbild(int art, Groesse& pixel) {
         pixel = {graph->width(), graph->height()};
         return graph->Bild();
     }
-    Diskwin* diskussion = Diskussion();
+    Diskussionsansicht* diskussion = Diskussion();
     if (!diskussion) return std::nullopt;
     std::optional<Formelbild> formel = diskussion->Bild(art);
     if (!formel) return std::nullopt;
@@ -612,7 +612,7 @@ void Hauptfenster::KopiereBild(int art) {
         // The clipboard owns the picture; if it cannot be had, nothing is left behind.
         // A term is also offered as its text, for editors and other programs.
         std::string text;
-        if (Diskwin* diskussion = Diskussion(); diskussion && art >= 0 && art <= 2)
+        if (Diskussionsansicht* diskussion = Diskussion(); diskussion && art >= 0 && art <= 2)
             text = Cp1252NachUtf8(InfixText(diskussion->Formel(art).Term()));
         InZwischenablage(std::move(*bild), InHundertstelmm(groesse, Bildschirm()),
                          Geraetepixel(groesse), text);

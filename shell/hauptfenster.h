@@ -24,8 +24,8 @@ namespace kurvilo {
 class Aufzeichnung;
 class Dateibefehle;
 class Graphansicht;
-class Diskwin;
-class Tabellenfenster;
+class Diskussionsansicht;
+class Tabellenansicht;
 
 // Which view is open; Keine only before the first one.
 enum class Modus { Keine = 0, Graph = 1, Diskussion = 2, Tabelle = 3 };
@@ -46,8 +46,8 @@ public:
     QWidget* Ansicht() const { return ansicht_.get(); }
     // The open view, if it is of that kind.
     Graphansicht* Graph() const;
-    Diskwin* Diskussion() const;
-    Tabellenfenster* Tabelle() const;
+    Diskussionsansicht* Diskussion() const;
+    Tabellenansicht* Tabelle() const;
     QAction* Menuepunkt(int nummer) const;
     Dateibefehle& Datei() const { return *datei_; }
 

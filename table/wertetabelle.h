@@ -1,7 +1,7 @@
 // The value table's computation and drawing: one row per x from xlinks to
 // xrechts in tenths of the x tick distance, with f, f´ and f´´. Rows are
 // computed while drawing, only for the lines and columns asked for, and never
-// kept. Plain code on a Zeichenflaeche; Tabellenfenster connects it to Qt.
+// kept. Plain code on a Zeichenflaeche; Tabellenansicht connects it to Qt.
 #pragma once
 
 #include "platform/zeichenflaeche.h"

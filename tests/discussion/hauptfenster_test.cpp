@@ -1,5 +1,5 @@
 // The discussion view in the main window: command 202, a new a, the copy commands.
-#include "discussion/diskwin.h"
+#include "discussion/diskussionsansicht.h"
 #include "platform/zwischenablage.h"
 #include "shell/hauptfenster.h"
 #include "tests/gemeinsam/hauptfenster.h"
@@ -35,7 +35,9 @@ protected:
 
     void Funktion(const char* text) { test::SetzeFunktion(*fenster, text); }
 
-    Diskwin* Ansicht() const { return dynamic_cast<Diskwin*>(fenster->Ansicht()); }
+    Diskussionsansicht* Ansicht() const {
+        return dynamic_cast<Diskussionsansicht*>(fenster->Ansicht());
+    }
     const std::string& Zeile(int z) const { return *Ansicht()->Text().Inhalt().zeilen.at(z); }
     bool Frei(int nummer) const { return fenster->Menuepunkt(nummer)->isEnabled(); }
     std::size_t Stelle(const std::string& text) const {

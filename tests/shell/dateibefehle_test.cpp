@@ -4,9 +4,9 @@
 #include "shell/druck.h"
 #include "shell/hauptfenster.h"
 
-#include "discussion/diskwin.h"
+#include "discussion/diskussionsansicht.h"
 #include "plot/graphansicht.h"
-#include "table/tabellenfenster.h"
+#include "table/tabellenansicht.h"
 #include "term/zeichensatz.h"
 #include "tests/gemeinsam/hauptfenster.h"
 #include "tests/gemeinsam/hilfen.h"

@@ -4,11 +4,11 @@
 
 #include "platform/dialog.h"
 #include "platform/zwischenablage.h"
-#include "discussion/diskwin.h"
+#include "discussion/diskussionsansicht.h"
 #include "plot/graphansicht.h"
 #include "shell/funktionsdlg.h"
 #include "shell/koordinatendlg.h"
-#include "table/tabellenfenster.h"
+#include "table/tabellenansicht.h"
 #include "term/infix.h"
 #include "term/zeichensatz.h"
 #include "tests/gemeinsam/hauptfenster.h"

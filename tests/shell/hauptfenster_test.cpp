@@ -1,12 +1,12 @@
 #include "shell/hauptfenster.h"
 
-#include "discussion/diskwin.h"
+#include "discussion/diskussionsansicht.h"
 #include "platform/bildschirm.h"
 #include "platform/dialog.h"
 #include "platform/hilfe.h"
 #include "platform/zwischenablage.h"
 #include "shell/bilder.h"
-#include "table/tabellenfenster.h"
+#include "table/tabellenansicht.h"
 #include "tests/gemeinsam/hauptfenster.h"
 #include "tests/gemeinsam/rueckfragen.h"
 
@@ -168,7 +168,7 @@ TEST_F(Fenster, MenuHasTheTabledItems) {
 TEST_F(Fenster, TableWithGAndItsFamilyParameter) {
     SetzeG(fenster->Zustand().funktionsdaten, "a*x", GeteilterTerm(ParseTerm("a*x")));
     fenster->Befehl(203, 0);
-    auto* tabelle = dynamic_cast<Tabellenfenster*>(fenster->Ansicht());
+    auto* tabelle = dynamic_cast<Tabellenansicht*>(fenster->Ansicht());
     ASSERT_TRUE(tabelle);
     EXPECT_TRUE(fenster->Leiste().AListe().isEnabled());
     EXPECT_EQ(tabelle->Tabelle().Spalten(), 5);
@@ -186,7 +186,7 @@ TEST_F(Fenster, TableWithTheDefaults) {
     EXPECT_EQ(Eintraege(fenster->Leiste().AListe()), std::vector<std::string>{"kein \xC2\xB4"
                                                                               "a\xC2\xB4"});
     EXPECT_FALSE(fenster->Leiste().AListe().isEnabled());
-    auto* tabelle = dynamic_cast<Tabellenfenster*>(fenster->Ansicht());
+    auto* tabelle = dynamic_cast<Tabellenansicht*>(fenster->Ansicht());
     ASSERT_TRUE(tabelle);
     EXPECT_EQ(tabelle->Tabelle().A(), 0);
     EXPECT_EQ(tabelle->Label(100).text().toStdString(), "Funktionswerte [-10, 10]");
@@ -201,14 +201,14 @@ TEST_F(Fenster, TableWithTheDefaults) {
     EXPECT_EQ(fenster->Leiste().geometry(), QRect(-1, -1, klient.width() + 2, 40));
 
     // A full paint of the rows gives the title back.
-    tabelle->Ansicht().viewport()->repaint();
+    tabelle->Zeilen().viewport()->repaint();
     QApplication::processEvents();
     EXPECT_EQ(fenster->Status().Text(), "Kurvilo V2.8");
     // A partial one does not (paints still due from the opening are done first).
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
     fenster->Status().ZeigeStatus("Berechne Wertetabelle");
-    tabelle->Ansicht().viewport()->repaint(0, 0, 20, 20);
+    tabelle->Zeilen().viewport()->repaint(0, 0, 20, 20);
     QApplication::processEvents();
     EXPECT_EQ(fenster->Status().Text(), "Berechne Wertetabelle");
 
@@ -250,7 +250,7 @@ TEST_F(Fenster, AListOfAFamily) {
     fenster->Zustand().funktionsdaten = Standardwerte::Werte().funktionsdaten;
     Funktion("a*x");
     fenster->OeffneAnsicht(Modus::Tabelle);
-    auto* tabelle = dynamic_cast<Tabellenfenster*>(fenster->Ansicht());
+    auto* tabelle = dynamic_cast<Tabellenansicht*>(fenster->Ansicht());
     ASSERT_TRUE(tabelle);
     EXPECT_EQ(tabelle->Label(100).text().toStdString(), "Funktionswerte [-10, 10]; a= -2");
     fenster->Leiste().WaehleA(3);
@@ -313,7 +313,7 @@ TEST_F(Fenster, ViewKeepsItsTreesAndClosingReleasesThem) {
     std::weak_ptr<const Knoten> f1 = fenster->Zustand().funktionsdaten.f1;
     // The function dialog replaces f; the open table still draws the old one.
     Funktion("x^3");
-    auto* tabelle = dynamic_cast<Tabellenfenster*>(fenster->Ansicht());
+    auto* tabelle = dynamic_cast<Tabellenansicht*>(fenster->Ansicht());
     ASSERT_TRUE(tabelle);
     EXPECT_FALSE(f.expired());
     Tabellenzeile zeile;
@@ -356,14 +356,14 @@ TEST_F(Fenster, DerivativePastTheWorkBoundIsReportedAndTheTableStillWorks) {
         EXPECT_EQ(texte[0], "Berechne Ableitungen");
         EXPECT_EQ(texte[1], f.meldung);
         EXPECT_EQ(piepser, 1);
-        auto* tabelle = dynamic_cast<Tabellenfenster*>(fenster->Ansicht());
+        auto* tabelle = dynamic_cast<Tabellenansicht*>(fenster->Ansicht());
         ASSERT_TRUE(tabelle);
         Tabellenzeile zeile;
         ASSERT_TRUE(tabelle->Tabelle().Zeile(0, {600, 400}, zeile));
         EXPECT_NE(zeile[1], "");
         EXPECT_EQ(zeile[3], "");
         // The full paint's message keeps the note in the status line.
-        tabelle->Ansicht().viewport()->repaint();
+        tabelle->Zeilen().viewport()->repaint();
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
         EXPECT_EQ(fenster->Status().Text(), f.meldung);
@@ -371,7 +371,7 @@ TEST_F(Fenster, DerivativePastTheWorkBoundIsReportedAndTheTableStillWorks) {
     // A function within the bound gives the title back.
     Funktion("x^2");
     fenster->Befehl(203, 0);
-    dynamic_cast<Tabellenfenster*>(fenster->Ansicht())->Ansicht().viewport()->repaint();
+    dynamic_cast<Tabellenansicht*>(fenster->Ansicht())->Zeilen().viewport()->repaint();
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
     EXPECT_EQ(fenster->Status().Text(), "Kurvilo V2.8");
@@ -559,7 +559,7 @@ namespace {
 TEST_F(Fenster, DiskussionBehaeltAufteilungUndNimmtDieTasten) {
     fenster->OeffneAnsicht(Modus::Diskussion);
     QApplication::processEvents();
-    Diskwin* d = fenster->Diskussion();
+    Diskussionsansicht* d = fenster->Diskussion();
     ASSERT_TRUE(d);
     EXPECT_EQ(fenster->focusWidget(), &d->Text());
     EXPECT_DOUBLE_EQ(d->Berichtsanteil(), 0.5);

@@ -1,4 +1,4 @@
-#include "diskwin.h"
+#include "diskussionsansicht.h"
 
 #include "analyse/schar.h"
 #include "platform/aufzeichnung.h"
@@ -220,9 +220,10 @@ void Disktext::paintEvent(QPaintEvent* event) {
                  static_cast<int>(bericht_.zeilen.size()) - Zeile());
 }
 
-Diskwin::Diskwin(QWidget* parent, const Funktionsdaten& daten, const Koordinaten& koord,
-                 const Optionen& optionen, Statusausgabe& status, Abbruchabfrage* abbruch,
-                 Schrift schrift)
+Diskussionsansicht::Diskussionsansicht(QWidget* parent, const Funktionsdaten& daten,
+                                       const Koordinaten& koord, const Optionen& optionen,
+                                       Statusausgabe& status, Abbruchabfrage* abbruch,
+                                       Schrift schrift)
     : QFrame(parent), daten_(daten) {
     setWindowTitle("Diskwin");
     setFrameShape(QFrame::Box);
@@ -253,29 +254,29 @@ Diskwin::Diskwin(QWidget* parent, const Funktionsdaten& daten, const Koordinaten
     });
 }
 
-std::optional<Formelbild> Diskwin::Bild(int i) const {
+std::optional<Formelbild> Diskussionsansicht::Bild(int i) const {
     if (i < 0 || i > 2) return std::nullopt;
     return formeln_[i]->Bild();
 }
 
-double Diskwin::Berichtsanteil() const {
+double Diskussionsansicht::Berichtsanteil() const {
     return anteil_;
 }
 
-void Diskwin::SetzeBerichtsanteil(double anteil) {
+void Diskussionsansicht::SetzeBerichtsanteil(double anteil) {
     anteil_ = std::isfinite(anteil) ? std::clamp(anteil, 0.1, 0.9) : 0.5;
     Teile();
 }
 
 // The splitter's handle between the formulas and the report at the share.
-void Diskwin::Teile() {
+void Diskussionsansicht::Teile() {
     const int gesamt = teiler_->height() - teiler_->handleWidth();
     if (gesamt <= 0) return;
     const int bericht = static_cast<int>(std::lround(gesamt * anteil_));
     teiler_->setSizes({gesamt - bericht, bericht});
 }
 
-void Diskwin::resizeEvent(QResizeEvent* event) {
+void Diskussionsansicht::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     teiler_->setGeometry(contentsRect());
     Teile();

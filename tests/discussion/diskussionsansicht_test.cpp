@@ -1,4 +1,4 @@
-#include "discussion/diskwin.h"
+#include "discussion/diskussionsansicht.h"
 
 #include "tests/analyse/hilfen.h"
 #include "platform/langearbeit.h"
@@ -28,16 +28,16 @@ struct Beobachter final : Statusausgabe {
     void ZeigeFehler(std::string_view text) override { ZeigeStatus(text); }
 };
 
-struct DiskwinTest : ::testing::Test {
+struct DiskussionsansichtTest : ::testing::Test {
     Beobachter status;
     KeinAbbruch nie;
     Koordinaten koord;
     Optionen optionen;
 
-    std::unique_ptr<Diskwin> Zeige(const Funktionsdaten& d, int w = 640, int h = 400,
-                                   Abbruchabfrage* abbruch = nullptr) {
-        auto fenster = std::make_unique<Diskwin>(nullptr, d, koord, optionen, status,
-                                                 abbruch ? abbruch : &nie, Schrift::Fest(8, 16));
+    std::unique_ptr<Diskussionsansicht> Zeige(const Funktionsdaten& d, int w = 640, int h = 400,
+                                              Abbruchabfrage* abbruch = nullptr) {
+        auto fenster = std::make_unique<Diskussionsansicht>(
+            nullptr, d, koord, optionen, status, abbruch ? abbruch : &nie, Schrift::Fest(8, 16));
         fenster->resize(w, h);
         fenster->show();
         Warte();
@@ -53,7 +53,7 @@ struct DiskwinTest : ::testing::Test {
 
 // The three formulas in bands of equal height above, the report below taking
 // half of the height: at 640 x 480 more than three of its lines show.
-TEST_F(DiskwinTest, FormulasAboveTheReportOnHalfTheHeight) {
+TEST_F(DiskussionsansichtTest, FormulasAboveTheReportOnHalfTheHeight) {
     auto fenster = Zeige(Funktion("x^2-1", "2*x", "2"), 642, 402);
     const QSplitter& teiler = fenster->Teiler();
     const int frei = 400 - teiler.handleWidth();
@@ -74,7 +74,7 @@ TEST_F(DiskwinTest, FormulasAboveTheReportOnHalfTheHeight) {
 
 // The user's split: dragging the handle reports the new share, and a share
 // given to a new view places the handle there.
-TEST_F(DiskwinTest, TeilerVerschiebtUndMeldetDenAnteil) {
+TEST_F(DiskussionsansichtTest, TeilerVerschiebtUndMeldetDenAnteil) {
     auto fenster = Zeige(Funktion("x^2-1", "2*x", "2"), 642, 402);
     std::vector<double> gemeldet;
     fenster->BeiNeuerAufteilung([&](double a) { gemeldet.push_back(a); });
@@ -102,7 +102,7 @@ TEST_F(DiskwinTest, TeilerVerschiebtUndMeldetDenAnteil) {
 }
 
 // The report scrolls by the keys: a page, and to its beginning and end.
-TEST_F(DiskwinTest, BerichtBlaettertMitDenTasten) {
+TEST_F(DiskussionsansichtTest, BerichtBlaettertMitDenTasten) {
     auto fenster = Zeige(Funktion("x^2-1", "2*x", "2"));
     Disktext& text = fenster->Text();
     QScrollBar& senkrecht = *text.verticalScrollBar();
@@ -118,8 +118,9 @@ TEST_F(DiskwinTest, BerichtBlaettertMitDenTasten) {
     EXPECT_EQ(taste(Qt::Key_Home, Qt::ControlModifier), 0);
 }
 
-TEST_F(DiskwinTest, ReportIsBuiltWhenTheWindowIsFirstSized) {
-    auto fenster = std::make_unique<Diskwin>(nullptr, Funktion("x^2-1", "2*x", "2"), koord,
+TEST_F(DiskussionsansichtTest, ReportIsBuiltWhenTheWindowIsFirstSized) {
+    auto fenster =
+        std::make_unique<Diskussionsansicht>(nullptr, Funktion("x^2-1", "2*x", "2"), koord,
                                              optionen, status, &nie, Schrift::Fest(8, 16));
     EXPECT_FALSE(fenster->Text().BerichtFertig());
     EXPECT_TRUE(status.texte.empty());
@@ -143,10 +144,11 @@ TEST_F(DiskwinTest, ReportIsBuiltWhenTheWindowIsFirstSized) {
     EXPECT_EQ(status.texte.size(), n);
 }
 
-TEST_F(DiskwinTest, WithoutAPollOfItsOwnTheSearchRunsAsLongWork) {
+TEST_F(DiskussionsansichtTest, WithoutAPollOfItsOwnTheSearchRunsAsLongWork) {
     bool langeArbeit = true;
     status.beiText = [&] { langeArbeit &= LangeArbeit::Laeuft(); };
-    auto fenster = std::make_unique<Diskwin>(nullptr, Funktion("x^2-1", "2*x", "2"), koord,
+    auto fenster =
+        std::make_unique<Diskussionsansicht>(nullptr, Funktion("x^2-1", "2*x", "2"), koord,
                                              optionen, status, nullptr, Schrift::Fest(8, 16));
     fenster->resize(640, 400);
     fenster->show();
@@ -158,7 +160,7 @@ TEST_F(DiskwinTest, WithoutAPollOfItsOwnTheSearchRunsAsLongWork) {
     EXPECT_FALSE(LangeArbeit::Laeuft());
 }
 
-TEST_F(DiskwinTest, NewFamilyParameterRebuildsTheReport) {
+TEST_F(DiskussionsansichtTest, NewFamilyParameterRebuildsTheReport) {
     Funktionsdaten d = Funktion("a*x^2-1", "2*a*x", "2*a");
     auto fenster = Zeige(d);
     Disktext& text = fenster->Text();
@@ -195,7 +197,7 @@ TEST_F(DiskwinTest, NewFamilyParameterRebuildsTheReport) {
     EXPECT_EQ(*text.Inhalt().zeilen[49], " links(-10;10) ");
 }
 
-TEST_F(DiskwinTest, ScrollsAcrossInStepsOfTenCharacters) {
+TEST_F(DiskussionsansichtTest, ScrollsAcrossInStepsOfTenCharacters) {
     // The zeros of sin(10x) fill a line of 243 characters.
     const Funktionsdaten d = Funktion("sin(10*x)/100", "cos(10*x)/10", "-sin(10*x)");
     optionen.Zeichengenauigkeit = 1;
@@ -227,7 +229,7 @@ TEST_F(DiskwinTest, ScrollsAcrossInStepsOfTenCharacters) {
     EXPECT_EQ(text.verticalScrollBar()->maximum(), 50 - text.viewport()->height() / 16);
 }
 
-TEST_F(DiskwinTest, EscapeKeepsWhatWasFoundAndIsNotSearchedAgain) {
+TEST_F(DiskussionsansichtTest, EscapeKeepsWhatWasFoundAndIsNotSearchedAgain) {
     const Funktionsdaten d = Funktion("sin(x)", "cos(x)", "-sin(x)");
     optionen.Zeichengenauigkeit = 1;
     test::EscapeNach escape(899); // during step 300 of 1024, at x = -4.16
@@ -247,7 +249,7 @@ TEST_F(DiskwinTest, EscapeKeepsWhatWasFoundAndIsNotSearchedAgain) {
     EXPECT_EQ(status.texte.back(), "Abgebrochen!");
 }
 
-TEST_F(DiskwinTest, PicturesOfTheThreeFormulas) {
+TEST_F(DiskussionsansichtTest, PicturesOfTheThreeFormulas) {
     auto fenster = Zeige(Funktion("x^3-3*x", "3*x^2-3", "6*x"));
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
@@ -268,7 +270,7 @@ TEST_F(DiskwinTest, PicturesOfTheThreeFormulas) {
 // The exact section: the message while the engine works, then the values
 // below the report, reached by scrolling; Escape cancels a running pass and
 // leaves the decimals.
-TEST_F(DiskwinTest, ExakteWerteUnterDemBericht) {
+TEST_F(DiskussionsansichtTest, ExakteWerteUnterDemBericht) {
     auto fenster = Zeige(Funktion("x^3-3x", "3x^2-3", "6x"));
     Disktext& text = fenster->Text();
     const int ohne = text.Bereich().vertikal;
@@ -299,7 +301,7 @@ TEST_F(DiskwinTest, ExakteWerteUnterDemBericht) {
 }
 
 // A term with a adds the family's section after the steps, in the height and the copy.
-TEST_F(DiskwinTest, ScharInA) {
+TEST_F(DiskussionsansichtTest, ScharInA) {
     auto fenster = Zeige(Funktion("a*x^2+x", "2*a*x+1", "2*a"));
     Disktext& text = fenster->Text();
     text.SetzeExakt(true);

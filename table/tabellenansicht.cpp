@@ -1,4 +1,4 @@
-#include "tabellenfenster.h"
+#include "tabellenansicht.h"
 
 #include "platform/malflaeche.h"
 #include "platform/text.h"
@@ -18,8 +18,7 @@ int Zeilenhoehe(const QWidget&) {
 
 } // namespace
 
-Tabellenansicht::Tabellenansicht(QWidget* eltern, Wertetabelle& tabelle,
-                                 std::function<void()> ganzGezeichnet)
+Zeilenfeld::Zeilenfeld(QWidget* eltern, Wertetabelle& tabelle, std::function<void()> ganzGezeichnet)
     : QAbstractScrollArea(eltern), tabelle_(tabelle), ganzGezeichnet_(std::move(ganzGezeichnet)),
       zeilenhoehe_(kurvilo::Zeilenhoehe(*this)) {
     setFrameShape(QFrame::Box);
@@ -29,31 +28,31 @@ Tabellenansicht::Tabellenansicht(QWidget* eltern, Wertetabelle& tabelle,
     verticalScrollBar()->setSingleStep(1);
 }
 
-int Tabellenansicht::Position() const {
+int Zeilenfeld::Position() const {
     return verticalScrollBar()->value();
 }
 
-void Tabellenansicht::Neuzeichnen() {
+void Zeilenfeld::Neuzeichnen() {
     viewport()->update();
 }
 
-void Tabellenansicht::SetzeBereich() {
+void Zeilenfeld::SetzeBereich() {
     const int ch = viewport()->height();
     verticalScrollBar()->setRange(0, tabelle_.Scrollbereich(ch, zeilenhoehe_));
     verticalScrollBar()->setPageStep(zeilenhoehe_ > 0 ? std::max(1, ch / zeilenhoehe_) : 1);
 }
 
-void Tabellenansicht::resizeEvent(QResizeEvent* ereignis) {
+void Zeilenfeld::resizeEvent(QResizeEvent* ereignis) {
     QAbstractScrollArea::resizeEvent(ereignis);
     SetzeBereich();
 }
 
-void Tabellenansicht::scrollContentsBy(int, int dy) {
+void Zeilenfeld::scrollContentsBy(int, int dy) {
     // Only the uncovered lines are painted, and so computed, again.
     viewport()->scroll(0, dy * zeilenhoehe_);
 }
 
-void Tabellenansicht::paintEvent(QPaintEvent* ereignis) {
+void Zeilenfeld::paintEvent(QPaintEvent* ereignis) {
     QPainter maler(viewport());
     Malflaeche flaeche(maler);
     const QRect r = ereignis->rect();
@@ -65,7 +64,7 @@ void Tabellenansicht::paintEvent(QPaintEvent* ereignis) {
         ganzGezeichnet_();
 }
 
-Tabellenfenster::Tabellenfenster(QWidget* eltern, const Funktionsdaten& daten,
+Tabellenansicht::Tabellenansicht(QWidget* eltern, const Funktionsdaten& daten,
                                  const Koordinaten& koord, double a,
                                  std::function<void()> ganzGezeichnet)
     : QWidget(eltern), tabelle_(daten, koord, a), zeilenhoehe_(kurvilo::Zeilenhoehe(*this)) {
@@ -77,29 +76,29 @@ Tabellenfenster::Tabellenfenster(QWidget* eltern, const Funktionsdaten& daten,
         if (i > 0) labels_[i]->setText(AusCp1252(Spaltenkoepfe[std::size_t(i - 1)]));
     }
     labels_[0]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    ansicht_ = new Tabellenansicht(this, tabelle_, std::move(ganzGezeichnet));
+    zeilen_ = new Zeilenfeld(this, tabelle_, std::move(ganzGezeichnet));
     SetzeA(a);
 }
 
-void Tabellenfenster::SetzeA(double a) {
+void Tabellenansicht::SetzeA(double a) {
     tabelle_.SetzeA(a);
     labels_[0]->setText(AusCp1252(tabelle_.Ueberschrift()));
-    ansicht_->Neuzeichnen();
+    zeilen_->Neuzeichnen();
 }
 
-void Tabellenfenster::resizeEvent(QResizeEvent*) {
+void Tabellenansicht::resizeEvent(QResizeEvent*) {
     const int w = width();
     const int h = zeilenhoehe_;
     labels_[0]->setGeometry(0, 0, w, h);
     // The heads line up with the columns of the rows below; the real width
     // of the frame and the scroll bar takes the place of a fixed 15.
-    const int rand = ansicht_->frameWidth();
+    const int rand = zeilen_->frameWidth();
     const int spalten = tabelle_.Spalten();
     const int spalte =
-        (w - 2 * rand - ansicht_->verticalScrollBar()->sizeHint().width()) / spalten;
+        (w - 2 * rand - zeilen_->verticalScrollBar()->sizeHint().width()) / spalten;
     for (int i = 1; i <= spalten; ++i)
         labels_[i]->setGeometry(rand + (i - 1) * spalte, h + 3, spalte, h);
-    ansicht_->setGeometry(0, 2 * h + 10, w, height() - 2 * h - 10);
+    zeilen_->setGeometry(0, 2 * h + 10, w, height() - 2 * h - 10);
 }
 
 } // namespace kurvilo

@@ -99,14 +99,14 @@ private:
     std::jthread exaktlauf_;
 };
 
-// "Diskwin": the discussion view in the main window's view area.
-class Diskwin final : public QFrame {
+// The discussion view (window title "Diskwin") in the main window's view area.
+class Diskussionsansicht final : public QFrame {
     Q_OBJECT
 
 public:
-    Diskwin(QWidget* parent, const Funktionsdaten& daten, const Koordinaten& koord,
-            const Optionen& optionen, Statusausgabe& status, Abbruchabfrage* abbruch = nullptr,
-            Schrift schrift = Schrift::System());
+    Diskussionsansicht(QWidget* parent, const Funktionsdaten& daten, const Koordinaten& koord,
+                       const Optionen& optionen, Statusausgabe& status,
+                       Abbruchabfrage* abbruch = nullptr, Schrift schrift = Schrift::System());
 
     void SetzeA(double a) { text_->SetzeA(a); }
 

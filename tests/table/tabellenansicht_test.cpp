@@ -1,4 +1,4 @@
-#include "table/tabellenfenster.h"
+#include "table/tabellenansicht.h"
 
 #include "platform/schrift.h"
 #include "term/ableitung.h"
@@ -35,15 +35,15 @@ Funktionsdaten Funktion(const char* text) {
     return d;
 }
 
-TEST(Tabellenfenster, LayoutAndScrollingByALine) {
+TEST(Tabellenansicht, LayoutAndScrollingByALine) {
     int ganz = 0;
-    Tabellenfenster fenster(nullptr, Funktion("x^2"), Koordinaten{}, 0, [&] { ++ganz; });
+    Tabellenansicht fenster(nullptr, Funktion("x^2"), Koordinaten{}, 0, [&] { ++ganz; });
     fenster.resize(600, 400);
     fenster.show();
     QApplication::processEvents();
 
     const int h = Schriftmasse(Schrift::System()).hoehe;
-    Tabellenansicht& ansicht = fenster.Ansicht();
+    Zeilenfeld& ansicht = fenster.Zeilen();
     EXPECT_EQ(fenster.Label(100).geometry(), QRect(0, 0, 600, h));
     EXPECT_EQ(fenster.Label(100).text().toStdString(), "Funktionswerte [-10, 10]");
     EXPECT_EQ(ansicht.geometry(), QRect(0, 2 * h + 10, 600, 400 - 2 * h - 10));
@@ -72,11 +72,11 @@ TEST(Tabellenfenster, LayoutAndScrollingByALine) {
     EXPECT_EQ(ganz, vorher); // no full paint, so the status line keeps its text
 }
 
-TEST(Tabellenfenster, NewAUpdatesHeadingOnlyForAFamily) {
-    Tabellenfenster ohne(nullptr, Funktion("sin(x)"), Koordinaten{}, 0, nullptr);
+TEST(Tabellenansicht, NewAUpdatesHeadingOnlyForAFamily) {
+    Tabellenansicht ohne(nullptr, Funktion("sin(x)"), Koordinaten{}, 0, nullptr);
     ohne.SetzeA(2);
     EXPECT_EQ(ohne.Label(100).text().toStdString(), "Funktionswerte [-10, 10]");
-    Tabellenfenster schar(nullptr, Funktion("a*x^2"), Koordinaten{}, -2, nullptr);
+    Tabellenansicht schar(nullptr, Funktion("a*x^2"), Koordinaten{}, -2, nullptr);
     EXPECT_EQ(schar.Label(100).text().toStdString(), "Funktionswerte [-10, 10]; a= -2");
     schar.SetzeA(0.5);
     EXPECT_EQ(schar.Label(100).text().toStdString(), "Funktionswerte [-10, 10]; a= 0.5");

@@ -1,5 +1,5 @@
 // The value table view: a heading, four column heads and the scrolling
-// Tabellenansicht, which draws the rows through Wertetabelle.
+// Zeilenfeld, which draws the rows through Wertetabelle.
 #pragma once
 
 #include "table/wertetabelle.h"
@@ -13,10 +13,10 @@ class QLabel;
 
 namespace kurvilo {
 
-class Tabellenansicht final : public QAbstractScrollArea {
+class Zeilenfeld final : public QAbstractScrollArea {
 public:
     // ganzGezeichnet runs after a paint of the whole client area.
-    Tabellenansicht(QWidget* eltern, Wertetabelle& tabelle, std::function<void()> ganzGezeichnet);
+    Zeilenfeld(QWidget* eltern, Wertetabelle& tabelle, std::function<void()> ganzGezeichnet);
 
     int Zeilenhoehe() const { return zeilenhoehe_; }
     int Position() const;
@@ -35,17 +35,17 @@ private:
     int zeilenhoehe_;
 };
 
-class Tabellenfenster final : public QWidget {
+class Tabellenansicht final : public QWidget {
 public:
     // The records are copies; their trees are shared with the state. The main
     // window learns through ganzGezeichnet that the whole table was drawn.
-    Tabellenfenster(QWidget* eltern, const Funktionsdaten& daten, const Koordinaten& koord,
+    Tabellenansicht(QWidget* eltern, const Funktionsdaten& daten, const Koordinaten& koord,
                     double a, std::function<void()> ganzGezeichnet);
 
     void SetzeA(double a);
 
     const Wertetabelle& Tabelle() const { return tabelle_; }
-    Tabellenansicht& Ansicht() const { return *ansicht_; }
+    Zeilenfeld& Zeilen() const { return *zeilen_; }
     // Label 100 the heading, 101 .. 104 the column heads.
     QLabel& Label(int nummer) const { return *labels_.at(nummer - 100); }
 
@@ -56,7 +56,7 @@ private:
     Wertetabelle tabelle_;
     int zeilenhoehe_;
     std::array<QLabel*, 6> labels_{}; // the heading and a head per column
-    Tabellenansicht* ansicht_ = nullptr;
+    Zeilenfeld* zeilen_ = nullptr;
 };
 
 } // namespace kurvilo
