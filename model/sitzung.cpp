@@ -394,7 +394,7 @@ Sitzungslesung LiesSitzung(std::string_view text) {
                 std::find(std::begin(NamenDerAnsichten), std::end(NamenDerAnsichten), wert);
             if (n == std::end(NamenDerAnsichten))
                 return Fehler(ort + "erwartet keine, graph, diskussion oder tabelle");
-            s.ansicht = static_cast<Sitzungsansicht>(n - std::begin(NamenDerAnsichten));
+            s.ansicht = static_cast<Modus>(n - std::begin(NamenDerAnsichten));
             break;
         }
         }

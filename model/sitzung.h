@@ -29,9 +29,6 @@ inline constexpr std::string_view SitzungsEndung = ".kurv";
 // Larger files are refused before they are read.
 inline constexpr std::size_t MaxSitzungsGroesse = 1 << 20;
 
-// The view that was open, in the main window's numbering.
-enum class Sitzungsansicht { Keine = 0, Graph = 1, Diskussion = 2, Tabelle = 3 };
-
 struct Sitzung {
     // termtext, avon, abis, astep and g's term text (key g); the trees stay empty.
     Funktionsdaten funktion;
@@ -44,7 +41,7 @@ struct Sitzung {
     Integralgrenzen integralgrenzen;
     std::vector<std::string> verlauf; // code page 1252, most recent first
     Aufgabeneingaben aufgaben; // written only where it differs from the defaults
-    Sitzungsansicht ansicht = Sitzungsansicht::Keine;
+    Modus ansicht = Modus::Keine; // the view that was open
 };
 
 // The file's text; reading it back gives the same session.

@@ -15,6 +15,10 @@ namespace kurvilo {
 
 using GeteilterTerm = std::shared_ptr<const Knoten>;
 
+// Which view is open, in the main window and in a session; Keine before the
+// first one.
+enum class Modus { Keine = 0, Graph = 1, Diskussion = 2, Tabelle = 3 };
+
 // How a function beside f is drawn: dashed in the default black, and in
 // colour (with "Farbige Kurven") in the colour of the curves' scheme whose
 // number is farbe.

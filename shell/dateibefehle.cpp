@@ -12,7 +12,6 @@
 #include "platform/zwischenablage.h"
 #include "plot/graphansicht.h"
 #include "table/tabellenansicht.h"
-#include "term/parser.h"
 #include "term/zeichensatz.h"
 
 #include <QAction>
@@ -56,7 +55,7 @@ QString Name(const QString& pfad) {
 // would miss; saving still keeps them.
 std::string Vergleichstext(Sitzung s) {
     s.verlauf.clear();
-    s.ansicht = Sitzungsansicht::Keine;
+    s.ansicht = Modus::Keine;
     s.a.reset();
     return SchreibeSitzung(s);
 }
@@ -235,54 +234,17 @@ bool Dateibefehle::Geaendert() const {
 }
 
 Sitzung Dateibefehle::AktuelleSitzung() const {
-    const Programmzustand& z = fenster_.Zustand();
-    Sitzung s;
-    s.funktion.termtext = z.funktionsdaten.termtext;
-    s.funktion.avon = z.funktionsdaten.avon;
-    s.funktion.abis = z.funktionsdaten.abis;
-    s.funktion.astep = z.funktionsdaten.astep;
-    for (const Zusatzfunktion& w : z.funktionsdaten.weitere)
-        s.funktion.weitere.push_back({w.name, w.termtext, nullptr, w.stil});
-    s.koordinaten = z.koordinaten;
-    s.optionen = z.optionen;
-    s.darstellung = z.darstellung;
-    s.integralgrenzen = z.integralgrenzen;
-    s.verlauf = z.termverlauf.Eintraege();
-    s.aufgaben = z.aufgaben;
-    s.ansicht = static_cast<Sitzungsansicht>(fenster_.AktuellerModus());
-    // The a box belongs to f only while the derivatives do; before that it
-    // still lists the previous function's values.
-    const bool mitA = MitA(z.funktionsdaten);
-    if (s.ansicht != Sitzungsansicht::Keine && !z.AbleitungenVeraltet && mitA)
-        s.a = fenster_.AktuellesA();
-    else if (s.ansicht == Sitzungsansicht::Keine && mitA)
-        s.a = fenster_.GemerktesA();
-    return s;
+    return SitzungAus(fenster_.Zustand(), fenster_.AktuellerModus(), fenster_.AktuellesA(),
+                      fenster_.GemerktesA());
 }
 
 void Dateibefehle::Uebernimm(const Sitzung& s) {
     fenster_.SchliesseAnsicht();
-    Programmzustand& z = fenster_.Zustand();
-    Funktionsdaten d;
-    d.termtext = s.funktion.termtext;
-    d.f = ParseTerm(d.termtext);
-    d.avon = s.funktion.avon;
-    d.abis = s.funktion.abis;
-    d.astep = s.funktion.astep;
-    if (const Zusatzfunktion* g = FunktionG(s.funktion)) SetzeG(d, g->termtext, ParseTerm(g->termtext));
-    z.funktionsdaten = std::move(d);
-    z.koordinaten = s.koordinaten;
-    z.optionen = s.optionen;
-    z.darstellung = s.darstellung;
-    z.integralgrenzen = s.integralgrenzen;
-    z.termverlauf.Setze(s.verlauf);
-    z.aufgaben = s.aufgaben;
-    z.AbleitungenVeraltet = true;
+    kurvilo::Uebernimm(fenster_.Zustand(), s);
     // The a box, filled with the derivatives as the view opens, selects the
     // remembered a, so that the new view starts at it.
     fenster_.MerkeA(s.a);
-    if (s.ansicht == Sitzungsansicht::Keine) return;
-    fenster_.OeffneAnsicht(static_cast<Modus>(s.ansicht));
+    if (s.ansicht != Modus::Keine) fenster_.OeffneAnsicht(s.ansicht);
 }
 
 bool Dateibefehle::DarfVerwerfen() {

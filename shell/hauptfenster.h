@@ -27,9 +27,6 @@ class Graphansicht;
 class Diskussionsansicht;
 class Tabellenansicht;
 
-// Which view is open; Keine only before the first one.
-enum class Modus { Keine = 0, Graph = 1, Diskussion = 2, Tabelle = 3 };
-
 inline constexpr char Hilfedatei[] = "kurvlo.hlp";
 inline constexpr char Hilfestichwort[] = "Inhalt";
 

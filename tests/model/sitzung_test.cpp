@@ -29,7 +29,7 @@ Sitzung Voll() {
     s.darstellung = {true, true, true};
     s.integralgrenzen = {-4, 5.75};
     s.verlauf = {"a*x^2-1/3", "sin(x)", "sqrt(x)+0.1"};
-    s.ansicht = Sitzungsansicht::Diskussion;
+    s.ansicht = Modus::Diskussion;
     s.aufgaben = {"pi/4", 0, 1, "4", "achsensymmetrisch\nf\xB4\xB4(0)=1\nSy(0|4)"};
     return s;
 }
@@ -107,7 +107,7 @@ TEST(Sitzung, FehlendeSchluesselBehaltenVorgabenUnbekannteZaehlenNicht) {
     ASSERT_TRUE(l.sitzung) << l.fehler;
     const Sitzung& s = *l.sitzung;
     EXPECT_EQ(s.funktion.termtext, "x^3-3x");
-    EXPECT_EQ(s.ansicht, Sitzungsansicht::Tabelle);
+    EXPECT_EQ(s.ansicht, Modus::Tabelle);
     const Sitzung vorgabe;
     EXPECT_EQ(s.koordinaten.xlinks, vorgabe.koordinaten.xlinks);
     EXPECT_EQ(s.optionen.Zeichengenauigkeit, vorgabe.optionen.Zeichengenauigkeit);

@@ -135,7 +135,7 @@ TEST_F(Dateimenue, GespeichertNeuGestartetGeoeffnetGibtDieselbenBilder) {
 TEST_F(Dateimenue, SitzungOhneAnsichtBehaeltIhrA) {
     Arbeit(Modus::Graph);
     Sitzung s = fenster->Datei().AktuelleSitzung();
-    s.ansicht = Sitzungsansicht::Keine;
+    s.ansicht = Modus::Keine;
     const std::string text = SchreibeSitzung(s);
     ASSERT_NE(text.find("\na=0.5\n"), std::string::npos);
     {
