@@ -57,7 +57,8 @@ void Uebernimm(Programmzustand& z, const Sitzung& s) {
     d.avon = s.funktion.avon;
     d.abis = s.funktion.abis;
     d.astep = s.funktion.astep;
-    if (const Zusatzfunktion* g = FunktionG(s.funktion)) SetzeG(d, g->termtext, ParseTerm(g->termtext));
+    if (const Zusatzfunktion* g = FunktionG(s.funktion))
+        SetzeG(d, g->termtext, ParseTerm(g->termtext));
     z.funktionsdaten = std::move(d);
     z.koordinaten = s.koordinaten;
     z.optionen = s.optionen;

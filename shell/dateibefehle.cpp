@@ -1,18 +1,15 @@
 #include "dateibefehle.h"
 
+#include "ansicht.h"
 #include "befehle.h"
 #include "druck.h"
-#include "hauptfenster.h"
+#include "programmzustand.h"
 
-#include "discussion/diskussionsansicht.h"
 #include "platform/bildexport.h"
 #include "platform/bildschirm.h"
 #include "platform/ganzschreiben.h"
 #include "platform/text.h"
 #include "platform/zwischenablage.h"
-#include "plot/graphansicht.h"
-#include "table/tabellenansicht.h"
-#include "term/zeichensatz.h"
 
 #include <QAction>
 #include <QDir>
@@ -118,43 +115,6 @@ public:
     }
 };
 
-// What "Exportieren..." writes of the open view.
-enum class Form { Svg, Png, Pdf, Text, Csv };
-struct Exportart {
-    QString filter;
-    int quelle; // 0, 1, 2 the formula of f, f´, f´´; 3 the graph; 4 the report; 5 the table
-    Form form;
-};
-
-std::vector<Exportart> Exportarten(Modus modus) {
-    const auto bilder = [](const QString& was, int quelle) {
-        return std::vector<Exportart>{
-            {was + QStringLiteral(" als SVG-Bild (*.svg)"), quelle, Form::Svg},
-            {was + QStringLiteral(" als PNG-Bild (*.png)"), quelle, Form::Png},
-            {was + QStringLiteral(" als PDF-Dokument (*.pdf)"), quelle, Form::Pdf}};
-    };
-    std::vector<Exportart> arten;
-    switch (modus) {
-    case Modus::Keine: break;
-    case Modus::Graph: arten = bilder(QStringLiteral("Graph"), 3); break;
-    case Modus::Diskussion: {
-        const QString terme[] = {QStringLiteral("Term f(x)"), QStringLiteral("Term f´(x)"),
-                                 QStringLiteral("Term f´´(x)")};
-        for (int i = 0; i < 3; ++i)
-            for (Exportart& a : bilder(terme[i], i))
-                arten.push_back(a);
-        arten.push_back({QStringLiteral("Bericht als Text (*.txt)"), 4, Form::Text});
-        arten.push_back({QStringLiteral("Bericht als CSV (*.csv)"), 4, Form::Csv});
-        break;
-    }
-    case Modus::Tabelle:
-        arten.push_back({QStringLiteral("Wertetabelle als Text (*.txt)"), 5, Form::Text});
-        arten.push_back({QStringLiteral("Wertetabelle als CSV (*.csv)"), 5, Form::Csv});
-        break;
-    }
-    return arten;
-}
-
 QString Endung(Form form) {
     switch (form) {
     case Form::Svg: return QStringLiteral(".svg");
@@ -162,6 +122,7 @@ QString Endung(Form form) {
     case Form::Pdf: return QStringLiteral(".pdf");
     case Form::Text: return QStringLiteral(".txt");
     case Form::Csv: return QStringLiteral(".csv");
+    case Form::Zellen: break;
     }
     return {};
 }
@@ -172,20 +133,10 @@ std::string Bildinhalt(const Aufzeichnung& bild, Form form, Groesse png) {
     case Form::Png: return AlsPng(bild, png);
     case Form::Pdf: return AlsPdf(bild);
     case Form::Text:
-    case Form::Csv: break;
+    case Form::Csv:
+    case Form::Zellen: break;
     }
     return {};
-}
-
-Groesse Klientgroesse(const Tabellenansicht& t) {
-    const QSize s = t.Zeilen().viewport()->size();
-    return {s.width(), s.height()};
-}
-
-// The graph's size on the printer at that scale.
-std::optional<Groesse> Graphgroesse(const Graphansicht& g, double mmJeEinheit,
-                                    const QPrinter& drucker) {
-    return Massstabsgroesse(g.Rechnung().Koord(), mmJeEinheit, drucker.resolution());
 }
 
 } // namespace
@@ -199,8 +150,8 @@ QString Dateibefehle::Einstellungsdatei() {
            QStringLiteral("/Kurvilo/kurvlo.ini");
 }
 
-Dateibefehle::Dateibefehle(Hauptfenster& fenster)
-    : fenster_(fenster), rueckfragen_(QtRueckfragen()) {
+Dateibefehle::Dateibefehle(Sitzungsfenster& fenster, Programmzustand& zustand)
+    : fenster_(fenster), zustand_(zustand), rueckfragen_(QtRueckfragen()) {
     const QSettings einstellungen(Einstellungsdatei(), QSettings::IniFormat);
     for (const QString& p : einstellungen.value(QStringLiteral("zuletzt")).toStringList())
         if (!p.isEmpty() && !zuletzt_.contains(p) && zuletzt_.size() < AnzahlZuletzt)
@@ -223,8 +174,8 @@ QString Dateibefehle::Titel() const {
 }
 
 void Dateibefehle::ZeigeTitel() {
-    fenster_.setWindowTitle(Titel());
-    fenster_.setWindowModified(Geaendert());
+    fenster_.Fenster().setWindowTitle(Titel());
+    fenster_.Fenster().setWindowModified(Geaendert());
 }
 
 bool Dateibefehle::Geaendert() const {
@@ -234,13 +185,14 @@ bool Dateibefehle::Geaendert() const {
 }
 
 Sitzung Dateibefehle::AktuelleSitzung() const {
-    return SitzungAus(fenster_.Zustand(), fenster_.AktuellerModus(), fenster_.AktuellesA(),
+    const Ansicht* ansicht = fenster_.OffeneAnsicht();
+    return SitzungAus(zustand_, ansicht ? ansicht->Art() : Modus::Keine, fenster_.AktuellesA(),
                       fenster_.GemerktesA());
 }
 
 void Dateibefehle::Uebernimm(const Sitzung& s) {
     fenster_.SchliesseAnsicht();
-    kurvilo::Uebernimm(fenster_.Zustand(), s);
+    kurvilo::Uebernimm(zustand_, s);
     // The a box, filled with the derivatives as the view opens, selects the
     // remembered a, so that the new view starts at it.
     fenster_.MerkeA(s.a);
@@ -249,7 +201,7 @@ void Dateibefehle::Uebernimm(const Sitzung& s) {
 
 bool Dateibefehle::DarfVerwerfen() {
     if (!Geaendert()) return true;
-    switch (rueckfragen_->Ungespeichert(fenster_)) {
+    switch (rueckfragen_->Ungespeichert(fenster_.Fenster())) {
     case Rueckfragen::Entscheidung::Speichern: return Speichern();
     case Rueckfragen::Entscheidung::Verwerfen: return true;
     case Rueckfragen::Entscheidung::Abbrechen: return false;
@@ -270,7 +222,7 @@ void Dateibefehle::Oeffnen() {
         datei_.isEmpty()
             ? (zuletzt_.isEmpty() ? QDir::homePath() : QFileInfo(zuletzt_.front()).path())
             : QFileInfo(datei_).path();
-    const QString pfad = rueckfragen_->OeffnenDatei(fenster_, verzeichnis);
+    const QString pfad = rueckfragen_->OeffnenDatei(fenster_.Fenster(), verzeichnis);
     if (!pfad.isEmpty()) Lade(pfad);
 }
 
@@ -307,8 +259,9 @@ bool Dateibefehle::SpeichernUnter() {
     int filter = 0;
     const QString vorschlag =
         datei_.isEmpty() ? QDir::homePath() + QStringLiteral("/sitzung.kurv") : datei_;
-    QString pfad = rueckfragen_->SpeichernDatei(fenster_, QStringLiteral("Sitzung speichern unter"),
-                                                {Sitzungsfilter}, vorschlag, filter);
+    QString pfad =
+        rueckfragen_->SpeichernDatei(fenster_.Fenster(), QStringLiteral("Sitzung speichern unter"),
+                                     {Sitzungsfilter}, vorschlag, filter);
     if (pfad.isEmpty()) return false;
     if (QFileInfo(pfad).suffix().isEmpty()) pfad += QString::fromLatin1(SitzungsEndung);
     if (!Schreibe(pfad)) return false;
@@ -343,11 +296,13 @@ void Dateibefehle::ZeigeZuletzt() {
 }
 
 void Dateibefehle::Fehler(const QString& text) {
-    rueckfragen_->Meldung(fenster_, text);
+    rueckfragen_->Meldung(fenster_.Fenster(), text);
 }
 
 void Dateibefehle::Exportieren() {
-    const std::vector<Exportart> arten = Exportarten(fenster_.AktuellerModus());
+    Ansicht* ansicht = fenster_.OffeneAnsicht();
+    if (!ansicht) return;
+    const std::vector<Exportart> arten = ansicht->Exportarten();
     if (arten.empty()) return;
     QStringList filter;
     for (const Exportart& a : arten)
@@ -356,8 +311,8 @@ void Dateibefehle::Exportieren() {
     const QString basis = datei_.isEmpty() ? QDir::homePath() + QStringLiteral("/kurvilo")
                                            : QFileInfo(datei_).path() + QLatin1Char('/') +
                                                  QFileInfo(datei_).completeBaseName();
-    QString pfad = rueckfragen_->SpeichernDatei(fenster_, QStringLiteral("Exportieren"), filter,
-                                                basis, gewaehlt);
+    QString pfad = rueckfragen_->SpeichernDatei(fenster_.Fenster(), QStringLiteral("Exportieren"),
+                                                filter, basis, gewaehlt);
     if (pfad.isEmpty()) return;
     Exportart art =
         arten.at(static_cast<std::size_t>(std::clamp<int>(gewaehlt, 0, arten.size() - 1)));
@@ -387,25 +342,14 @@ void Dateibefehle::Exportieren() {
     }
 
     std::string inhalt;
-    if (art.quelle <= 3) {
+    if (art.form == Form::Svg || art.form == Form::Png || art.form == Form::Pdf) {
         // The picture as the copy command puts it on the clipboard.
         Groesse pixel;
-        if (std::optional<Aufzeichnung> bild = fenster_.Kopierbild(art.quelle, pixel))
+        if (std::optional<Aufzeichnung> bild = ansicht->Bild(art.quelle, pixel))
             inhalt = Bildinhalt(Ablagebild(std::move(*bild), InHundertstelmm(pixel, Bildschirm())),
-                                art.form, fenster_.Geraetepixel(pixel));
-    } else if (art.quelle == 4 && fenster_.Diskussion()) {
-        fenster_.Diskussion()->Text().BaueBerichtWennNoetig();
-        fenster_.Diskussion()->Text().WarteAufExakt();
-        const Bericht& b = fenster_.Diskussion()->Text().Inhalt();
-        inhalt = art.form == Form::Csv
-                     ? Cp1252NachUtf8(BerichtAlsCsv(b))
-                     : Cp1252NachUtf8(BerichtAlsText(b)) +
-                           ExaktAlsText(fenster_.Diskussion()->Text().Exakt());
-    } else if (art.quelle == 5 && fenster_.Tabelle()) {
-        const Tabellenansicht& t = *fenster_.Tabelle();
-        inhalt = Cp1252NachUtf8(art.form == Form::Csv
-                                    ? TabelleAlsCsv(t.Tabelle(), Klientgroesse(t))
-                                    : TabelleAlsText(t.Tabelle(), Klientgroesse(t), true));
+                                art.form, Geraetepixel(fenster_.Fenster(), pixel));
+    } else {
+        inhalt = ansicht->Text(art.quelle, art.form);
     }
     if (inhalt.empty()) {
         Fehler(QStringLiteral("Die Ansicht konnte nicht exportiert werden."));
@@ -419,29 +363,28 @@ void Dateibefehle::Exportieren() {
 }
 
 void Dateibefehle::KopiereBericht() {
-    if (!fenster_.Diskussion()) return;
-    fenster_.Diskussion()->Text().BaueBerichtWennNoetig();
-    fenster_.Diskussion()->Text().WarteAufExakt();
-    const Disktext& text = fenster_.Diskussion()->Text();
-    TextInZwischenablage(Cp1252NachUtf8(BerichtAlsText(text.Inhalt())) + ExaktAlsText(text.Exakt()));
+    Ansicht* ansicht = fenster_.OffeneAnsicht();
+    if (!ansicht || !Bietet(*ansicht, Quelle::Bericht)) return;
+    TextInZwischenablage(ansicht->Text(Quelle::Bericht, Form::Text));
 }
 
 void Dateibefehle::KopiereTabelle() {
-    if (!fenster_.Tabelle()) return;
-    const Tabellenansicht& t = *fenster_.Tabelle();
-    const Groesse client = Klientgroesse(t);
-    TextInZwischenablage(Cp1252NachUtf8(TabelleAlsText(t.Tabelle(), client, true)),
-                         Cp1252NachUtf8(TabelleAlsText(t.Tabelle(), client, false)));
+    Ansicht* ansicht = fenster_.OffeneAnsicht();
+    if (!ansicht || !Bietet(*ansicht, Quelle::Tabelle)) return;
+    TextInZwischenablage(ansicht->Text(Quelle::Tabelle, Form::Text),
+                         ansicht->Text(Quelle::Tabelle, Form::Zellen));
 }
 
 bool Dateibefehle::WaehleMassstab() {
     mmJeEinheit_ = 0;
-    if (!fenster_.Graph()) return true;
+    const Ansicht* ansicht = fenster_.OffeneAnsicht();
+    if (!ansicht || !ansicht->MitMassstab()) return true;
     QStringList texte;
     for (const Massstab& m : Graphmassstaebe)
         texte.append(AusCp1252(m.text));
-    const std::optional<int> wahl = rueckfragen_->Auswahl(
-        fenster_, QStringLiteral("Drucken"), QStringLiteral("Maßstab des Graphen:"), texte);
+    const std::optional<int> wahl =
+        rueckfragen_->Auswahl(fenster_.Fenster(), QStringLiteral("Drucken"),
+                              QStringLiteral("Maßstab des Graphen:"), texte);
     if (!wahl || *wahl < 0 || *wahl >= static_cast<int>(Graphmassstaebe.size())) return false;
     mmJeEinheit_ = Graphmassstaebe[static_cast<std::size_t>(*wahl)].mmJeEinheit;
     return true;
@@ -450,34 +393,19 @@ bool Dateibefehle::WaehleMassstab() {
 bool Dateibefehle::Male(QPrinter& drucker) {
     SetzeMindestraender(drucker);
     const Groesse s = Druckflaeche(drucker);
-    std::vector<Druckseite> seiten;
-    if (Graphansicht* g = fenster_.Graph()) {
-        const std::string kopf = Graphkopf(g->Rechnung().Funktion());
-        if (mmJeEinheit_ > 0) {
-            if (const std::optional<Groesse> groesse = Graphgroesse(*g, mmJeEinheit_, drucker))
-                seiten = GraphSeiten(g->Bild(*groesse), s, false, kopf, Schrift::System());
-        } else {
-            seiten = GraphSeiten(g->Bild(), s, true, kopf, Schrift::System());
-        }
-    } else if (Diskussionsansicht* d = fenster_.Diskussion()) {
-        std::array<Formelbild, 3> formeln;
-        for (int i = 0; i < 3; ++i)
-            if (std::optional<Formelbild> f = d->Bild(i))
-                formeln[static_cast<std::size_t>(i)] = std::move(*f);
-        d->Text().BaueBerichtWennNoetig();
-        seiten = DiskussionSeiten(formeln, d->Text().Inhalt(), s, Schrift::System());
-    } else if (Tabellenansicht* t = fenster_.Tabelle()) {
-        seiten = TabellenSeiten(t->Tabelle(), Klientgroesse(*t), s, Schrift::System());
-    }
+    Ansicht* ansicht = fenster_.OffeneAnsicht();
+    if (!ansicht) return false;
+    const std::vector<Druckseite> seiten = ansicht->Seiten(s, mmJeEinheit_, drucker.resolution());
     if (seiten.empty()) return false;
     return DruckeSeiten(drucker, seiten);
 }
 
 bool Dateibefehle::GraphPasst(QPrinter& drucker) {
-    Graphansicht* g = fenster_.Graph();
-    if (!g || mmJeEinheit_ <= 0) return true;
+    const Ansicht* ansicht = fenster_.OffeneAnsicht();
+    if (!ansicht || !ansicht->MitMassstab() || mmJeEinheit_ <= 0) return true;
     SetzeMindestraender(drucker);
-    const std::optional<Groesse> groesse = Graphgroesse(*g, mmJeEinheit_, drucker);
+    const std::optional<Groesse> groesse =
+        ansicht->Druckgroesse(mmJeEinheit_, drucker.resolution());
     if (groesse && Seitenraster(*groesse, Graphflaeche(Druckflaeche(drucker), Schrift::System())))
         return true;
     Fehler(QStringLiteral("Der Graph ist in diesem Maßstab zu groß zum Drucken (mehr als ") +
@@ -486,20 +414,20 @@ bool Dateibefehle::GraphPasst(QPrinter& drucker) {
 }
 
 void Dateibefehle::Drucken() {
-    if (fenster_.AktuellerModus() == Modus::Keine || !WaehleMassstab()) return;
+    if (!fenster_.OffeneAnsicht() || !WaehleMassstab()) return;
     // At the screen's resolution a page shows texts and lines as the window does.
     QPrinter drucker(QPrinter::ScreenResolution);
     SetzeMindestraender(drucker);
-    if (!GraphPasst(drucker) || !rueckfragen_->Druckdialog(fenster_, drucker)) return;
+    if (!GraphPasst(drucker) || !rueckfragen_->Druckdialog(fenster_.Fenster(), drucker)) return;
     if (!Male(drucker)) Fehler(QStringLiteral("Die Ansicht konnte nicht gedruckt werden."));
 }
 
 void Dateibefehle::Seitenansicht() {
-    if (fenster_.AktuellerModus() == Modus::Keine || !WaehleMassstab()) return;
+    if (!fenster_.OffeneAnsicht() || !WaehleMassstab()) return;
     QPrinter drucker(QPrinter::ScreenResolution);
     SetzeMindestraender(drucker);
     if (!GraphPasst(drucker)) return;
-    rueckfragen_->Seitenansicht(fenster_, drucker, [this](QPrinter& d) { Male(d); });
+    rueckfragen_->Seitenansicht(fenster_.Fenster(), drucker, [this](QPrinter& d) { Male(d); });
 }
 
 } // namespace kurvilo

@@ -1,9 +1,10 @@
 // The commands of the "Datei" menu and the text copies of the "Kopieren" menu:
 // sessions to and from files, the recent-file list, export and printing of
-// the open view. The main window hands them its state and its view.
+// the open view. They get the program state and, through Sitzungsfenster,
+// the window's view and a box.
 #pragma once
 
-#include "model/sitzung.h"
+#include "model/programmzustand.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,7 +18,25 @@ class QWidget;
 
 namespace kurvilo {
 
-class Hauptfenster;
+class Ansicht;
+
+// What the file commands need of the window they work in: the view it shows,
+// the a of its a box, and the recent sessions in its menu.
+class Sitzungsfenster {
+public:
+    // The dialogs' parent, whose title names the session.
+    virtual QWidget& Fenster() = 0;
+    virtual Ansicht* OffeneAnsicht() const = 0;
+    virtual void OeffneAnsicht(Modus modus) = 0;
+    virtual void SchliesseAnsicht() = 0;
+    virtual double AktuellesA() const = 0;
+    virtual std::optional<double> GemerktesA() const = 0;
+    virtual void MerkeA(std::optional<double> a) = 0;
+    virtual void ZeigeZuletzt(const QStringList& pfade) = 0;
+
+protected:
+    ~Sitzungsfenster() = default;
+};
 
 // Every question the commands ask the user. The program asks with Qt's
 // dialogs; tests answer from a script.
@@ -47,7 +66,7 @@ std::unique_ptr<Rueckfragen> QtRueckfragen();
 
 class Dateibefehle {
 public:
-    explicit Dateibefehle(Hauptfenster& fenster);
+    Dateibefehle(Sitzungsfenster& fenster, Programmzustand& zustand);
     ~Dateibefehle();
 
     void SetzeRueckfragen(std::unique_ptr<Rueckfragen> r) { rueckfragen_ = std::move(r); }
@@ -97,7 +116,8 @@ private:
     bool Male(QPrinter& drucker);
     void Fehler(const QString& text);
 
-    Hauptfenster& fenster_;
+    Sitzungsfenster& fenster_;
+    Programmzustand& zustand_;
     std::unique_ptr<Rueckfragen> rueckfragen_;
     QString datei_;
     std::string gespeichert_; // the session as last saved, opened or begun

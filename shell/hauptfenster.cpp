@@ -19,7 +19,6 @@
 #include "plot/graphansicht.h"
 #include "table/tabellenansicht.h"
 #include "term/ableitung.h"
-#include "term/infix.h"
 #include "term/parser.h"
 #include "term/zahltext.h"
 #include "term/zeichensatz.h"
@@ -169,7 +168,7 @@ Hauptfenster::Hauptfenster()
     leiste_ = new Buttonzeile(klient_, *statuszeile_,
                               [this](int nummer, int parameter) { Befehl(nummer, parameter); });
     BaueMenue();
-    datei_ = std::make_unique<Dateibefehle>(*this);
+    datei_ = std::make_unique<Dateibefehle>(*this, zustand_);
     ZeigeZuletzt(datei_->ZuletztListe());
     resize(640, 480);
     qApp->installEventFilter(this);
@@ -236,19 +235,20 @@ void Hauptfenster::Umschalten(Befehlsnummer befehl) {
     if (befehl == B::Asymptoten) d.asymptoten = !d.asymptoten;
     if (befehl == B::ExakteWerte) d.exakteWerte = !d.exakteWerte;
     Navigationspunkte();
-    if (Graphansicht* graph = Graph()) graph->SetzeDarstellung(d);
-    if (Diskussionsansicht* diskussion = Diskussion()) diskussion->Text().SetzeExakt(d.exakteWerte);
+    if (ansicht_) ansicht_->SetzeDarstellung(d);
 }
 
 // Grayed by the open view: each copy and the export and printing need one
 // that has what they take.
 void Hauptfenster::SetzeMenuezustand() {
-    Punkt(B::KopiereGraph)->setEnabled(modus_ == Modus::Graph);
-    for (B nummer : {B::KopiereF, B::KopiereF1, B::KopiereF2, B::KopiereBericht})
-        Punkt(nummer)->setEnabled(modus_ == Modus::Diskussion);
-    Punkt(B::KopiereTabelle)->setEnabled(modus_ == Modus::Tabelle);
+    const std::pair<B, Quelle> kopien[] = {
+        {B::KopiereGraph, Quelle::Graph},     {B::KopiereF, Quelle::TermF},
+        {B::KopiereF1, Quelle::TermF1},       {B::KopiereF2, Quelle::TermF2},
+        {B::KopiereBericht, Quelle::Bericht}, {B::KopiereTabelle, Quelle::Tabelle}};
+    for (const auto& [nummer, quelle] : kopien)
+        Punkt(nummer)->setEnabled(ansicht_ && Bietet(*ansicht_, quelle));
     for (B nummer : {B::Exportieren, B::Drucken, B::Seitenansicht})
-        Punkt(nummer)->setEnabled(modus_ != Modus::Keine);
+        Punkt(nummer)->setEnabled(ansicht_ != nullptr);
 }
 
 void Hauptfenster::ZeigeZuletzt(const QStringList& pfade) {
@@ -302,13 +302,13 @@ void Hauptfenster::Anordnen() {
     const int h = klient_->height();
     statuszeile_->setGeometry(0, h - 20, w, 20);
     leiste_->setGeometry(-1, -1, w + 2, 40);
-    if (ansicht_) ansicht_->setGeometry(0, 40, w, h - 60);
+    if (ansicht_) ansicht_->Fenster().setGeometry(0, 40, w, h - 60);
 }
 
 void Hauptfenster::Befehl(int nummer, int parameter) {
     const auto befehl = static_cast<Befehlsnummer>(nummer);
     if (befehl == B::Werkzeug) {
-        if (modus_ == Modus::Graph) Werkzeugwahl(parameter & 0xFFFF);
+        if (Graph()) Werkzeugwahl(parameter & 0xFFFF);
         return;
     }
     if (befehl == B::NeuesA) {
@@ -337,10 +337,10 @@ void Hauptfenster::Befehl(int nummer, int parameter) {
         zustand_.darstellung.geraden.clear();
         Neuaufbau();
         break;
-    case B::KopiereGraph: KopiereBild(3); break;
-    case B::KopiereF: KopiereBild(0); break;
-    case B::KopiereF1: KopiereBild(1); break;
-    case B::KopiereF2: KopiereBild(2); break;
+    case B::KopiereGraph: KopiereBild(Quelle::Graph); break;
+    case B::KopiereF: KopiereBild(Quelle::TermF); break;
+    case B::KopiereF1: KopiereBild(Quelle::TermF1); break;
+    case B::KopiereF2: KopiereBild(Quelle::TermF2); break;
     case B::KopiereBericht: datei_->KopiereBericht(); break;
     case B::KopiereTabelle: datei_->KopiereTabelle(); break;
     case B::Integral: Integral(); break;
@@ -376,23 +376,11 @@ void Hauptfenster::Werkzeugwahl(int werkzeug) {
 }
 
 void Hauptfenster::NeuesA() {
-    switch (modus_) {
-    case Modus::Keine: break;
-    case Modus::Graph:
-        Graph()->SetzeA(AktuellesA());
-        // The arrow keys go on tracing in the graph, not through the a box.
-        Graph()->setFocus();
-        break;
-    case Modus::Diskussion:
-        statuszeile_->ZeigeStatus("Diskutiere Funktion");
-        Diskussion()->SetzeA(AktuellesA());
-        Diskussion()->Text().setFocus();
-        break;
-    case Modus::Tabelle:
-        statuszeile_->ZeigeStatus("Berechne Wertetabelle");
-        Tabelle()->SetzeA(AktuellesA());
-        break;
-    }
+    if (!ansicht_) return;
+    if (const std::string_view hinweis = ansicht_->BeiNeuemA(); !hinweis.empty())
+        statuszeile_->ZeigeStatus(hinweis);
+    ansicht_->SetzeA(AktuellesA());
+    ansicht_->Fokus();
 }
 
 // After OK the open view shows what was entered: a view left with the old
@@ -409,7 +397,7 @@ void Hauptfenster::Koordinateneingabe() {
 }
 
 void Hauptfenster::Neuaufbau() {
-    if (modus_ != Modus::Keine) OeffneAnsicht(modus_);
+    if (ansicht_) OeffneAnsicht(ansicht_->Art());
 }
 
 void Hauptfenster::Funktionsgraph() {
@@ -446,43 +434,37 @@ void Hauptfenster::Funktionsuebersicht() {
 
 void Hauptfenster::OeffneAnsicht(Modus modus) {
     BerechneAbleitungen();
-    if (modus_ == Modus::Graph) leiste_->PlotwerkzeugeAus();
+    if (Graph()) leiste_->PlotwerkzeugeAus();
     ansicht_.reset();
-    modus_ = modus;
     switch (modus) {
     case Modus::Keine: break;
     case Modus::Graph:
         leiste_->PlotwerkzeugeEin();
-        ansicht_.reset(OeffneGraph());
+        ansicht_ = OeffneGraph();
         break;
-    case Modus::Diskussion: ansicht_.reset(OeffneDiskussion()); break;
-    case Modus::Tabelle: ansicht_.reset(OeffneTabelle()); break;
+    case Modus::Diskussion: ansicht_ = OeffneDiskussion(); break;
+    case Modus::Tabelle: ansicht_ = OeffneTabelle(); break;
     }
     SetzeMenuezustand();
     const Funktionsdaten& d = zustand_.funktionsdaten;
     // A graph or discussion starts at ´a´von. With the function unchanged the a
     // box keeps the user's choice, and the fresh view follows it, so the box and
     // the view never show different values of a.
-    if (MitA(d)) {
-        if (Graphansicht* graph = Graph()) graph->SetzeA(AktuellesA());
-        if (Diskussionsansicht* diskussion = Diskussion()) diskussion->SetzeA(AktuellesA());
-    }
+    if (ansicht_ && MitA(d)) ansicht_->SetzeA(AktuellesA());
     zustand_.ableitungshinweis = Ableitungshinweis(d);
     if (ansicht_) {
-        ansicht_->setGeometry(0, 0, klient_->width(), klient_->height());
-        ansicht_->show();
+        ansicht_->Fenster().setGeometry(0, 0, klient_->width(), klient_->height());
+        ansicht_->Fenster().show();
         Anordnen();
+        // The graph takes the keys for zoom, pan and tracing, the report those for scrolling.
+        ansicht_->Fokus();
     }
-    // The graph takes the keys for zoom, pan and tracing, the report those for scrolling.
-    if (Graphansicht* graph = Graph()) graph->setFocus();
-    if (Diskussionsansicht* diskussion = Diskussion()) diskussion->Text().setFocus();
     Navigationspunkte();
 }
 
 void Hauptfenster::SchliesseAnsicht() {
-    if (modus_ == Modus::Graph) leiste_->PlotwerkzeugeAus();
+    if (Graph()) leiste_->PlotwerkzeugeAus();
     ansicht_.reset();
-    modus_ = Modus::Keine;
     zustand_.ableitungshinweis.clear();
     leiste_->LeereAListe();
     leiste_->AktiviereAListe(false);
@@ -490,15 +472,15 @@ void Hauptfenster::SchliesseAnsicht() {
     Navigationspunkte();
 }
 
-QWidget* Hauptfenster::OeffneGraph() {
-    auto* graph = new Graphansicht(klient_, zustand_.funktionsdaten, zustand_.koordinaten,
-                                   zustand_.optionen, ansichtsstatus_);
+std::unique_ptr<kurvilo::Ansicht> Hauptfenster::OeffneGraph() {
+    auto graph = std::make_unique<Graphansicht>(
+        klient_, zustand_.funktionsdaten, zustand_.koordinaten, zustand_.optionen, ansichtsstatus_);
     graph->SetzeDarstellung(zustand_.darstellung);
-    return graph;
+    return AlsAnsicht(std::move(graph));
 }
 
-QWidget* Hauptfenster::OeffneDiskussion() {
-    auto* diskussion = new Diskussionsansicht(
+std::unique_ptr<kurvilo::Ansicht> Hauptfenster::OeffneDiskussion() {
+    auto diskussion = std::make_unique<Diskussionsansicht>(
         klient_, zustand_.funktionsdaten, zustand_.koordinaten, zustand_.optionen, ansichtsstatus_);
     diskussion->Text().SetzeExakt(zustand_.darstellung.exakteWerte);
     // The split between formulas and report, as the user last left it.
@@ -509,7 +491,7 @@ QWidget* Hauptfenster::OeffneDiskussion() {
         QSettings(Dateibefehle::Einstellungsdatei(), QSettings::IniFormat)
             .setValue(QStringLiteral("diskussion/bericht"), anteil);
     });
-    return diskussion;
+    return AlsAnsicht(std::move(diskussion));
 }
 
 void Hauptfenster::Ansichtsstatus::ZeigeStatus(std::string_view text) {
@@ -521,9 +503,10 @@ void Hauptfenster::Ansichtsstatus::ZeigeFehler(std::string_view text) {
     fenster_.statuszeile_->ZeigeFehler(text);
 }
 
-QWidget* Hauptfenster::OeffneTabelle() {
-    return new Tabellenansicht(klient_, zustand_.funktionsdaten, zustand_.koordinaten, AktuellesA(),
-                               [this] { PosteNullnachricht(); });
+std::unique_ptr<kurvilo::Ansicht> Hauptfenster::OeffneTabelle() {
+    return AlsAnsicht(std::make_unique<Tabellenansicht>(klient_, zustand_.funktionsdaten,
+                                                        zustand_.koordinaten, AktuellesA(),
+                                                        [this] { PosteNullnachricht(); }));
 }
 
 void Hauptfenster::BerechneAbleitungen() {
@@ -576,46 +559,25 @@ double Hauptfenster::AktuellesA() const {
     return AusAEintrag(leiste_->GewaehltesA());
 }
 
-std::optional<Aufzeichnung> Hauptfenster::Kopierbild(int art, Groesse& pixel) {
-    if (art == 3) {
-        Graphansicht* graph = Graph();
-        if (!graph) return std::nullopt;
-        // The view's own size: the extent that the picture is drawn over.
-        pixel = {graph->width(), graph->height()};
-        return graph->Bild();
-    }
-    Diskussionsansicht* diskussion = Diskussion();
-    if (!diskussion) return std::nullopt;
-    std::optional<Formelbild> formel = diskussion->Bild(art);
-    if (!formel) return std::nullopt;
-    pixel = formel->ausdehnung;
-    return std::move(formel->bild);
-}
-
 Groesse Hauptfenster::Geraetepixel(Groesse pixel) const {
-    const double s = std::max(devicePixelRatioF(), 1.0);
-    return {static_cast<int>(std::lround(pixel.breite * s)),
-            static_cast<int>(std::lround(pixel.hoehe * s))};
+    return kurvilo::Geraetepixel(*this, pixel);
 }
 
-void Hauptfenster::KopiereBild(int art) {
+void Hauptfenster::KopiereBild(Quelle quelle) {
+    if (!ansicht_) return;
     // A picture too large for the memory is not copied at all: the clipboard
     // keeps what it held, and the program goes on.
     try {
         Groesse groesse;
-        std::optional<Aufzeichnung> bild = Kopierbild(art, groesse);
+        std::optional<Aufzeichnung> bild = ansicht_->Bild(quelle, groesse);
         if (!bild) return;
         if (bild->Unvollstaendig()) {
             statuszeile_->ZeigeFehler("Bild zu umfangreich: nicht kopiert");
             return;
         }
         // The clipboard owns the picture; if it cannot be had, nothing is left behind.
-        // A term is also offered as its text, for editors and other programs.
-        std::string text;
-        if (Diskussionsansicht* diskussion = Diskussion(); diskussion && art >= 0 && art <= 2)
-            text = Cp1252NachUtf8(InfixText(diskussion->Formel(art).Term()));
         InZwischenablage(std::move(*bild), InHundertstelmm(groesse, Bildschirm()),
-                         Geraetepixel(groesse), text);
+                         Geraetepixel(groesse), ansicht_->Text(quelle, Form::Text));
     } catch (const std::bad_alloc&) {
         statuszeile_->ZeigeFehler("Zu wenig Speicher: Bild nicht kopiert");
     }

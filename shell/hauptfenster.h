@@ -3,8 +3,10 @@
 // derivatives when a view opens after the function changed.
 #pragma once
 
+#include "ansicht.h"
 #include "befehle.h"
 #include "buttonzeile.h"
+#include "dateibefehle.h"
 #include "platform/hilfe.h"
 #include "programmzustand.h"
 #include "statuszeile.h"
@@ -22,15 +24,11 @@ class QMenu;
 namespace kurvilo {
 
 class Aufzeichnung;
-class Dateibefehle;
-class Graphansicht;
-class Diskussionsansicht;
-class Tabellenansicht;
 
 inline constexpr char Hilfedatei[] = "kurvlo.hlp";
 inline constexpr char Hilfestichwort[] = "Inhalt";
 
-class Hauptfenster final : public QMainWindow {
+class Hauptfenster final : public QMainWindow, public Sitzungsfenster {
 public:
     Hauptfenster();
     ~Hauptfenster() override;
@@ -39,8 +37,11 @@ public:
     Statuszeile& Status() const { return *statuszeile_; }
     Buttonzeile& Leiste() const { return *leiste_; }
     Hilfe& Hilfefenster() { return hilfe_; }
-    Modus AktuellerModus() const { return modus_; }
-    QWidget* Ansicht() const { return ansicht_.get(); }
+    Modus AktuellerModus() const { return ansicht_ ? ansicht_->Art() : Modus::Keine; }
+    // The open view's window.
+    QWidget* Ansicht() const { return ansicht_ ? &ansicht_->Fenster() : nullptr; }
+    kurvilo::Ansicht* OffeneAnsicht() const override { return ansicht_.get(); }
+    QWidget& Fenster() override { return *this; }
     // The open view, if it is of that kind.
     Graphansicht* Graph() const;
     Diskussionsansicht* Diskussion() const;
@@ -51,25 +52,21 @@ public:
     // A command from the menu (parameter 0) or the button bar.
     void Befehl(int nummer, int parameter);
 
-    void OeffneAnsicht(Modus modus);
+    void OeffneAnsicht(Modus modus) override;
     // Back to no view, as at start: the a box empty and disabled.
-    void SchliesseAnsicht();
+    void SchliesseAnsicht() override;
     // The recent sessions in the "Datei" menu, the most recent first.
-    void ZeigeZuletzt(const QStringList& pfade);
+    void ZeigeZuletzt(const QStringList& pfade) override;
     void BerechneAbleitungen();
     void FuelleAListe();
-    double AktuellesA() const;
+    double AktuellesA() const override;
     // An a chosen for the current function while no view shows it (a session
     // opened without a view): the a box starts there when it is next filled,
     // and the session keeps it. A new function forgets it.
-    void MerkeA(std::optional<double> a);
-    std::optional<double> GemerktesA() const;
-    // art 3 the graph, 0, 1, 2 the term picture of f, f´, f´´.
-    void KopiereBild(int art);
-    // The picture of art that copying and export take from the open view, and
-    // its logical size in pixels: the graph at the view's size, a formula at its
-    // own. None while the view has none.
-    std::optional<Aufzeichnung> Kopierbild(int art, Groesse& pixel);
+    void MerkeA(std::optional<double> a) override;
+    std::optional<double> GemerktesA() const override;
+    // The graph or the term picture of f, f´, f´´ from the open view.
+    void KopiereBild(Quelle quelle);
     // A logical size in the screen's device pixels, which a PNG is made with.
     Groesse Geraetepixel(Groesse pixel) const;
 
@@ -109,11 +106,11 @@ private:
     void Navigationspunkte();
 
     // One member per view: makes it as a child of the client area.
-    QWidget* OeffneGraph();
-    QWidget* OeffneDiskussion();
-    QWidget* OeffneTabelle();
+    std::unique_ptr<kurvilo::Ansicht> OeffneGraph();
+    std::unique_ptr<kurvilo::Ansicht> OeffneDiskussion();
+    std::unique_ptr<kurvilo::Ansicht> OeffneTabelle();
 
-    template <class T> T* Offen() const { return dynamic_cast<T*>(ansicht_.get()); }
+    template <class T> T* Offen() const { return dynamic_cast<T*>(Ansicht()); }
     QAction* Punkt(Befehlsnummer befehl) const;
 
     void BaueMenue();
@@ -132,9 +129,8 @@ private:
     Hilfe hilfe_;
     Klientbereich* klient_ = nullptr;
     Buttonzeile* leiste_ = nullptr;
-    Modus modus_ = Modus::Keine;
-    // The open view, a child of the client area; its one owner.
-    std::unique_ptr<QWidget> ansicht_;
+    // The open view, its window a child of the client area; its one owner.
+    std::unique_ptr<kurvilo::Ansicht> ansicht_;
     std::map<int, QAction*> menuepunkte_;
     std::unique_ptr<Dateibefehle> datei_;
     // The status output the views get: their closing "Fertig" gives way to the

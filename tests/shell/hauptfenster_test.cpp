@@ -406,7 +406,7 @@ TEST_F(Fenster, CopiedGraphMeasuresTheView) {
     // The table has no picture: the clipboard keeps what it holds.
     QGuiApplication::clipboard()->clear();
     fenster->OeffneAnsicht(Modus::Tabelle);
-    fenster->KopiereBild(3);
+    fenster->KopiereBild(Quelle::Graph);
     EXPECT_FALSE(AusZwischenablage());
 }
 
