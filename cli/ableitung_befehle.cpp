@@ -16,8 +16,8 @@ int ZuUmfangreich(std::string_view was) {
 }
 
 const Befehl vereinfache{"vereinfache", "vereinfache TERM", [](const Argumente& argumente) {
-                             const Aufruf aufruf(argumente, "vereinfache TERM");
-                             if (const int rc = aufruf.Pruefe(1, 1)) return rc;
+                             Aufruf aufruf("vereinfache TERM", 1, 1);
+                             if (const int rc = aufruf.Lies(argumente)) return rc;
                              Term f;
                              if (const int rc = LiesTerm(aufruf.Position(0), f)) return rc;
                              const Term g = VereinfachteKopie(*f);
@@ -27,8 +27,8 @@ const Befehl vereinfache{"vereinfache", "vereinfache TERM", [](const Argumente& 
                          }};
 
 const Befehl ableitung{"ableitung", "ableitung TERM", [](const Argumente& argumente) {
-                           const Aufruf aufruf(argumente, "ableitung TERM");
-                           if (const int rc = aufruf.Pruefe(1, 1)) return rc;
+                           Aufruf aufruf("ableitung TERM", 1, 1);
+                           if (const int rc = aufruf.Lies(argumente)) return rc;
                            Term f;
                            if (const int rc = LiesTerm(aufruf.Position(0), f)) return rc;
                            const Term f1 = Ableiten(*f);

@@ -21,13 +21,25 @@ bool EnthaeltVariable(const Knoten* t) {
 
 } // namespace
 
-Aufruf::Aufruf(const Argumente& argumente, std::string_view verwendung,
-               std::initializer_list<Optionsangabe> optionen)
-    : verwendung_(verwendung) {
+Aufruf::Aufruf(std::string_view verwendung, std::size_t mindestens, std::size_t hoechstens,
+               std::vector<Optionsangabe> optionen, Pruefung pruefung)
+    : verwendung_(verwendung), mindestens_(mindestens), hoechstens_(hoechstens),
+      angaben_(std::move(optionen)), pruefung_(pruefung) {}
+
+// Danach: keeps the first reason and reads on; Sofort: reports at once.
+int Aufruf::Weiter(std::string grund, const std::string& arg) {
+    if (pruefung_ == Pruefung::Sofort) return Fehler("unbekannte Angabe '" + arg + "'");
+    if (fehler_.empty()) fehler_ = std::move(grund);
+    return 0;
+}
+
+int Aufruf::Lies(const Argumente& argumente) {
+    const bool sofort = pruefung_ == Pruefung::Sofort;
     bool optionenZuEnde = false;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& arg = argumente[i];
         if (optionenZuEnde || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
+            if (sofort && positionen_.size() == hoechstens_) return Weiter({}, arg);
             positionen_.push_back(arg);
             continue;
         }
@@ -35,36 +47,44 @@ Aufruf::Aufruf(const Argumente& argumente, std::string_view verwendung,
             optionenZuEnde = true;
             continue;
         }
-        const auto gleich = arg.find('=');
+        const auto gleich = sofort ? std::string::npos : arg.find('=');
         const std::string name = arg.substr(0, gleich);
-        const auto angabe = std::find_if(optionen.begin(), optionen.end(),
+        const auto angabe = std::find_if(angaben_.begin(), angaben_.end(),
                                          [&](const Optionsangabe& o) { return o.name == name; });
-        if (angabe == optionen.end()) {
-            if (fehler_.empty()) fehler_ = "unbekannte Option '" + name + "'";
+        if (angabe == angaben_.end()) {
+            if (const int rc = Weiter("unbekannte Option '" + name + "'", arg)) return rc;
             continue;
         }
-        std::string wert;
-        if (angabe->mitWert) {
-            if (gleich != std::string::npos) {
-                wert = arg.substr(gleich + 1);
-            } else if (i + 1 < argumente.size()) {
-                wert = argumente[++i];
-            } else if (fehler_.empty()) {
-                fehler_ = "Option '" + name + "' braucht einen Wert";
+        std::vector<std::string> werte;
+        if (gleich != std::string::npos) {
+            if (angabe->werte != 1) {
+                Weiter("Option '" + name + "' nimmt keinen Wert", arg);
+                continue;
             }
-        } else if (gleich != std::string::npos && fehler_.empty()) {
-            fehler_ = "Option '" + name + "' nimmt keinen Wert";
+            werte.push_back(arg.substr(gleich + 1));
+        } else if (argumente.size() - i - 1 < angabe->werte) {
+            if (sofort) return Fehler(angabe->fehlt);
+            Weiter("Option '" + name + "' braucht einen Wert", arg);
+            i = argumente.size();
+            continue;
+        } else {
+            werte.assign(argumente.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                         argumente.begin() + static_cast<std::ptrdiff_t>(i + 1 + angabe->werte));
+            i += angabe->werte;
         }
-        optionen_.emplace_back(name, wert);
+        if (angabe->lies)
+            if (const int rc = angabe->lies(werte)) return rc;
+        optionen_.emplace_back(name, werte.empty() ? std::string() : werte.front());
     }
+    if (!fehler_.empty()) return Falsch(fehler_);
+    if (positionen_.size() < mindestens_) return Falsch(sofort ? "" : "zu wenige Argumente");
+    if (positionen_.size() > hoechstens_) return Falsch("zu viele Argumente");
+    return 0;
 }
 
-int Aufruf::Pruefe(std::size_t mindestens, std::size_t hoechstens) const {
-    std::string fehler = fehler_;
-    if (fehler.empty() && positionen_.size() < mindestens) fehler = "zu wenige Argumente";
-    if (fehler.empty() && positionen_.size() > hoechstens) fehler = "zu viele Argumente";
-    if (fehler.empty()) return 0;
-    return Fehler(fehler + "\nAufruf: kurvlo-cli " + verwendung_);
+int Aufruf::Falsch(std::string_view grund) const {
+    const std::string zeile = "Aufruf: kurvlo-cli " + verwendung_;
+    return Fehler(grund.empty() ? zeile : std::string(grund) + "\n" + zeile);
 }
 
 bool Aufruf::Hat(std::string_view option) const {
@@ -112,51 +132,78 @@ bool LiesGanzzahl(const std::string& text, int& wert) {
     return ec == std::errc() && p == ende;
 }
 
-int LiesKoordOption(const Argumente& args, std::size_t& n, Koordinaten& k) {
-    if (args.size() - n - 1 < 6) return Fehler("--koord braucht sechs Zahlen: XL XR YO YU XS YS");
-    double* ziel[] = {&k.xlinks, &k.xrechts, &k.yoben, &k.yunten, &k.xskal, &k.yskal};
-    for (double* z : ziel)
-        if (const int rc = LiesKonstante(args[++n], "--koord", *z)) return rc;
+namespace {
+
+// The values as constant terms, named by the option in messages.
+int LiesKonstanten(std::string_view name, std::span<const std::string> werte,
+                   std::initializer_list<double*> ziele) {
+    std::size_t i = 0;
+    for (double* z : ziele)
+        if (const int rc = LiesKonstante(werte[i++], name, *z)) return rc;
     return 0;
 }
 
-int LiesAOption(const Argumente& args, std::size_t& n, double& a) {
-    if (args.size() - n - 1 < 1) return Fehler("--a braucht eine Zahl");
-    return LiesKonstante(args[++n], "--a", a);
+} // namespace
+
+Optionsangabe KoordOption(Koordinaten& k) {
+    return {"--koord", 6,
+            [&k](std::span<const std::string> w) {
+                return LiesKonstanten("--koord", w,
+                                      {&k.xlinks, &k.xrechts, &k.yoben, &k.yunten, &k.xskal, &k.yskal});
+            },
+            "--koord braucht sechs Zahlen: XL XR YO YU XS YS"};
 }
 
-int LiesGroesseOption(const Argumente& args, std::size_t& n, Groesse& groesse) {
-    Groesse g;
-    if (args.size() - n - 1 < 2 || !LiesGanzzahl(args[n + 1], g.breite) ||
-        !LiesGanzzahl(args[n + 2], g.hoehe) || g.breite < 1 || g.hoehe < 1 || g.breite > 32767 ||
-        g.hoehe > 32767)
-        return Fehler("--groesse braucht Breite und Höhe in Pixeln (1 bis 32767)");
-    n += 2;
-    groesse = g;
-    return 0;
+Optionsangabe AOption(double& a) {
+    return {"--a", 1, [&a](std::span<const std::string> w) { return LiesKonstanten("--a", w, {&a}); },
+            "--a braucht eine Zahl"};
 }
 
-int LiesGenauigkeitOption(const Argumente& args, std::size_t& n, int& p) {
-    constexpr std::string_view Meldung = "--genauigkeit braucht eine ganze Zahl von 1 bis 20";
-    double g = 0;
-    if (args.size() - n - 1 < 1) return Fehler(Meldung);
-    if (const int rc = LiesKonstante(args[++n], "--genauigkeit", g)) return rc;
-    if (g != std::floor(g) || g < 1 || g > 20) return Fehler(Meldung);
-    p = static_cast<int>(g);
-    return 0;
+Optionsangabe GroesseOption(Groesse& groesse) {
+    static constexpr std::string_view Meldung =
+        "--groesse braucht Breite und Höhe in Pixeln (1 bis 32767)";
+    return {"--groesse", 2,
+            [&groesse](std::span<const std::string> w) {
+                Groesse g;
+                if (!LiesGanzzahl(w[0], g.breite) || !LiesGanzzahl(w[1], g.hoehe) || g.breite < 1 ||
+                    g.hoehe < 1 || g.breite > 32767 || g.hoehe > 32767)
+                    return Fehler(Meldung);
+                groesse = g;
+                return 0;
+            },
+            std::string(Meldung)};
 }
 
-int LiesGOption(const Argumente& args, std::size_t& n, std::optional<std::string>& g) {
-    if (args.size() - n - 1 < 1) return Fehler("--g braucht einen Term");
-    g = args[++n];
-    return 0;
+Optionsangabe GenauigkeitOption(int& p) {
+    static constexpr std::string_view Meldung = "--genauigkeit braucht eine ganze Zahl von 1 bis 20";
+    return {"--genauigkeit", 1,
+            [&p](std::span<const std::string> w) {
+                double g = 0;
+                if (const int rc = LiesKonstanten("--genauigkeit", w, {&g})) return rc;
+                if (g != std::floor(g) || g < 1 || g > 20) return Fehler(Meldung);
+                p = static_cast<int>(g);
+                return 0;
+            },
+            std::string(Meldung)};
 }
 
-int LiesTermangabe(const std::string& arg, std::optional<std::string>& term) {
-    if (term || (arg.size() > 1 && arg.starts_with("--")))
-        return Fehler("unbekannte Angabe '" + arg + "'");
-    term = arg;
-    return 0;
+Optionsangabe GOption(std::optional<std::string>& g) {
+    return {"--g", 1,
+            [&g](std::span<const std::string> w) {
+                g = w[0];
+                return 0;
+            },
+            "--g braucht einen Term"};
+}
+
+Optionsangabe ScharOption(std::string_view name, Funktionsdaten& daten) {
+    return {name, 3,
+            [name, &daten](std::span<const std::string> w) {
+                if (const int rc = LiesKonstanten(name, w, {&daten.avon, &daten.abis, &daten.astep}))
+                    return rc;
+                return Melde(PruefeScharbereich(daten.avon, daten.abis, daten.astep));
+            },
+            std::string(name) + " braucht VON BIS SCHRITT"};
 }
 
 int Melde(const Fehlermeldung& meldung) {

@@ -12,8 +12,9 @@
 #include "model/sitzung.h"
 #include "term/knoten.h"
 
-#include <initializer_list>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,22 +25,47 @@ inline constexpr int ExitAbgelehnt = 1; // the term itself was rejected
 inline constexpr int ExitFehler = 2;    // bad call: unknown option, missing argument, bad value
 inline constexpr int ExitSpeicher = 3;  // the memory ran out
 
+// A declared option. Its values are the arguments after its name, whatever
+// they look like, so "--g --koord" gives g the term "--koord".
 struct Optionsangabe {
-    std::string_view name; // with its dashes: "--roh"
-    bool mitWert = false;  // "--koord WERT" or "--koord=WERT"
+    std::string_view name;  // with its dashes: "--roh"
+    std::size_t werte = 0;  // "--koord XL XR YO YU XS YS" has six
+    // When given, reads the values as soon as the option is met, so that a bad
+    // value is reported before anything after it; 0, or the exit code after its
+    // message.
+    std::function<int(std::span<const std::string>)> lies = {};
+    // Aufruf::Pruefung::Sofort: the message when fewer values follow.
+    std::string fehlt = {};
 };
 
-// Splits the arguments into options and positional ones. Only '--name' is an
-// option and '--' ends them; a single leading '-' makes no option, so '-x' and
-// '-2' stay terms.
+// The one reader of a subcommand's arguments, driven by its options'
+// declarations. Only '--name' is an option and '--' ends them; a single
+// leading '-' makes no option, so '-x' and '-2' stay terms.
 class Aufruf {
 public:
-    Aufruf(const Argumente& argumente, std::string_view verwendung,
-           std::initializer_list<Optionsangabe> optionen = {});
+    // How a bad call is reported; each subcommand keeps the messages it gave.
+    enum class Pruefung {
+        // After the whole call is read, the first of: "unbekannte Option '--x'",
+        // "Option '--x' braucht einen Wert", "Option '--x' nimmt keinen Wert",
+        // "zu wenige Argumente", "zu viele Argumente", each with the usage line.
+        // "--x=WERT" gives an option its one value. The subcommand reads the
+        // values after that, in its own order.
+        Danach,
+        // At the first bad argument, in their order: "unbekannte Angabe 'ARG'"
+        // for an unknown option and a positional one too many, the option's own
+        // message (fehlt) for missing values, lies' message for a bad value; the
+        // usage line alone when positional ones are missing.
+        Sofort,
+    };
 
-    // 0, or ExitFehler after a message when an option was unknown or lacked its
-    // value, or the number of positional arguments is outside [mindestens, hoechstens].
-    int Pruefe(std::size_t mindestens, std::size_t hoechstens) const;
+    Aufruf(std::string_view verwendung, std::size_t mindestens, std::size_t hoechstens,
+           std::vector<Optionsangabe> optionen = {}, Pruefung pruefung = Pruefung::Danach);
+
+    // Reads the arguments: 0, or ExitFehler (or lies' code) after the message.
+    int Lies(const Argumente& argumente);
+    // ExitFehler after the message "GRUND\nAufruf: kurvlo-cli VERWENDUNG", or
+    // the usage line alone without a reason.
+    int Falsch(std::string_view grund = {}) const;
 
     bool Hat(std::string_view option) const;
     // The last value given for an option that takes one.
@@ -48,11 +74,33 @@ public:
     const std::string& Position(std::size_t i) const { return positionen_.at(i); }
 
 private:
+    int Weiter(std::string grund, const std::string& arg);
+
     std::string verwendung_;
+    std::size_t mindestens_;
+    std::size_t hoechstens_;
+    std::vector<Optionsangabe> angaben_;
+    Pruefung pruefung_;
     std::vector<std::string> positionen_;
     std::vector<std::pair<std::string, std::string>> optionen_;
     std::string fehler_;
 };
+
+// Declarations of the options that several view subcommands share. Each reads
+// its values as they come (Pruefung::Sofort) into the variable it is given.
+//     --koord XL XR YO YU XS YS: six constant terms, checked later as a whole
+Optionsangabe KoordOption(Koordinaten& k);
+//     --a A: one constant term
+Optionsangabe AOption(double& a);
+//     --groesse B H: the client size in pixels, 1 to 32767 each
+Optionsangabe GroesseOption(Groesse& groesse);
+//     --genauigkeit P: a whole number 1 to 20
+Optionsangabe GenauigkeitOption(int& p);
+//     --g TERM: the second function's term, read by LiesG once f is in
+Optionsangabe GOption(std::optional<std::string>& g);
+//     --schar / --a-bereich VON BIS SCHRITT: the family's range, checked as the
+//     function dialog checks it
+Optionsangabe ScharOption(std::string_view name, Funktionsdaten& daten);
 
 // The term text of an argument in code page 1252 (at most 255 characters).
 int LiesTermtext(std::string_view utf8, std::string& text);
@@ -65,23 +113,6 @@ int LiesKonstante(std::string_view utf8, std::string_view wofuer, double& wert);
 
 // A whole decimal number, the whole text.
 bool LiesGanzzahl(const std::string& text, int& wert);
-
-// Readers of the options that several view subcommands share, for their own
-// argument loops: called with n at the option's name, each reads the values
-// after it, leaves n at the last one and returns 0 or the exit code after a
-// message.
-//     --koord XL XR YO YU XS YS: six constant terms, checked later as a whole
-int LiesKoordOption(const Argumente& args, std::size_t& n, Koordinaten& k);
-//     --a A: one constant term
-int LiesAOption(const Argumente& args, std::size_t& n, double& a);
-//     --groesse B H: the client size in pixels, 1 to 32767 each
-int LiesGroesseOption(const Argumente& args, std::size_t& n, Groesse& groesse);
-//     --genauigkeit P: a whole number 1 to 20
-int LiesGenauigkeitOption(const Argumente& args, std::size_t& n, int& p);
-//     --g TERM: the second function's term, read by LiesG once f is in
-int LiesGOption(const Argumente& args, std::size_t& n, std::optional<std::string>& g);
-// The first argument that is no option is the term; any further one is refused.
-int LiesTermangabe(const std::string& arg, std::optional<std::string>& term);
 
 // 0 when a check of the dialogs passed, else ExitFehler after its message. The
 // views divide by the ranges and draw or list every tick, so a batch call gets

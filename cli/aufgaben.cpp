@@ -23,8 +23,8 @@ exakt::Rechner* Rechner() {
 constexpr std::string_view TangenteAufruf = "tangente TERM X0 [--a A]";
 
 int Tangente(const Argumente& argumente) {
-    const Aufruf aufruf(argumente, TangenteAufruf, {{"--a", true}});
-    if (const int rc = aufruf.Pruefe(2, 2)) return rc;
+    Aufruf aufruf(TangenteAufruf, 2, 2, {{"--a", 1}});
+    if (const int rc = aufruf.Lies(argumente)) return rc;
     Term f;
     if (const int rc = LiesTerm(aufruf.Position(0), f)) return rc;
     double x0 = 0;
@@ -53,8 +53,8 @@ int Tangente(const Argumente& argumente) {
 constexpr std::string_view SteckbriefAufruf = "steckbrief --grad N BEDINGUNG...";
 
 int Steckbrief(const Argumente& argumente) {
-    const Aufruf aufruf(argumente, SteckbriefAufruf, {{"--grad", true}});
-    if (const int rc = aufruf.Pruefe(1, 1000)) return rc;
+    Aufruf aufruf(SteckbriefAufruf, 1, 1000, {{"--grad", 1}});
+    if (const int rc = aufruf.Lies(argumente)) return rc;
     int grad = 0;
     const auto wert = aufruf.Wert("--grad");
     if (!wert || !LiesGanzzahl(*wert, grad) || grad < 1 || grad > SteckbriefMaxGrad)

@@ -46,8 +46,8 @@ void ExakterTeil(const Funktionsdaten& daten, const Koordinaten& k, int p, doubl
     }
 }
 
-int Diskussion(const Argumente& aufruf) {
-    Argumente args = aufruf;
+int Diskussion(const Argumente& eingabe) {
+    Argumente args = eingabe;
     std::optional<Sitzung> sitzung;
     if (const int rc = NimmSitzung(args, sitzung)) return rc;
     Funktionsdaten daten;
@@ -55,36 +55,19 @@ int Diskussion(const Argumente& aufruf) {
     int p = Suchgenauigkeit(sitzung ? sitzung->optionen.Zeichengenauigkeit
                                     : Optionen{}.Zeichengenauigkeit);
     double a = sitzung ? SitzungsA(*sitzung) : daten.avon; // the view starts with ´a´von
-    std::optional<std::string> term;
-    bool vollstaendig = false;
-    bool exakt = false;
-    bool rechenweg = false;
     std::optional<std::string> gTerm = SitzungsG(sitzung);
-
-    for (std::size_t n = 0; n < args.size(); ++n) {
-        const std::string& arg = args[n];
-        if (arg == "--koord") {
-            if (const int rc = LiesKoordOption(args, n, k)) return rc;
-        } else if (arg == "--genauigkeit") {
-            if (const int rc = LiesGenauigkeitOption(args, n, p)) return rc;
-        } else if (arg == "--vollstaendig") {
-            vollstaendig = true;
-        } else if (arg == "--exakt") {
-            exakt = true;
-        } else if (arg == "--rechenweg") {
-            rechenweg = true;
-        } else if (arg == "--a") {
-            if (const int rc = LiesAOption(args, n, a)) return rc;
-        } else if (arg == "--g") {
-            if (const int rc = LiesGOption(args, n, gTerm)) return rc;
-        } else if (const int rc = LiesTermangabe(arg, term)) {
-            return rc;
-        }
-    }
-    if (!term && sitzung) term = SitzungsTerm(*sitzung);
-    if (!term) return Fehler("Aufruf: kurvlo-cli " + std::string(Verwendung));
+    Aufruf aufruf(Verwendung, sitzung ? 0 : 1, 1,
+                  {KoordOption(k), GenauigkeitOption(p), {"--vollstaendig"}, {"--exakt"},
+                   {"--rechenweg"}, AOption(a), GOption(gTerm)},
+                  Aufruf::Pruefung::Sofort);
+    if (const int rc = aufruf.Lies(args)) return rc;
+    const std::string term =
+        aufruf.Positionen().empty() ? SitzungsTerm(*sitzung) : aufruf.Position(0);
+    const bool vollstaendig = aufruf.Hat("--vollstaendig");
+    const bool exakt = aufruf.Hat("--exakt");
+    const bool rechenweg = aufruf.Hat("--rechenweg");
     if (const int rc = Melde(PruefeKoordinaten(k))) return rc;
-    if (const int rc = LiesFunktion(*term, daten)) return rc;
+    if (const int rc = LiesFunktion(term, daten)) return rc;
     if (const int rc = LiesG(gTerm, daten)) return rc;
 
     Fehlerausgabe status;

@@ -53,42 +53,33 @@ int Flaeche(const Argumente& args) {
     Groesse groesse{600, 400};
     std::optional<double> bei;
     std::optional<std::string> von, bis;
-    bool roh = false;
-    std::optional<std::string> term;
     std::optional<std::string> gTerm;
-
-    for (std::size_t n = 0; n < args.size(); ++n) {
-        const std::string& arg = args[n];
-        const std::size_t rest = args.size() - n - 1;
-        if (arg == "--bei") {
-            double x = 0;
-            if (rest < 1) return Fehler("--bei braucht eine Zahl");
-            if (const int rc = LiesKonstante(args[++n], "--bei", x)) return rc;
-            bei = x;
-        } else if (arg == "--von" || arg == "--bis") {
-            // Read as the dialog's fields: a text that is no constant term
-            // fails the bounds' check with the dialog's message.
-            if (rest < 1) return Fehler(arg + " braucht eine Zahl");
-            (arg == "--von" ? von : bis) = Utf8NachCp1252(args[++n]);
-        } else if (arg == "--koord") {
-            if (const int rc = LiesKoordOption(args, n, k)) return rc;
-        } else if (arg == "--a") {
-            if (const int rc = LiesAOption(args, n, a)) return rc;
-        } else if (arg == "--genauigkeit") {
-            if (const int rc = LiesGenauigkeitOption(args, n, p)) return rc;
-        } else if (arg == "--groesse") {
-            if (const int rc = LiesGroesseOption(args, n, groesse)) return rc;
-        } else if (arg == "--roh") {
-            roh = true;
-        } else if (arg == "--g") {
-            if (const int rc = LiesGOption(args, n, gTerm)) return rc;
-        } else if (const int rc = LiesTermangabe(arg, term)) {
-            return rc;
-        }
-    }
+    // Read as the dialog's fields: a text that is no constant term fails the
+    // bounds' check with the dialog's message.
+    const auto grenze = [](std::string_view name, std::optional<std::string>& ziel) {
+        return Optionsangabe{name, 1,
+                             [&ziel](std::span<const std::string> w) {
+                                 ziel = Utf8NachCp1252(w[0]);
+                                 return 0;
+                             },
+                             std::string(name) + " braucht eine Zahl"};
+    };
+    Aufruf aufruf(Verwendung, 1, 1,
+                  {{"--bei", 1,
+                    [&bei](std::span<const std::string> w) {
+                        double x = 0;
+                        if (const int rc = LiesKonstante(w[0], "--bei", x)) return rc;
+                        bei = x;
+                        return 0;
+                    },
+                    "--bei braucht eine Zahl"},
+                   grenze("--von", von), grenze("--bis", bis), KoordOption(k), AOption(a),
+                   GenauigkeitOption(p), GroesseOption(groesse), {"--roh"}, GOption(gTerm)},
+                  Aufruf::Pruefung::Sofort);
+    if (const int rc = aufruf.Lies(args)) return rc;
+    const bool roh = aufruf.Hat("--roh");
     const bool grenzen = von || bis;
-    if (!term || bei.has_value() == grenzen || von.has_value() != bis.has_value())
-        return Fehler("Aufruf: kurvlo-cli " + std::string(Verwendung));
+    if (bei.has_value() == grenzen || von.has_value() != bis.has_value()) return aufruf.Falsch();
     if (const int rc = Melde(PruefeKoordinaten(k))) return rc;
 
     double A = 0, B = 0;
@@ -103,7 +94,7 @@ int Flaeche(const Argumente& args) {
             return Fehler("--bei: X liegt nicht im x-Bereich des Koordinatensystems");
         A = B = *bei;
     }
-    if (const int rc = LiesFunktion(*term, daten)) return rc;
+    if (const int rc = LiesFunktion(aufruf.Position(0), daten)) return rc;
     if (const int rc = LiesG(gTerm, daten)) return rc;
     const Zusatzfunktion* fg = FunktionG(daten);
 

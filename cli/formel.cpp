@@ -42,8 +42,8 @@ const Befehl formel{
         Argumente argumente = eingabe;
         std::optional<Sitzung> sitzung;
         if (const int rc = NimmSitzung(argumente, sitzung)) return rc;
-        const Aufruf aufruf(argumente, FormelAufruf, {{"--grad", true}, {"--bild", true}});
-        if (const int rc = aufruf.Pruefe(sitzung ? 0 : 1, 1)) return rc;
+        Aufruf aufruf(FormelAufruf, sitzung ? 0 : 1, 1, {{"--grad", 1}, {"--bild", 1}});
+        if (const int rc = aufruf.Lies(argumente)) return rc;
         const std::optional<std::string> datei = aufruf.Wert("--bild");
         if (!datei || datei->empty())
             return Fehler("--bild DATEI fehlt\nAufruf: kurvlo-cli " + std::string(FormelAufruf));

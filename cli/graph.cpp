@@ -21,8 +21,8 @@ bool Endet(const std::string& text, std::string_view ende) {
     return t == ende;
 }
 
-int Graph(const Argumente& aufruf) {
-    Argumente args = aufruf;
+int Graph(const Argumente& eingabe) {
+    Argumente args = eingabe;
     std::optional<Sitzung> sitzung;
     if (const int rc = NimmSitzung(args, sitzung)) return rc;
     Funktionsdaten daten;
@@ -36,44 +36,33 @@ int Graph(const Argumente& aufruf) {
         o = sitzung->optionen;
     }
     Groesse groesse{800, 600};
-    std::optional<std::string> term;
     std::optional<std::string> gTerm = SitzungsG(sitzung);
     std::string datei;
-
-    for (std::size_t n = 0; n < args.size(); ++n) {
-        const std::string& arg = args[n];
-        const std::size_t rest = args.size() - n - 1;
-        if (arg == "--bild") {
-            if (rest < 1) return Fehler("--bild braucht einen Dateinamen");
-            datei = args[++n];
-        } else if (arg == "--koord") {
-            if (const int rc = LiesKoordOption(args, n, k)) return rc;
-        } else if (arg == "--optionen") {
-            if (rest < 4) return Fehler("--optionen braucht F F1 F2 (je 0 oder 1) und GENAUIGKEIT");
+    const Optionsangabe bildOption{"--bild", 1,
+                             [&datei](std::span<const std::string> w) {
+                                 datei = w[0];
+                                 return 0;
+                             },
+                             "--bild braucht einen Dateinamen"};
+    const Optionsangabe optionen{
+        "--optionen", 4,
+        [&o](std::span<const std::string> w) {
             int* schalter[] = {&o.plotteF, &o.plotteF1, &o.plotteF2};
-            for (int* s : schalter)
-                if (!LiesGanzzahl(args[++n], *s) || (*s != 0 && *s != 1))
+            for (std::size_t i = 0; i < 3; ++i)
+                if (!LiesGanzzahl(w[i], *schalter[i]) || (*schalter[i] != 0 && *schalter[i] != 1))
                     return Fehler("--optionen: F, F1 und F2 sind je 0 oder 1");
-            if (const int rc = LiesKonstante(args[++n], "--optionen", o.Zeichengenauigkeit))
-                return rc;
-            if (const int rc = Melde(PruefeOptionen(o))) return rc;
-        } else if (arg == "--a-bereich") {
-            if (rest < 3) return Fehler("--a-bereich braucht VON BIS SCHRITT");
-            double* ziel[] = {&daten.avon, &daten.abis, &daten.astep};
-            for (double* z : ziel)
-                if (const int rc = LiesKonstante(args[++n], "--a-bereich", *z)) return rc;
-            if (const int rc = Melde(PruefeScharbereich(daten.avon, daten.abis, daten.astep)))
-                return rc;
-        } else if (arg == "--groesse") {
-            if (const int rc = LiesGroesseOption(args, n, groesse)) return rc;
-        } else if (arg == "--g") {
-            if (const int rc = LiesGOption(args, n, gTerm)) return rc;
-        } else if (const int rc = LiesTermangabe(arg, term)) {
-            return rc;
-        }
-    }
-    if (!term && sitzung) term = SitzungsTerm(*sitzung);
-    if (!term || datei.empty()) return Fehler("Aufruf: kurvlo-cli " + std::string(GraphAufruf));
+            if (const int rc = LiesKonstante(w[3], "--optionen", o.Zeichengenauigkeit)) return rc;
+            return Melde(PruefeOptionen(o));
+        },
+        "--optionen braucht F F1 F2 (je 0 oder 1) und GENAUIGKEIT"};
+    Aufruf aufruf(GraphAufruf, sitzung ? 0 : 1, 1,
+                  {bildOption, KoordOption(k), optionen, ScharOption("--a-bereich", daten),
+                   GroesseOption(groesse), GOption(gTerm)},
+                  Aufruf::Pruefung::Sofort);
+    if (const int rc = aufruf.Lies(args)) return rc;
+    if (datei.empty()) return aufruf.Falsch();
+    const std::string term =
+        aufruf.Positionen().empty() ? SitzungsTerm(*sitzung) : aufruf.Position(0);
     const bool svg = Endet(datei, ".svg");
     if (!svg && !Endet(datei, ".png"))
         return Fehler("--bild: der Dateiname endet auf .svg oder .png");
@@ -81,7 +70,7 @@ int Graph(const Argumente& aufruf) {
         return Fehler("--groesse: ein PNG-Bild hat höchstens " + std::to_string(MaxPngBildpunkte) +
                       " Bildpunkte (etwa 8192 × 4096); größere Bilder als .svg");
     if (const int rc = Melde(PruefeKoordinaten(k))) return rc;
-    if (const int rc = LiesFunktion(*term, daten)) return rc;
+    if (const int rc = LiesFunktion(term, daten)) return rc;
     if (const int rc = LiesG(gTerm, daten)) return rc;
 
     // Text is measured and drawn with the application's font; no display is needed.

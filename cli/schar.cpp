@@ -18,27 +18,12 @@ int Schar(const Argumente& args) {
     Funktionsdaten daten;
     Koordinaten k;
     int p = Suchgenauigkeit(Optionen{}.Zeichengenauigkeit);
-    std::optional<std::string> term;
-    for (std::size_t n = 0; n < args.size(); ++n) {
-        const std::string& arg = args[n];
-        if (arg == "--koord") {
-            if (const int rc = LiesKoordOption(args, n, k)) return rc;
-        } else if (arg == "--genauigkeit") {
-            if (const int rc = LiesGenauigkeitOption(args, n, p)) return rc;
-        } else if (arg == "--schar") {
-            if (args.size() - n - 1 < 3) return Fehler("--schar braucht VON BIS SCHRITT");
-            double* ziel[] = {&daten.avon, &daten.abis, &daten.astep};
-            for (double* z : ziel)
-                if (const int rc = LiesKonstante(args[++n], "--schar", *z)) return rc;
-            if (const int rc = Melde(PruefeScharbereich(daten.avon, daten.abis, daten.astep)))
-                return rc;
-        } else if (const int rc = LiesTermangabe(arg, term)) {
-            return rc;
-        }
-    }
-    if (!term) return Fehler("Aufruf: kurvlo-cli " + std::string(Verwendung));
+    Aufruf aufruf(Verwendung, 1, 1,
+                  {KoordOption(k), GenauigkeitOption(p), ScharOption("--schar", daten)},
+                  Aufruf::Pruefung::Sofort);
+    if (const int rc = aufruf.Lies(args)) return rc;
     if (const int rc = Melde(PruefeKoordinaten(k))) return rc;
-    if (const int rc = LiesFunktion(*term, daten)) return rc;
+    if (const int rc = LiesFunktion(aufruf.Position(0), daten)) return rc;
     if (!EnthaeltA(daten.f.get())) return Fehler("Der Term enth\u00e4lt keinen Scharparameter a.");
 
     Scharergebnis s;

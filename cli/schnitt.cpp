@@ -21,29 +21,14 @@ int Schnitt(const Argumente& args) {
     // The search steps in parts of the x range, whatever the picture's size;
     // the size is taken as the area's call takes it.
     Groesse groesse{600, 400};
-    std::vector<std::string> terme;
-
-    for (std::size_t n = 0; n < args.size(); ++n) {
-        const std::string& arg = args[n];
-        if (arg == "--koord") {
-            if (const int rc = LiesKoordOption(args, n, k)) return rc;
-        } else if (arg == "--genauigkeit") {
-            if (const int rc = LiesGenauigkeitOption(args, n, p)) return rc;
-        } else if (arg == "--a") {
-            if (const int rc = LiesAOption(args, n, a)) return rc;
-        } else if (arg == "--groesse") {
-            if (const int rc = LiesGroesseOption(args, n, groesse)) return rc;
-        } else if (terme.size() < 2 && !(arg.size() > 1 && arg.starts_with("--"))) {
-            terme.push_back(arg);
-        } else {
-            return Fehler("unbekannte Angabe '" + arg + "'");
-        }
-    }
-    if (terme.size() != 2) return Fehler("Aufruf: kurvlo-cli " + std::string(Verwendung));
+    Aufruf aufruf(Verwendung, 2, 2,
+                  {KoordOption(k), GenauigkeitOption(p), AOption(a), GroesseOption(groesse)},
+                  Aufruf::Pruefung::Sofort);
+    if (const int rc = aufruf.Lies(args)) return rc;
     if (const int rc = Melde(PruefeKoordinaten(k))) return rc;
     Term f, g;
-    if (const int rc = LiesTerm(terme[0], f)) return rc;
-    if (const int rc = LiesTerm(terme[1], g)) return rc;
+    if (const int rc = LiesTerm(aufruf.Position(0), f)) return rc;
+    if (const int rc = LiesTerm(aufruf.Position(1), g)) return rc;
 
     Fehlerausgabe status;
     KeinAbbruch nie;

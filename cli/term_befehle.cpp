@@ -13,8 +13,8 @@ namespace kurvilo::cli {
 namespace {
 
 const Befehl pruefe{"pruefe", "pruefe TERM", [](const Argumente& argumente) {
-                        const Aufruf aufruf(argumente, "pruefe TERM");
-                        if (const int rc = aufruf.Pruefe(1, 1)) return rc;
+                        Aufruf aufruf("pruefe TERM", 1, 1);
+                        if (const int rc = aufruf.Lies(argumente)) return rc;
                         std::string text;
                         if (const int rc = LiesTermtext(aufruf.Position(0), text)) return rc;
                         const bool ok = PruefeTerm(text);
@@ -25,8 +25,8 @@ const Befehl pruefe{"pruefe", "pruefe TERM", [](const Argumente& argumente) {
                     }};
 
 const Befehl normiere{"normiere", "normiere TERM", [](const Argumente& argumente) {
-                          const Aufruf aufruf(argumente, "normiere TERM");
-                          if (const int rc = aufruf.Pruefe(1, 1)) return rc;
+                          Aufruf aufruf("normiere TERM", 1, 1);
+                          if (const int rc = aufruf.Lies(argumente)) return rc;
                           std::string text;
                           if (const int rc = LiesTermtext(aufruf.Position(0), text)) return rc;
                           if (!PruefeTerm(text) || !NormiereTerm(text)) {
@@ -38,33 +38,39 @@ const Befehl normiere{"normiere", "normiere TERM", [](const Argumente& argumente
                       }};
 
 const Befehl baum{"baum", "baum TERM", [](const Argumente& argumente) {
-                      const Aufruf aufruf(argumente, "baum TERM");
-                      if (const int rc = aufruf.Pruefe(1, 1)) return rc;
+                      Aufruf aufruf("baum TERM", 1, 1);
+                      if (const int rc = aufruf.Lies(argumente)) return rc;
                       Term f;
                       if (const int rc = LiesTerm(aufruf.Position(0), f)) return rc;
                       GibAus(InfixText(f.get()));
                       return 0;
                   }};
 
-constexpr std::string_view WertAufruf = "wert TERM X [A] [--roh]";
+constexpr std::string_view WertAufruf = "wert TERM X [A] [--a A] [--roh]";
 const Befehl wert{"wert", WertAufruf, [](const Argumente& argumente) {
-                      const Aufruf aufruf(argumente, WertAufruf, {{"--roh"}});
-                      if (const int rc = aufruf.Pruefe(2, 3)) return rc;
+                      Aufruf aufruf(WertAufruf, 2, 3, {{"--roh"}, {"--a", 1}});
+                      if (const int rc = aufruf.Lies(argumente)) return rc;
+                      const std::optional<std::string> aOption = aufruf.Wert("--a");
+                      if (aOption && aufruf.Positionen().size() > 2)
+                          return aufruf.Falsch("A steht als Argument oder nach --a, nicht beides");
                       Term f;
                       if (const int rc = LiesTerm(aufruf.Position(0), f)) return rc;
                       double x = 0;
                       double a = 0;
                       if (const int rc = LiesKonstante(aufruf.Position(1), "x", x)) return rc;
-                      if (aufruf.Positionen().size() > 2)
+                      if (aOption) {
+                          if (const int rc = LiesKonstante(*aOption, "--a", a)) return rc;
+                      } else if (aufruf.Positionen().size() > 2) {
                           if (const int rc = LiesKonstante(aufruf.Position(2), "a", a)) return rc;
+                      }
                       const double y = Auswerten(*f, x, a);
                       GibAus(aufruf.Hat("--roh") && y < undefiniert ? Roh(y) : WertText(y));
                       return 0;
                   }};
 
 const Befehl zahl{"zahl", "zahl V", [](const Argumente& argumente) {
-                      const Aufruf aufruf(argumente, "zahl V");
-                      if (const int rc = aufruf.Pruefe(1, 1)) return rc;
+                      Aufruf aufruf("zahl V", 1, 1);
+                      if (const int rc = aufruf.Lies(argumente)) return rc;
                       double v = 0;
                       if (const int rc = LiesKonstante(aufruf.Position(0), "V", v)) return rc;
                       GibAus(ZahlText(v));
@@ -72,8 +78,8 @@ const Befehl zahl{"zahl", "zahl V", [](const Argumente& argumente) {
                   }};
 
 const Befehl dezimalstellen{"dezimalstellen", "dezimalstellen V", [](const Argumente& argumente) {
-                                const Aufruf aufruf(argumente, "dezimalstellen V");
-                                if (const int rc = aufruf.Pruefe(1, 1)) return rc;
+                                Aufruf aufruf("dezimalstellen V", 1, 1);
+                                if (const int rc = aufruf.Lies(argumente)) return rc;
                                 double v = 0;
                                 if (const int rc = LiesKonstante(aufruf.Position(0), "V", v))
                                     return rc;
@@ -82,8 +88,8 @@ const Befehl dezimalstellen{"dezimalstellen", "dezimalstellen V", [](const Argum
                             }};
 
 const Befehl runde{"runde", "runde V S", [](const Argumente& argumente) {
-                       const Aufruf aufruf(argumente, "runde V S");
-                       if (const int rc = aufruf.Pruefe(2, 2)) return rc;
+                       Aufruf aufruf("runde V S", 2, 2);
+                       if (const int rc = aufruf.Lies(argumente)) return rc;
                        double v = 0;
                        double s = 0;
                        if (const int rc = LiesKonstante(aufruf.Position(0), "V", v)) return rc;
