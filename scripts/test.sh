@@ -9,7 +9,8 @@ jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
 echo "== build and tests"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Tests and benchmarks are asked for by name, so that a missing library fails the run.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKURVILO_TESTS=ON -DKURVILO_BENCH=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
 
@@ -18,12 +19,13 @@ scripts/paket.sh build
 
 echo "== build without the GUI and its tests"
 cmake -S . -B build-ohne-gui -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKURVILO_GUI=OFF \
-  -DKURVILO_BENCH=OFF >/dev/null
+  -DKURVILO_TESTS=ON -DKURVILO_BENCH=OFF >/dev/null
 cmake --build build-ohne-gui -j "$jobs"
 ctest --test-dir build-ohne-gui --output-on-failure -j "$jobs" --timeout 600
 
 echo "== sanitizer build and tests"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKURVILO_SANITIZE=ON -DKURVILO_BENCH=OFF >/dev/null
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKURVILO_SANITIZE=ON -DKURVILO_TESTS=ON \
+  -DKURVILO_BENCH=OFF >/dev/null
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 1200
