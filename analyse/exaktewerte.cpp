@@ -15,6 +15,10 @@ const std::array<const char*, Exaktzeilen> Exaktnamen = {
     "Nullstellen", "Extrema", "Wendestellen", "y-Achse", "L\u00fccken und Pole", "Asymptoten"};
 
 namespace {
+constexpr const char* Schnittname = "Schnittpunkte von f und g";
+}
+
+namespace {
 
 using exakt::Rechner;
 using exakt::Status;
@@ -117,11 +121,13 @@ std::optional<std::vector<Kandidat>> Loesungen(Rechner& r, const Knoten& g, doub
 class Exaktlauf {
 public:
     Exaktlauf(Rechner& r, const Funktionsdaten& daten, const Koordinaten& k, double a,
-              const Diskussionsergebnis& e, const Kurvenanalyse& an, ExakteWerte& w, Rechenweg* weg)
-        : r_(r), k_(k), e_(e), an_(an), w_(w), weg_(weg) {
+              const Diskussionsergebnis& e, const Kurvenanalyse& an, const Punktliste* schnitt,
+              ExakteWerte& w, Rechenweg* weg)
+        : r_(r), k_(k), e_(e), an_(an), schnitt_(schnitt), w_(w), weg_(weg) {
         f_ = MitA(daten.f.get(), a);
         f1_ = MitA(daten.f1.get(), a);
         f2_ = MitA(daten.f2.get(), a);
+        if (const Zusatzfunktion* g = FunktionG(daten)) g_ = MitA(g->baum.get(), a);
         von_ = Min(k.xlinks, k.xrechts);
         bis_ = Max(k.xlinks, k.xrechts);
         dx_ = (k.xrechts - k.xlinks) / 1024;
@@ -133,6 +139,7 @@ public:
         const std::array<const Knoten*, 3> terme{f_.get(), f1_.get(), f2_.get()};
         for (int i = 0; i < 3; ++i)
             if (terme[i]) Punkte(i, *terme[i]);
+        Schnitte();
         Achsenabschnitt();
         Luecken();
         Geraden();
@@ -143,9 +150,10 @@ private:
     const Koordinaten& k_;
     const Diskussionsergebnis& e_;
     const Kurvenanalyse& an_;
+    const Punktliste* schnitt_;
     ExakteWerte& w_;
     Rechenweg* weg_;
-    Term f_, f1_, f2_;
+    Term f_, f1_, f2_, g_;
     double von_ = 0, bis_ = 0, dx_ = 0, dy_ = 0;
     std::vector<Kandidat> ohneWechsel_; // solutions of the current kind where g keeps its sign
 
@@ -193,6 +201,32 @@ private:
             if (const auto y = Funktionswert((*kandidaten)[n].term, p.x, p.y)) eintrag.werte[1] = {*y, true};
         }
         Weg(i, g, &*kandidaten);
+    }
+
+    // The intersections: the solutions of f = g where both are defined must
+    // pair one to one with the search's points on f - g, a touch included.
+    void Schnitte() {
+        if (!schnitt_ || !w_.schnitt || !g_ || w_.schnittAbgeschnitten) return;
+        const Term d = Zweistellig(Knotenart::Minus, KopiereTerm(f_.get()), KopiereTerm(g_.get()));
+        auto kandidaten = Loesungen(r_, *d, von_, bis_, dx_, false);
+        if (kandidaten)
+            std::erase_if(*kandidaten, [&](const Kandidat& c) {
+                return Auswerten(*f_, c.x, 0) == undefiniert ||
+                       Auswerten(*g_, c.x, 0) == undefiniert;
+            });
+        std::vector<Exakteintrag>& zeile = *w_.schnitt;
+        const std::vector<Kurvenpunkt>& punkte = schnitt_->punkte;
+        bool passt = kandidaten && kandidaten->size() == punkte.size();
+        for (std::size_t n = 0; passt && n < punkte.size(); ++n)
+            passt = Passt((*kandidaten)[n].x, punkte[n].x, Rundungsweite(punkte[n].x, dx_));
+        if (!passt) return Schnittweg(*d, nullptr);
+        for (std::size_t n = 0; n < punkte.size(); ++n) {
+            const std::string& x = (*kandidaten)[n].term;
+            zeile[n].werte[0] = {x, true};
+            if (const auto y = Funktionswert(x, punkte[n].x, punkte[n].y))
+                zeile[n].werte[1] = {*y, true};
+        }
+        Schnittweg(*d, &*kandidaten);
     }
 
     void Achsenabschnitt() {
@@ -371,11 +405,46 @@ private:
             weg_->push_back(zeile + (punkt.empty() ? "" : " \u21d2 " + punkt));
         }
     }
+
+    // f = g solved as f - g = 0; each point with its y from f, a touch named.
+    void Schnittweg(const Knoten& d, const std::vector<Kandidat>* loesungen) {
+        if (!weg_) return;
+        if (!weg_->empty()) weg_->push_back("");
+        weg_->push_back(Schnittname);
+        weg_->push_back("f(x)=g(x)");
+        const exakt::Antwort p = r_.Faktorisiere(d);
+        if (p.status == Status::Ok && !p.terme.empty()) weg_->push_back(p.terme[0] + "=0");
+        if (!loesungen) {
+            weg_->push_back("keine exakte L\u00f6sung, die die Suche best\u00e4tigt");
+            return;
+        }
+        if (loesungen->empty()) {
+            weg_->push_back("keine L\u00f6sung im Bereich");
+            return;
+        }
+        std::string x;
+        for (std::size_t n = 0; n < loesungen->size(); ++n)
+            x += (n ? " ; x" : "x") + std::to_string(n + 1) + "=" + (*loesungen)[n].term;
+        weg_->push_back(x);
+        const double h = std::fabs(dx_) / 8;
+        for (std::size_t n = 0; n < loesungen->size(); ++n) {
+            const Kandidat& c = (*loesungen)[n];
+            const Exakteintrag& eintrag = (*w_.schnitt)[n];
+            std::string zeile = "\u21d2 " + Eintragstext(eintrag);
+            if (eintrag.werte[1].exakt)
+                zeile = "f(" + c.term + ")=" + eintrag.werte[1].text + " " + zeile;
+            const double l = Auswerten(d, c.x - h, 0), r = Auswerten(d, c.x + h, 0);
+            if (l != undefiniert && r != undefiniert && ((l > 0 && r > 0) || (l < 0 && r < 0)))
+                zeile += " (Ber\u00fchrpunkt)";
+            weg_->push_back(zeile);
+        }
+    }
 };
 
 } // namespace
 
-ExakteWerte DezimaleWerte(const Diskussionsergebnis& e, const Kurvenanalyse& an, const Koordinaten& k) {
+ExakteWerte DezimaleWerte(const Diskussionsergebnis& e, const Kurvenanalyse& an,
+                          const Koordinaten& k, const Punktliste* schnitt) {
     ExakteWerte w;
     w.rueckwaerts = e.rueckwaerts;
     const double dx = (k.xrechts - k.xlinks) / 1024, dy = (k.yoben - k.yunten) / 1024;
@@ -384,6 +453,12 @@ ExakteWerte DezimaleWerte(const Diskussionsergebnis& e, const Kurvenanalyse& an,
         for (const Kurvenpunkt& p : e.listen[i].punkte)
             w.zeilen[i].push_back({Eintragsform::Punkt, std::string(1, Buchstabe(p.art)),
                                    {Dezimal(p.x), i == 0 ? Exaktwert{"0", true} : Dezimal(p.y)}, ""});
+    }
+    if (schnitt) {
+        w.schnitt.emplace();
+        w.schnittAbgeschnitten = schnitt->abgeschnitten;
+        for (const Kurvenpunkt& p : schnitt->punkte)
+            w.schnitt->push_back({Eintragsform::Punkt, "S", {Dezimal(p.x), Dezimal(p.y)}, ""});
     }
     if (an.y0 != undefiniert)
         w.zeilen[3].push_back({Eintragsform::Punkt, "Sy", {{"0", true}, Dezimal(an.y0)}, ""});
@@ -432,10 +507,11 @@ ExakteWerte DezimaleWerte(const Diskussionsergebnis& e, const Kurvenanalyse& an,
 
 ExakteWerte BerechneExakt(exakt::Rechner& r, const Funktionsdaten& daten, const Koordinaten& k,
                           double a, const Diskussionsergebnis& e, const Kurvenanalyse& an,
-                          std::chrono::milliseconds budget, std::stop_token stop, Rechenweg* rechenweg) {
-    ExakteWerte w = DezimaleWerte(e, an, k);
+                          std::chrono::milliseconds budget, std::stop_token stop,
+                          Rechenweg* rechenweg, const Punktliste* schnitt) {
+    ExakteWerte w = DezimaleWerte(e, an, k, schnitt);
     Rechenweg weg;
-    Exaktlauf lauf(r, daten, k, a, e, an, w, rechenweg ? &weg : nullptr);
+    Exaktlauf lauf(r, daten, k, a, e, an, schnitt, w, rechenweg ? &weg : nullptr);
     w.ende = exakt::MitBudget(r, budget, stop, [&] { lauf(); });
     if (rechenweg) *rechenweg = std::move(weg);
     return w;
@@ -457,16 +533,25 @@ std::string Eintragstext(const Exakteintrag& e) {
     return {};
 }
 
-std::array<std::string, Exaktzeilen> Exaktzeilentexte(const ExakteWerte& w) {
-    std::array<std::string, Exaktzeilen> z;
+std::vector<Exaktzeile> Exaktzeilenfolge(const ExakteWerte& w) {
+    std::vector<Exaktzeile> z;
     for (int i = 0; i < Exaktzeilen; ++i) {
-        z[i] = std::string(Exaktnamen[i]) + ":";
-        std::string eintraege;
-        for (const Exakteintrag& e : w.zeilen[i]) eintraege += " " + Eintragstext(e);
         const bool schnitt = i < 3 && w.abgeschnitten[i];
-        if (schnitt && w.rueckwaerts) z[i] += " ...";
-        z[i] += eintraege;
-        if (schnitt && !w.rueckwaerts) z[i] += " ...";
+        z.push_back({Exaktnamen[i], &w.zeilen[i], schnitt, schnitt && w.rueckwaerts});
+        if (i == 2 && w.schnitt)
+            z.push_back({Schnittname, &*w.schnitt, w.schnittAbgeschnitten, false});
+    }
+    return z;
+}
+
+std::vector<std::string> Exaktzeilentexte(const ExakteWerte& w) {
+    std::vector<std::string> z;
+    for (const Exaktzeile& l : Exaktzeilenfolge(w)) {
+        std::string t = std::string(l.name) + ":";
+        if (l.abgeschnitten && l.vorn) t += " ...";
+        for (const Exakteintrag& e : *l.eintraege) t += " " + Eintragstext(e);
+        if (l.abgeschnitten && !l.vorn) t += " ...";
+        z.push_back(std::move(t));
     }
     return z;
 }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -45,29 +46,48 @@ struct ExakteWerte {
     std::array<std::vector<Exakteintrag>, Exaktzeilen> zeilen;
     std::array<bool, 3> abgeschnitten{}; // the search's lines that ended in "..."
     bool rueckwaerts = false;
+    // With g: the intersections of f and g (S), and whether their line ended in "...".
+    std::optional<std::vector<Exakteintrag>> schnitt;
+    bool schnittAbgeschnitten = false;
     exakt::Ende ende = exakt::Ende::Fertig;
 };
+
+// A line of the section as it is shown: its name (UTF-8), its entries, and
+// where it was cut, "..." before (vorn) or after them.
+struct Exaktzeile {
+    const char* name;
+    const std::vector<Exakteintrag>* eintraege;
+    bool abgeschnitten = false;
+    bool vorn = false;
+};
+// The lines in the report's order: zeros, extrema, inflection points, with g
+// the intersections, y-intercept, gaps and poles, asymptotes.
+std::vector<Exaktzeile> Exaktzeilenfolge(const ExakteWerte& w);
 
 // The steps to the result for zeros, extrema and inflection points, as text
 // lines (UTF-8), empty when the engine is missing or found nothing exact.
 using Rechenweg = std::vector<std::string>;
 
 // Every entry with its decimal, as the report writes it (what is shown when
-// the engine is missing or before it answers).
-ExakteWerte DezimaleWerte(const Diskussionsergebnis& e, const Kurvenanalyse& an, const Koordinaten& k);
+// the engine is missing or before it answers). schnitt: with g, the
+// intersections the report's line shows, cut where it is.
+ExakteWerte DezimaleWerte(const Diskussionsergebnis& e, const Kurvenanalyse& an,
+                          const Koordinaten& k, const Punktliste* schnitt = nullptr);
 
 // The exact pass for f at a: the engine runs under the budget on a worker
 // thread (stop cancels it); whatever it has not confirmed by then keeps its
-// decimal. rechenweg, when given, receives the steps.
+// decimal. rechenweg, when given, receives the steps. With schnitt (as for
+// DezimaleWerte) the solutions of f(x) = g(x) are checked against it the same way.
 ExakteWerte BerechneExakt(exakt::Rechner& r, const Funktionsdaten& daten, const Koordinaten& k,
                           double a, const Diskussionsergebnis& e, const Kurvenanalyse& an,
                           std::chrono::milliseconds budget, std::stop_token stop,
-                          Rechenweg* rechenweg = nullptr);
+                          Rechenweg* rechenweg = nullptr, const Punktliste* schnitt = nullptr);
 
 // An entry as text, UTF-8: N(-sqrt(3)|0), N(≈-2.255|0), Pol(1|VZW), y=x+1.
 std::string Eintragstext(const Exakteintrag& e);
-// The six lines "Nullstellen: N(-sqrt(3)|0) N(0|0) ...", UTF-8; a line
-// without entries ends after its colon.
-std::array<std::string, Exaktzeilen> Exaktzeilentexte(const ExakteWerte& w);
+// The lines "Nullstellen: N(-sqrt(3)|0) N(0|0) ...", UTF-8, as
+// Exaktzeilenfolge orders them (six, seven with g); a line without entries
+// ends after its colon.
+std::vector<std::string> Exaktzeilentexte(const ExakteWerte& w);
 
 } // namespace kurvilo

@@ -24,16 +24,19 @@ void ExakterTeil(const Funktionsdaten& daten, const Koordinaten& k, int p, doubl
     if (!analyse) analyse = AnalysiereKurve(daten, k, p, a, b.ergebnis);
     if (!analyse) analyse.emplace();
     std::cout.flush();
+    std::optional<Punktliste> schnitt;
+    if (b.schnitt) schnitt = Schnittzeilenpunkte(*b.schnitt);
+    const Punktliste* s = schnitt ? &*schnitt : nullptr;
     exakt::Rechner* r = exakt::GiacRechner();
     ExakteWerte w;
     Rechenweg weg;
     if (r) {
         w = BerechneExakt(*r, daten, k, a, b.ergebnis, *analyse, exakt::Standardbudget, {},
-                          rechenweg ? &weg : nullptr);
+                          rechenweg ? &weg : nullptr, s);
         if (w.ende == exakt::Ende::Budget)
             std::cerr << "Exakte Werte: Zeit \u00fcberschritten" << '\n';
     } else {
-        w = DezimaleWerte(b.ergebnis, *analyse, k);
+        w = DezimaleWerte(b.ergebnis, *analyse, k, s);
         std::cerr << Cp1252NachUtf8(exakt::Ladefehler()) << '\n';
     }
     if (exakt) {

@@ -60,17 +60,34 @@ std::string Ergebniszeile(const Punktliste& l, bool rueckwaerts) {
     return z;
 }
 
-std::string Schnittzeile(const Schnittergebnis& e) {
-    // Written as the search's lines are: the line full, "..." ends it.
+namespace {
+
+// Written as the search's lines are: the line full, "..." ends it; gezeigt
+// receives the points it has room for.
+std::string Schnittzeile(const Schnittergebnis& e, Punktliste* gezeigt) {
     std::string z = " ";
     bool voll = false;
     for (const Kurvenpunkt& p : e.punkte.punkte) {
         std::string s = Punkteintrag(p);
         s[0] = 'S';
         if ((voll = Hinzufuegen(z, s, true))) break;
+        if (gezeigt) gezeigt->punkte.push_back(p);
     }
     if (!voll && e.punkte.abgeschnitten) z += "...";
+    if (gezeigt) gezeigt->abgeschnitten = z.ends_with("...");
     return z;
+}
+
+} // namespace
+
+std::string Schnittzeile(const Schnittergebnis& e) {
+    return Schnittzeile(e, nullptr);
+}
+
+Punktliste Schnittzeilenpunkte(const Schnittergebnis& e) {
+    Punktliste l;
+    Schnittzeile(e, &l);
+    return l;
 }
 
 namespace {

@@ -49,6 +49,8 @@ std::string Ergebniszeile(const Punktliste& l, bool rueckwaerts);
 // The entries line of the intersections of f and g, " S(-1|1) S(2|4) ", cut
 // with "..." as every result line.
 std::string Schnittzeile(const Schnittergebnis& e);
+// The intersections that line shows, abgeschnitten when it ends in "...".
+Punktliste Schnittzeilenpunkte(const Schnittergebnis& e);
 
 // Line 0: the x range in ascending order and, for a family (of f, or with
 // gMitA of g), the current a.

@@ -85,9 +85,11 @@ void Disktext::StarteExakt() {
     exakt_.meldung = "Exakte Werte werden berechnet ...";
     exaktLaeuft_ = true;
     const unsigned nummer = exaktnummer_;
+    std::optional<Punktliste> schnitt;
+    if (bericht_.schnitt) schnitt = Schnittzeilenpunkte(*bericht_.schnitt);
     exaktlauf_ = std::jthread([this, nummer, daten = daten_, koord = koord_, p = p_, a = a_,
-                               e = bericht_.ergebnis,
-                               analyse = bericht_.analyse](std::stop_token stop) {
+                               e = bericht_.ergebnis, analyse = bericht_.analyse,
+                               schnitt = std::move(schnitt)](std::stop_token stop) {
         auto neu = std::make_shared<Exaktanzeige>();
         std::optional<Kurvenanalyse> an = analyse;
         if (!an) an = AnalysiereKurve(daten, koord, p, a, e);
@@ -95,8 +97,8 @@ void Disktext::StarteExakt() {
         if (!r) {
             neu->meldung = exakt::Ladefehler();
         } else if (an) {
-            neu->werte =
-                BerechneExakt(*r, daten, koord, a, e, *an, exakt::Standardbudget, stop, &neu->weg);
+            neu->werte = BerechneExakt(*r, daten, koord, a, e, *an, exakt::Standardbudget, stop,
+                                       &neu->weg, schnitt ? &*schnitt : nullptr);
         }
         if (r && EnthaeltA(daten.f.get()) && !stop.stop_requested()) {
             const auto zeilen = Scharzeilentexte(BerechneSchar(*r, daten, koord, p, Scharbudget, stop));

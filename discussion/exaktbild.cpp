@@ -62,18 +62,19 @@ struct Zeile {
 };
 
 std::vector<Zeile> Zeilen(const ExakteWerte& w) {
-    std::vector<Zeile> z(Exaktzeilen);
-    for (int i = 0; i < Exaktzeilen; ++i) {
-        z[i].stuecke.push_back({Utf8NachCp1252(Exaktnamen[i]) + ":", nullptr});
-        for (const Exakteintrag& e : w.zeilen[i]) {
-            z[i].stuecke.push_back({" ", nullptr});
-            for (Stueck& s : Stuecke(e)) z[i].stuecke.push_back(std::move(s));
+    std::vector<Zeile> z;
+    for (const Exaktzeile& l : Exaktzeilenfolge(w)) {
+        Zeile& neu = z.emplace_back();
+        neu.stuecke.push_back({Utf8NachCp1252(l.name) + ":", nullptr});
+        for (const Exakteintrag& e : *l.eintraege) {
+            neu.stuecke.push_back({" ", nullptr});
+            for (Stueck& s : Stuecke(e)) neu.stuecke.push_back(std::move(s));
         }
-        if (i < 3 && w.abgeschnitten[i]) z[i].stuecke.push_back({" ...", nullptr});
-        for (const Stueck& s : z[i].stuecke) {
+        if (l.abgeschnitten) neu.stuecke.push_back({" ...", nullptr});
+        for (const Stueck& s : neu.stuecke) {
             if (!s.term) continue;
-            z[i].oben = std::max(z[i].oben, Formelsatz::Oben(s.term.get()));
-            z[i].unten = std::max(z[i].unten, Formelsatz::Unten(s.term.get()));
+            neu.oben = std::max(neu.oben, Formelsatz::Oben(s.term.get()));
+            neu.unten = std::max(neu.unten, Formelsatz::Unten(s.term.get()));
         }
     }
     return z;

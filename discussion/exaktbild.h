@@ -1,7 +1,7 @@
 // The exact section of the discussion view below the report: the heading and
-// the six lines, every exact value typeset as the formula views set terms
-// (roots, fractions, pi, powers), a decimal behind "~". On the report's grid
-// of text lines, so that it scrolls with the report.
+// the six lines (seven with g), every exact value typeset as the formula views
+// set terms (roots, fractions, pi, powers), a decimal behind "~". On the
+// report's grid of text lines, so that it scrolls with the report.
 #pragma once
 
 #include "analyse/exaktewerte.h"
@@ -31,7 +31,7 @@ int Exaktbreite(const Exaktanzeige& a, Zeichenflaeche& mess, int zeilenhoehe);
 void ZeichneExakt(Zeichenflaeche& flaeche, Zeichenflaeche& mess, const Exaktanzeige& a,
                   int zeilenhoehe, int x, int zeile);
 // The section as text lines (UTF-8) for copies and exports: an empty line,
-// "Exakte Werte", an empty line and the six lines, then the same for
+// "Exakte Werte", an empty line and its lines, then the same for
 // "Rechenweg" and its steps, and for "Schar in a" and its lines; or the message.
 std::string ExaktAlsText(const Exaktanzeige& a);
 

@@ -4,6 +4,7 @@
 #include "analyse/exaktewerte.h"
 #include "analyse/kurvenanalyse.h"
 #include "analyse/suche.h"
+#include "analyse/schnitt.h"
 #include "discussion/bericht.h"
 #include "model/ableitungen.h"
 #include "term/auswerten.h"
@@ -24,6 +25,7 @@ struct Lauf {
     double a = 0;
     Diskussionsergebnis e;
     Kurvenanalyse an;
+    std::optional<Punktliste> schnitt; // with g, as the report's line shows them
 };
 
 Lauf Diskussion(const std::string& f, double a = 0) {
@@ -39,9 +41,33 @@ Lauf Diskussion(const std::string& f, double a = 0) {
     return l;
 }
 
-std::array<std::string, Exaktzeilen> Exakt(exakt::Rechner& r, const Lauf& l, Rechenweg* weg = nullptr) {
-    return Exaktzeilentexte(
-        BerechneExakt(r, l.daten, l.k, l.a, l.e, l.an, exakt::Standardbudget, {}, weg));
+// f and g on the window k: the search on f and the intersections on f - g.
+Lauf Diskussion(const std::string& f, const std::string& g, double a = 0, Koordinaten k = {}) {
+    Lauf l;
+    l.daten.termtext = f;
+    l.daten.f = test::T(f);
+    BerechneAbleitungen(l.daten);
+    SetzeG(l.daten, g, test::T(g));
+    l.k = k;
+    l.a = a;
+    test::Statusprotokoll status;
+    KeinAbbruch nie;
+    l.e = Diskutiere({l.daten.f.get(), l.daten.f1.get(), l.daten.f2.get()}, l.k, 1, a, Punkteintrag,
+                     status, nie);
+    l.an = AnalysiereKurve(l.daten, l.k, 1, a, l.e).value();
+    l.schnitt = Schnittzeilenpunkte(Schnittpunkte(*l.daten.f, *test::T(g), l.k, 1, a, status, nie));
+    return l;
+}
+
+std::vector<std::string> Exakt(exakt::Rechner& r, const Lauf& l, Rechenweg* weg = nullptr) {
+    return Exaktzeilentexte(BerechneExakt(r, l.daten, l.k, l.a, l.e, l.an, exakt::Standardbudget, {},
+                                          weg, l.schnitt ? &*l.schnitt : nullptr));
+}
+
+// The intersections' line, the fourth with g.
+std::string Schnittzeile(exakt::Rechner& r, const Lauf& l, Rechenweg* weg = nullptr) {
+    const std::vector<std::string> z = Exakt(r, l, weg);
+    return z.size() == Exaktzeilen + 1 ? z[3] : "keine Zeile";
 }
 
 exakt::Rechner& Giac() {
@@ -216,6 +242,98 @@ TEST(ExakteWerte, BudgetUndEscape) {
     taste.join();
     EXPECT_EQ(w.ende, exakt::Ende::Abgebrochen);
     EXPECT_EQ(Exaktzeilentexte(w)[0], "Nullstellen: N(\u2248-1.732|0) N(\u22480|0) N(\u22481.732|0)");
+}
+
+// Intersections derived by hand: f = g solved, each point confirmed by the
+// search on f - g; y = f(x).
+TEST(ExakteWerte, Schnittpunkte) {
+    struct Fall {
+        const char *f, *g;
+        double a;
+        const char* zeile;
+    } faelle[] = {
+        {"x^2", "x+2", 0, "S(-1|1) S(2|4)"},
+        {"x^2-2", "4-x^2", 0, "S(-sqrt(3)|1) S(sqrt(3)|1)"},
+        {"x^3", "x", 0, "S(-1|-1) S(0|0) S(1|1)"},
+        // The tangent at (1|1) touches: f - g = (x-1)^2, one point.
+        {"x^2", "2x-1", 0, "S(1|1)"},
+        // pi/4 + k*pi inside -10..10: k = -3 .. 2.
+        {"sin(x)", "cos(x)", 0,
+         "S(-11*pi/4|-sqrt(2)/2) S(-7*pi/4|sqrt(2)/2) S(-3*pi/4|-sqrt(2)/2) S(pi/4|sqrt(2)/2) "
+         "S(5*pi/4|-sqrt(2)/2) S(9*pi/4|sqrt(2)/2)"},
+        // No point at the pole.
+        {"1/x", "x", 0, "S(-1|-1) S(1|1)"},
+        {"x^2", "a*x", 2, "S(0|0) S(2|4)"},
+        // x = 1 solves x + 1 = 2, but f is undefined there.
+        {"(x^2-1)/(x-1)", "2", 0, ""},
+        // The solutions need LambertW: the search's decimals stay.
+        {"e^x", "x+2", 0, "S(\u2248-1.841|\u22480.159) S(\u22481.146|\u22483.146)"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.f) + " ; " + fall.g);
+        const std::string soll = std::string("Schnittpunkte von f und g:") + (*fall.zeile ? " " : "") + fall.zeile;
+        EXPECT_EQ(Schnittzeile(Giac(), Diskussion(fall.f, fall.g, fall.a)), soll);
+    }
+    // Giac's written form; the values by hand: x = (1 -+ sqrt(5))/2, y = x + 1.
+    const Lauf l = Diskussion("x^2", "x+1");
+    const ExakteWerte w =
+        BerechneExakt(Giac(), l.daten, l.k, 0, l.e, l.an, exakt::Standardbudget, {}, nullptr, &*l.schnitt);
+    ASSERT_TRUE(w.schnitt);
+    ASSERT_EQ(w.schnitt->size(), 2u);
+    for (int n = 0; n < 2; ++n) {
+        const Exakteintrag& s = (*w.schnitt)[n];
+        ASSERT_TRUE(s.werte[0].exakt && s.werte[1].exakt) << Eintragstext(s);
+        const double x = (1 + (n ? 1 : -1) * std::sqrt(5.0)) / 2;
+        EXPECT_NEAR(Auswerten(*ParseTerm(s.werte[0].text), 0, 0), x, 1E-12);
+        EXPECT_NEAR(Auswerten(*ParseTerm(s.werte[1].text), 0, 0), x + 1, 1E-12);
+    }
+    // Without g the six lines stay as they are.
+    EXPECT_EQ(Exakt(Giac(), Diskussion("x^2")).size(), std::size_t(Exaktzeilen));
+}
+
+TEST(ExakteWerte, SchnittpunkteImRechenweg) {
+    Rechenweg weg;
+    Schnittzeile(Giac(), Diskussion("x^2", "x+2"), &weg);
+    const std::vector<std::string> soll = {"Schnittpunkte von f und g", "f(x)=g(x)", "(x-2)*(x+1)=0",
+                                           "x1=-1 ; x2=2", "f(-1)=1 \u21d2 S(-1|1)", "f(2)=4 \u21d2 S(2|4)"};
+    ASSERT_GE(weg.size(), soll.size());
+    EXPECT_EQ(std::vector<std::string>(weg.end() - soll.size(), weg.end()), soll);
+    Schnittzeile(Giac(), Diskussion("x^2", "2x-1"), &weg);
+    EXPECT_EQ(weg.back(), "f(1)=1 \u21d2 S(1|1) (Ber\u00fchrpunkt)");
+}
+
+// The intersections of x^2 and x+2 as a slipping engine might give them.
+TEST(ExakteWerte, SchnittpunkteAbgleichVerweigert) {
+    const Lauf l = Diskussion("x^2", "x+2");
+    const std::string dezimal = "Schnittpunkte von f und g: S(\u2248-1|\u22481) S(\u22482|\u22484)";
+    struct Fall {
+        const char* name;
+        exakt::Antwort antwort;
+        std::string soll;
+    } faelle[] = {
+        {"eine Loesung zu wenig", {exakt::Status::Ok, {"2"}}, dezimal},
+        {"eine zu viel", {exakt::Status::Ok, {"-1", "0", "2"}}, dezimal},
+        {"knapp daneben", {exakt::Status::Ok, {"-1", "2.002"}}, dezimal},
+        {"keine geschlossene Form", {exakt::Status::KeineForm, {}}, dezimal},
+        {"Fehler", {exakt::Status::Fehler, {}}, dezimal},
+        {"richtiges x, kein y", {exakt::Status::Ok, {"-1", "2"}},
+         "Schnittpunkte von f und g: S(-1|\u22481) S(2|\u22484)"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Attrappe r;
+        // Only f - g; f, f´ and f´´ get no answer.
+        r.loese = [&](const Knoten& g) {
+            return g.Art == Knotenart::Minus ? fall.antwort : exakt::Antwort{};
+        };
+        EXPECT_EQ(Schnittzeile(r, l), fall.soll);
+    }
+    // A line the report cut keeps its decimals and its dots.
+    Lauf voll = Diskussion("sin(x)", "cos(x)", 0, {-200, 200, 10, -10, 20, 2});
+    ASSERT_TRUE(voll.schnitt && voll.schnitt->abgeschnitten);
+    const std::string z = Schnittzeile(Giac(), voll);
+    EXPECT_EQ(z.substr(z.size() - 4), " ...");
+    EXPECT_EQ(z.find("pi"), std::string::npos) << z;
 }
 
 } // namespace
