@@ -209,6 +209,8 @@ private:
         if (!schnitt_ || !w_.schnitt || !g_ || w_.schnittAbgeschnitten) return;
         const Term d = Zweistellig(Knotenart::Minus, KopiereTerm(f_.get()), KopiereTerm(g_.get()));
         auto kandidaten = Loesungen(r_, *d, von_, bis_, dx_, false);
+        // As the search, no point where f or g is undefined, should the engine
+        // have cancelled a common factor.
         if (kandidaten)
             std::erase_if(*kandidaten, [&](const Kandidat& c) {
                 return Auswerten(*f_, c.x, 0) == undefiniert ||

@@ -2,9 +2,10 @@
 // the search and the analysis find their points, the engine its exact values.
 // Besides the sanitizers it checks that every exact value the pass keeps reads
 // back as a term whose value, by the program's evaluator, agrees with Giac's
-// own at 30 digits.
+// own at 30 digits. An input "f;g" also takes the intersections of f and g.
 #include "analyse/exaktewerte.h"
 #include "analyse/kurvenanalyse.h"
+#include "analyse/schnitt.h"
 #include "analyse/suche.h"
 #include "model/ableitungen.h"
 #include "term/auswerten.h"
@@ -47,9 +48,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > MaxTermLaenge) return 0;
     exakt::Rechner* r = exakt::GiacRechner();
     if (!r) __builtin_trap(); // the fuzzer runs beside the engine it was built with
+    const std::string eingabe(reinterpret_cast<const char*>(data), size);
+    const std::size_t trenner = eingabe.find(';');
     Funktionsdaten daten;
-    daten.f = GeteilterTerm(ParseTerm(std::string(reinterpret_cast<const char*>(data), size)));
+    daten.f = GeteilterTerm(ParseTerm(eingabe.substr(0, trenner)));
     if (!daten.f) return 0;
+    if (trenner != std::string::npos) {
+        GeteilterTerm g(ParseTerm(eingabe.substr(trenner + 1)));
+        if (!g) return 0;
+        SetzeG(daten, eingabe.substr(trenner + 1), std::move(g));
+    }
     BerechneAbleitungen(daten);
     const Koordinaten k;
     const double a = 0.5;
@@ -59,12 +67,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Diskutiere({daten.f.get(), daten.f1.get(), daten.f2.get()}, k, 10, a, Eintrag, still, nie);
     const auto an = AnalysiereKurve(daten, k, 10, a, e);
     if (!an) return 0;
-    const ExakteWerte w =
-        BerechneExakt(*r, daten, k, a, e, *an, std::chrono::milliseconds(300), {});
+    std::optional<Punktliste> schnitt;
+    if (const Zusatzfunktion* g = FunktionG(daten))
+        schnitt = Schnittpunkte(*daten.f, *g->baum, k, 10, a, still, nie).punkte;
+    const ExakteWerte w = BerechneExakt(*r, daten, k, a, e, *an, std::chrono::milliseconds(300), {},
+                                        nullptr, schnitt ? &*schnitt : nullptr);
     // The values are checked outside the budget: a slow check is no finding.
     r->Freigeben();
     for (const auto& zeile : w.zeilen)
         for (const Exakteintrag& eintrag : zeile)
+            for (const Exaktwert& wert : eintrag.werte)
+                if (wert.exakt) Pruefe(*r, wert.text);
+    if (w.schnitt)
+        for (const Exakteintrag& eintrag : *w.schnitt)
             for (const Exaktwert& wert : eintrag.werte)
                 if (wert.exakt) Pruefe(*r, wert.text);
     (void)Exaktzeilentexte(w);

@@ -163,5 +163,21 @@ TEST(CliDiskussion, ExakteWerte) {
     EXPECT_EQ(weg.ausgabe.find("Exakte Werte"), std::string::npos);
 }
 
+// With --g the intersections get their exact line after the inflection points
+// and their step after the others; without --exakt the report stays as it is.
+TEST(CliDiskussion, ExakteSchnittpunkte) {
+    const Lauf bericht = StarteCli({"diskussion", "x^2", "--g", "x+2"});
+    const Lauf exakt = StarteCli({"diskussion", "x^2", "--g", "x+2", "--exakt", "--rechenweg"});
+    ASSERT_EQ(exakt.exitCode, 0) << exakt.fehler;
+    ASSERT_EQ(exakt.ausgabe.rfind(bericht.ausgabe, 0), 0u) << exakt.ausgabe;
+    EXPECT_NE(exakt.ausgabe.find("\nWendestellen:\nSchnittpunkte von f und g: S(-1|1) S(2|4)\n"
+                                 "y-Achse: Sy(0|0)\n"),
+              std::string::npos)
+        << exakt.ausgabe;
+    const std::string weg = "\n\nSchnittpunkte von f und g\nf(x)=g(x)\n(x-2)*(x+1)=0\n"
+                            "x1=-1 ; x2=2\nf(-1)=1 ⇒ S(-1|1)\nf(2)=4 ⇒ S(2|4)\n";
+    EXPECT_EQ(exakt.ausgabe.substr(exakt.ausgabe.size() - weg.size()), weg);
+}
+
 } // namespace
 } // namespace kurvilo::test

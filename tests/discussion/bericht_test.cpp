@@ -408,6 +408,23 @@ TEST(Exaktbild, ZeilenDesAbschnitts) {
     EXPECT_FALSE(bild.Linien().empty()); // the bar and the root sign
     EXPECT_EQ(ExaktAlsText(a).substr(0, 48), "\nExakte Werte\n\nNullstellen: N(sqrt(3)/3|0) N(\u2248");
 
+    // With g the intersections follow the inflection points, as in the report.
+    a.werte->schnitt = {{Eintragsform::Punkt, "S", {{"pi/4", true}, {"sqrt(2)/2", true}}, ""}};
+    EXPECT_EQ(Exakthoehe(a), 3 + 3 + 2 + 3 + 3);
+    Aufzeichnung mitG(Schrift::Fest(8, 16));
+    ZeichneExakt(mitG, mitG, a, 16, 0, 0);
+    const auto stehtMitG = [&](const std::string& text, int y) {
+        for (const Textsatz& t : mitG.Texte())
+            if (t.text == text) return t.y == y;
+        return false;
+    };
+    EXPECT_TRUE(stehtMitG("Wendestellen:", 7 * 16));
+    EXPECT_TRUE(stehtMitG("Schnittpunkte von f und g:", 9 * 16));
+    EXPECT_TRUE(stehtMitG("y-Achse:", 11 * 16));
+    EXPECT_TRUE(stehtMitG("Asymptoten:", 13 * 16));
+    EXPECT_NE(ExaktAlsText(a).find("\nWendestellen:\nSchnittpunkte von f und g: S(pi/4|sqrt(2)/2)\ny-Achse:\n"),
+              std::string::npos);
+
     // While the engine works only the message shows, after an empty line.
     const Exaktanzeige warten{std::nullopt, {}, "Exakte Werte werden berechnet ..."};
     EXPECT_EQ(Exakthoehe(warten), 2);

@@ -300,6 +300,24 @@ TEST_F(DiskussionsansichtTest, ExakteWerteUnterDemBericht) {
     EXPECT_NE(text.Exakt().werte->ende, exakt::Ende::Budget);
 }
 
+// With g the intersections are exact too, in the section, its height and the copy.
+TEST_F(DiskussionsansichtTest, ExakteSchnittpunkte) {
+    Funktionsdaten d = Funktion("x^2", "2*x", "2");
+    SetzeG(d, "x+2", ParseTerm("x+2"));
+    auto fenster = Zeige(d);
+    Disktext& text = fenster->Text();
+    const int ohne = text.Bereich().vertikal;
+    text.SetzeExakt(true);
+    text.WarteAufExakt();
+    ASSERT_TRUE(text.Exakt().werte);
+    EXPECT_EQ(Exaktzeilentexte(*text.Exakt().werte)[3], "Schnittpunkte von f und g: S(-1|1) S(2|4)");
+    EXPECT_EQ(text.Bereich().vertikal, ohne + Exakthoehe(text.Exakt()));
+    const std::string kopie = ExaktAlsText(text.Exakt());
+    EXPECT_NE(kopie.find("\nSchnittpunkte von f und g\nf(x)=g(x)\n(x-2)*(x+1)=0\nx1=-1 ; x2=2\n"),
+              std::string::npos)
+        << kopie;
+}
+
 // A term with a adds the family's section after the steps, in the height and the copy.
 TEST_F(DiskussionsansichtTest, ScharInA) {
     auto fenster = Zeige(Funktion("a*x^2+x", "2*a*x+1", "2*a"));
