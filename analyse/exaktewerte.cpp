@@ -15,10 +15,8 @@ const std::array<const char*, Exaktzeilen> Exaktnamen = {
     "Nullstellen", "Extrema", "Wendestellen", "y-Achse", "L\u00fccken und Pole", "Asymptoten"};
 
 namespace {
-constexpr const char* Schnittname = "Schnittpunkte von f und g";
-}
 
-namespace {
+constexpr const char* Schnittname = "Schnittpunkte von f und g";
 
 using exakt::Rechner;
 using exakt::Status;
@@ -206,7 +204,7 @@ private:
     // The intersections: the solutions of f = g where both are defined must
     // pair one to one with the search's points on f - g, a touch included.
     void Schnitte() {
-        if (!schnitt_ || !w_.schnitt || !g_ || w_.schnittAbgeschnitten) return;
+        if (!schnitt_ || !g_ || w_.schnittAbgeschnitten) return;
         const Term d = Zweistellig(Knotenart::Minus, KopiereTerm(f_.get()), KopiereTerm(g_.get()));
         auto kandidaten = Loesungen(r_, *d, von_, bis_, dx_, false);
         // As the search, no point where f or g is undefined, should the engine

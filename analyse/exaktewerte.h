@@ -64,8 +64,9 @@ struct Exaktzeile {
 // the intersections, y-intercept, gaps and poles, asymptotes.
 std::vector<Exaktzeile> Exaktzeilenfolge(const ExakteWerte& w);
 
-// The steps to the result for zeros, extrema and inflection points, as text
-// lines (UTF-8), empty when the engine is missing or found nothing exact.
+// The steps to the result for zeros, extrema, inflection points and with g
+// the intersections, as text lines (UTF-8), empty when the engine is missing
+// or found nothing exact.
 using Rechenweg = std::vector<std::string>;
 
 // Every entry with its decimal, as the report writes it (what is shown when
