@@ -60,6 +60,8 @@ const Schluessel Schluesseltabelle[] = {
      [](Sitzung& s) -> bool& { return s.darstellung.asymptoten; }},
     {"exakteWerte", A::Wahr, nullptr, nullptr, nullptr,
      [](Sitzung& s) -> bool& { return s.darstellung.exakteWerte; }},
+    {"ortskurven", A::Wahr, nullptr, nullptr, nullptr,
+     [](Sitzung& s) -> bool& { return s.darstellung.ortskurven; }},
     {"untereGrenze", A::Zahl, [](Sitzung& s) -> double& { return s.integralgrenzen.untereGrenze; }},
     {"obereGrenze", A::Zahl, [](Sitzung& s) -> double& { return s.integralgrenzen.obereGrenze; }},
     {"ansicht", A::Ansicht},

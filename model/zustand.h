@@ -97,6 +97,7 @@ struct Darstellung {
     bool legende = false;       // a box naming every drawn curve
     bool asymptoten = false;    // the asymptotes of the discussion, dashed
     bool exakteWerte = true;    // the discussion's exact section, where the engine is installed
+    bool ortskurven = false;    // the Ortskurven of a family's points, dashed
     // The tangent and the normal of the tangent dialog, until f changes; not in the session.
     std::vector<Zusatzgerade> geraden;
 };

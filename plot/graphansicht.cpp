@@ -6,6 +6,7 @@
 #include "plot/malfeinbild.h"
 #include "plot/graphbild.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -34,7 +35,7 @@ bool Graphansicht::Abbruch::EscapeGedrueckt() {
 
 Graphansicht::Graphansicht(QWidget* eltern, const Funktionsdaten& F, const Koordinaten& K,
                            const Optionen& O, Statusausgabe& S)
-    : QWidget(eltern), abbruch_(*this), g_(F, K, O, S, abbruch_, *this) {
+    : QWidget(eltern), abbruch_(*this), g_(F, K, O, S, abbruch_, *this), status_(S) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -49,10 +50,39 @@ void Graphansicht::SetzeA(double a) {
 void Graphansicht::SetzeDarstellung(const Darstellung& d) {
     const Darstellung& alt = g_.Ansicht();
     if (alt.farbigeKurven == d.farbigeKurven && alt.legende == d.legende &&
-        alt.asymptoten == d.asymptoten && alt.geraden == d.geraden)
+        alt.asymptoten == d.asymptoten && alt.ortskurven == d.ortskurven &&
+        alt.geraden == d.geraden)
         return;
     g_.SetzeDarstellung(d);
+    if (d.ortskurven && !g_.Ortskurven() && !ortskurvenLaufen_) StarteOrtskurven();
     AllesNeuZeichnen();
+}
+
+// The function and the family of a view stay as it was opened: what the
+// worker brings back serves the view's whole life.
+void Graphansicht::StarteOrtskurven() {
+    const Funktionsdaten& daten = g_.Funktion();
+    if (!EnthaeltA(daten.f.get())) return;
+    ortskurvenLaufen_ = true;
+    ortskurvenlauf_ = std::jthread([this, daten, k = g_.Koord(),
+                                    p = Suchgenauigkeit(g_.Opt().Zeichengenauigkeit)](
+                                       std::stop_token stop) {
+        auto bild = std::make_shared<const Ortskurvenbild>(BerechneOrtskurven(daten, k, p, stop));
+        QMetaObject::invokeMethod(
+            this,
+            [this, bild] {
+                ortskurvenLaufen_ = false;
+                g_.SetzeOrtskurven(bild);
+                if (g_.Ansicht().ortskurven) AllesNeuZeichnen();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void Graphansicht::WarteAufOrtskurven() {
+    if (!ortskurvenLaufen_ || !ortskurvenlauf_.joinable()) return;
+    ortskurvenlauf_.join();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 bool Graphansicht::ZoomZurueck() {
@@ -130,6 +160,7 @@ void Graphansicht::ZeichneBild() {
     }
     zeichnet_ = false;
     g_.BildFertig();
+    if (ortskurvenLaufen_ && g_.Ansicht().ortskurven) status_.ZeigeStatus("Berechne Ortskurven");
     update();
     if (veraltet_ || g_.Breite() != width() || g_.Hoehe() != height()) {
         veraltet_ = true;
@@ -229,6 +260,12 @@ void Graphansicht::keyPressEvent(QKeyEvent* e) {
     const auto mod = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const int zehntelX = std::max(1, g_.Breite() / 10), zehntelY = std::max(1, g_.Hoehe() / 10);
     switch (e->key()) {
+    case Qt::Key_Escape:
+        if (ortskurvenLaufen_)
+            ortskurvenlauf_.request_stop();
+        else
+            QWidget::keyPressEvent(e);
+        return;
     case Qt::Key_Backspace:
         if (mod == Qt::NoModifier) g_.ZoomZurueck();
         return;

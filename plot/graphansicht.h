@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <thread>
+
 namespace kurvilo {
 
 class LangeArbeit;
@@ -22,7 +24,12 @@ public:
 
     void SetzeA(double a);
     // Colours, legend, asymptotes: the picture is traced again when they change.
+    // "Ortskurven zeigen" on for the first time starts their computation on a
+    // worker thread (Escape cancels it); the picture has them once it is back.
     void SetzeDarstellung(const Darstellung& d);
+    bool OrtskurvenLaufen() const { return ortskurvenLaufen_; }
+    // Waits for a running computation of the Ortskurven and takes its result.
+    void WarteAufOrtskurven();
     // The menu's navigation: Zoom zurück, Zoom vor, Ursprünglicher Ausschnitt.
     bool ZoomZurueck();
     bool ZoomVor();
@@ -73,6 +80,7 @@ private:
 
     void Vormerken();
     void ZeichneBild();
+    void StarteOrtskurven();
     void Groesse(int breite, int hoehe);
 
     Abbruch abbruch_;
@@ -88,6 +96,10 @@ private:
     bool verschiebt_ = false;
     QPoint verschiebStart_, verschiebung_;
     int radRest_ = 0; // wheel movement short of a notch
+    Statusausgabe& status_;
+    bool ortskurvenLaufen_ = false;
+    // Last, so that it is stopped and joined before the rest goes.
+    std::jthread ortskurvenlauf_;
 };
 
 } // namespace kurvilo

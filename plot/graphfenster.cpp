@@ -124,6 +124,7 @@ void Graphfenster::Zeichnen(Zeichenflaeche& dc, const Rechteck16& rechteck) {
     ZeichneKoordinatensystem(dc);
     ZeichneKurven(dc, rechteck.links, rechteck.rechts);
     if (darstellung_.asymptoten) ZeichneAsymptoten(dc);
+    if (darstellung_.ortskurven) ZeichneOrtskurven(dc);
     ZeichneGeraden(dc);
     if (darstellung_.legende) ZeichneLegende(dc, Legende(), breite_);
 }
@@ -155,6 +156,7 @@ void Graphfenster::Zeichnen(Feinbild& bild, const Rechteck16& rechteck) {
     xProPixel_ = x;
     pixelProY_ = y;
     if (darstellung_.asymptoten) ZeichneAsymptoten(bild.Logisch());
+    if (darstellung_.ortskurven) ZeichneOrtskurven(bild.Logisch());
     ZeichneGeraden(bild.Logisch());
     if (darstellung_.legende) ZeichneLegende(bild.Logisch(), Legende(), breite_);
 }

@@ -11,6 +11,7 @@
 #include "plot/flaeche.h"
 #include "plot/graphumgebung.h"
 #include "plot/maus.h"
+#include "plot/ortskurven.h"
 #include "plot/tastatur.h"
 #include "plot/vorausrechnung.h"
 #include "term/knoten.h"
@@ -77,6 +78,11 @@ public:
     void ZeichneAsymptoten(Zeichenflaeche& dc);
     void ZeichneGeraden(Zeichenflaeche& dc);
     const Asymptoten& AsymptotenVonF();
+    // The family's Ortskurven as computed for it (none as constructed); drawn
+    // dashed with "Ortskurven zeigen" from what is set, never computed here.
+    void SetzeOrtskurven(std::shared_ptr<const Ortskurvenbild> bild);
+    const Ortskurvenbild* Ortskurven() const { return ortskurven_.get(); }
+    void ZeichneOrtskurven(Zeichenflaeche& dc);
     // True when the trace was cancelled with Escape.
     bool ZeichneKurve(Zeichenflaeche& dc, int i, const std::vector<int>& stellen, double a);
     double Pixelzeile(int i, double px, double a) const;
@@ -211,6 +217,7 @@ private:
         double a = 0;
         Asymptoten as;
     } asymptoten_;
+    std::shared_ptr<const Ortskurvenbild> ortskurven_;
     Zoomverlauf verlauf_;
     bool schattiert_ = false; // an area is shaded on the window's picture
     double feinheit_ = 1;

@@ -63,6 +63,29 @@ void Strichelflaeche::LineTo(int x, int y) {
     unten_.MoveTo(x, y);
 }
 
+// Liang-Barsky.
+bool Beschnitten(double& x0, double& y0, double& x1, double& y1, double w, double h) {
+    double t0 = 0, t1 = 1;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {x0, w - x0, y0, h - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    const double ax = x0, ay = y0;
+    x0 = ax + t0 * dx, y0 = ay + t0 * dy;
+    x1 = ax + t1 * dx, y1 = ay + t1 * dy;
+    return true;
+}
+
 void ZeichneLegende(Zeichenflaeche& dc, const std::vector<Legendeneintrag>& eintraege, int breite) {
     if (eintraege.empty()) return;
     const int zeile = std::max(dc.GetTextMetrics().hoehe, 4);

@@ -63,6 +63,10 @@ private:
     double phase_ = 0; // how far into the pattern the current position is
 };
 
+// The line from (x0, y0) to (x1, y1) in pixels, cut to the rectangle
+// 0..w x 0..h; false when nothing of it lies inside.
+bool Beschnitten(double& x0, double& y0, double& x1, double& y1, double w, double h);
+
 // A white box in the top right corner of a breite-wide client, one row per
 // entry: a piece of line in the curve's pen, then its name.
 void ZeichneLegende(Zeichenflaeche& dc, const std::vector<Legendeneintrag>& eintraege, int breite);

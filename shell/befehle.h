@@ -30,6 +30,7 @@ enum class Befehlsnummer {
     Legende = 512,
     Asymptoten = 513,
     ExakteWerte = 514,
+    Ortskurven = 515,
     Funktionsuebersicht = 901,
     Ueber = 902,
     Hilfe = 903,

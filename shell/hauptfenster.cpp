@@ -113,7 +113,9 @@ const Popup Menue[] = {
       {B::Asymptoten, "&Asymptoten zeigen", "Asymptoten von f gestrichelt zeichnen", true},
       {B::ExakteWerte, "&Exakte Werte",
        "Exakte Werte der Diskussion vom Computeralgebrasystem Giac, von der Suche gepr\xFC" "ft",
-       true}}},
+       true},
+      {B::Ortskurven, "&Ortskurven zeigen",
+       "Ortskurven der Hoch-, Tief- und Wendepunkte der Schar gestrichelt zeichnen", true}}},
     {"&Kopieren",
      {{B::KopiereGraph, "&Graph", "Graph -> Zwischenablage"},
       {},
@@ -218,6 +220,7 @@ void Hauptfenster::Navigationspunkte() {
     Punkt(B::Legende)->setChecked(d.legende);
     Punkt(B::Asymptoten)->setChecked(d.asymptoten);
     Punkt(B::ExakteWerte)->setChecked(d.exakteWerte);
+    Punkt(B::Ortskurven)->setChecked(d.ortskurven);
 }
 
 void Hauptfenster::Navigation(Befehlsnummer befehl) {
@@ -234,6 +237,7 @@ void Hauptfenster::Umschalten(Befehlsnummer befehl) {
     if (befehl == B::Legende) d.legende = !d.legende;
     if (befehl == B::Asymptoten) d.asymptoten = !d.asymptoten;
     if (befehl == B::ExakteWerte) d.exakteWerte = !d.exakteWerte;
+    if (befehl == B::Ortskurven) d.ortskurven = !d.ortskurven;
     Navigationspunkte();
     if (ansicht_) ansicht_->SetzeDarstellung(d);
 }
@@ -350,7 +354,8 @@ void Hauptfenster::Befehl(int nummer, int parameter) {
     case B::FarbigeKurven:
     case B::Legende:
     case B::Asymptoten:
-    case B::ExakteWerte: Umschalten(befehl); break;
+    case B::ExakteWerte:
+    case B::Ortskurven: Umschalten(befehl); break;
     case B::Funktionsuebersicht: Funktionsuebersicht(); break;
     case B::Ueber: Ueber(); break;
     case B::Hilfe: OeffneHilfe(); break;

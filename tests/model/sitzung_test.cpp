@@ -26,7 +26,7 @@ Sitzung Voll() {
     s.a = 1.5;
     s.koordinaten = {-4.25, 6, 12.5, -0.1, 0.5, 2.5};
     s.optionen = {0, 1, 1, 13};
-    s.darstellung = {true, true, true};
+    s.darstellung = {true, true, true, false, true};
     s.integralgrenzen = {-4, 5.75};
     s.verlauf = {"a*x^2-1/3", "sin(x)", "sqrt(x)+0.1"};
     s.ansicht = Modus::Diskussion;
@@ -56,6 +56,8 @@ TEST(Sitzung, JedesFeldKommtZurueck) {
               (std::array{0, 1, 1}));
     EXPECT_EQ(r.optionen.Zeichengenauigkeit, 13);
     EXPECT_TRUE(r.darstellung.farbigeKurven && r.darstellung.legende && r.darstellung.asymptoten);
+    EXPECT_FALSE(r.darstellung.exakteWerte);
+    EXPECT_TRUE(r.darstellung.ortskurven);
     EXPECT_EQ(r.integralgrenzen.untereGrenze, -4);
     EXPECT_EQ(r.integralgrenzen.obereGrenze, 5.75);
     EXPECT_EQ(r.verlauf, s.verlauf);
@@ -112,6 +114,7 @@ TEST(Sitzung, FehlendeSchluesselBehaltenVorgabenUnbekannteZaehlenNicht) {
     EXPECT_EQ(s.koordinaten.xlinks, vorgabe.koordinaten.xlinks);
     EXPECT_EQ(s.optionen.Zeichengenauigkeit, vorgabe.optionen.Zeichengenauigkeit);
     EXPECT_EQ(s.funktion.astep, vorgabe.funktion.astep);
+    EXPECT_FALSE(s.darstellung.ortskurven);
     EXPECT_FALSE(s.a);
     EXPECT_TRUE(s.verlauf.empty());
 }

@@ -1,4 +1,5 @@
 #include "hilfen.h"
+#include "model/ableitungen.h"
 #include "plot/graphansicht.h"
 
 #include <QApplication>
@@ -124,6 +125,50 @@ TEST(Graphansicht, EscapeBeimZeichnen) {
     EXPECT_EQ(status.fehler, 1);
     EXPECT_EQ(std::count(status.texte.begin(), status.texte.end(), "Zeichne Funktionsgraph a = 0"),
               0);
+}
+
+// "Ortskurven zeigen" on: the family is computed beside the event loop, never
+// in the paint, and the loci are drawn once they are back; off again, the
+// picture is the one before.
+TEST(Graphansicht, OrtskurvenVomArbeitsfaden) {
+    Statusprotokoll status;
+    Funktionsdaten d;
+    d.f = T("x^3-a*x");
+    BerechneAbleitungen(d);
+    Graphansicht fenster(nullptr, d, Koordinaten{-2, 2, 4, -4, 1, 1}, Optionen{}, status);
+    fenster.resize(400, 300);
+    fenster.show();
+    const auto warte = [&] {
+        QElapsedTimer uhr;
+        uhr.start();
+        do
+            QApplication::processEvents();
+        while (fenster.Veraltet() && uhr.elapsed() < 5000);
+    };
+    warte();
+    const QImage ohne = fenster.Bildpuffer().copy();
+    Darstellung an;
+    an.ortskurven = true;
+    fenster.SetzeDarstellung(an);
+    EXPECT_TRUE(fenster.OrtskurvenLaufen());
+    EXPECT_FALSE(fenster.Rechnung().Ortskurven());
+    fenster.WarteAufOrtskurven();
+    EXPECT_FALSE(fenster.OrtskurvenLaufen());
+    ASSERT_TRUE(fenster.Rechnung().Ortskurven());
+    EXPECT_EQ(fenster.Rechnung().Ortskurven()->linien.size(), 2u); // maxima and minima
+    warte();
+    // y=-2x^3 between x=-1.2 and -0.9, where no member runs: dashes there.
+    int schwarz = 0;
+    for (int c = 80; c <= 110; ++c) {
+        const double x = (c - 200) / 100.0;
+        const int r = static_cast<int>(std::lround(150 + 75 * x * x * x));
+        for (int z = r - 1; z <= r + 1; ++z) schwarz += Schwarz(fenster.Bildpuffer(), c, z);
+    }
+    EXPECT_GE(schwarz, 10);
+    EXPECT_NE(fenster.Bildpuffer(), ohne);
+    fenster.SetzeDarstellung(Darstellung{});
+    warte();
+    EXPECT_EQ(fenster.Bildpuffer(), ohne);
 }
 
 } // namespace

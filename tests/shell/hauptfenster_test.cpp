@@ -145,6 +145,7 @@ TEST_F(Fenster, MenuHasTheTabledItems) {
                                                "&Legende 512",
                                                "&Asymptoten zeigen 513",
                                                "&Exakte Werte 514",
+                                               "&Ortskurven zeigen 515",
                                                "&Kopieren",
                                                "&Graph 301",
                                                "-",

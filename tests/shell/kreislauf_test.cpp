@@ -150,8 +150,9 @@ protected:
         Rad(-QWheelEvent::DefaultDeltasPerStep);
         for (const Befehlsnummer b : {Befehlsnummer::ZoomZurueck, Befehlsnummer::ZoomVor,
                                       Befehlsnummer::FarbigeKurven, Befehlsnummer::Legende,
-                                      Befehlsnummer::Asymptoten, Befehlsnummer::FarbigeKurven,
-                                      Befehlsnummer::Legende, Befehlsnummer::Asymptoten}) {
+                                      Befehlsnummer::Asymptoten, Befehlsnummer::Ortskurven,
+                                      Befehlsnummer::FarbigeKurven, Befehlsnummer::Legende,
+                                      Befehlsnummer::Asymptoten, Befehlsnummer::Ortskurven}) {
             Befehl(b);
             WarteAufGraph();
         }

@@ -1,0 +1,170 @@
+#include "plot/ortskurven.h"
+
+#include "analyse/suche.h"
+#include "exakt/lader.h"
+#include "plot/graphfenster.h"
+#include "plot/kurvenstil.h"
+#include "term/auswerten.h"
+#include "term/parser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace kurvilo {
+namespace {
+
+bool Endlich(double v) {
+    return v != undefiniert && std::isfinite(v);
+}
+
+// "y=-2*x^3" with "x<0" (or "x=1") as one line; nullopt where the term does
+// not read back.
+std::optional<Ortskurvenlinie> Linie(const Ortskurve& k) {
+    Ortskurvenlinie l;
+    const std::string& b = k.bereich;
+    if (!b.empty()) {
+        l.negativ = b == "x<0" || b == "x<=0" || b == "x<>0";
+        l.positiv = b == "x>0" || b == "x>=0" || b == "x<>0";
+        l.null = b == "x<=0" || b == "x>=0";
+    }
+    if (k.gleichung.rfind("x=", 0) == 0) {
+        const Term c = ParseTerm(k.gleichung.substr(2));
+        if (!c) return std::nullopt;
+        l.senkrecht = Auswerten(*c, 0, 0);
+        if (!Endlich(l.senkrecht)) return std::nullopt;
+        return l;
+    }
+    if (k.gleichung.rfind("y=", 0) != 0) return std::nullopt;
+    Term y = ParseTerm(k.gleichung.substr(2));
+    if (!y) return std::nullopt;
+    l.y = std::move(y);
+    return l;
+}
+
+// The members' points of one kind joined from member to member: each point
+// goes on the line whose last point, of the member before, lies nearest.
+std::vector<Ortskurvenlinie> Fallback(const std::vector<Gliedpunkte>& glieder,
+                                      std::optional<Punktart> art) {
+    std::vector<Ortskurvenlinie> fertig;
+    std::vector<Ortskurvenlinie> offen; // ending at the member before
+    for (const Gliedpunkte& g : glieder) {
+        std::vector<Ortskurvenlinie> weiter;
+        for (const Kurvenpunkt& q : g.punkte) {
+            if ((art && q.art != *art) || !Endlich(q.x) || !Endlich(q.y)) continue;
+            auto naechste = offen.end();
+            double abstand = std::numeric_limits<double>::infinity();
+            for (auto o = offen.begin(); o != offen.end(); ++o) {
+                const auto [x, y] = o->punkte.back();
+                const double d = std::hypot(q.x - x, q.y - y);
+                if (d < abstand) abstand = d, naechste = o;
+            }
+            Ortskurvenlinie l;
+            if (naechste != offen.end()) {
+                l = std::move(*naechste);
+                offen.erase(naechste);
+            }
+            l.punkte.emplace_back(q.x, q.y);
+            weiter.push_back(std::move(l));
+        }
+        for (Ortskurvenlinie& o : offen) fertig.push_back(std::move(o));
+        offen = std::move(weiter);
+    }
+    for (Ortskurvenlinie& o : offen) fertig.push_back(std::move(o));
+    // A single point is no line.
+    std::erase_if(fertig, [](const Ortskurvenlinie& l) { return l.punkte.size() < 2; });
+    return fertig;
+}
+
+} // namespace
+
+Ortskurvenbild Ortskurvenlinien(const Scharergebnis& s) {
+    Ortskurvenbild bild;
+    bild.ende = s.ende;
+    constexpr Punktart arten[] = {Punktart::Hochpunkt, Punktart::Tiefpunkt};
+    for (int o = 0; o < Ortskurvenarten; ++o) {
+        const Ortskurvenzeile& zeile = s.ortskurven[o];
+        std::vector<Ortskurvenlinie> linien;
+        bool geschlossen = zeile.geschlossen;
+        for (const Ortskurve& k : zeile.kurven) {
+            if (!geschlossen) break;
+            std::optional<Ortskurvenlinie> l = Linie(k);
+            if (l)
+                linien.push_back(std::move(*l));
+            else
+                geschlossen = false;
+        }
+        if (!geschlossen) {
+            const std::vector<Gliedpunkte>& glieder = s.zeilen[o == 2 ? 2 : 1].glieder;
+            linien = Fallback(glieder, o < 2 ? std::optional(arten[o]) : std::nullopt);
+        }
+        for (Ortskurvenlinie& l : linien) bild.linien.push_back(std::move(l));
+    }
+    return bild;
+}
+
+Ortskurvenbild BerechneOrtskurven(const Funktionsdaten& daten, const Koordinaten& k, int p,
+                                  std::stop_token stop) {
+    if (!daten.f || !daten.f1 || !daten.f2 || !EnthaeltA(daten.f.get())) return {};
+    exakt::Rechner* r = exakt::GiacRechner();
+    Ortskurvenbild bild = Ortskurvenlinien(
+        r ? BerechneSchar(*r, daten, k, p, Scharbudget, stop) : NumerischeSchar(daten, k, p));
+    if (stop.stop_requested()) bild.ende = exakt::Ende::Abgebrochen;
+    return bild;
+}
+
+void Graphfenster::SetzeOrtskurven(std::shared_ptr<const Ortskurvenbild> bild) {
+    ortskurven_ = std::move(bild);
+}
+
+// Each line dashed in the pen of the asymptotes, the pattern running on along
+// it; a term is evaluated at every pixel column of its range, broken where it
+// is undefined and where it leaves the window upward on one side and downward
+// on the other (a pole between two columns).
+void Graphfenster::ZeichneOrtskurven(Zeichenflaeche& dc) {
+    if (!ortskurven_ || breite_ <= 0 || hoehe_ <= 0) return;
+    const Koordinaten& k = koord_;
+    const Stift alt = dc.SelectPen({1, darstellung_.farbigeKurven ? Kurvenfarben[0] : Schwarz, false});
+    const auto punkt = [](Zeichenflaeche& z, bool ziehen, double x, double y) {
+        const int c = static_cast<int>(std::lround(x)), r = static_cast<int>(std::lround(y));
+        ziehen ? z.LineTo(c, r) : z.MoveTo(c, r);
+    };
+    for (const Ortskurvenlinie& l : ortskurven_->linien) {
+        Strichelflaeche strich(dc, Strich, Strichluecke);
+        bool da = false; // (px, py) is the line's last point
+        double px = 0, py = 0;
+        const auto bis = [&](double x, double y) {
+            double x0 = px, y0 = py, x1 = x, y1 = y;
+            const bool pol = (py < 0 && y > hoehe_) || (py > hoehe_ && y < 0);
+            if (da && !pol && Beschnitten(x0, y0, x1, y1, breite_, hoehe_)) {
+                if (x0 != px || y0 != py) punkt(strich, false, x0, y0);
+                punkt(strich, true, x1, y1);
+            } else if (!da && x >= 0 && x <= breite_ && y >= 0 && y <= hoehe_) {
+                punkt(strich, false, x, y);
+            }
+            px = x, py = y, da = true;
+        };
+        if (Endlich(l.senkrecht)) {
+            const double c = (l.senkrecht - k.xlinks) / xProPixel_;
+            bis(c, 0);
+            bis(c, hoehe_);
+            continue;
+        }
+        if (l.y) {
+            for (int c = 0; c <= breite_; ++c) {
+                const double x = c == breite_ ? k.xrechts : k.xlinks + c * xProPixel_;
+                const bool drin = x < 0 ? l.negativ : x > 0 ? l.positiv : l.null;
+                const double y = drin ? Auswerten(*l.y, x, a_) : undefiniert;
+                if (Endlich(y))
+                    bis(c, (k.yoben - y) * pixelProY_);
+                else
+                    da = false;
+            }
+            continue;
+        }
+        for (const auto& [x, y] : l.punkte) bis((x - k.xlinks) / xProPixel_, (k.yoben - y) * pixelProY_);
+    }
+    dc.SelectPen(alt);
+}
+
+} // namespace kurvilo

@@ -1,0 +1,41 @@
+// The Ortskurven of a family as the graph draws them: computed once for the
+// family off the paint path (the engine may take its whole budget), kept, and
+// drawn from what was kept. Window-free.
+#pragma once
+
+#include "analyse/schar.h"
+#include "model/zustand.h"
+#include "term/werte.h"
+
+#include <stop_token>
+#include <utility>
+#include <vector>
+
+namespace kurvilo {
+
+// One piece of an Ortskurve: y as a term in x on the part of the x axis its
+// range names, a vertical line x = c, or (without closed form) a line through
+// the members' points in the order of a.
+struct Ortskurvenlinie {
+    GeteilterTerm y;                  // y = y(x), evaluated by the program's evaluator
+    double senkrecht = undefiniert;   // x = c
+    bool negativ = true, null = true, positiv = true; // where on the x axis it lies
+    std::vector<std::pair<double, double>> punkte;    // the fallback
+};
+
+struct Ortskurvenbild {
+    std::vector<Ortskurvenlinie> linien;
+    exakt::Ende ende = exakt::Ende::Fertig;
+};
+
+// The lines of a computed family: every kind's closed Ortskurven, and for a
+// kind without closed form its members' points joined from member to member,
+// each point to the nearest of the member before.
+Ortskurvenbild Ortskurvenlinien(const Scharergebnis& s);
+
+// The family of daten.f (f´ and f´´ needed) with the engine under its budget,
+// or the members' points only where the engine is missing; stop cancels it.
+Ortskurvenbild BerechneOrtskurven(const Funktionsdaten& daten, const Koordinaten& k, int p,
+                                  std::stop_token stop);
+
+} // namespace kurvilo

@@ -1,0 +1,190 @@
+// The Ortskurven over a family: the lines made of a computed family (terms
+// with their range, vertical lines, and without closed form the members'
+// points joined member to member), the families derived by hand through the
+// real engine, and the picture: dashes on the curve when on, not one record
+// more when off.
+#include "hilfen.h"
+#include "model/ableitungen.h"
+#include "plot/ortskurven.h"
+#include "term/auswerten.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kurvilo::test {
+namespace {
+
+Kurvenpunkt P(Punktart art, double x, double y) {
+    return {art, x, y, 1};
+}
+
+// The values of the lines with a term at x, in ascending order.
+std::vector<double> Werte(const Ortskurvenbild& b, double x) {
+    std::vector<double> v;
+    for (const Ortskurvenlinie& l : b.linien) {
+        if (!l.y || !(x < 0 ? l.negativ : x > 0 ? l.positiv : l.null)) continue;
+        v.push_back(Auswerten(*l.y, x, 0));
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+const Ortskurvenlinie* Fallbacklinie(const Ortskurvenbild& b, std::size_t i) {
+    for (const Ortskurvenlinie& l : b.linien)
+        if (!l.punkte.empty() && i-- == 0) return &l;
+    return nullptr;
+}
+
+using Punkte = std::vector<std::pair<double, double>>;
+
+TEST(Ortskurven, LinienAusDerSchar) {
+    Scharergebnis s;
+    s.ortskurven[0] = {true, {{"y=-2*x^3", "x<0"}, {"x=sqrt(4)", ""}}, {}};
+    // Closed, yet its term does not read back: the members' points instead.
+    s.ortskurven[1] = {true, {{"y=2*(x", "x>=0"}}, {}};
+    // Two minima at a=-2 and a=-1, none at 0, one each at 1 and 2; the
+    // maxima between them are not minima' points.
+    s.zeilen[1].glieder = {
+        {-2, {P(Punktart::Tiefpunkt, -1, 1), P(Punktart::Hochpunkt, 0, 5), P(Punktart::Tiefpunkt, 3, 0)}},
+        {-1, {P(Punktart::Tiefpunkt, 2.5, 0.1), P(Punktart::Tiefpunkt, -0.8, 0.9)}},
+        {0, {P(Punktart::Hochpunkt, 0, 4)}},
+        {1, {P(Punktart::Tiefpunkt, 1, 1), P(Punktart::Tiefpunkt, 4, undefiniert)}},
+        {2, {P(Punktart::Tiefpunkt, 1.2, 1.1)}},
+    };
+    // Inflection points at one member only: no line.
+    s.zeilen[2].glieder = {{-2, {P(Punktart::Wendestelle, 0, 0)}}, {-1, {}}};
+    const Ortskurvenbild b = Ortskurvenlinien(s);
+
+    ASSERT_EQ(b.linien.size(), 5u);
+    const Ortskurvenlinie& y = b.linien[0];
+    ASSERT_TRUE(y.y);
+    EXPECT_TRUE(y.negativ && !y.null && !y.positiv);
+    EXPECT_EQ(Werte(b, -1), std::vector<double>{2});
+    EXPECT_TRUE(Werte(b, 1).empty());
+    EXPECT_EQ(b.linien[1].senkrecht, 2);
+    EXPECT_FALSE(b.linien[1].y);
+    std::vector<Punkte> linien;
+    for (std::size_t i = 0; const Ortskurvenlinie* l = Fallbacklinie(b, i); ++i)
+        linien.push_back(l->punkte);
+    std::sort(linien.begin(), linien.end());
+    EXPECT_EQ(linien, (std::vector<Punkte>{{{-1, 1}, {-0.8, 0.9}}, {{1, 1}, {1.2, 1.1}},
+                                           {{3, 0}, {2.5, 0.1}}}));
+}
+
+Funktionsdaten Schar(const std::string& f) {
+    Funktionsdaten d;
+    d.termtext = f;
+    d.f = T(f);
+    BerechneAbleitungen(d);
+    return d;
+}
+
+// The Ortskurven of the families of the discussion's tests, by hand: at each
+// x the values of every locus that lies there (maxima, minima, inflection
+// points alike).
+TEST(Ortskurven, ScharenVonHand) {
+    const double e = std::exp(1.0);
+    struct Stelle {
+        double x;
+        std::vector<double> y;
+    };
+    struct Fall {
+        const char* f;
+        std::vector<Stelle> stellen;
+    } faelle[] = {
+        {"x^3-a*x", {{-1, {2}}, {1, {-2}}}},
+        {"x^3-a*x^2", {{-2, {4, 16}}, {2, {-16, -4}}}},
+        {"a*x^2+x", {{2, {1}}, {-2, {-1}}}},
+        {"(x-a)*e^x", {{0, {-2, -1}}}},
+        {"x*e^(a*x)", {{1, {1 / (e * e), 1 / e}}, {-1, {-1 / e, -1 / (e * e)}}}},
+        {"a*x^4-x^2", {{1, {-5.0 / 6, -0.5}}, {0, {}}}},
+        {"ln(a*x)/x", {{1, {1, 1.5}}, {-2, {-0.75, -0.5}}}},
+        // Maxima only for a>0, inflection points only for a<0.
+        {"sqrt(a-x)*x", {{2, {2}}, {-4, {-4}}}},
+        // No closed form for the extrema; the inflection points have one.
+        {"e^x-a*x^2", {{0, {1}}}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.f);
+        const Ortskurvenbild b = BerechneOrtskurven(Schar(fall.f), Koordinaten{}, 1, {});
+        ASSERT_EQ(b.ende, exakt::Ende::Fertig);
+        for (const Stelle& s : fall.stellen) {
+            SCOPED_TRACE(s.x);
+            const std::vector<double> w = Werte(b, s.x);
+            ASSERT_EQ(w.size(), s.y.size());
+            for (std::size_t i = 0; i < w.size(); ++i) EXPECT_NEAR(w[i], s.y[i], 1E-9);
+        }
+    }
+    // The fallback: the minima at a=-2 and a=-0.75 joined; the one at 1.75
+    // follows a member without minimum, and the single maximum is no line.
+    const Ortskurvenbild b = BerechneOrtskurven(Schar("e^x-a*x^2"), Koordinaten{}, 1, {});
+    ASSERT_TRUE(Fallbacklinie(b, 0));
+    EXPECT_FALSE(Fallbacklinie(b, 1));
+    const Punkte& p = Fallbacklinie(b, 0)->punkte;
+    const Punkte soll{{-0.204, 0.899}, {-0.433, 0.789}};
+    ASSERT_EQ(p.size(), soll.size());
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        EXPECT_NEAR(p[i].first, soll[i].first, 5E-4);
+        EXPECT_NEAR(p[i].second, soll[i].second, 5E-4);
+    }
+    // A term without a has no family.
+    EXPECT_TRUE(BerechneOrtskurven(Schar("x^2"), Koordinaten{}, 1, {}).linien.empty());
+}
+
+// x^3-a*x in the window -2..2 x -4..4 (100 pixels per unit across, 37.5 down):
+// the maxima's locus y=-2x^3 left of the y axis, and a line through two
+// members' points of the minima.
+TEST(Ortskurven, GestricheltAufDerKurve) {
+    Aufbau s("x^3-a*x");
+    BerechneAbleitungen(s.F);
+    s.K = {-2, 2, 4, -4, 1, 1};
+    Graphfenster& g = s.Oeffne();
+    const Aufzeichnung ohne = Graphbild(g, Schrift::Fest());
+
+    Scharergebnis schar;
+    schar.ortskurven[0] = {true, {{"y=-2*x^3", "x<0"}}, {}};
+    schar.zeilen[1].glieder = {{0, {P(Punktart::Tiefpunkt, 0.5, -1)}},
+                               {1, {P(Punktart::Tiefpunkt, 1.5, 2)}}};
+    g.SetzeOrtskurven(std::make_shared<const Ortskurvenbild>(Ortskurvenlinien(schar)));
+    EXPECT_EQ(Graphbild(g, Schrift::Fest()).AlsText(), ohne.AlsText());
+
+    Darstellung d;
+    d.ortskurven = true;
+    g.SetzeDarstellung(d);
+    const Aufzeichnung mit = Graphbild(g, Schrift::Fest());
+    const auto alle = mit.Linien();
+    const std::size_t n = ohne.Linien().size();
+    ASSERT_GT(alle.size(), n);
+    int aufKurve = 0, aufStrecke = 0;
+    for (std::size_t i = n; i < alle.size(); ++i) {
+        const auto& l = alle[i];
+        SCOPED_TRACE(std::to_string(l.von.x) + "," + std::to_string(l.von.y));
+        EXPECT_LE(std::hypot(l.bis.x - l.von.x, l.bis.y - l.von.y), 7); // a dash
+        for (const auto& p : {l.von, l.bis}) {
+            EXPECT_GE(p.x, 0);
+            EXPECT_LE(p.x, 400);
+            EXPECT_GE(p.y, 0);
+            EXPECT_LE(p.y, 300);
+        }
+        if (l.von.x <= 200) {
+            // On y=-2x^3 within a pixel and a half of its slope.
+            const double x = (l.von.x - 200) / 100.0;
+            const double zeile = 150 + 2 * x * x * x * 37.5;
+            EXPECT_NEAR(l.von.y, zeile, 1.5 + 6 * x * x * 37.5 / 100);
+            ++aufKurve;
+        } else {
+            // On the line from (250|187.5) to (350|75).
+            EXPECT_GE(l.von.x, 250);
+            EXPECT_LE(l.bis.x, 350);
+            EXPECT_NEAR(l.von.y, 187.5 - (l.von.x - 250) * 1.125, 1.5);
+            ++aufStrecke;
+        }
+    }
+    // 150 pixels of the line in dashes of 6 and gaps of 4.
+    EXPECT_GE(aufStrecke, 14);
+    EXPECT_LE(aufStrecke, 16);
+    EXPECT_GE(aufKurve, 20);
+}
+
+} // namespace
+} // namespace kurvilo::test
