@@ -169,6 +169,8 @@ void Graphansicht::ZeichneBild() {
 }
 
 Aufzeichnung Graphansicht::Bild() {
+    // Copies, exports and prints take the finished Ortskurven.
+    if (g_.Ansicht().ortskurven) WarteAufOrtskurven();
     const bool warZeichnend = zeichnet_;
     zeichnet_ = true;
     Aufzeichnung bild;

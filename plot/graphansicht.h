@@ -37,7 +37,8 @@ public:
     void SetzeWerkzeug(Werkzeug w) { g_.SetzeWerkzeug(w); }
     void Flaeche(double A, double B, bool mitIntegral = false) { g_.Flaeche(A, B, mitIntegral); }
     void FlaecheZwischen(double A, double B) { g_.FlaecheZwischen(A, B); }
-    // The graph for the clipboard, traced afresh over the whole client.
+    // The graph for the clipboard, traced afresh over the whole client (after
+    // the Ortskurven being computed, when they are shown).
     Aufzeichnung Bild();
     // The same at another client size (a print true to scale); the view's own
     // size is restored afterwards.

@@ -152,7 +152,8 @@ TEST(Graphansicht, OrtskurvenVomArbeitsfaden) {
     fenster.SetzeDarstellung(an);
     EXPECT_TRUE(fenster.OrtskurvenLaufen());
     EXPECT_FALSE(fenster.Rechnung().Ortskurven());
-    fenster.WarteAufOrtskurven();
+    // A copy taken meanwhile waits for them.
+    const std::size_t linien = fenster.Bild().Linien().size();
     EXPECT_FALSE(fenster.OrtskurvenLaufen());
     ASSERT_TRUE(fenster.Rechnung().Ortskurven());
     EXPECT_EQ(fenster.Rechnung().Ortskurven()->linien.size(), 2u); // maxima and minima
@@ -166,6 +167,7 @@ TEST(Graphansicht, OrtskurvenVomArbeitsfaden) {
     }
     EXPECT_GE(schwarz, 10);
     EXPECT_NE(fenster.Bildpuffer(), ohne);
+    EXPECT_EQ(fenster.Bild().Linien().size(), linien);
     fenster.SetzeDarstellung(Darstellung{});
     warte();
     EXPECT_EQ(fenster.Bildpuffer(), ohne);
