@@ -2,8 +2,11 @@
 
 #include "term/auswerten.h"
 #include "term/parser.h"
+#include "term/zeichensatz.h"
 #include "term/zahltext.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 
 namespace kurvilo {
@@ -57,6 +60,12 @@ void Wird(Tangentenwert& ziel, const std::optional<std::string>& exakt) {
 
 } // namespace
 
+std::string ATerm(double a) {
+    char puffer[400];
+    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, a, std::chars_format::fixed);
+    return ende.ec == std::errc() ? std::string(puffer, ende.ptr) : "0";
+}
+
 std::string AlsFaktor(const std::string& t) {
     int tiefe = 0;
     for (std::size_t i = 0; i < t.size(); ++i) {
@@ -94,13 +103,14 @@ std::string Geradentext(const std::string& m, const std::string& b) {
 
 Tangentenergebnis BerechneTangente(const Knoten& f, const Knoten& f1, std::string_view x0text,
                                    std::string_view atext, exakt::Rechner* r,
-                                   std::chrono::milliseconds budget) {
+                                   std::chrono::milliseconds budget, std::stop_token stop) {
     Tangentenergebnis t;
     const Term x0Term = ParseTerm(std::string(x0text));
     const Term aTerm = ParseTerm(std::string(atext));
     if (!x0Term || !aTerm) return t;
-    const double x0 = Auswerten(*x0Term, 0, 0);
     const double a = Auswerten(*aTerm, 0, 0);
+    // A family's x0 may depend on a (an inflection point at x=a/3).
+    const double x0 = Auswerten(*x0Term, 0, a);
     const double y0 = Auswerten(f, x0, a);
     const double m = Auswerten(f1, x0, a);
     if (!Definiert(x0) || !Definiert(y0) || !Definiert(m)) return t;
@@ -126,13 +136,19 @@ Tangentenergebnis BerechneTangente(const Knoten& f, const Knoten& f1, std::strin
         t.nb = Dezimal(y0 + x0 / m);
     }
     if (!r) return t;
-    exakt::MitBudget(*r, budget, {}, [&] {
-        Wird(t.x0, Vereinfacht(*r, std::string(x0text)));
+    exakt::MitBudget(*r, budget, stop, [&] {
+        std::string x0s(x0text);
+        if (EnthaeltA(x0Term.get())) {
+            const auto e = Eins(r->Einsetzen(*x0Term, exakt::Variable::A, atext));
+            if (!e) return;
+            x0s = *e;
+        }
+        Wird(t.x0, Vereinfacht(*r, x0s));
         const Term fa = OhneA(*r, f, atext);
         const Term f1a = OhneA(*r, f1, atext);
         if (!fa || !f1a) return;
-        Wird(t.y0, Eins(r->Einsetzen(*fa, exakt::Variable::X, x0text)));
-        Wird(t.m, Eins(r->Einsetzen(*f1a, exakt::Variable::X, x0text)));
+        Wird(t.y0, Eins(r->Einsetzen(*fa, exakt::Variable::X, x0s)));
+        Wird(t.m, Eins(r->Einsetzen(*f1a, exakt::Variable::X, x0s)));
         if (!t.x0.exakt || !t.y0.exakt || !t.m.exakt) return;
         const std::string X = "(" + t.x0.text + ")", Y = "(" + t.y0.text + ")", M = "(" + t.m.text + ")";
         if (t.m.text == "0") {
@@ -145,6 +161,114 @@ Tangentenergebnis BerechneTangente(const Knoten& f, const Knoten& f1, std::strin
         Wird(t.nb, Vereinfacht(*r, Y + "+" + X + "/" + M));
     });
     return t;
+}
+
+std::vector<std::string> Tangentenausgabe(const Tangentenergebnis& e, bool tangente, bool normale) {
+    std::vector<std::string> zeilen;
+    const std::string x0t = Cp1252NachUtf8(e.x0.text), y0t = Cp1252NachUtf8(e.y0.text);
+    const std::string ist = e.x0.exakt && e.y0.exakt ? "=" : "\u2248";
+    zeilen.push_back("P(" + x0t + "|" + y0t + ")");
+    const std::vector<std::string> gleichungen = Tangentenzeilen(e);
+    if (tangente) {
+        zeilen.push_back(gleichungen[0]);
+        const std::string m = e.m.exakt ? e.m.text : ZahlText(e.m.wert);
+        const std::string klammer = AlsFaktor(x0t) != x0t || x0t[0] == '-' ? "(" + x0t + ")" : x0t;
+        const std::string summand = y0t == "0" ? "" : y0t[0] == '-' ? y0t : "+" + y0t;
+        zeilen.push_back("  y" + ist + AlsFaktor(m) + "*(x-" + klammer + ")" + summand);
+        zeilen.push_back("  y\u2248" + Geradentext(ZahlText(e.m.wert), ZahlText(e.b.wert)));
+        zeilen.push_back("  y-Achse: (0|" + std::string(e.b.exakt ? "" : "\u2248") + e.b.text + ")");
+        if (e.m.wert != 0)
+            zeilen.push_back("  x-Achse: (\u2248" + ZahlText(-e.b.wert / e.m.wert) + "|0)");
+    }
+    if (normale) {
+        zeilen.push_back(gleichungen[1]);
+        if (!e.normaleSenkrecht) {
+            zeilen.push_back("  y\u2248" + Geradentext(ZahlText(e.nm.wert), ZahlText(e.nb.wert)));
+            zeilen.push_back("  y-Achse: (0|" + std::string(e.nb.exakt ? "" : "\u2248") + e.nb.text + ")");
+        }
+    }
+    zeilen.push_back(gleichungen[2]);
+    return zeilen;
+}
+
+Tangentenschar BerechneTangentenschar(exakt::Rechner& r, const Knoten& f, const Knoten& f1,
+                                      std::string_view x0text, std::chrono::milliseconds budget,
+                                      std::stop_token stop) {
+    Tangentenschar s;
+    const Term x0Term = ParseTerm(std::string(x0text));
+    if (!x0Term || EnthaeltX(x0Term.get())) return s;
+    const std::string X = "(" + std::string(x0text) + ")";
+    exakt::MitBudget(r, budget, stop, [&] {
+        const auto y0 = Eins(r.Einsetzen(f, exakt::Variable::X, x0text));
+        const auto m0 = Eins(r.Einsetzen(f1, exakt::Variable::X, x0text));
+        if (!y0 || !m0) return;
+        const auto m = Vereinfacht(r, *m0);
+        const std::string Y = "(" + *y0 + ")", M = "(" + *m0 + ")";
+        const auto b = Vereinfacht(r, Y + "-" + M + "*" + X);
+        if (!m || !b) return;
+        s.m = *m;
+        s.b = *b;
+        s.normaleSenkrecht = s.m == "0";
+        if (!s.normaleSenkrecht) {
+            const auto nm = Vereinfacht(r, "-1/" + M);
+            const auto nb = Vereinfacht(r, Y + "+" + X + "/" + M);
+            if (!nm || !nb) return;
+            s.nm = *nm;
+            s.nb = *nb;
+            const Term mt = ParseTerm(s.m);
+            if (!mt) return;
+            const exakt::Antwort null = r.Loese({mt.get(), nullptr}, exakt::Variable::A, std::nullopt);
+            if (null.status == exakt::Status::Ok) s.waagerecht = null.terme;
+            else if (null.status != exakt::Status::KeineForm) return;
+        }
+        s.geschlossen = true;
+    });
+    if (!s.geschlossen) return {};
+    // The terms against the decimals at a few members.
+    const auto wert = [](const std::string& t, double a) {
+        const Term k = ParseTerm(t);
+        return k && !EnthaeltX(k.get()) ? Auswerten(*k, 0, a) : undefiniert;
+    };
+    int geprueft = 0;
+    for (const double a : std::array{-2.5, -1.25, 0.5, 1.75, 3.25, 4.5}) {
+        const double x0 = Auswerten(*x0Term, 0, a);
+        const double y0 = Auswerten(f, x0, a), m = Auswerten(f1, x0, a);
+        if (!Definiert(x0) || !Definiert(y0) || !Definiert(m)) continue;
+        const std::array<std::pair<double, double>, 4> paare{
+            std::pair{wert(s.m, a), m}, {wert(s.b, a), y0 - m * x0}, {wert(s.nm, a), -1 / m},
+            {wert(s.nb, a), y0 + x0 / m}};
+        const std::size_t n = s.normaleSenkrecht || m == 0 ? 2 : 4; // the normal is x = x0 there
+        for (std::size_t i = 0; i < n; ++i)
+            if (!Definiert(paare[i].first) ||
+                std::fabs(paare[i].first - paare[i].second) > 1e-7 * (1 + std::fabs(paare[i].second)))
+                return {};
+        ++geprueft;
+    }
+    if (geprueft < 2) return {};
+    return s;
+}
+
+std::vector<std::string> Tangentenscharzeilen(const Tangentenschar& s, std::string_view x0text,
+                                              bool tangente, bool normale) {
+    std::vector<std::string> z;
+    if (!s.geschlossen) return z;
+    if (tangente) z.push_back("Tangente: y=" + Geradentext(s.m, s.b));
+    if (normale) {
+        const std::string senkrecht = "x=" + std::string(x0text);
+        if (s.normaleSenkrecht) {
+            z.push_back("Normale: " + senkrecht);
+        } else {
+            std::string n = "Normale: y=" + Geradentext(s.nm, s.nb);
+            std::string ausnahme;
+            for (std::size_t i = 0; i < s.waagerecht.size(); ++i) {
+                const std::string& a = s.waagerecht[i];
+                n += (i ? " und a<>" : " f\u00fcr a<>") + a;
+                ausnahme += " ; " + senkrecht + " f\u00fcr a=" + a;
+            }
+            z.push_back(n + ausnahme);
+        }
+    }
+    return z;
 }
 
 std::string Tangentenzeile(const Tangentenwert& m, const Tangentenwert& b) {

@@ -5,6 +5,7 @@
 #include "exakt/lader.h"
 #include "term/knoten.h"
 
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,10 @@ struct Tangentenergebnis {
 // r may be nullptr: decimals only. The engine works under the budget.
 Tangentenergebnis BerechneTangente(const Knoten& f, const Knoten& f1, std::string_view x0text,
                                    std::string_view atext, exakt::Rechner* r,
-                                   std::chrono::milliseconds budget = exakt::Standardbudget);
+                                   std::chrono::milliseconds budget = exakt::Standardbudget,
+                                   std::stop_token stop = {});
+// The value of a as a constant term: every digit of the double, no exponent.
+std::string ATerm(double a);
 
 // m*x+b in the program's syntax; m and b terms of it.
 std::string Geradentext(const std::string& m, const std::string& b);
@@ -37,6 +41,32 @@ std::string Geradentext(const std::string& m, const std::string& b);
 std::string Tangentenzeile(const Tangentenwert& m, const Tangentenwert& b);
 // The lines "Tangente: y=…", "Normale: …", "Steigung: …", UTF-8.
 std::vector<std::string> Tangentenzeilen(const Tangentenergebnis& t);
+
+// The lines of the dialog's result box and of the discussion view's section
+// (UTF-8): P(x0|y0); with tangente y=m*x+b, the point-slope form, the
+// decimals and both axis intercepts; with normale its equation and its
+// y-intercept; the slope.
+std::vector<std::string> Tangentenausgabe(const Tangentenergebnis& t, bool tangente, bool normale);
+
+// The tangent of a family at x0 as terms in a (x0 may hold a as well): slope
+// and intercept of the tangent and the normal, and the values of a where
+// f´(x0) = 0, at which the normal is x = x0.
+struct Tangentenschar {
+    bool geschlossen = false; // the engine gave every term and each passed the check
+    std::string m, b, nm, nb; // terms in a of the program's syntax
+    bool normaleSenkrecht = false; // f´(x0) = 0 for every a
+    std::vector<std::string> waagerecht; // a = … where f´(x0) = 0
+};
+
+// Every term is checked against the decimals at a few members; what does not
+// pass leaves the family open. The engine runs under the budget.
+Tangentenschar BerechneTangentenschar(exakt::Rechner& r, const Knoten& f, const Knoten& f1,
+                                      std::string_view x0text, std::chrono::milliseconds budget,
+                                      std::stop_token stop = {});
+// "Tangente: y=(2-a)*x-1" and "Normale: y=… für a<>2 ; x=1 für a=2" as the
+// lines are chosen; empty when the family is open. UTF-8.
+std::vector<std::string> Tangentenscharzeilen(const Tangentenschar& s, std::string_view x0text,
+                                              bool tangente, bool normale);
 
 // The polynomial with the coefficients of x^grad down to x^0 (terms of the
 // program's syntax) as one term: 1/4*x^3-x, (1+sqrt(2))*x^2.

@@ -20,10 +20,10 @@ exakt::Rechner* Rechner() {
     return r;
 }
 
-constexpr std::string_view TangenteAufruf = "tangente TERM X0 [--a A]";
+constexpr std::string_view TangenteAufruf = "tangente TERM X0 [--a A] [--schar]";
 
 int Tangente(const Argumente& argumente) {
-    Aufruf aufruf(TangenteAufruf, 2, 2, {{"--a", 1}});
+    Aufruf aufruf(TangenteAufruf, 2, 2, {{"--a", 1}, {"--schar", 0}});
     if (const int rc = aufruf.Lies(argumente)) return rc;
     Term f;
     if (const int rc = LiesTerm(aufruf.Position(0), f)) return rc;
@@ -41,12 +41,18 @@ int Tangente(const Argumente& argumente) {
         return ExitAbgelehnt;
     }
     const std::string x0text = Utf8NachCp1252(aufruf.Position(1));
-    const Tangentenergebnis t = BerechneTangente(*f, *f1, x0text, atext, Rechner());
+    exakt::Rechner* r = Rechner();
+    const Tangentenergebnis t = BerechneTangente(*f, *f1, x0text, atext, r);
     if (!t.definiert) {
         Fehler("Tangente in x0 nicht definiert.");
         return ExitAbgelehnt;
     }
     for (const std::string& z : Tangentenzeilen(t)) std::cout << z << '\n';
+    // The family's lines as terms in a, only when asked for.
+    if (!aufruf.Hat("--schar") || !EnthaeltA(f.get()) || !r) return 0;
+    for (const std::string& z : Tangentenscharzeilen(
+             BerechneTangentenschar(*r, *f, *f1, x0text, exakt::Standardbudget), x0text, true, true))
+        std::cout << "Schar: " << z << '\n';
     return 0;
 }
 

@@ -265,6 +265,26 @@ std::array<std::string, 7> Abschnittszeilen(const Kurvenanalyse& an, const Disku
     return zeilen;
 }
 
+std::vector<Berichtspunkt> Waehlbare(const Bericht& b) {
+    std::vector<Berichtspunkt> w;
+    const Diskussionsergebnis& e = b.ergebnis;
+    for (int liste = 1; liste <= 2; ++liste) {
+        const int zeile = 4 + 5 * liste;
+        if (zeile >= static_cast<int>(b.zeilen.size()) || !b.zeilen[zeile]) continue;
+        const std::string& text = *b.zeilen[zeile];
+        const Punktliste& l = e.listen[liste];
+        std::size_t n = e.rueckwaerts ? (l.abgeschnitten ? 3 : 0) : 1;
+        for (std::size_t i = 0; i < l.punkte.size(); ++i) {
+            const std::string eintrag = Punkteintrag(l.punkte[i]);
+            if (text.compare(n, eintrag.size(), eintrag) != 0) break;
+            const std::size_t laenge = eintrag.size() - (eintrag.back() == ' ' ? 1 : 0);
+            w.push_back({zeile, liste, i, n, laenge});
+            n += eintrag.size();
+        }
+    }
+    return w;
+}
+
 Bericht BerichtAus(const Knoten* f, const Koordinaten& k, double a, Diskussionsergebnis e,
                    bool vollstaendig, std::optional<Kurvenanalyse> analyse,
                    std::optional<Schnittergebnis> schnitt) {

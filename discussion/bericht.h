@@ -52,6 +52,17 @@ std::string Schnittzeile(const Schnittergebnis& e);
 // The intersections that line shows, abgeschnitten when it ends in "...".
 Punktliste Schnittzeilenpunkte(const Schnittergebnis& e);
 
+// An entry of the extrema's or the inflection points' line, which the view
+// offers for its tangent: its place in the line and its point.
+struct Berichtspunkt {
+    int zeile = 0;                      // the line: 9 or 14
+    int liste = 1;                      // ergebnis.listen: 1 extrema, 2 inflection points
+    std::size_t index = 0;              // in that list
+    std::size_t anfang = 0, laenge = 0; // its characters in the line, the blank after it not counted
+};
+// Every such entry of b in reading order.
+std::vector<Berichtspunkt> Waehlbare(const Bericht& b);
+
 // Line 0: the x range in ascending order and, for a family (of f, or with
 // gMitA of g), the current a.
 std::string Berichtskopf(const Knoten* f, const Koordinaten& k, double a, bool gMitA = false);

@@ -1,12 +1,17 @@
 #include "diskussionsansicht.h"
 
 #include "analyse/schar.h"
+#include "term/zahltext.h"
+#include "term/zeichensatz.h"
 #include "platform/aufzeichnung.h"
 #include "platform/langearbeit.h"
 #include "platform/malflaeche.h"
 
 #include <QCoreApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -36,6 +41,7 @@ Disktext::Disktext(QWidget* parent, const Funktionsdaten& daten, const Koordinat
 
 void Disktext::SetzeA(double a) {
     StoppeExakt();
+    gewaehlt_.reset();
     a_ = a;
     fertig_ = false;
     bericht_ = Bericht{};
@@ -44,16 +50,17 @@ void Disktext::SetzeA(double a) {
 }
 
 Berichtsbereich Disktext::Bereich() const {
-    return Scrollbereich(std::max(zeilenbreite_, exaktbreite_), viewport()->width(),
-                         viewport()->height(), masse_,
-                         static_cast<int>(bericht_.zeilen.size()) + Exakthoehe(exakt_));
+    return Scrollbereich(std::max({zeilenbreite_, exaktbreite_, tangentenbreite_}),
+                         viewport()->width(), viewport()->height(), masse_,
+                         static_cast<int>(bericht_.zeilen.size()) + Exakthoehe(exakt_) +
+                             Abschnittshoehe(tangente_));
 }
 
 void Disktext::SetzeExakt(bool an) {
     if (an == exaktAn_) return;
     exaktAn_ = an;
     StoppeExakt();
-    if (an && fertig_) StarteExakt();
+    if (fertig_) StarteExakt();
     SetzeBereiche();
     viewport()->update();
 }
@@ -62,8 +69,16 @@ void Disktext::BrichExaktAb() {
     exaktlauf_.request_stop();
 }
 
+void Disktext::SetzeTangente(std::optional<Tangentenwahl> wahl) {
+    if (wahl == wahl_) return;
+    wahl_ = std::move(wahl);
+    if (fertig_) StarteExakt(false);
+    SetzeBereiche();
+    viewport()->update();
+}
+
 void Disktext::WarteAufExakt() {
-    if (!exaktLaeuft_ || !exaktlauf_.joinable()) return;
+    if ((!exaktLaeuft_ && !tangenteLaeuft_) || !exaktlauf_.joinable()) return;
     exaktlauf_.join();
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
@@ -74,44 +89,75 @@ void Disktext::StoppeExakt() {
     exaktLaeuft_ = false;
     exakt_ = Exaktanzeige{};
     exaktbreite_ = 0;
+    tangenteLaeuft_ = false;
+    tangente_ = Textabschnitt{};
+    tangentenbreite_ = 0;
 }
 
 // The report is on the screen before the engine is even loaded: the worker
-// opens it, runs the exact pass under the budget and hands the section back
+// opens it, runs the exact pass and the tangent under their budgets one after
+// the other (the engine does one thing at a time) and hands the sections back
 // to this window's thread.
-void Disktext::StarteExakt() {
-    StoppeExakt();
-    if (!exaktAn_) return;
-    exakt_.meldung = "Exakte Werte werden berechnet ...";
-    exaktLaeuft_ = true;
+void Disktext::StarteExakt(bool exaktNeu) {
+    // A pass cut off by the new start is begun again.
+    exaktNeu = exaktNeu || exaktLaeuft_;
+    if (exaktNeu) {
+        StoppeExakt();
+    } else {
+        ++exaktnummer_;
+        exaktlauf_ = std::jthread();
+        tangenteLaeuft_ = false;
+        tangente_ = Textabschnitt{};
+        tangentenbreite_ = 0;
+    }
+    const bool exakt = exaktNeu && exaktAn_;
+    if (!exakt && !wahl_) return;
+    if (exakt) {
+        exakt_.meldung = "Exakte Werte werden berechnet ...";
+        exaktLaeuft_ = true;
+    }
+    if (wahl_) {
+        tangente_ = {Tangentenkopf(*wahl_, EnthaeltA(daten_.f.get()), a_), {"Wird berechnet ..."}};
+        tangenteLaeuft_ = true;
+    }
     const unsigned nummer = exaktnummer_;
     std::optional<Punktliste> schnitt;
     if (bericht_.schnitt) schnitt = Schnittzeilenpunkte(*bericht_.schnitt);
-    exaktlauf_ = std::jthread([this, nummer, daten = daten_, koord = koord_, p = p_, a = a_,
-                               e = bericht_.ergebnis, analyse = bericht_.analyse,
+    exaktlauf_ = std::jthread([this, nummer, exakt, wahl = wahl_, daten = daten_, koord = koord_,
+                               p = p_, a = a_, e = bericht_.ergebnis, analyse = bericht_.analyse,
                                schnitt = std::move(schnitt)](std::stop_token stop) {
         auto neu = std::make_shared<Exaktanzeige>();
-        std::optional<Kurvenanalyse> an = analyse;
-        if (!an) an = AnalysiereKurve(daten, koord, p, a, e);
+        auto tangente = std::make_shared<Textabschnitt>();
         exakt::Rechner* r = exakt::GiacRechner();
-        if (!r) {
-            neu->meldung = exakt::Ladefehler();
-        } else if (an) {
-            neu->werte = BerechneExakt(*r, daten, koord, a, e, *an, exakt::Standardbudget, stop,
-                                       &neu->weg, schnitt ? &*schnitt : nullptr);
+        if (exakt) {
+            std::optional<Kurvenanalyse> an = analyse;
+            if (!an) an = AnalysiereKurve(daten, koord, p, a, e);
+            if (!r) {
+                neu->meldung = exakt::Ladefehler();
+            } else if (an) {
+                neu->werte = BerechneExakt(*r, daten, koord, a, e, *an, exakt::Standardbudget, stop,
+                                           &neu->weg, schnitt ? &*schnitt : nullptr);
+            }
+            if (r && EnthaeltA(daten.f.get()) && !stop.stop_requested()) {
+                const auto zeilen =
+                    Scharzeilentexte(BerechneSchar(*r, daten, koord, p, Scharbudget, stop));
+                neu->schar.assign(zeilen.begin(), zeilen.end());
+            }
         }
-        if (r && EnthaeltA(daten.f.get()) && !stop.stop_requested()) {
-            const auto zeilen = Scharzeilentexte(BerechneSchar(*r, daten, koord, p, Scharbudget, stop));
-            neu->schar.assign(zeilen.begin(), zeilen.end());
-        }
+        if (wahl) *tangente = Tangentenabschnitt(*wahl, daten, a, r, stop);
         QMetaObject::invokeMethod(
             this,
-            [this, nummer, neu] {
+            [this, nummer, exakt, neu, tangente] {
                 if (nummer != exaktnummer_) return;
-                exakt_ = std::move(*neu);
-                exaktLaeuft_ = false;
                 Aufzeichnung mess(schrift_);
-                exaktbreite_ = Exaktbreite(exakt_, mess, masse_.hoehe);
+                if (exakt) {
+                    exakt_ = std::move(*neu);
+                    exaktLaeuft_ = false;
+                    exaktbreite_ = Exaktbreite(exakt_, mess, masse_.hoehe);
+                }
+                tangente_ = std::move(*tangente);
+                tangenteLaeuft_ = false;
+                tangentenbreite_ = Abschnittsbreite(tangente_, mess);
                 SetzeBereiche();
                 viewport()->update();
             },
@@ -194,9 +240,17 @@ void Disktext::scrollContentsBy(int, int) {
 }
 
 void Disktext::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && exaktLaeuft_) {
+    if (event->key() == Qt::Key_Escape && (exaktLaeuft_ || tangenteLaeuft_)) {
         BrichExaktAb();
         return;
+    }
+    if (gewaehlt_ && event->modifiers() == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Escape: Waehle(std::nullopt); return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: BieteAn(); return;
+        default: break;
+        }
     }
     if (event->modifiers() == Qt::ControlModifier &&
         (event->key() == Qt::Key_Home || event->key() == Qt::Key_End)) {
@@ -217,9 +271,135 @@ void Disktext::paintEvent(QPaintEvent* event) {
     QPainter maler(viewport());
     Malflaeche flaeche(maler, schrift_);
     const QRect r = event->rect();
+    if (gewaehlt_) {
+        // Behind the text, so that the entry stays legible.
+        QColor farbe = palette().color(QPalette::Highlight);
+        farbe.setAlpha(70);
+        maler.fillRect(Eintragsrechteck(*gewaehlt_), farbe);
+    }
     ZeichneBericht(flaeche, bericht_, masse_, Spalte(), Zeile(), r.top(), r.bottom());
-    ZeichneExakt(flaeche, flaeche, exakt_, masse_.hoehe, -Spalte() * 10 * masse_.mittlereBreite,
-                 static_cast<int>(bericht_.zeilen.size()) - Zeile());
+    const int x = -Spalte() * 10 * masse_.mittlereBreite;
+    const int unter = static_cast<int>(bericht_.zeilen.size()) - Zeile();
+    ZeichneExakt(flaeche, flaeche, exakt_, masse_.hoehe, x, unter);
+    ZeichneAbschnitt(flaeche, tangente_, masse_.hoehe, x, unter + Exakthoehe(exakt_));
+}
+
+std::vector<Berichtspunkt> Disktext::Punkte() const {
+    return fertig_ ? Waehlbare(bericht_) : std::vector<Berichtspunkt>{};
+}
+
+QRect Disktext::Eintragsrechteck(std::size_t punkt) const {
+    const std::vector<Berichtspunkt> punkte = Punkte();
+    if (punkt >= punkte.size()) return {};
+    const Berichtspunkt& b = punkte[punkt];
+    const std::string& zeile = *bericht_.zeilen[b.zeile];
+    Aufzeichnung mess(schrift_);
+    const int links = mess.GetTextExtent(zeile.substr(0, b.anfang)).breite;
+    const int breite = mess.GetTextExtent(zeile.substr(b.anfang, b.laenge)).breite;
+    return {links - Spalte() * 10 * masse_.mittlereBreite, (b.zeile - Zeile()) * masse_.hoehe, breite,
+            masse_.hoehe};
+}
+
+std::optional<std::size_t> Disktext::PunktBei(QPoint ort) const {
+    const std::size_t n = Punkte().size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (Eintragsrechteck(i).contains(ort)) return i;
+    return std::nullopt;
+}
+
+std::optional<Tangentenangebot> Disktext::Angebot() const {
+    const std::vector<Berichtspunkt> punkte = Punkte();
+    if (!gewaehlt_ || *gewaehlt_ >= punkte.size()) return std::nullopt;
+    const Berichtspunkt& b = punkte[*gewaehlt_];
+    const Kurvenpunkt& p = bericht_.ergebnis.listen[b.liste].punkte[b.index];
+    Tangentenangebot a{ZahlText(p.x), Buchstabe(p.art),
+                       bericht_.zeilen[b.zeile]->substr(b.anfang, b.laenge)};
+    // The exact section's x where it confirmed one for this entry.
+    if (exakt_.werte) {
+        const auto& zeile = exakt_.werte->zeilen[b.liste];
+        if (b.index < zeile.size() && !zeile[b.index].werte.empty() && zeile[b.index].werte[0].exakt)
+            a.x0 = zeile[b.index].werte[0].text;
+    }
+    return a;
+}
+
+std::string Disktext::Angebotstext(const Tangentenangebot& a) const {
+    return std::string(a.punkt == 'W' ? "Wendetangente" : "Tangente") + " in " + a.eintrag + "...";
+}
+
+void Disktext::Waehle(std::optional<std::size_t> punkt) {
+    const std::size_t n = Punkte().size();
+    if (punkt && *punkt >= n) punkt.reset();
+    if (punkt == gewaehlt_) return;
+    gewaehlt_ = punkt;
+    viewport()->update();
+    if (!gewaehlt_) {
+        status_.ZeigeStatus("Fertig");
+        return;
+    }
+    // Into view, line and column.
+    const QRect r = Eintragsrechteck(*gewaehlt_);
+    const int lh = std::max(1, masse_.hoehe), schritt = std::max(1, 10 * masse_.mittlereBreite);
+    if (r.top() < 0 || r.bottom() >= viewport()->height())
+        verticalScrollBar()->setValue(Zeile() + r.top() / lh - viewport()->height() / lh / 2);
+    if (r.left() < 0 || r.right() >= viewport()->width())
+        horizontalScrollBar()->setValue(Spalte() + r.left() / schritt);
+    const std::optional<Tangentenangebot> a = Angebot();
+    status_.ZeigeStatus(a->eintrag + " gew\xE4hlt: Eingabetaste oder Doppelklick zeigt die " +
+                        (a->punkt == 'W' ? "Wendetangente" : "Tangente"));
+}
+
+void Disktext::BieteAn() {
+    const std::optional<Tangentenangebot> a = Angebot();
+    if (a && anbieten_) anbieten_(*a);
+}
+
+void Disktext::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) Waehle(PunktBei(event->position().toPoint()));
+    QAbstractScrollArea::mousePressEvent(event);
+}
+
+void Disktext::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseDoubleClickEvent(event);
+    Waehle(PunktBei(event->position().toPoint()));
+    if (gewaehlt_) BieteAn();
+}
+
+// On an entry (or, from the keyboard, the chosen one) a menu with its tangent.
+void Disktext::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        const auto punkt = PunktBei(event->pos());
+        if (!punkt) return;
+        Waehle(punkt);
+    }
+    const std::optional<Tangentenangebot> a = Angebot();
+    if (!a) return;
+    QMenu menue(this);
+    QAction* punkt = menue.addAction(QString::fromStdString(Cp1252NachUtf8(Angebotstext(*a))));
+    const std::string hinweis = std::string(a->punkt == 'W' ? "Die Wendetangente" : "Die Tangente") +
+                                " in diesem Punkt berechnen und zeichnen";
+    connect(&menue, &QMenu::hovered, this, [this, hinweis] { status_.ZeigeStatus(hinweis); });
+    const QPoint ort = event->reason() == QContextMenuEvent::Mouse
+                           ? event->globalPos()
+                           : viewport()->mapToGlobal(Eintragsrechteck(*gewaehlt_).bottomLeft());
+    if (menue.exec(ort) == punkt) BieteAn();
+}
+
+// Tab and Shift+Tab walk through the entries; past the last, the focus moves on.
+bool Disktext::focusNextPrevChild(bool next) {
+    const std::size_t n = Punkte().size();
+    if (n > 0 && hasFocus()) {
+        if (!gewaehlt_) {
+            Waehle(next ? 0 : n - 1);
+            return true;
+        }
+        if (next ? *gewaehlt_ + 1 < n : *gewaehlt_ > 0) {
+            Waehle(next ? *gewaehlt_ + 1 : *gewaehlt_ - 1);
+            return true;
+        }
+        Waehle(std::nullopt);
+    }
+    return QAbstractScrollArea::focusNextPrevChild(next);
 }
 
 Diskussionsansicht::Diskussionsansicht(QWidget* parent, const Funktionsdaten& daten,

@@ -7,6 +7,7 @@
 
 #include "discussion/bericht.h"
 #include "discussion/exaktbild.h"
+#include "discussion/tangentenabschnitt.h"
 #include "formula/formelansicht.h"
 #include "platform/schrift.h"
 
@@ -53,6 +54,29 @@ public:
     // section: copies and exports take the finished section.
     void WarteAufExakt();
 
+    // The tangent dialog's last choice, shown in a section below the exact
+    // one for this view's a; nullopt: none.
+    void SetzeTangente(std::optional<Tangentenwahl> wahl);
+    const Textabschnitt& Tangente() const { return tangente_; }
+    bool TangenteLaeuft() const { return tangenteLaeuft_; }
+
+    // The entries H, T, E and W can be chosen: by a click, or Tab and
+    // Shift+Tab through them. Enter, a double click or the context menu
+    // offers the chosen entry's tangent to the callback. Nothing chosen, the
+    // view is drawn as it always was.
+    std::vector<Berichtspunkt> Punkte() const;
+    std::optional<std::size_t> Gewaehlt() const { return gewaehlt_; }
+    void Waehle(std::optional<std::size_t> punkt);
+    // The chosen entry as an offer: its x exact where the exact section has it.
+    std::optional<Tangentenangebot> Angebot() const;
+    void BeiTangente(std::function<void(const Tangentenangebot&)> anbieten) {
+        anbieten_ = std::move(anbieten);
+    }
+    // The entry under a point of the viewport.
+    std::optional<std::size_t> PunktBei(QPoint ort) const;
+    // An entry's rectangle in viewport pixels.
+    QRect Eintragsrechteck(std::size_t punkt) const;
+
     double A() const { return a_; }
     bool BerichtFertig() const { return fertig_; }
     const Bericht& Inhalt() const { return bericht_; }
@@ -70,12 +94,20 @@ protected:
     // Ctrl+Home and Ctrl+End go to the report's beginning and end; the page
     // and arrow keys scroll as in every scrolled window.
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void Vormerken();
     void SetzeBereiche();
-    void StarteExakt();
+    // exaktNeu: the exact section is worked out again, else only the tangent's.
+    void StarteExakt(bool exaktNeu = true);
     void StoppeExakt();
+    void BieteAn();
+    // The text of an entry's menu item: "Tangente in H(1|2)...".
+    std::string Angebotstext(const Tangentenangebot& a) const;
 
     Funktionsdaten daten_;
     Koordinaten koord_;
@@ -94,6 +126,12 @@ private:
     bool exaktLaeuft_ = false;
     Exaktanzeige exakt_;
     int exaktbreite_ = 0;
+    std::optional<Tangentenwahl> wahl_;
+    Textabschnitt tangente_;
+    bool tangenteLaeuft_ = false;
+    int tangentenbreite_ = 0;
+    std::optional<std::size_t> gewaehlt_;
+    std::function<void(const Tangentenangebot&)> anbieten_;
     unsigned exaktnummer_ = 0; // answers of an earlier run are dropped
     // Last, so that it is stopped and joined before the rest goes.
     std::jthread exaktlauf_;

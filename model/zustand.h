@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,22 @@ struct Zusatzgerade {
     bool operator==(const Zusatzgerade&) const = default;
 };
 
+// What the tangent dialog last drew, until f changes: the discussion view
+// shows its equations in a section of their own.
+struct Tangentenwahl {
+    std::string x0; // code page 1252, as entered
+    bool tangente = false, normale = false;
+    char punkt = 0; // H, T, E or W: x0 is the x of that entry of the discussion view
+    bool operator==(const Tangentenwahl&) const = default;
+};
+
+// An entry H, T, E or W of the discussion view, offered for its tangent.
+struct Tangentenangebot {
+    std::string x0;      // its x as a term (code page 1252): exact where the view has it
+    char punkt = 0;      // H T E W
+    std::string eintrag; // as its line writes it: "W(0|0)"
+};
+
 struct Darstellung {
     bool farbigeKurven = false; // f, f´, f´´ in colours, a family in shades
     bool legende = false;       // a box naming every drawn curve
@@ -100,6 +117,7 @@ struct Darstellung {
     bool ortskurven = false;    // the Ortskurven of a family's points, dashed
     // The tangent and the normal of the tangent dialog, until f changes; not in the session.
     std::vector<Zusatzgerade> geraden;
+    std::optional<Tangentenwahl> tangentenwahl; // with geraden, not in the session
 };
 
 struct Integralgrenzen {

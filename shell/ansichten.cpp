@@ -95,12 +95,13 @@ public:
             return form == Form::Text ? Cp1252NachUtf8(InfixText(d_->Formel(i).Term()))
                                       : std::string();
         if (q != Quelle::Bericht || (form != Form::Text && form != Form::Csv)) return {};
-        // Copies and exports take the finished report and exact section.
+        // Copies and exports take the finished report, exact section and tangent.
         Disktext& text = d_->Text();
         text.BaueBerichtWennNoetig();
         text.WarteAufExakt();
         if (form == Form::Csv) return Cp1252NachUtf8(BerichtAlsCsv(text.Inhalt()));
-        return Cp1252NachUtf8(BerichtAlsText(text.Inhalt())) + ExaktAlsText(text.Exakt());
+        return Cp1252NachUtf8(BerichtAlsText(text.Inhalt())) + ExaktAlsText(text.Exakt()) +
+               AbschnittAlsText(text.Tangente());
     }
 
     std::vector<Druckseite> Seiten(Groesse flaeche, double, int) override {

@@ -14,7 +14,6 @@
 
 #include <QLineEdit>
 
-#include <charconv>
 #include <sstream>
 
 namespace kurvilo {
@@ -76,13 +75,6 @@ std::string Statustext(const std::string& utf8) {
     return Utf8NachCp1252(t);
 }
 
-// The value of a as a term: every digit of the double, without an exponent.
-std::string Zahlfolge(double v) {
-    char puffer[400];
-    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, v, std::chars_format::fixed);
-    return ende.ec == std::errc() ? std::string(puffer, ende.ptr) : "0";
-}
-
 QString Zeilentext(const std::vector<std::string>& zeilen) {
     std::string alles;
     for (const std::string& z : zeilen) alles += z + "\n";
@@ -91,8 +83,9 @@ QString Zeilentext(const std::vector<std::string>& zeilen) {
 
 } // namespace
 
-Tangentendialog::Tangentendialog(QWidget& eltern, Programmzustand& zustand, double a)
-    : Dialog(Tangentenvorlage(), &eltern), zustand_(zustand), a_(a) {
+Tangentendialog::Tangentendialog(QWidget& eltern, Programmzustand& zustand, double a,
+                                 std::optional<Tangentenangebot> angebot)
+    : Dialog(Tangentenvorlage(), &eltern), zustand_(zustand), a_(a), angebot_(std::move(angebot)) {
     X0Feld().setMaxLength(63);
     ergebnis_ = Textfeld(*this, 6, 44, 218, 100, true);
     BindeText(101, zustand_.aufgaben.tangenteX0, 63);
@@ -105,47 +98,36 @@ bool Tangentendialog::Rechne() {
     geraden_.clear();
     const std::string x0 = Text(101, 63);
     const Term t = ParseTerm(x0);
-    if (!t || EnthaeltX(t.get()) || EnthaeltA(t.get()) || Auswerten(*t, 0, 0) >= undefiniert) {
+    const GeteilterTerm f = zustand_.funktionsdaten.f;
+    // A family's x0 may be a term in a: the inflection point x=a/3.
+    const bool mitA = f && EnthaeltA(f.get());
+    if (!t || EnthaeltX(t.get()) || (EnthaeltA(t.get()) && !mitA) || Auswerten(*t, 0, a_) >= undefiniert) {
         zustand_.statuszeile.ZeigeFehler("x0 ist kein konstanter Term");
         Fokus(101);
         return false;
     }
-    const GeteilterTerm f = zustand_.funktionsdaten.f;
     const Term f1 = f ? Ableiten(*f) : nullptr;
     if (!f || !f1) {
         zustand_.statuszeile.ZeigeFehler("Ableitung zu umfangreich");
         return false;
     }
     const Tangentenergebnis e =
-        BerechneTangente(*f, *f1, x0, Zahlfolge(a_), exakt::GiacRechner());
+        BerechneTangente(*f, *f1, x0, ATerm(a_), exakt::GiacRechner());
     if (!e.definiert) {
         ergebnis_->setPlainText(QString::fromUtf8("Tangente in x0 nicht definiert."));
         zustand_.statuszeile.ZeigeFehler("Tangente in x0 nicht definiert.");
         return false;
     }
-    const std::string x0t = Cp1252NachUtf8(e.x0.text), y0t = Cp1252NachUtf8(e.y0.text);
-    const std::string ist = e.x0.exakt && e.y0.exakt ? "=" : "\u2248";
-    zeilen_.push_back("P(" + x0t + "|" + y0t + ")");
-    const std::vector<std::string> gleichungen = Tangentenzeilen(e);
-    if (Pruefzustand(102)) {
-        zeilen_.push_back(gleichungen[0]);
-        const std::string m = e.m.exakt ? e.m.text : ZahlText(e.m.wert);
-        const std::string klammer = AlsFaktor(x0t) != x0t || x0t[0] == '-' ? "(" + x0t + ")" : x0t;
-        const std::string summand = y0t == "0" ? "" : y0t[0] == '-' ? y0t : "+" + y0t;
-        zeilen_.push_back("  y" + ist + AlsFaktor(m) + "*(x-" + klammer + ")" + summand);
-        zeilen_.push_back("  y\u2248" + Geradentext(ZahlText(e.m.wert), ZahlText(e.b.wert)));
-        zeilen_.push_back("  y-Achse: (0|" + std::string(e.b.exakt ? "" : "\u2248") + e.b.text + ")");
-        if (e.m.wert != 0)
-            zeilen_.push_back("  x-Achse: (\u2248" + ZahlText(-e.b.wert / e.m.wert) + "|0)");
-    }
-    if (Pruefzustand(103)) {
-        zeilen_.push_back(gleichungen[1]);
-        if (!e.normaleSenkrecht) {
-            zeilen_.push_back("  y\u2248" + Geradentext(ZahlText(e.nm.wert), ZahlText(e.nb.wert)));
-            zeilen_.push_back("  y-Achse: (0|" + std::string(e.nb.exakt ? "" : "\u2248") + e.nb.text + ")");
+    zeilen_ = Tangentenausgabe(e, Pruefzustand(102), Pruefzustand(103));
+    if (EnthaeltA(f.get()))
+        if (exakt::Rechner* r = exakt::GiacRechner()) {
+            const auto schar = Tangentenscharzeilen(
+                BerechneTangentenschar(*r, *f, *f1, x0, exakt::Standardbudget), x0,
+                Pruefzustand(102), Pruefzustand(103));
+            if (!schar.empty()) zeilen_.push_back("Als Term in a:");
+            for (const std::string& z : schar) zeilen_.push_back("  " + z);
         }
-    }
-    zeilen_.push_back(gleichungen[2]);
+    const std::vector<std::string> gleichungen = Tangentenzeilen(e);
     if (Pruefzustand(102)) geraden_.push_back({false, e.m.wert, e.b.wert});
     if (Pruefzustand(103))
         geraden_.push_back(e.normaleSenkrecht ? Zusatzgerade{true, 0, e.x0.wert}
@@ -158,6 +140,21 @@ bool Tangentendialog::Rechne() {
     }
     zustand_.statuszeile.ZeigeStatus(Statustext(status));
     return true;
+}
+
+void Tangentendialog::Einrichten() {
+    Dialog::Einrichten();
+    if (!angebot_) return;
+    SetzeText(101, angebot_->x0);
+    SetzePruefzustand(102, 1);
+    zustand_.statuszeile.ZeigeStatus(std::string(angebot_->punkt == 'W' ? "Wendetangente" : "Tangente") +
+                                     " in " + angebot_->eintrag);
+}
+
+Tangentenwahl Tangentendialog::Wahl() const {
+    Tangentenwahl w{Text(101, 63), Pruefzustand(102) == 1, Pruefzustand(103) == 1};
+    if (angebot_ && angebot_->x0 == w.x0) w.punkt = angebot_->punkt;
+    return w;
 }
 
 bool Tangentendialog::KannSchliessen() {
@@ -177,10 +174,14 @@ void Tangentendialog::Fokussiert(int nummer) {
     Dialog::Fokussiert(nummer);
 }
 
-int ZeigeTangentendialog(QWidget& eltern, Programmzustand& zustand, double a) {
-    Tangentendialog d(eltern, zustand, a);
+int ZeigeTangentendialog(QWidget& eltern, Programmzustand& zustand, double a,
+                         std::optional<Tangentenangebot> angebot) {
+    Tangentendialog d(eltern, zustand, a, std::move(angebot));
     const int ergebnis = d.Ausfuehren();
-    if (ergebnis == 1) zustand.darstellung.geraden = d.Geraden();
+    if (ergebnis != 1) return ergebnis;
+    zustand.darstellung.geraden = d.Geraden();
+    zustand.darstellung.tangentenwahl = d.Wahl();
+    if (!d.Wahl().tangente && !d.Wahl().normale) zustand.darstellung.tangentenwahl.reset();
     return ergebnis;
 }
 

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ namespace kurvilo {
 class Tangentendialog final : public Dialog {
 public:
     // a: the value of the family parameter the views show.
-    Tangentendialog(QWidget& eltern, Programmzustand& zustand, double a);
+    Tangentendialog(QWidget& eltern, Programmzustand& zustand, double a,
+                    std::optional<Tangentenangebot> angebot = std::nullopt);
 
     QLineEdit& X0Feld() const { return *Element<QLineEdit>(101); }
     QPlainTextEdit& Ausgabe() const { return *ergebnis_; }
@@ -27,7 +29,11 @@ public:
     // The checked lines of the last computation, for the graph.
     const std::vector<Zusatzgerade>& Geraden() const { return geraden_; }
 
+    // What the discussion view shows after OK.
+    Tangentenwahl Wahl() const;
+
 protected:
+    void Einrichten() override;
     bool KannSchliessen() override;
     void Ereignis(int nummer, Meldung meldung) override;
     void Fokussiert(int nummer) override;
@@ -37,14 +43,18 @@ private:
 
     Programmzustand& zustand_;
     double a_;
+    std::optional<Tangentenangebot> angebot_;
     QPlainTextEdit* ergebnis_;
     std::vector<std::string> zeilen_;
     std::vector<Zusatzgerade> geraden_;
 };
 
 // "Tangente und Normale...": modal; 1 OK, 2 Cancel. On OK the status line
-// shows the equations and the graph draws the lines.
-int ZeigeTangentendialog(QWidget& eltern, Programmzustand& zustand, double a);
+// shows the equations, the graph draws the lines and the discussion view
+// shows them. An offer from the discussion view's entry sets x0 and checks
+// "Tangente" instead of the kept entries.
+int ZeigeTangentendialog(QWidget& eltern, Programmzustand& zustand, double a,
+                         std::optional<Tangentenangebot> angebot = std::nullopt);
 
 class Steckbriefdialog final : public Dialog {
 public:

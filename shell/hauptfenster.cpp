@@ -332,13 +332,11 @@ void Hauptfenster::Befehl(int nummer, int parameter) {
     case B::FunktionG:
         if (ZeigeFunktionGDialog(*this, zustand_) == 1) Neuaufbau();
         break;
-    case B::Tangente:
-        if (ZeigeTangentendialog(*this, zustand_, AktuellesA()) == 1)
-            if (Graphansicht* graph = Graph()) graph->SetzeDarstellung(zustand_.darstellung);
-        break;
+    case B::Tangente: Tangente(); break;
     case B::Steckbrief:
         if (ZeigeSteckbriefdialog(*this, zustand_) != 1) break;
         zustand_.darstellung.geraden.clear();
+        zustand_.darstellung.tangentenwahl.reset();
         Neuaufbau();
         break;
     case B::KopiereGraph: KopiereBild(Quelle::Graph); break;
@@ -394,7 +392,15 @@ void Hauptfenster::Funktionseingabe() {
     if (ZeigeFunktionsdialog(*this, zustand_) != 1) return;
     // The tangent belonged to the previous f.
     zustand_.darstellung.geraden.clear();
+    zustand_.darstellung.tangentenwahl.reset();
     Neuaufbau();
+}
+
+void Hauptfenster::Tangente(std::optional<Tangentenangebot> angebot) {
+    if (ZeigeTangentendialog(*this, zustand_, AktuellesA(), std::move(angebot)) != 1) return;
+    if (Graphansicht* graph = Graph()) graph->SetzeDarstellung(zustand_.darstellung);
+    if (Diskwin* diskussion = Diskussion())
+        diskussion->Text().SetzeTangente(zustand_.darstellung.tangentenwahl);
 }
 
 void Hauptfenster::Koordinateneingabe() {
@@ -488,6 +494,12 @@ std::unique_ptr<kurvilo::Ansicht> Hauptfenster::OeffneDiskussion() {
     auto diskussion = std::make_unique<Diskussionsansicht>(
         klient_, zustand_.funktionsdaten, zustand_.koordinaten, zustand_.optionen, ansichtsstatus_);
     diskussion->Text().SetzeExakt(zustand_.darstellung.exakteWerte);
+    diskussion->Text().SetzeTangente(zustand_.darstellung.tangentenwahl);
+    // A chosen entry's tangent: the dialog with its x0, as the menu item opens it.
+    diskussion->Text().BeiTangente([this](const Tangentenangebot& angebot) {
+        Tangente(angebot);
+        datei_->ZeigeTitel();
+    });
     // The split between formulas and report, as the user last left it.
     const QSettings einstellungen(Dateibefehle::Einstellungsdatei(), QSettings::IniFormat);
     diskussion->SetzeBerichtsanteil(

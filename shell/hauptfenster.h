@@ -99,6 +99,8 @@ private:
     void Funktionsdiskussion();            // 202
     void Wertetabelle();                   // 203
     void Integral();                       // 401
+    // The tangent dialog from the menu, or with an entry of the discussion view offered.
+    void Tangente(std::optional<Tangentenangebot> angebot = std::nullopt);
     void Funktionsuebersicht();            // 901
     void Navigation(Befehlsnummer befehl); // 501 back, 502 forward, 503 the dialog's window
     void Umschalten(Befehlsnummer befehl); // 511 colours, 512 legend, 513 asymptotes

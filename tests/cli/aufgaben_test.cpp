@@ -41,6 +41,24 @@ TEST(CliAufgaben, Tangente) {
          ""},
         {"family at the chosen a", {"tangente", "a*x^2", "1", "--a", "3"}, 0,
          "Tangente: y=6*x-3\nNormale: y=-1/6*x+19/6\nSteigung: 6\n", ""},
+        // f(1)=1-a, f´(1)=2-a: b = 1-a-(2-a) = -1; the normal -1/(2-a), b = 1-a+1/(2-a),
+        // which is (a^2-3a+3)/(2-a); vertical where a=2.
+        {"family as terms in a",
+         {"tangente", "x^2-a*x", "1", "--schar"},
+         0,
+         "Tangente: y=4*x-1\nNormale: y=-1/4*x+13/4\nSteigung: 4\n"
+         "Schar: Tangente: y=(-a+2)*x-1\n"
+         "Schar: Normale: y=1/(a-2)*x+(-a^2+3*a-3)/(a-2) f\u00fcr a<>2 ; x=1 f\u00fcr a=2\n",
+         ""},
+        // The inflection point of x^3-a*x is at 0 for every a: f´(0) = -a.
+        {"inflection tangent of a family",
+         {"tangente", "x^3-a*x", "0", "--a", "1", "--schar"},
+         0,
+         "Tangente: y=-x\nNormale: y=x\nSteigung: -1\n"
+         "Schar: Tangente: y=-a*x\nSchar: Normale: y=1/a*x f\u00fcr a<>0 ; x=0 f\u00fcr a=0\n",
+         ""},
+        {"without a, --schar adds nothing", {"tangente", "x^2", "1", "--schar"}, 0,
+         "Tangente: y=2*x-1\nNormale: y=-1/2*x+3/2\nSteigung: 2\n", ""},
         {"f undefined at x0", {"tangente", "ln(x)", "0"}, 1, "", "Tangente in x0 nicht definiert."},
         {"f´ undefined at x0", {"tangente", "sqrt(x)", "0"}, 1, "", "Tangente in x0 nicht definiert."},
         {"kink", {"tangente", "abs(x-1)", "1"}, 1, "", "Tangente in x0 nicht definiert."},
