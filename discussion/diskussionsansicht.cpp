@@ -1,6 +1,7 @@
 #include "diskussionsansicht.h"
 
 #include "analyse/schar.h"
+#include "term/auswerten.h"
 #include "term/zahltext.h"
 #include "term/zeichensatz.h"
 #include "platform/aufzeichnung.h"
@@ -271,13 +272,15 @@ void Disktext::paintEvent(QPaintEvent* event) {
     QPainter maler(viewport());
     Malflaeche flaeche(maler, schrift_);
     const QRect r = event->rect();
-    if (gewaehlt_) {
-        // Behind the text, so that the entry stays legible.
-        QColor farbe = palette().color(QPalette::Highlight);
-        farbe.setAlpha(70);
-        maler.fillRect(Eintragsrechteck(*gewaehlt_), farbe);
-    }
     ZeichneBericht(flaeche, bericht_, masse_, Spalte(), Zeile(), r.top(), r.bottom());
+    if (gewaehlt_) {
+        // A light tint of the highlight multiplied in: the black text stays legible.
+        const QColor h = palette().color(QPalette::Highlight);
+        const auto hell = [](int c) { return 255 - (255 - c) * 2 / 5; };
+        maler.setCompositionMode(QPainter::CompositionMode_Multiply);
+        maler.fillRect(Eintragsrechteck(*gewaehlt_), QColor(hell(h.red()), hell(h.green()), hell(h.blue())));
+        maler.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
     const int x = -Spalte() * 10 * masse_.mittlereBreite;
     const int unter = static_cast<int>(bericht_.zeilen.size()) - Zeile();
     ZeichneExakt(flaeche, flaeche, exakt_, masse_.hoehe, x, unter);
@@ -307,13 +310,44 @@ std::optional<std::size_t> Disktext::PunktBei(QPoint ort) const {
     return std::nullopt;
 }
 
+namespace {
+
+// The zero of g within a step of x, where g changes its sign there: the
+// report's x is rounded to the window's steps, the tangent wants the point.
+double Verfeinert(const Knoten* g, double x, double schritt, double a) {
+    if (!g || !(schritt > 0) || Auswerten(*g, x, a) == 0) return x;
+    double l = x - schritt, r = x + schritt;
+    double gl = Auswerten(*g, l, a);
+    const double gr = Auswerten(*g, r, a);
+    if (!std::isfinite(gl) || !std::isfinite(gr) || std::fabs(gl) >= undefiniert ||
+        std::fabs(gr) >= undefiniert || (gl < 0) == (gr < 0))
+        return x;
+    for (int i = 0; i < 80 && l < r; ++i) {
+        const double m = (l + r) / 2;
+        if (m == l || m == r) break;
+        const double gm = Auswerten(*g, m, a);
+        if (!std::isfinite(gm) || std::fabs(gm) >= undefiniert) return x;
+        if (gm == 0) return m + 0.0; // no "-0"
+        if ((gm < 0) == (gl < 0)) {
+            l = m;
+            gl = gm;
+        } else {
+            r = m;
+        }
+    }
+    return (l + r) / 2 + 0.0;
+}
+
+} // namespace
+
 std::optional<Tangentenangebot> Disktext::Angebot() const {
     const std::vector<Berichtspunkt> punkte = Punkte();
     if (!gewaehlt_ || *gewaehlt_ >= punkte.size()) return std::nullopt;
     const Berichtspunkt& b = punkte[*gewaehlt_];
     const Kurvenpunkt& p = bericht_.ergebnis.listen[b.liste].punkte[b.index];
-    Tangentenangebot a{ZahlText(p.x), Buchstabe(p.art),
-                       bericht_.zeilen[b.zeile]->substr(b.anfang, b.laenge)};
+    const double schritt = std::fabs(koord_.xrechts - koord_.xlinks) / 1024;
+    const double x = Verfeinert(b.liste == 1 ? daten_.f1.get() : daten_.f2.get(), p.x, schritt, a_);
+    Tangentenangebot a{ZahlText(x), Buchstabe(p.art), bericht_.zeilen[b.zeile]->substr(b.anfang, b.laenge)};
     // The exact section's x where it confirmed one for this entry.
     if (exakt_.werte) {
         const auto& zeile = exakt_.werte->zeilen[b.liste];
@@ -388,7 +422,7 @@ void Disktext::contextMenuEvent(QContextMenuEvent* event) {
 // Tab and Shift+Tab walk through the entries; past the last, the focus moves on.
 bool Disktext::focusNextPrevChild(bool next) {
     const std::size_t n = Punkte().size();
-    if (n > 0 && hasFocus()) {
+    if (n > 0) {
         if (!gewaehlt_) {
             Waehle(next ? 0 : n - 1);
             return true;

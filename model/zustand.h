@@ -131,7 +131,7 @@ struct Integralgrenzen {
 // The entries of the tangent dialog and of the conditions dialog, kept for
 // their next opening and in the session.
 struct Aufgabeneingaben {
-    std::string tangenteX0 = "1"; // code page 1252, a constant term
+    std::string tangenteX0 = "1"; // code page 1252, a constant term (a term in a for a family)
     std::int16_t tangente = 1;    // the check boxes
     std::int16_t normale = 1;
     std::string grad = "3";

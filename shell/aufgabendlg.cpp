@@ -147,8 +147,6 @@ void Tangentendialog::Einrichten() {
     if (!angebot_) return;
     SetzeText(101, angebot_->x0);
     SetzePruefzustand(102, 1);
-    zustand_.statuszeile.ZeigeStatus(std::string(angebot_->punkt == 'W' ? "Wendetangente" : "Tangente") +
-                                     " in " + angebot_->eintrag);
 }
 
 Tangentenwahl Tangentendialog::Wahl() const {
@@ -170,7 +168,12 @@ void Tangentendialog::Ereignis(int nummer, Meldung meldung) {
 }
 
 void Tangentendialog::Fokussiert(int nummer) {
-    if (nummer == 101) zustand_.statuszeile.ZeigeStatus("Stelle x0 als konstanter Term: 1/3, sqrt(3), pi/4");
+    // Offered from the discussion view, the hint names the point.
+    if (nummer == 101 && angebot_)
+        zustand_.statuszeile.ZeigeStatus(std::string(angebot_->punkt == 'W' ? "Wendetangente" : "Tangente") +
+                                         " in " + angebot_->eintrag);
+    else if (nummer == 101)
+        zustand_.statuszeile.ZeigeStatus("Stelle x0 als konstanter Term: 1/3, sqrt(3), pi/4");
     Dialog::Fokussiert(nummer);
 }
 

@@ -399,7 +399,7 @@ void Hauptfenster::Funktionseingabe() {
 void Hauptfenster::Tangente(std::optional<Tangentenangebot> angebot) {
     if (ZeigeTangentendialog(*this, zustand_, AktuellesA(), std::move(angebot)) != 1) return;
     if (Graphansicht* graph = Graph()) graph->SetzeDarstellung(zustand_.darstellung);
-    if (Diskwin* diskussion = Diskussion())
+    if (Diskussionsansicht* diskussion = Diskussion())
         diskussion->Text().SetzeTangente(zustand_.darstellung.tangentenwahl);
 }
 

@@ -176,19 +176,22 @@ TEST(BerichtAus, LinesAndCsvReadTheSameFields) {
         double hoch;
         std::array<const char*, 3> zeilen;
         const char* csv;
+        const char* waehlbar; // line:first character:entry=list.index, for the view's choice
     };
     const Fall faelle[] = {
         {"left to right", false, 3,
          {" N(-1|0) N(2.5|0) ", " H(0.5|3) E(1|y) ", " W(2|-1.25) T(3|7) ..."},
          "Nullstellen;Nullstelle;-1;0;\nNullstellen;Nullstelle;2,5;0;\n"
          "Extrema;Hochpunkt;0,5;3;\nExtrema;Extremum;1;;\n"
-         "Wendestellen;Wendestelle;2;-1,25;\nWendestellen;Tiefpunkt;3;7;\nWendestellen;...;;;\n"},
+         "Wendestellen;Wendestelle;2;-1,25;\nWendestellen;Tiefpunkt;3;7;\nWendestellen;...;;;\n",
+         "9:1:H(0.5|3)=1.0 9:10:E(1|y)=1.1 14:1:W(2|-1.25)=2.0 14:12:T(3|7)=2.1 "},
         // Cut on the left: the dots lead the line and the rows alike.
         {"right to left, another maximum", true, -4,
          {"N(-1|0) N(2.5|0)  ", "H(0.5|-4) E(1|y)  ", "...W(2|-1.25) T(3|7)  "},
          "Nullstellen;Nullstelle;-1;0;\nNullstellen;Nullstelle;2,5;0;\n"
          "Extrema;Hochpunkt;0,5;-4;\nExtrema;Extremum;1;;\n"
-         "Wendestellen;...;;;\nWendestellen;Wendestelle;2;-1,25;\nWendestellen;Tiefpunkt;3;7;\n"},
+         "Wendestellen;...;;;\nWendestellen;Wendestelle;2;-1,25;\nWendestellen;Tiefpunkt;3;7;\n",
+         "9:0:H(0.5|-4)=1.0 9:10:E(1|y)=1.1 14:3:W(2|-1.25)=2.0 14:14:T(3|7)=2.1 "},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -204,6 +207,13 @@ TEST(BerichtAus, LinesAndCsvReadTheSameFields) {
         EXPECT_EQ(BerichtAlsCsv(b), "\"Funktionsdiskussion von f(x) im Bereich ] -10 ; 10 [\"\n"
                                     "Abschnitt;Art;x;y;bis\n" +
                                         std::string(fall.csv));
+        std::string waehlbar;
+        for (const Berichtspunkt& p : Waehlbare(b)) {
+            waehlbar += std::to_string(p.zeile) + ":" + std::to_string(p.anfang) + ":" +
+                        b.zeilen[p.zeile]->substr(p.anfang, p.laenge) + "=" + std::to_string(p.liste) +
+                        "." + std::to_string(p.index) + " ";
+        }
+        EXPECT_EQ(waehlbar, fall.waehlbar);
     }
 }
 

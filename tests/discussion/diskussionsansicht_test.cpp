@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTest>
 
 #include <functional>
 
@@ -332,6 +333,119 @@ TEST_F(DiskussionsansichtTest, ScharInA) {
               std::string::npos)
         << kopie;
     EXPECT_GE(Exakthoehe(text.Exakt()), 3 + 6 + 3 + 6);
+}
+
+// The tangent dialog's choice in a section of its own below the report: in
+// the scroll range and the copy, gone again when the choice is.
+TEST_F(DiskussionsansichtTest, TangenteUnterDemBericht) {
+    auto fenster = Zeige(Funktion("x^3-3x", "3x^2-3", "6x"));
+    Disktext& text = fenster->Text();
+    const int ohne = text.Bereich().vertikal;
+    text.SetzeTangente(Tangentenwahl{"0", true, true, 'W'});
+    EXPECT_TRUE(text.TangenteLaeuft());
+    text.WarteAufExakt();
+    ASSERT_FALSE(text.TangenteLaeuft());
+    // f(0) = 0, f´(0) = -3: y = -3x, the normal y = x/3.
+    EXPECT_EQ(text.Tangente().kopf, "Wendetangente und Normale bei x0=0");
+    EXPECT_EQ(text.Tangente().zeilen,
+              (std::vector<std::string>{"P(0|0)", "Tangente: y=-3*x", "  y=-3*(x-0)",
+                                        "  y\u2248-3*x", "  y-Achse: (0|0)", "  x-Achse: (\u22480|0)",
+                                        "Normale: y=1/3*x", "  y\u22480.33333333333*x",
+                                        "  y-Achse: (0|0)", "Steigung: -3"}));
+    EXPECT_EQ(text.Bereich().vertikal, ohne + 3 + 10);
+    EXPECT_EQ(AbschnittAlsText(text.Tangente()).rfind(
+                  "\nWendetangente und Normale bei x0=0\n\nP(0|0)\nTangente: y=-3*x\n", 0),
+              0u);
+    // With the exact section, below it.
+    text.SetzeExakt(true);
+    text.WarteAufExakt();
+    ASSERT_TRUE(text.Exakt().werte);
+    EXPECT_EQ(text.Bereich().vertikal, ohne + Exakthoehe(text.Exakt()) + 13);
+    EXPECT_EQ(text.Tangente().zeilen.size(), 10u);
+
+    text.SetzeTangente(std::nullopt);
+    EXPECT_TRUE(text.Tangente().kopf.empty());
+    EXPECT_EQ(text.Bereich().vertikal, ohne + Exakthoehe(text.Exakt()));
+    EXPECT_TRUE(AbschnittAlsText(text.Tangente()).empty());
+}
+
+// A family: the lines at the view's a, then the tangent as terms in a.
+TEST_F(DiskussionsansichtTest, TangenteEinerScharInA) {
+    auto fenster = Zeige(Funktion("x^2-a*x", "2*x-a", "2"));
+    Disktext& text = fenster->Text();
+    text.SetzeTangente(Tangentenwahl{"1", true, false, 0});
+    text.WarteAufExakt();
+    // a = -2: f(1) = 3, f´(1) = 4.
+    EXPECT_EQ(text.Tangente().kopf, "Tangente bei x0=1 ; a = -2");
+    const std::vector<std::string>& z = text.Tangente().zeilen;
+    ASSERT_GE(z.size(), 3u);
+    EXPECT_EQ(z[1], "Tangente: y=4*x-1");
+    EXPECT_EQ(z[z.size() - 2], "Als Term in a:");
+    EXPECT_EQ(z.back(), "  Tangente: y=(-a+2)*x-1");
+    fenster->SetzeA(1);
+    Warte();
+    text.WarteAufExakt();
+    EXPECT_EQ(text.Tangente().kopf, "Tangente bei x0=1 ; a = 1");
+    EXPECT_EQ(text.Tangente().zeilen[1], "Tangente: y=x-1");
+}
+
+// H, T and W are chosen by a click or by Tab; Enter and a double click offer
+// the chosen entry's tangent, with its exact x where the exact section has it.
+// Nothing chosen, the report looks as before.
+TEST_F(DiskussionsansichtTest, EintragWaehlenBietetSeineTangenteAn) {
+    // f´ = 3x^2-6: H and T at -+sqrt(2), W at 0.
+    auto fenster = Zeige(Funktion("x^3-6x", "3x^2-6", "6x"));
+    Disktext& text = fenster->Text();
+    ASSERT_EQ(*text.Inhalt().zeilen[9], " H(-1.414|5.657) T(1.414|-5.657) ");
+    ASSERT_EQ(text.Punkte().size(), 3u);
+    std::vector<Tangentenangebot> angeboten;
+    text.BeiTangente([&](const Tangentenangebot& a) { angeboten.push_back(a); });
+    const QImage vorher = text.viewport()->grab().toImage();
+
+    const auto taste = [&](int t, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QKeyEvent e(QEvent::KeyPress, t, mod);
+        QApplication::sendEvent(&text, &e);
+    };
+    taste(Qt::Key_Return);
+    EXPECT_TRUE(angeboten.empty()) << "nothing chosen, nothing offered";
+    taste(Qt::Key_Tab);
+    EXPECT_EQ(text.Gewaehlt(), 0u);
+    EXPECT_EQ(status.texte.back(),
+              "H(-1.414|5.657) gew\xE4hlt: Eingabetaste oder Doppelklick zeigt die Tangente");
+    EXPECT_NE(text.viewport()->grab().toImage(), vorher) << "the chosen entry is marked";
+    taste(Qt::Key_Return);
+    ASSERT_EQ(angeboten.size(), 1u);
+    EXPECT_EQ(angeboten[0].x0, "-1.4142135624");
+    EXPECT_EQ(angeboten[0].punkt, 'H');
+    EXPECT_EQ(angeboten[0].eintrag, "H(-1.414|5.657)");
+    taste(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(text.Gewaehlt(), std::nullopt) << "before the first, the focus moves on";
+    taste(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(text.Gewaehlt(), 2u);
+    EXPECT_EQ(status.texte.back(), "W(0|0) gew\xE4hlt: Eingabetaste oder Doppelklick zeigt die Wendetangente");
+    EXPECT_GT(text.Zeile(), 0) << "W is scrolled into view";
+    taste(Qt::Key_Escape);
+    EXPECT_EQ(text.Gewaehlt(), std::nullopt);
+    text.verticalScrollBar()->setValue(0);
+    EXPECT_EQ(text.viewport()->grab().toImage(), vorher);
+
+    // The mouse: a click on T chooses it, one beside the entries clears, a
+    // double click offers at once.
+    text.SetzeExakt(true);
+    text.WarteAufExakt();
+    ASSERT_TRUE(text.Exakt().werte);
+    const QPoint t = text.Eintragsrechteck(1).center();
+    QTest::mouseClick(text.viewport(), Qt::LeftButton, {}, t);
+    EXPECT_EQ(text.Gewaehlt(), 1u);
+    QTest::mouseClick(text.viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(text.Gewaehlt(), std::nullopt);
+    QTest::mouseDClick(text.viewport(), Qt::LeftButton, {}, t);
+    ASSERT_EQ(angeboten.size(), 2u);
+    EXPECT_EQ(angeboten[1].x0, "sqrt(2)");
+    EXPECT_EQ(angeboten[1].punkt, 'T');
+    // A new a builds a new report: the choice is gone.
+    fenster->SetzeA(1);
+    EXPECT_EQ(text.Gewaehlt(), std::nullopt);
 }
 
 } // namespace

@@ -1,14 +1,17 @@
 // The discussion view in the main window: command 202, a new a, the copy commands.
 #include "discussion/diskussionsansicht.h"
 #include "platform/zwischenablage.h"
+#include "shell/aufgabendlg.h"
 #include "shell/hauptfenster.h"
 #include "tests/gemeinsam/hauptfenster.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <gtest/gtest.h>
 
@@ -136,6 +139,49 @@ TEST_F(Hauptfensterdiskussion, CopyCommandsPutTheTermPicturesOnTheClipboard) {
         EXPECT_EQ(bild->Texte().front().text, marken[art]);
         EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->text().toStdString(), texte[art]);
     }
+}
+
+// A chosen W offers its Wendetangente: Enter opens the tangent dialog with W's
+// x and "Tangente" checked; its OK draws the lines and adds the section. The
+// next view of the same f shows the section again.
+TEST_F(Hauptfensterdiskussion, GewaehlterWendepunktOeffnetDieWendetangente) {
+    Funktion("x^3-3*x");
+    fenster->Zustand().aufgaben.tangente = 0;
+    fenster->Zustand().aufgaben.normale = 0;
+    fenster->Befehl(202, 0);
+    Warte();
+    Disktext& text = Ansicht()->Text();
+    ASSERT_EQ(text.Punkte().size(), 3u);
+    text.Waehle(2);
+    std::string x0, status;
+    int tangente = -1;
+    test::BeiModalemDialog([&] {
+        auto* d = dynamic_cast<Tangentendialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d);
+        x0 = d->X0Feld().text().toStdString();
+        tangente = d->Pruefzustand(102);
+        status = fenster->Status().Text();
+        d->Element<QAbstractButton>(1)->click();
+    });
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&text, &enter);
+    EXPECT_EQ(x0, "0");
+    EXPECT_EQ(tangente, 1);
+    EXPECT_EQ(status, "Wendetangente in W(0|0)");
+    const auto& wahl = fenster->Zustand().darstellung.tangentenwahl;
+    ASSERT_TRUE(wahl);
+    EXPECT_EQ(*wahl, (Tangentenwahl{"0", true, false, 'W'}));
+    EXPECT_EQ(fenster->Zustand().darstellung.geraden, (std::vector<Zusatzgerade>{{false, -3, 0}}));
+    EXPECT_EQ(fenster->Zustand().aufgaben.tangenteX0, "0");
+    text.WarteAufExakt();
+    EXPECT_EQ(text.Tangente().kopf, "Wendetangente bei x0=0");
+    ASSERT_GE(text.Tangente().zeilen.size(), 2u);
+    EXPECT_EQ(text.Tangente().zeilen[1], "Tangente: y=-3*x");
+    // A fresh view of the same f shows it again.
+    fenster->Befehl(202, 0);
+    Warte();
+    Ansicht()->Text().WarteAufExakt();
+    EXPECT_EQ(Ansicht()->Text().Tangente().kopf, "Wendetangente bei x0=0");
 }
 
 } // namespace

@@ -81,6 +81,24 @@ TEST_F(Aufgabendialog, TangenteInDerStatuszeileUndImKasten) {
     EXPECT_DOUBLE_EQ(d->Geraden()[0].b, 18);
 }
 
+// A family: the lines at the dialog's a, then the tangent as terms in a; its
+// x0 may hold a, which a term without a refuses.
+TEST_F(Aufgabendialog, TangenteEinerScharAlsTermInA) {
+    zustand.funktionsdaten.termtext = "x^3-a*x^2";
+    zustand.funktionsdaten.f = GeteilterTerm(ParseTerm("x^3-a*x^2"));
+    const auto d = Oeffne<Tangentendialog>(3.0);
+    Ersetze(d->X0Feld(), "a/3");
+    Druecke(*d, 104);
+    // At a = 3 the inflection point x = a/3 is 1: f(1) = -2, f´(1) = -3.
+    const std::string kasten = d->Ausgabe().toPlainText().toStdString();
+    EXPECT_NE(kasten.find("P(1|-2)\nTangente: y=-3*x+1\n"), std::string::npos) << kasten;
+    EXPECT_NE(kasten.find("Als Term in a:\n  Tangente: y=-a^2/3*x+a^3/27\n"), std::string::npos)
+        << kasten;
+    zustand.funktionsdaten.f = GeteilterTerm(ParseTerm("x^3"));
+    Druecke(*d, 104);
+    EXPECT_EQ(status.fehler.back(), "x0 ist kein konstanter Term");
+}
+
 TEST_F(Aufgabendialog, SteckbriefUebernimmtDenTerm) {
     const auto d = Oeffne<Steckbriefdialog>();
     EXPECT_EQ(d->GradFeld().text(), "3");
