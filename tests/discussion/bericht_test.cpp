@@ -403,35 +403,31 @@ TEST(Exaktbild, ZeilenDesAbschnitts) {
     a.werte->zeilen[0] = {{Eintragsform::Punkt, "N", {{"sqrt(3)/3", true}, {"0", true}}, ""},
                           {Eintragsform::Punkt, "N", {{"1.5", false}, {"0", true}}, ""}};
     EXPECT_EQ(Exakthoehe(a), 3 + 3 + 5);
-    Aufzeichnung bild(Schrift::Fest(8, 16));
-    ZeichneExakt(bild, bild, a, 16, 0, 0);
-    const auto steht = [&](const std::string& text, int y) {
+    // Where a text stands in the drawing of the section.
+    const auto steht = [](const Exaktanzeige& anzeige, const std::string& text, int y) {
+        Aufzeichnung bild(Schrift::Fest(8, 16));
+        ZeichneExakt(bild, bild, anzeige, 16, 0, 0);
         for (const Textsatz& t : bild.Texte())
             if (t.text == text) return t.y == y;
         return false;
     };
-    EXPECT_TRUE(steht("Exakte Werte", 16));
-    EXPECT_TRUE(steht("Nullstellen:", 4 * 16));
-    EXPECT_TRUE(steht("~1.5", 4 * 16));
-    EXPECT_TRUE(steht("Extrema:", 6 * 16));
-    EXPECT_TRUE(steht("Asymptoten:", 10 * 16));
+    EXPECT_TRUE(steht(a, "Exakte Werte", 16));
+    EXPECT_TRUE(steht(a, "Nullstellen:", 4 * 16));
+    EXPECT_TRUE(steht(a, "~1.5", 4 * 16));
+    EXPECT_TRUE(steht(a, "Extrema:", 6 * 16));
+    EXPECT_TRUE(steht(a, "Asymptoten:", 10 * 16));
+    Aufzeichnung bild(Schrift::Fest(8, 16));
+    ZeichneExakt(bild, bild, a, 16, 0, 0);
     EXPECT_FALSE(bild.Linien().empty()); // the bar and the root sign
     EXPECT_EQ(ExaktAlsText(a).substr(0, 48), "\nExakte Werte\n\nNullstellen: N(sqrt(3)/3|0) N(\u2248");
 
     // With g the intersections follow the inflection points, as in the report.
     a.werte->schnitt = {{Eintragsform::Punkt, "S", {{"pi/4", true}, {"sqrt(2)/2", true}}, ""}};
     EXPECT_EQ(Exakthoehe(a), 3 + 3 + 2 + 3 + 3);
-    Aufzeichnung mitG(Schrift::Fest(8, 16));
-    ZeichneExakt(mitG, mitG, a, 16, 0, 0);
-    const auto stehtMitG = [&](const std::string& text, int y) {
-        for (const Textsatz& t : mitG.Texte())
-            if (t.text == text) return t.y == y;
-        return false;
-    };
-    EXPECT_TRUE(stehtMitG("Wendestellen:", 7 * 16));
-    EXPECT_TRUE(stehtMitG("Schnittpunkte von f und g:", 9 * 16));
-    EXPECT_TRUE(stehtMitG("y-Achse:", 11 * 16));
-    EXPECT_TRUE(stehtMitG("Asymptoten:", 13 * 16));
+    EXPECT_TRUE(steht(a, "Wendestellen:", 7 * 16));
+    EXPECT_TRUE(steht(a, "Schnittpunkte von f und g:", 9 * 16));
+    EXPECT_TRUE(steht(a, "y-Achse:", 11 * 16));
+    EXPECT_TRUE(steht(a, "Asymptoten:", 13 * 16));
     EXPECT_NE(ExaktAlsText(a).find("\nWendestellen:\nSchnittpunkte von f und g: S(pi/4|sqrt(2)/2)\ny-Achse:\n"),
               std::string::npos);
 
