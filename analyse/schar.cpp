@@ -204,15 +204,7 @@ private:
         return bei[0] ? "a<0" : bei[2] ? "a>0" : "a=0";
     }
 
-    static bool Gilt(const std::string& b, double a) {
-        if (b.empty()) return true;
-        if (b == "a<>0") return a != 0;
-        if (b == "a<=0") return a <= 0;
-        if (b == "a>=0") return a >= 0;
-        if (b == "a<0") return a < 0;
-        if (b == "a>0") return a > 0;
-        return a == 0;
-    }
+    static bool Gilt(const std::string& b, double a) { return BedingungGilt(b, a); }
 
     // The term points at member a are the numeric search's points there,
     // both ways, within the search's resolution; near the range's ends a term
@@ -372,6 +364,16 @@ Scharergebnis BerechneSchar(exakt::Rechner& r, const Funktionsdaten& daten, cons
         return fertig;
     }
     return s;
+}
+
+bool BedingungGilt(const std::string& b, double a) {
+    if (b.empty()) return true;
+    if (b == "a<>0") return a != 0;
+    if (b == "a<=0") return a <= 0;
+    if (b == "a>=0") return a >= 0;
+    if (b == "a<0") return a < 0;
+    if (b == "a>0") return a > 0;
+    return a == 0;
 }
 
 std::array<std::string, 6> Scharzeilentexte(const Scharergebnis& s) {

@@ -68,6 +68,9 @@ Scharergebnis NumerischeSchar(const Funktionsdaten& daten, const Koordinaten& k,
 Scharergebnis BerechneSchar(exakt::Rechner& r, const Funktionsdaten& daten, const Koordinaten& k,
                             int p, std::chrono::milliseconds budget, std::stop_token stop);
 
+// Whether a point's condition ("a>0", "a<>0", …, empty for every a) holds at a.
+bool BedingungGilt(const std::string& bedingung, double a);
+
 // The six lines "Nullstellen: N(0|0) ; N(sqrt(a)|0) für a>0 ; …" and
 // "Ortskurve der Hochpunkte: y=-2*x^3 für x<0", UTF-8; a line without entries
 // ends after its colon.

@@ -2,6 +2,7 @@
 
 #include "analyse/schar.h"
 #include "term/auswerten.h"
+#include "term/parser.h"
 #include "term/zahltext.h"
 #include "term/zeichensatz.h"
 #include "platform/aufzeichnung.h"
@@ -140,8 +141,8 @@ void Disktext::StarteExakt(bool exaktNeu) {
                                            &neu->weg, schnitt ? &*schnitt : nullptr);
             }
             if (r && EnthaeltA(daten.f.get()) && !stop.stop_requested()) {
-                const auto zeilen =
-                    Scharzeilentexte(BerechneSchar(*r, daten, koord, p, Scharbudget, stop));
+                neu->scharpunkte = BerechneSchar(*r, daten, koord, p, Scharbudget, stop);
+                const auto zeilen = Scharzeilentexte(neu->scharpunkte);
                 neu->schar.assign(zeilen.begin(), zeilen.end());
             }
         }
@@ -353,6 +354,22 @@ std::optional<Tangentenangebot> Disktext::Angebot() const {
         const auto& zeile = exakt_.werte->zeilen[b.liste];
         if (b.index < zeile.size() && !zeile[b.index].werte.empty() && zeile[b.index].werte[0].exakt)
             a.x0 = zeile[b.index].werte[0].text;
+    }
+    // A family's point as the term in a that gives it at this a: its tangent
+    // in a is then the tangent at that point for every a (x = a/3, not x = 1).
+    if (!exakt_.schar.empty()) {
+        const Scharzeile& s = exakt_.scharpunkte.zeilen[b.liste];
+        for (const Scharpunkt& sp : s.geschlossen ? s.punkte : std::vector<Scharpunkt>{}) {
+            const Term t = ParseTerm(sp.x);
+            if (sp.name != a.punkt || !t || EnthaeltX(t.get()) || sp.x.size() > 63 ||
+                !BedingungGilt(sp.bedingung, a_))
+                continue;
+            const double w = Auswerten(*t, 0, a_);
+            if (std::fabs(w - x) <= 1e-6 * (1 + std::fabs(x))) {
+                a.x0 = sp.x;
+                break;
+            }
+        }
     }
     return a;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "analyse/exaktewerte.h"
+#include "analyse/schar.h"
 #include "platform/zeichenflaeche.h"
 
 #include <string>
@@ -20,6 +21,7 @@ struct Exaktanzeige {
     std::string meldung; // code page 1252
     // For a term with a, the section "Schar in a" below the steps: its six lines (UTF-8).
     std::vector<std::string> schar;
+    Scharergebnis scharpunkte; // behind those lines: a chosen entry's x as a term in a
 };
 
 // Its height in text lines, the empty line before it included.

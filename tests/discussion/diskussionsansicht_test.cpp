@@ -389,6 +389,30 @@ TEST_F(DiskussionsansichtTest, TangenteEinerScharInA) {
     EXPECT_EQ(text.Tangente().zeilen[1], "Tangente: y=x-1");
 }
 
+// A family's W moves with a (x^3-a*x^2: x = a/3): the offer is its term in a,
+// and the section gives the Wendetangente of every member.
+TEST_F(DiskussionsansichtTest, WendetangenteEinerScharMitXInA) {
+    auto fenster = Zeige(Funktion("x^3-a*x^2", "3*x^2-2*a*x", "6*x-2*a"));
+    Disktext& text = fenster->Text();
+    text.SetzeExakt(true);
+    text.WarteAufExakt();
+    ASSERT_FALSE(text.Exakt().schar.empty());
+    ASSERT_EQ(text.Punkte().size(), 3u);
+    text.Waehle(2);
+    const std::optional<Tangentenangebot> a = text.Angebot();
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->eintrag, "W(-0.667|0.593)");
+    EXPECT_EQ(a->x0, "a/3");
+    text.SetzeTangente(Tangentenwahl{a->x0, true, false, 'W'});
+    text.WarteAufExakt();
+    // At a = -2: f(-2/3) = 16/27, f´(-2/3) = -4/3, b = 16/27-8/9; in a y = -a^2/3*x + a^3/27.
+    const std::vector<std::string>& z = text.Tangente().zeilen;
+    ASSERT_GE(z.size(), 2u);
+    EXPECT_EQ(text.Tangente().kopf, "Wendetangente bei x0=a/3 ; a = -2");
+    EXPECT_EQ(z[1], "Tangente: y=-4/3*x-8/27");
+    EXPECT_EQ(z.back(), "  Tangente: y=-a^2/3*x+a^3/27");
+}
+
 // H, T and W are chosen by a click or by Tab; Enter and a double click offer
 // the chosen entry's tangent, with its exact x where the exact section has it.
 // Nothing chosen, the report looks as before.
