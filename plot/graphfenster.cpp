@@ -46,7 +46,7 @@ Graphfenster::Graphfenster(const Funktionsdaten& F, const Koordinaten& K, const 
       terme_{F.f.get(), F.f1.get(), F.f2.get(), FunktionG(F) ? FunktionG(F)->baum.get() : nullptr},
       funktion_(F), koord_(K), opt_(O),
       status_(S), abbruch_(abbruch), umgebung_(umgebung), maus_(*this, umgebung, S),
-      verfolgung_(*this, umgebung, S),
+      verfolgung_(*this, maus_, umgebung, S),
       verlauf_(K, [this](const Koordinaten& k) {
           const Fehlermeldung meldung = PruefeKoordinaten(k);
           if (meldung) status_.ZeigeFehler(*meldung);

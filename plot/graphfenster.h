@@ -12,8 +12,10 @@
 #include "plot/graphumgebung.h"
 #include "plot/maus.h"
 #include "plot/ortskurven.h"
+#include "plot/runden.h"
 #include "plot/tastatur.h"
 #include "plot/vorausrechnung.h"
+#include "plot/werkzeugsicht.h"
 #include "term/knoten.h"
 
 #include <array>
@@ -25,10 +27,6 @@ namespace kurvilo {
 
 class Termprogramm;
 
-struct Kurvenplatz {
-    int glied; // the member of the family
-    int i;     // 0 f, 1 f´, 2 f´´, 3 g
-};
 struct Legendeneintrag;
 
 // A picture with s device pixels per client pixel (a screen's device pixel
@@ -42,12 +40,7 @@ public:
     virtual Zeichenflaeche& Geraet() = 0;  // device pixels; wide pens stay sharp
 };
 
-// Pixel positions: |v| >= 32767 gives 32767, else v rounded half away from zero.
-int RundePixel(double v);
-// The same, but keeping the sign: used for the tangent's end points.
-int RundePixelBeidseitig(double v);
-
-class Graphfenster {
+class Graphfenster final : public Werkzeugsicht {
 public:
     // Init: the records are copies; the trees inside are shared with the state.
     Graphfenster(const Funktionsdaten& F, const Koordinaten& K, const Optionen& O, Statusausgabe& S,
@@ -91,11 +84,11 @@ public:
     // The area of f for the tools' a, shown in the status line (with the
     // signed integral when mitIntegral) and shaded on the window until the next
     // paint: A = B takes the zeros around A as bounds.
-    void Flaeche(double A, double B, bool mitIntegral = false);
+    void Flaeche(double A, double B, bool mitIntegral = false) override;
     // The area between f and g for the tools' a, shown and shaded as the area
     // of f: A = B takes the intersections around A as bounds, A < B splits
     // the integral of |f - g| at the intersections between them.
-    void FlaecheZwischen(double A, double B);
+    void FlaecheZwischen(double A, double B) override;
     // Grey hatching between the curve of f and the x axis (or, with bisG, the
     // curve of g) from untere to obere.
     void SchattiereFlaeche(Zeichenflaeche& dc, double untere, double obere, bool bisG = false);
@@ -113,21 +106,21 @@ public:
     // The curves traced, in their order: for each member f, f´, f´´ as the
     // options choose them, then g; a curve whose term lacks a once, with the
     // last member.
-    std::vector<Kurvenplatz> GezeichneteKurven() const;
+    std::vector<Kurvenplatz> GezeichneteKurven() const override;
     // Curve i (0 f, 1 f´, 2 f´´, 3 g) is chosen, depends on a, is dashed.
-    bool Gewaehlt(int i) const;
-    bool MitA(int i) const;
+    bool Gewaehlt(int i) const override;
+    bool MitA(int i) const override;
     bool Strichelt(int i) const;
     // The members of the family that are traced (one for a term without a),
     // and the one nearest to the a of the tools.
-    int Gliederzahl() const;
-    int AktuellesGlied() const;
+    int Gliederzahl() const override;
+    int AktuellesGlied() const override;
 
     // Navigation. Each new window passes the coordinate dialog's checks, whose
     // message goes to the status line, and is then drawn; false when nothing
     // changed. Ignored while a mouse tool or the zoom rectangle is active,
     // except for the zoom rectangle's own window.
-    bool NeuesFenster(const Koordinaten& k);
+    bool NeuesFenster(const Koordinaten& k) override;
     bool Zoome(double px, double py, double fx, double fy);
     bool Verschiebe(int dx, int dy);
     bool ZoomZurueck();
@@ -154,19 +147,19 @@ public:
     void MausBewegt(const Mausereignis& e) { maus_.MausBewegt(e); }
 
     // The value of curve i (0 f, 1 f´, 2 f´´, 3 g) at x; undefiniert for a missing tree.
-    double Wert(int i, double x, double a) const;
+    double Wert(int i, double x, double a) const override;
     // Counts the evaluations of the tracing, for the benchmark.
     long Auswertungen() const { return auswertungen_; }
 
     // What the window shows, read-only.
-    int Breite() const { return breite_; }
-    int Hoehe() const { return hoehe_; }
-    double XProPixel() const { return xProPixel_; }
-    double PixelProY() const { return pixelProY_; }
-    const Koordinaten& Koord() const { return koord_; }
-    const Optionen& Opt() const { return opt_; }
-    const Funktionsdaten& Funktion() const { return funktion_; }
-    double A() const { return a_; } // the family member the tools use
+    int Breite() const override { return breite_; }
+    int Hoehe() const override { return hoehe_; }
+    double XProPixel() const override { return xProPixel_; }
+    double PixelProY() const override { return pixelProY_; }
+    const Koordinaten& Koord() const override { return koord_; }
+    const Optionen& Opt() const override { return opt_; }
+    const Funktionsdaten& Funktion() const override { return funktion_; }
+    double A() const override { return a_; } // the family member the tools use
     const Mauswerkzeuge& Maus() const { return maus_; }
 
     // Keyboard tracing along the drawn curves; false when the tool does not trace.

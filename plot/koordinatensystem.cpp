@@ -38,17 +38,6 @@ int Innen(int a, int vor, int w, int n) {
 
 } // namespace
 
-int RundePixel(double v) {
-    if (!(std::fabs(v) < 32767)) return 32767;
-    return Runde16(v);
-}
-
-int RundePixelBeidseitig(double v) {
-    if (v > 32767) return 32767;
-    if (v < -32767) return -32767;
-    return Runde16(v);
-}
-
 void Graphfenster::ZeichneKoordinatensystem(Zeichenflaeche& dc) {
     ZeichneAchsen(dc);
     ZeichneSkalen(dc);

@@ -1,7 +1,8 @@
 #include "plot/maus.h"
 
-#include "plot/graphfenster.h"
+#include "plot/ausschnitt.h"
 #include "plot/runden.h"
+#include "plot/vorausrechnung.h"
 #include "term/auswerten.h"
 #include "term/zahltext.h"
 
@@ -30,7 +31,7 @@ std::optional<Werkzeug> WerkzeugMitNummer(int nummer) {
     return std::nullopt;
 }
 
-Mauswerkzeuge::Mauswerkzeuge(Graphfenster& graph, Graphumgebung& umgebung, Statusausgabe& status)
+Mauswerkzeuge::Mauswerkzeuge(Werkzeugsicht& graph, Graphumgebung& umgebung, Statusausgabe& status)
     : graph_(graph), umgebung_(umgebung), status_(status) {}
 
 Mauswerkzeuge::Weltpunkt Mauswerkzeuge::Welt(const Mausereignis& e) const {
@@ -165,7 +166,7 @@ bool Mauswerkzeuge::Werkzeugbewegung(const Mausereignis& e, std::string& text) {
     return true;
 }
 
-void ZeichneTangente(Zeichenflaeche& dc, const Graphfenster& graph, double m, double b) {
+void ZeichneTangente(Zeichenflaeche& dc, const Werkzeugsicht& graph, double m, double b) {
     const Koordinaten& k = graph.Koord();
     const double xp = graph.XProPixel();
     const double py = graph.PixelProY();
@@ -183,7 +184,7 @@ bool Tangentenwerte::Definiert() const {
     return v != undefiniert && m != undefiniert;
 }
 
-Tangentenwerte TangenteBei(const Graphfenster& graph, double x, double v, double steigung) {
+Tangentenwerte TangenteBei(const Werkzeugsicht& graph, double x, double v, double steigung) {
     const double schritt = 1 / graph.PixelProY();
     const double m = RundeAufSchritt(steigung, schritt);
     return {v, m, RundeAufSchritt(v - m * x, schritt)};

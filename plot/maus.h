@@ -6,13 +6,12 @@
 
 #include "platform/dienste.h"
 #include "plot/graphumgebung.h"
+#include "plot/werkzeugsicht.h"
 
 #include <optional>
 #include <string>
 
 namespace kurvilo {
-
-class Graphfenster;
 
 // The tools carry the numbers of their buttons in the bar.
 enum class Werkzeug { Werte = 107, Tangente = 108, Flaeche = 109 };
@@ -27,7 +26,7 @@ enum class Mausmodus { Ruhe, Werkzeug, Zoom };
 
 // The line y = m x + b across the graph's window in inverting mode, from edge
 // to edge: drawing it again removes it.
-void ZeichneTangente(Zeichenflaeche& dc, const Graphfenster& graph, double m, double b);
+void ZeichneTangente(Zeichenflaeche& dc, const Werkzeugsicht& graph, double m, double b);
 
 // The tangent at x as the readout shows it: the value v (already rounded by
 // the caller), the slope and the intercept rounded to one pixel of y.
@@ -35,14 +34,14 @@ struct Tangentenwerte {
     double v, m, b;
     bool Definiert() const;
 };
-Tangentenwerte TangenteBei(const Graphfenster& graph, double x, double v, double steigung);
+Tangentenwerte TangenteBei(const Werkzeugsicht& graph, double x, double v, double steigung);
 
 // "Tangente ( x = ... ) : y = m * x + b", with n.def. where it is undefined.
 std::string Tangententext(double x, const Tangentenwerte& t);
 
 class Mauswerkzeuge {
 public:
-    Mauswerkzeuge(Graphfenster& graph, Graphumgebung& umgebung, Statusausgabe& status);
+    Mauswerkzeuge(Werkzeugsicht& graph, Graphumgebung& umgebung, Statusausgabe& status);
 
     void SetzeWerkzeug(Werkzeug w) { werkzeug_ = w; }
     Werkzeug AktivesWerkzeug() const { return werkzeug_; }
@@ -67,7 +66,7 @@ private:
     // A line above the window: drawing it changes nothing.
     void TangenteUnsichtbar();
 
-    Graphfenster& graph_;
+    Werkzeugsicht& graph_;
     Graphumgebung& umgebung_;
     Statusausgabe& status_;
     Werkzeug werkzeug_ = Werkzeug::Werte;

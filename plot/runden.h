@@ -31,3 +31,19 @@ inline int Sgn(double v) {
 }
 
 } // namespace kurvilo::runden
+
+namespace kurvilo {
+
+// Pixel positions: |v| >= 32767 gives 32767, else v rounded half away from zero.
+inline int RundePixel(double v) {
+    if (!(std::fabs(v) < 32767)) return 32767;
+    return runden::Runde16(v);
+}
+// The same, but keeping the sign: used for the tangent's end points.
+inline int RundePixelBeidseitig(double v) {
+    if (v > 32767) return 32767;
+    if (v < -32767) return -32767;
+    return runden::Runde16(v);
+}
+
+} // namespace kurvilo

@@ -1,9 +1,8 @@
 #include "plot/tastatur.h"
 
 #include "model/schar.h"
-#include "plot/graphfenster.h"
-#include "plot/maus.h"
 #include "plot/runden.h"
+#include "plot/vorausrechnung.h"
 #include "term/ableitung.h"
 #include "term/auswerten.h"
 #include "term/zahltext.h"
@@ -21,9 +20,9 @@ const char* const Namen[Kurvenplaetze] = {"f(x)", "f\xB4(x)", "f\xB4\xB4(x)", "g
 
 } // namespace
 
-Tastenverfolgung::Tastenverfolgung(Graphfenster& graph, Graphumgebung& umgebung,
-                                   Statusausgabe& status)
-    : graph_(graph), umgebung_(umgebung), status_(status) {}
+Tastenverfolgung::Tastenverfolgung(Werkzeugsicht& graph, const Mauswerkzeuge& maus,
+                                   Graphumgebung& umgebung, Statusausgabe& status)
+    : graph_(graph), maus_(maus), umgebung_(umgebung), status_(status) {}
 
 Tastenverfolgung::~Tastenverfolgung() = default;
 
@@ -54,8 +53,8 @@ double Tastenverfolgung::Steigung(int i, double x, double a) const {
 }
 
 bool Tastenverfolgung::Taste(Verfolgungstaste t, bool umschalt) {
-    const Werkzeug w = graph_.Maus().AktivesWerkzeug();
-    if (w == Werkzeug::Flaeche || graph_.Maus().Modus() != Mausmodus::Ruhe) return false;
+    const Werkzeug w = maus_.AktivesWerkzeug();
+    if (w == Werkzeug::Flaeche || maus_.Modus() != Mausmodus::Ruhe) return false;
     const int n = Kurvenzahl();
     const double xp = graph_.XProPixel();
     if (n == 0 || graph_.Breite() <= 0 || xp == 0) return false;
@@ -103,7 +102,7 @@ std::string Tastenverfolgung::Text() const {
     const double a = AVon(s);
     const double v = RundeAufSchritt(Wert(s.i, x_, a), graph_.XProPixel());
     std::string text;
-    if (graph_.Maus().AktivesWerkzeug() == Werkzeug::Tangente) {
+    if (maus_.AktivesWerkzeug() == Werkzeug::Tangente) {
         text = Tangententext(x_, TangenteBei(graph_, x_, v, Steigung(s.i, x_, a)));
     } else {
         text = "x = " + ZahlText(x_) + " ; " + Namen[s.i] + " = " +
@@ -122,11 +121,11 @@ void Tastenverfolgung::Zeige() {
 
 void Tastenverfolgung::Ort() {
     const Stelle s = StelleVon(kurve_);
-    if (s.i == 2 && graph_.Maus().AktivesWerkzeug() == Werkzeug::Tangente && !f3Versucht_) {
+    if (s.i == 2 && maus_.AktivesWerkzeug() == Werkzeug::Tangente && !f3Versucht_) {
         f3Versucht_ = true;
         if (const Knoten* f2 = graph_.Funktion().f2.get()) f3_ = Ableiten(*f2);
     }
-    if (s.i == KurveG && graph_.Maus().AktivesWerkzeug() == Werkzeug::Tangente && !g1Versucht_) {
+    if (s.i == KurveG && maus_.AktivesWerkzeug() == Werkzeug::Tangente && !g1Versucht_) {
         g1Versucht_ = true;
         if (const Zusatzfunktion* g = FunktionG(graph_.Funktion()); g && g->baum)
             g1_ = Ableiten(*g->baum);
@@ -140,7 +139,7 @@ void Tastenverfolgung::Ort() {
     zeile_ = Runde16(zeile);
     mitMarke_ = v != undefiniert && zeile >= 0 && zeile <= graph_.Hoehe();
     mitTangente_ = false;
-    if (graph_.Maus().AktivesWerkzeug() == Werkzeug::Tangente) {
+    if (maus_.AktivesWerkzeug() == Werkzeug::Tangente) {
         const Tangentenwerte t = TangenteBei(graph_, x_, v, Steigung(s.i, x_, a));
         if (t.Definiert()) {
             mitTangente_ = true;

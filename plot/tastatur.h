@@ -8,19 +8,21 @@
 
 #include "platform/dienste.h"
 #include "plot/graphumgebung.h"
+#include "plot/maus.h"
+#include "plot/werkzeugsicht.h"
 #include "term/knoten.h"
 
 #include <string>
 
 namespace kurvilo {
 
-class Graphfenster;
-
 enum class Verfolgungstaste { Links, Rechts, Hoch, Runter };
 
 class Tastenverfolgung {
 public:
-    Tastenverfolgung(Graphfenster& graph, Graphumgebung& umgebung, Statusausgabe& status);
+    // maus: the tool chosen, which decides what the marker shows.
+    Tastenverfolgung(Werkzeugsicht& graph, const Mauswerkzeuge& maus, Graphumgebung& umgebung,
+                     Statusausgabe& status);
     ~Tastenverfolgung();
 
     // A key; false when the chosen tool does not trace (the area tool).
@@ -53,7 +55,8 @@ private:
     void Figur(); // draws or removes, by inversion
     void Zeige();
 
-    Graphfenster& graph_;
+    Werkzeugsicht& graph_;
+    const Mauswerkzeuge& maus_;
     Graphumgebung& umgebung_;
     Statusausgabe& status_;
     bool aktiv_ = false, gezeichnet_ = false;

@@ -5,6 +5,7 @@
 #include "installer/menue.h"
 #include "installer/profil.h"
 #include "installer/programmmanager.h"
+#include "installer/entfernung.h"
 #include "installer/protokoll.h"
 #include "installer/zugriff.h"
 
