@@ -144,12 +144,13 @@ public:
                 const double xv = x->Wert(0, pa);
                 (xv < 0 ? negativ : xv > 0 ? positiv : null) = true;
             }
-            std::string bereich = negativ && !null && !positiv   ? "x<0"
-                                  : positiv && !null && !negativ ? "x>0"
-                                  : !positiv                     ? "x<=0"
-                                  : !negativ                     ? "x>=0"
-                                                                 : "";
-            Fuege({"y=" + OhneBetrag(*passend, bereich, *x, as), bereich}, kurven);
+            const std::string zeichen = negativ && !null && !positiv   ? "x<0"
+                                        : positiv && !null && !negativ ? "x>0"
+                                        : !positiv                     ? "x<=0"
+                                        : !negativ                     ? "x>=0"
+                                                                       : "";
+            const std::optional<std::string> ende = Reichweite(*x, p.bedingung, as);
+            Fuege({"y=" + OhneBetrag(*passend, zeichen, *x, as), ende ? *ende : zeichen}, kurven);
         }
         zeile.kurven = std::move(kurven);
         zeile.geschlossen = true;
@@ -261,6 +262,58 @@ private:
         x = std::move(neu);
     }
 
+    // The x that one solution's points reach, as a half-line with an end
+    // other than 0 ("x>1", "x<=-1/2"): on each side of a = 0 its condition
+    // allows, x(a) is monotonic over the samples and runs from a finite limit
+    // to an infinite one (the engine's limits at 0 and at infinity); both
+    // sides give the same half-line. Else nullopt, and the signs' range stays.
+    std::optional<std::string> Reichweite(const Loesung& x, const std::string& bedingung,
+                                          const std::vector<double>& as) {
+        std::optional<std::string> text;
+        double c = 0;
+        int richtung = 0; // +1: x > c, -1: x < c
+        for (const int seite : {-1, 1}) {
+            if (!Gilt(bedingung, seite)) continue;
+            std::vector<double> werte;
+            std::vector<double> seitig;
+            for (const double pa : as)
+                if (pa * seite > 0) seitig.push_back(pa);
+            std::sort(seitig.begin(), seitig.end());
+            seitig.erase(std::unique(seitig.begin(), seitig.end()), seitig.end());
+            for (const double pa : seitig) werte.push_back(x.Wert(0, pa));
+            if (werte.size() < 2 || !std::all_of(werte.begin(), werte.end(), Endlich)) return std::nullopt;
+            const bool steigt = werte[1] > werte[0];
+            for (std::size_t i = 1; i < werte.size(); ++i)
+                if ((werte[i] > werte[i - 1]) != steigt || werte[i] == werte[i - 1]) return std::nullopt;
+            const exakt::Grenzantwort null = r_.Grenzwert(*x.baum, Variable::A, "0", seite);
+            const exakt::Grenzantwort fern = r_.Grenzwert(*x.baum, Variable::A, std::nullopt, seite);
+            if (null.status != Status::Ok || fern.status != Status::Ok) return std::nullopt;
+            const bool nullEndlich = null.art == exakt::Grenze::Wert;
+            if (nullEndlich == (fern.art == exakt::Grenze::Wert)) return std::nullopt;
+            const exakt::Grenzantwort& endlich = nullEndlich ? null : fern;
+            const exakt::Grenze unendlich = nullEndlich ? fern.art : null.art;
+            if (unendlich == exakt::Grenze::Keine) return std::nullopt;
+            const std::optional<Loesung> grenze = Lies(endlich.wert);
+            if (!grenze) return std::nullopt;
+            const double g = grenze->Wert(0, 0);
+            const int r = unendlich == exakt::Grenze::PlusUnendlich ? 1 : -1;
+            if (!Endlich(g) || std::any_of(werte.begin(), werte.end(), [&](double v) {
+                    return (v - g) * r <= 0;
+                }))
+                return std::nullopt;
+            if (text && (r != richtung || !Gleich(g, c))) return std::nullopt;
+            if (!text) text = endlich.wert, c = g, richtung = r;
+        }
+        if (!text || Gleich(c, 0)) return std::nullopt;
+        bool mit = false; // a = 0 reaches the end itself
+        if (Gilt(bedingung, 0)) {
+            const double x0 = x.Wert(0, 0);
+            if (Endlich(x0) && (x0 - c) * richtung < 0 && !Gleich(x0, c)) return std::nullopt;
+            mit = Endlich(x0) && Gleich(x0, c);
+        }
+        return std::string(richtung > 0 ? "x>" : "x<") + (mit ? "=" : "") + *text;
+    }
+
     // Eliminating a through a square root leaves abs(x) where the curve
     // lies on one side of the y axis: y=2*x^2*abs(x) for x<0 is y=-2*x^3.
     std::string OhneBetrag(const std::string& y, const std::string& bereich, const Loesung& x,
@@ -284,15 +337,33 @@ private:
         return gleich ? v.terme.front() : y;
     }
 
-    // One curve per equation: the halves x<0 and x>0 of one are x<>0.
+    // One curve per equation: the halves x<c and x>c of one are x<>c; two
+    // ranges with other ends than 0 that are no halves stay apart.
     static void Fuege(Ortskurve k, std::vector<Ortskurve>& kurven) {
+        const auto nurZeichen = [](const std::string& b) {
+            return b.empty() || b == "x<0" || b == "x>0" || b == "x<=0" || b == "x>=0" || b == "x<>0";
+        };
+        // c of "x<c" (seite '<') or "x>c" (seite '>'), else empty.
+        const auto ende = [](const std::string& b, char seite) {
+            return b.size() > 2 && b[1] == seite && b[2] != '=' && b[2] != '>' ? b.substr(2)
+                                                                             : std::string();
+        };
         for (Ortskurve& v : kurven) {
             if (v.gleichung != k.gleichung) continue;
             if (v.bereich == k.bereich || v.bereich.empty()) return;
-            const bool haelften = (v.bereich == "x<0" && k.bereich == "x>0") ||
-                                  (v.bereich == "x>0" && k.bereich == "x<0");
-            v.bereich = haelften ? "x<>0" : "";
-            return;
+            std::string c = ende(v.bereich, '<');
+            if (c.empty() || c != ende(k.bereich, '>')) {
+                c = ende(k.bereich, '<');
+                if (c != ende(v.bereich, '>')) c.clear();
+            }
+            if (!c.empty()) {
+                v.bereich = "x<>" + c;
+                return;
+            }
+            if (k.bereich.empty() || (nurZeichen(v.bereich) && nurZeichen(k.bereich))) {
+                v.bereich = "";
+                return;
+            }
         }
         kurven.push_back(std::move(k));
     }

@@ -18,15 +18,19 @@ bool Endlich(double v) {
     return v != undefiniert && std::isfinite(v);
 }
 
-// "y=-2*x^3" with "x<0" (or "x=1") as one line; nullopt where the term does
+// "y=-2*x^3" with "x<0" (or "x=1") as one line; nullopt where a term does
 // not read back.
 std::optional<Ortskurvenlinie> Linie(const Ortskurve& k) {
     Ortskurvenlinie l;
     const std::string& b = k.bereich;
     if (!b.empty()) {
-        l.negativ = b == "x<0" || b == "x<=0" || b == "x<>0";
-        l.positiv = b == "x>0" || b == "x>=0" || b == "x<>0";
-        l.null = b == "x<=0" || b == "x>=0";
+        const std::size_t n = b.find_first_not_of("<>=", 1);
+        if (b[0] != 'x' || n == 1 || n == std::string::npos) return std::nullopt;
+        l.vergleich = b.substr(1, n - 1);
+        const Term c = ParseTerm(b.substr(n));
+        if (!c) return std::nullopt;
+        l.grenze = Auswerten(*c, 0, 0);
+        if (!Endlich(l.grenze)) return std::nullopt;
     }
     if (k.gleichung.rfind("x=", 0) == 0) {
         const Term c = ParseTerm(k.gleichung.substr(2));
@@ -77,6 +81,15 @@ std::vector<Ortskurvenlinie> Fallback(const std::vector<Gliedpunkte>& glieder,
 }
 
 } // namespace
+
+bool Ortskurvenlinie::Liegt(double x) const {
+    if (vergleich == "<") return x < grenze;
+    if (vergleich == "<=") return x <= grenze;
+    if (vergleich == ">") return x > grenze;
+    if (vergleich == ">=") return x >= grenze;
+    if (vergleich == "<>") return x != grenze;
+    return vergleich.empty();
+}
 
 Ortskurvenbild Ortskurvenlinien(const Scharergebnis& s) {
     Ortskurvenbild bild;
@@ -153,8 +166,7 @@ void Graphfenster::ZeichneOrtskurven(Zeichenflaeche& dc) {
         if (l.y) {
             for (int c = 0; c <= breite_; ++c) {
                 const double x = c == breite_ ? k.xrechts : k.xlinks + c * xProPixel_;
-                const bool drin = x < 0 ? l.negativ : x > 0 ? l.positiv : l.null;
-                const double y = drin ? Auswerten(*l.y, x, a_) : undefiniert;
+                const double y = l.Liegt(x) ? Auswerten(*l.y, x, a_) : undefiniert;
                 if (Endlich(y))
                     bis(c, (k.yoben - y) * pixelProY_);
                 else

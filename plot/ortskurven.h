@@ -19,7 +19,11 @@ namespace kurvilo {
 struct Ortskurvenlinie {
     GeteilterTerm y;                  // y = y(x), evaluated by the program's evaluator
     double senkrecht = undefiniert;   // x = c
-    bool negativ = true, null = true, positiv = true; // where on the x axis it lies
+    // Where on the x axis it lies: x compared with grenze ("<", "<=", ">",
+    // ">=", "<>"), or everywhere for an empty vergleich.
+    std::string vergleich;
+    double grenze = 0;
+    bool Liegt(double x) const;
     std::vector<std::pair<double, double>> punkte;    // the fallback
 };
 

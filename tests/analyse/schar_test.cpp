@@ -86,6 +86,23 @@ TEST(Schar, Lehrbuchscharen) {
           "Wendestellen: W(4*a/3|4*a*sqrt(-a)*sqrt(3)/9) f\u00fcr a<0",
           "Ortskurve der Hochpunkte: y=x*sqrt(2)*sqrt(x)/2 f\u00fcr x>0", "Ortskurve der Tiefpunkte:",
           "Ortskurve der Wendepunkte: y=x*sqrt(-x)/2 f\u00fcr x<0"}},
+        // The extrema's x = 1-1/(2a) never reaches 1: each locus ends there,
+        // not at the y axis. The zeros exist only for a<=1/4, which no
+        // condition of the sign of a writes.
+        {"a*(x-1)^2+x",
+         {"Nullstellen: keine geschlossene Form ; a=-2: N(0.5|0) N(2|0) ; a=-0.75: N(0.333|0) N(3|0)",
+          "Extrema: H((2*a-1)/(2*a)|(4*a-1)/(4*a)) f\u00fcr a<0 ; T((2*a-1)/(2*a)|(4*a-1)/(4*a)) f\u00fcr a>0",
+          "Wendestellen:", "Ortskurve der Hochpunkte: y=(x+1)/2 f\u00fcr x>1",
+          "Ortskurve der Tiefpunkte: y=(x+1)/2 f\u00fcr x<1", "Ortskurve der Wendepunkte:"}},
+        // a*x^4-x^2 moved right by 1: the two minima's halves meet at x=1.
+        {"a*(x-1)^4-(x-1)^2",
+         {"Nullstellen: N(1|0) ; N((a+sqrt(a))/a|0) f\u00fcr a>0 ; N((a-sqrt(a))/a|0) f\u00fcr a>0",
+          "Extrema: H(1|0) ; T((sqrt(2)*sqrt(a)+2*a)/(2*a)|-1/(4*a)) f\u00fcr a>0 ; "
+          "T((-sqrt(2)*sqrt(a)+2*a)/(2*a)|-1/(4*a)) f\u00fcr a>0",
+          "Wendestellen: W((sqrt(6)*sqrt(a)+6*a)/(6*a)|-5/(36*a)) f\u00fcr a>0 ; "
+          "W((-sqrt(6)*sqrt(a)+6*a)/(6*a)|-5/(36*a)) f\u00fcr a>0",
+          "Ortskurve der Hochpunkte:", "Ortskurve der Tiefpunkte: y=(-x^2+2*x-1)/2 f\u00fcr x<>1",
+          "Ortskurve der Wendepunkte: y=(-5*x^2+10*x-5)/6 f\u00fcr x<>1"}},
         // e^x = 2*a*x has no closed form: the members' points stay.
         {"e^x-a*x^2",
          {"Nullstellen: keine geschlossene Form ; a=0.5: N(-0.901|0) ; a=1.75: N(-0.569|0)",

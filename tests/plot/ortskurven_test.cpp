@@ -22,7 +22,7 @@ Kurvenpunkt P(Punktart art, double x, double y) {
 std::vector<double> Werte(const Ortskurvenbild& b, double x) {
     std::vector<double> v;
     for (const Ortskurvenlinie& l : b.linien) {
-        if (!l.y || !(x < 0 ? l.negativ : x > 0 ? l.positiv : l.null)) continue;
+        if (!l.y || !l.Liegt(x)) continue;
         v.push_back(Auswerten(*l.y, x, 0));
     }
     std::sort(v.begin(), v.end());
@@ -39,7 +39,7 @@ using Punkte = std::vector<std::pair<double, double>>;
 
 TEST(Ortskurven, LinienAusDerSchar) {
     Scharergebnis s;
-    s.ortskurven[0] = {true, {{"y=-2*x^3", "x<0"}, {"x=sqrt(4)", ""}}, {}};
+    s.ortskurven[0] = {true, {{"y=-2*x^3", "x<0"}, {"x=sqrt(4)", ""}, {"y=x", "x>=1/2"}}, {}};
     // Closed, yet its term does not read back: the members' points instead.
     s.ortskurven[1] = {true, {{"y=2*(x", "x>=0"}}, {}};
     // Two minima at a=-2 and a=-1, none at 0, one each at 1 and 2; the
@@ -55,12 +55,13 @@ TEST(Ortskurven, LinienAusDerSchar) {
     s.zeilen[2].glieder = {{-2, {P(Punktart::Wendestelle, 0, 0)}}, {-1, {}}};
     const Ortskurvenbild b = Ortskurvenlinien(s);
 
-    ASSERT_EQ(b.linien.size(), 5u);
+    ASSERT_EQ(b.linien.size(), 6u);
     const Ortskurvenlinie& y = b.linien[0];
     ASSERT_TRUE(y.y);
-    EXPECT_TRUE(y.negativ && !y.null && !y.positiv);
+    EXPECT_TRUE(y.Liegt(-1E-9) && !y.Liegt(0) && !y.Liegt(1));
     EXPECT_EQ(Werte(b, -1), std::vector<double>{2});
-    EXPECT_TRUE(Werte(b, 1).empty());
+    EXPECT_EQ(Werte(b, 0.5), std::vector<double>{0.5});
+    EXPECT_TRUE(Werte(b, 0.4).empty());
     EXPECT_EQ(b.linien[1].senkrecht, 2);
     EXPECT_FALSE(b.linien[1].y);
     std::vector<Punkte> linien;
@@ -101,6 +102,8 @@ TEST(Ortskurven, ScharenVonHand) {
         {"ln(a*x)/x", {{1, {1, 1.5}}, {-2, {-0.75, -0.5}}}},
         // Maxima only for a>0, inflection points only for a<0.
         {"sqrt(a-x)*x", {{2, {2}}, {-4, {-4}}}},
+        // The maxima lie right of x=1, the minima left of it.
+        {"a*(x-1)^2+x", {{2, {1.5}}, {0.5, {0.75}}, {1, {}}}},
         // No closed form for the extrema; the inflection points have one.
         {"e^x-a*x^2", {{0, {1}}}},
     };
