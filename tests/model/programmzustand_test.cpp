@@ -3,6 +3,8 @@
 // a box means it.
 #include "model/programmzustand.h"
 
+#include "vollsitzung.h"
+
 #include "term/parser.h"
 
 #include <gtest/gtest.h>
@@ -16,30 +18,10 @@ public:
     void ZeigeFehler(std::string_view) override {}
 };
 
-// A session with no field at its default.
-Sitzung Voll() {
-    Sitzung s;
-    s.funktion.termtext = "a*x^2-1/3";
-    s.funktion.avon = -1;
-    s.funktion.abis = 3;
-    s.funktion.astep = 0.5;
-    SetzeG(s.funktion, "a*x+1", nullptr);
-    s.a = 1.5;
-    s.koordinaten = {-4.25, 6, 12.5, -0.1, 0.5, 2.5};
-    s.optionen = {0, 1, 1, 13};
-    s.darstellung.farbigeKurven = s.darstellung.legende = s.darstellung.asymptoten = true;
-    s.darstellung.exakteWerte = false;
-    s.integralgrenzen = {-4, 5.75, true};
-    s.verlauf = {"a*x^2-1/3", "sin(x)"};
-    s.ansicht = Modus::Tabelle;
-    s.aufgaben = {"pi/4", 0, 1, "4", "f(0)=1"};
-    return s;
-}
-
 TEST(Programmzustand, EineSitzungKommtUnveraendertZurueck) {
     Stumm status;
     Programmzustand z(status);
-    // What the previous session left: g, derivatives, a tangent.
+    // What the previous session left: g and the derivatives.
     SetzeG(z.funktionsdaten, "x", ParseTerm("x"));
     z.funktionsdaten.f1 = ParseTerm("1");
     z.AbleitungenVeraltet = false;
