@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
@@ -688,6 +689,73 @@ TEST_F(Dateimenue, FensterGeometrieBleibtZwischenZweiStarts) {
     EXPECT_NE(fenster->geometry(), vorher);
     fenster->StelleGeometrieHer();
     EXPECT_EQ(fenster->geometry(), vorher);
+}
+
+// The commands need no main window: the state and the window's small
+// interface. A session opened closes the view before the state changes, so
+// that no view shows records it was not made for, then opens the session's.
+class Protokollfenster final : public Sitzungsfenster {
+public:
+    explicit Protokollfenster(const Programmzustand& z) : zustand_(z) {}
+
+    QWidget& Fenster() override { return fenster; }
+    Ansicht* OffeneAnsicht() const override { return nullptr; }
+    void OeffneAnsicht(Modus m) override {
+        schritte.push_back("oeffne " + std::to_string(static_cast<int>(m)));
+    }
+    void SchliesseAnsicht() override {
+        schritte.push_back("schliesse bei " + zustand_.funktionsdaten.termtext);
+    }
+    double AktuellesA() const override { return 0; }
+    std::optional<double> GemerktesA() const override { return gemerkt; }
+    void MerkeA(std::optional<double> a) override {
+        gemerkt = a;
+        schritte.push_back("merke " + (a ? std::to_string(*a) : std::string("nichts")));
+    }
+    void ZeigeZuletzt(const QStringList& pfade) override { zuletzt = pfade; }
+
+    QWidget fenster;
+    std::vector<std::string> schritte;
+    std::optional<double> gemerkt;
+    QStringList zuletzt;
+
+private:
+    const Programmzustand& zustand_;
+};
+
+TEST(Dateibefehle, OeffnenOhneHauptfenster) {
+    test::OhneZuletzt();
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("schar.kurv"));
+    Sitzung s;
+    s.funktion.termtext = "a*x^2";
+    s.a = 0.5;
+    s.ansicht = Modus::Tabelle;
+    s.verlauf = {"a*x^2"};
+    {
+        QFile datei(pfad);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(QByteArray::fromStdString(SchreibeSitzung(s)));
+    }
+
+    Statuszeile status(nullptr);
+    Programmzustand zustand(status);
+    Protokollfenster fenster(zustand);
+    Dateibefehle datei(fenster, zustand);
+    test::Skriptfragen::Protokoll protokoll;
+    datei.SetzeRueckfragen(std::make_unique<test::Skriptfragen>(protokoll));
+    ASSERT_TRUE(datei.Lade(pfad)) << (protokoll.meldungen.empty() ? "" : protokoll.meldungen[0]);
+
+    EXPECT_EQ(fenster.schritte,
+              (std::vector<std::string>{"schliesse bei sin(x)", "merke 0.500000", "oeffne 3"}));
+    EXPECT_EQ(zustand.funktionsdaten.termtext, "a*x^2");
+    EXPECT_TRUE(zustand.AbleitungenVeraltet);
+    EXPECT_EQ(fenster.zuletzt, QStringList{QFileInfo(pfad).absoluteFilePath()});
+    EXPECT_EQ(fenster.fenster.windowTitle(), QStringLiteral("schar.kurv[*] \u2013 Kurvilo V2.8"));
+    EXPECT_FALSE(datei.Geaendert());
+    // With no view open the window keeps the a for the next one.
+    s.ansicht = Modus::Keine;
+    EXPECT_EQ(SchreibeSitzung(datei.AktuelleSitzung()), SchreibeSitzung(s));
 }
 
 } // namespace
