@@ -349,14 +349,18 @@ TEST_F(Graphbefehle, AnsichtspunkteGeltenFuerDenGraphenUndDieNaechsten) {
     EXPECT_FALSE(Graph()->Rechnung().Ansicht().farbigeKurven);
     fenster->Befehl(511, 0);
     fenster->Befehl(512, 0);
+    fenster->Befehl(515, 0);
     EXPECT_TRUE(fenster->Menuepunkt(511)->isChecked());
+    EXPECT_TRUE(fenster->Menuepunkt(515)->isChecked());
     EXPECT_TRUE(fenster->Zustand().darstellung.legende);
+    EXPECT_TRUE(Graph()->Rechnung().Ansicht().ortskurven);
     EXPECT_TRUE(Graph()->Rechnung().Ansicht().farbigeKurven);
     EXPECT_TRUE(Graph()->Veraltet());
     Warte();
     fenster->OeffneAnsicht(Modus::Tabelle);
     fenster->OeffneAnsicht(Modus::Graph);
     EXPECT_TRUE(Graph()->Rechnung().Ansicht().legende);
+    EXPECT_TRUE(Graph()->Rechnung().Ansicht().ortskurven);
     fenster->Befehl(511, 0);
     EXPECT_FALSE(Graph()->Rechnung().Ansicht().farbigeKurven);
     EXPECT_FALSE(fenster->Menuepunkt(511)->isChecked());

@@ -296,6 +296,8 @@ TEST_F(Fenster, MenuHints) {
                                                   {501, "Voriger Ausschnitt des Graphen"},
                                                   {511, "f, f\xB4 und f\xB4\xB4 in Farben, "
                                                         "Scharen abgestuft"},
+                                                  {515, "Ortskurven der Hoch-, Tief- und "
+                                                        "Wendepunkte der Schar gestrichelt zeichnen"},
                                                   {902, "\xDC"
                                                         "ber Kurvilo"}}) {
         QMenu* menue = qobject_cast<QMenu*>(fenster->Menuepunkt(nummer)->parent());
