@@ -174,7 +174,9 @@ std::vector<std::string> Tangentenausgabe(const Tangentenergebnis& e, bool tange
         const std::string m = e.m.exakt ? e.m.text : ZahlText(e.m.wert);
         const std::string klammer = AlsFaktor(x0t) != x0t || x0t[0] == '-' ? "(" + x0t + ")" : x0t;
         const std::string summand = y0t == "0" ? "" : y0t[0] == '-' ? y0t : "+" + y0t;
-        zeilen.push_back("  y" + ist + AlsFaktor(m) + "*(x-" + klammer + ")" + summand);
+        // A horizontal tangent has no slope to write before (x-x0).
+        zeilen.push_back(e.m.wert == 0 ? "  y" + ist + y0t
+                                       : "  y" + ist + AlsFaktor(m) + "*(x-" + klammer + ")" + summand);
         zeilen.push_back("  y\u2248" + Geradentext(ZahlText(e.m.wert), ZahlText(e.b.wert)));
         zeilen.push_back("  y-Achse: (0|" + std::string(e.b.exakt ? "" : "\u2248") + e.b.text + ")");
         if (e.m.wert != 0)
@@ -269,6 +271,18 @@ std::vector<std::string> Tangentenscharzeilen(const Tangentenschar& s, std::stri
         }
     }
     return z;
+}
+
+void AlsWaagerecht(Tangentenergebnis& t) {
+    if (!t.definiert || (t.m.exakt && t.m.wert == 0) ||
+        std::fabs(t.m.wert) > 1e-6 * (1 + std::fabs(t.y0.wert)))
+        return;
+    // x0 is a rounded decimal: its exact form would be a long fraction.
+    t.x0 = Dezimal(t.x0.wert);
+    t.y0 = Dezimal(t.y0.wert);
+    t.m = Dezimal(0);
+    t.b = t.y0;
+    t.normaleSenkrecht = true;
 }
 
 std::string Tangentenzeile(const Tangentenwert& m, const Tangentenwert& b) {

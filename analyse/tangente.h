@@ -32,6 +32,10 @@ Tangentenergebnis BerechneTangente(const Knoten& f, const Knoten& f1, std::strin
                                    std::string_view atext, exakt::Rechner* r,
                                    std::chrono::milliseconds budget = exakt::Standardbudget,
                                    std::stop_token stop = {});
+// At an extremum the search found (f´(x0) = 0) whose x0 is only a decimal, the
+// slope left over from its rounding is taken as 0: the tangent is y≈y0, the
+// normal x≈x0, all in decimals. An exact 0, or a slope that is not small, stays.
+void AlsWaagerecht(Tangentenergebnis& t);
 // The value of a as a constant term: every digit of the double, no exponent.
 std::string ATerm(double a);
 

@@ -35,8 +35,8 @@ Textabschnitt Tangentenabschnitt(const Tangentenwahl& w, const Funktionsdaten& d
         t.zeilen.push_back("Ableitung zu umfangreich");
         return t;
     }
-    const Tangentenergebnis e =
-        BerechneTangente(*d.f, *d.f1, w.x0, ATerm(a), r, exakt::Standardbudget, stop);
+    Tangentenergebnis e = BerechneTangente(*d.f, *d.f1, w.x0, ATerm(a), r, exakt::Standardbudget, stop);
+    if (w.punkt == 'H' || w.punkt == 'T' || w.punkt == 'E') AlsWaagerecht(e);
     if (!e.definiert) {
         t.zeilen.push_back("Tangente in x0 nicht definiert.");
         return t;

@@ -111,8 +111,9 @@ bool Tangentendialog::Rechne() {
         zustand_.statuszeile.ZeigeFehler("Ableitung zu umfangreich");
         return false;
     }
-    const Tangentenergebnis e =
-        BerechneTangente(*f, *f1, x0, ATerm(a_), exakt::GiacRechner());
+    Tangentenergebnis e = BerechneTangente(*f, *f1, x0, ATerm(a_), exakt::GiacRechner());
+    // The offered extremum's x0, unchanged: its tangent is horizontal.
+    if (const char p = Wahl().punkt; p == 'H' || p == 'T' || p == 'E') AlsWaagerecht(e);
     if (!e.definiert) {
         ergebnis_->setPlainText(QString::fromUtf8("Tangente in x0 nicht definiert."));
         zustand_.statuszeile.ZeigeFehler("Tangente in x0 nicht definiert.");

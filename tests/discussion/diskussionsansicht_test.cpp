@@ -363,6 +363,14 @@ TEST_F(DiskussionsansichtTest, TangenteUnterDemBericht) {
     EXPECT_EQ(text.Bereich().vertikal, ohne + Exakthoehe(text.Exakt()) + 13);
     EXPECT_EQ(text.Tangente().zeilen.size(), 10u);
 
+    // An extremum offered with a decimal x0: the slope its rounding leaves is 0.
+    text.SetzeTangente(Tangentenwahl{"1.0000000001", true, true, 'T'});
+    text.WarteAufExakt();
+    EXPECT_EQ(text.Tangente().zeilen,
+              (std::vector<std::string>{"P(1.0000000001|-2)", "Tangente: y\u2248-2", "  y\u2248-2",
+                                        "  y\u2248-2", "  y-Achse: (0|\u2248-2)",
+                                        "Normale: x\u22481.0000000001", "Steigung: \u22480"}));
+
     text.SetzeTangente(std::nullopt);
     EXPECT_TRUE(text.Tangente().kopf.empty());
     EXPECT_EQ(text.Bereich().vertikal, ohne + Exakthoehe(text.Exakt()));
