@@ -51,7 +51,7 @@ public:
     virtual std::string_view BeiNeuemA() const { return {}; }
     // The keys go to the part that uses them.
     virtual void Fokus() {}
-    // The "Ansicht" menu's check items changed.
+    // The "Ansicht" menu's check items or the tangent of the tangent dialog changed.
     virtual void SetzeDarstellung(const Darstellung&) {}
 
     // What "Exportieren..." offers, in the order of its filters; the copies

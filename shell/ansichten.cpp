@@ -67,7 +67,11 @@ public:
     std::string_view BeiNeuemA() const override { return "Diskutiere Funktion"; }
     // The report takes the keys for scrolling.
     void Fokus() override { d_->Text().setFocus(); }
-    void SetzeDarstellung(const Darstellung& d) override { d_->Text().SetzeExakt(d.exakteWerte); }
+    // Each part is worked anew only when its own value changed.
+    void SetzeDarstellung(const Darstellung& d) override {
+        d_->Text().SetzeExakt(d.exakteWerte);
+        d_->Text().SetzeTangente(d.tangentenwahl);
+    }
 
     std::vector<Exportart> Exportarten() const override {
         std::vector<Exportart> arten;

@@ -398,9 +398,7 @@ void Hauptfenster::Funktionseingabe() {
 
 void Hauptfenster::Tangente(std::optional<Tangentenangebot> angebot) {
     if (ZeigeTangentendialog(*this, zustand_, AktuellesA(), std::move(angebot)) != 1) return;
-    if (Graphansicht* graph = Graph()) graph->SetzeDarstellung(zustand_.darstellung);
-    if (Diskussionsansicht* diskussion = Diskussion())
-        diskussion->Text().SetzeTangente(zustand_.darstellung.tangentenwahl);
+    if (ansicht_) ansicht_->SetzeDarstellung(zustand_.darstellung);
 }
 
 void Hauptfenster::Koordinateneingabe() {
