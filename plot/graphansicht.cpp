@@ -54,7 +54,10 @@ void Graphansicht::SetzeDarstellung(const Darstellung& d) {
         alt.geraden == d.geraden)
         return;
     g_.SetzeDarstellung(d);
-    if (d.ortskurven && !g_.Ortskurven() && !ortskurvenLaufen_) StarteOrtskurven();
+    // What Escape cut short is computed again the next time the item goes on.
+    const Ortskurvenbild* da = g_.Ortskurven();
+    if (d.ortskurven && !ortskurvenLaufen_ && (!da || da->ende == exakt::Ende::Abgebrochen))
+        StarteOrtskurven();
     AllesNeuZeichnen();
 }
 

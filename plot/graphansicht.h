@@ -25,7 +25,8 @@ public:
     void SetzeA(double a);
     // Colours, legend, asymptotes: the picture is traced again when they change.
     // "Ortskurven zeigen" on for the first time starts their computation on a
-    // worker thread (Escape cancels it); the picture has them once it is back.
+    // worker thread (Escape cancels it, and the next time on starts it again);
+    // the picture has them once it is back.
     void SetzeDarstellung(const Darstellung& d);
     bool OrtskurvenLaufen() const { return ortskurvenLaufen_; }
     // Waits for a running computation of the Ortskurven and takes its result.

@@ -173,5 +173,33 @@ TEST(Graphansicht, OrtskurvenVomArbeitsfaden) {
     EXPECT_EQ(fenster.Bildpuffer(), ohne);
 }
 
+// Escape while the Ortskurven are computed: the engine stops, the members'
+// points are what is drawn, and the item on again computes them anew.
+TEST(Graphansicht, EscapeBeiDenOrtskurven) {
+    Statusprotokoll status;
+    Funktionsdaten d;
+    d.f = T("x^3-a*x");
+    BerechneAbleitungen(d);
+    Graphansicht fenster(nullptr, d, Koordinaten{}, Optionen{}, status);
+    Darstellung an;
+    an.ortskurven = true;
+    fenster.SetzeDarstellung(an);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&fenster, &escape);
+    fenster.WarteAufOrtskurven();
+    ASSERT_TRUE(fenster.Rechnung().Ortskurven());
+    if (fenster.Rechnung().Ortskurven()->ende != exakt::Ende::Abgebrochen)
+        GTEST_SKIP() << "done before the Escape";
+    for (const Ortskurvenlinie& l : fenster.Rechnung().Ortskurven()->linien)
+        EXPECT_FALSE(l.y);
+    fenster.SetzeDarstellung(Darstellung{});
+    EXPECT_FALSE(fenster.OrtskurvenLaufen());
+    fenster.SetzeDarstellung(an);
+    EXPECT_TRUE(fenster.OrtskurvenLaufen());
+    fenster.WarteAufOrtskurven();
+    EXPECT_EQ(fenster.Rechnung().Ortskurven()->ende, exakt::Ende::Fertig);
+    EXPECT_EQ(fenster.Rechnung().Ortskurven()->linien.size(), 2u);
+}
+
 } // namespace
 } // namespace kurvilo::test
