@@ -5,6 +5,7 @@
 #include "analyse/steckbrief.h"
 #include "analyse/tangente.h"
 #include "term/ableitung.h"
+#include "term/parser.h"
 #include "term/zahltext.h"
 #include "term/zeichensatz.h"
 
@@ -27,8 +28,15 @@ int Tangente(const Argumente& argumente) {
     if (const int rc = aufruf.Lies(argumente)) return rc;
     Term f;
     if (const int rc = LiesTerm(aufruf.Position(0), f)) return rc;
+    // With --schar a family's X0 may hold a (the inflection point a/3);
+    // BerechneTangente takes it at the chosen a.
+    const std::string x0roh = Utf8NachCp1252(aufruf.Position(1));
+    const Term x0Term = x0roh.size() <= 63 ? ParseTerm(x0roh) : nullptr;
+    const bool x0InA = aufruf.Hat("--schar") && EnthaeltA(f.get()) && x0Term &&
+                       EnthaeltA(x0Term.get()) && !EnthaeltX(x0Term.get());
     double x0 = 0;
-    if (const int rc = LiesKonstante(aufruf.Position(1), "X0", x0)) return rc;
+    if (!x0InA)
+        if (const int rc = LiesKonstante(aufruf.Position(1), "X0", x0)) return rc;
     std::string atext = ZahlText(Funktionsdaten{}.avon);
     if (const auto wert = aufruf.Wert("--a")) {
         double a = 0;
@@ -40,7 +48,7 @@ int Tangente(const Argumente& argumente) {
         Fehler("Ableitung zu umfangreich");
         return ExitAbgelehnt;
     }
-    const std::string x0text = Utf8NachCp1252(aufruf.Position(1));
+    const std::string& x0text = x0roh;
     exakt::Rechner* r = Rechner();
     const Tangentenergebnis t = BerechneTangente(*f, *f1, x0text, atext, r);
     if (!t.definiert) {

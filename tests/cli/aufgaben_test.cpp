@@ -57,6 +57,16 @@ TEST(CliAufgaben, Tangente) {
          "Tangente: y=-x\nNormale: y=x\nSteigung: -1\n"
          "Schar: Tangente: y=-a*x\nSchar: Normale: y=1/a*x f\u00fcr a<>0 ; x=0 f\u00fcr a=0\n",
          ""},
+        // x^3-a*x^2 has its inflection point at a/3: at a=3 f(1)=-2, f´(1)=-3; in a the
+        // slope -a^2/3 and b = -2a^3/27+a^3/9.
+        {"x0 in a with --schar",
+         {"tangente", "x^3-a*x^2", "a/3", "--a", "3", "--schar"},
+         0,
+         "Tangente: y=-3*x+1\nNormale: y=1/3*x-7/3\nSteigung: -3\n"
+         "Schar: Tangente: y=-a^2/3*x+a^3/27\n"
+         "Schar: Normale: y=3/a^2*x+(-2*a^4-27)/(27*a) f\u00fcr a<>0 ; x=a/3 f\u00fcr a=0\n",
+         ""},
+        {"x0 in a without --schar", {"tangente", "x^3-a*x^2", "a/3"}, 2, "", "kein konstanter Term"},
         {"without a, --schar adds nothing", {"tangente", "x^2", "1", "--schar"}, 0,
          "Tangente: y=2*x-1\nNormale: y=-1/2*x+3/2\nSteigung: 2\n", ""},
         {"f undefined at x0", {"tangente", "ln(x)", "0"}, 1, "", "Tangente in x0 nicht definiert."},
