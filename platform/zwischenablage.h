@@ -5,6 +5,7 @@
 
 #include "platform/aufzeichnung.h"
 
+#include <chrono>
 #include <optional>
 #include <string_view>
 
@@ -32,5 +33,12 @@ bool TextInZwischenablage(std::string_view text, std::string_view tabelle = {});
 
 // The picture in the program's own format, if the clipboard holds one.
 std::optional<Aufzeichnung> AusZwischenablage();
+
+// At the program's end, on X11: what this program still holds on the clipboard
+// goes to the desktop's clipboard manager, which is waited for at most frist,
+// and the program holds nothing afterwards. Qt would otherwise ask the manager
+// again when the application object goes and wait up to five seconds for an
+// answer that some managers never give. True when the manager took it.
+bool UebergibZwischenablage(std::chrono::milliseconds frist);
 
 } // namespace kurvilo

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev zlib1g-dev qt6-translations-l10n
+  libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libmuparser-dev libginac-dev libgiac-dev
   clang libclang-rt-14-dev

@@ -3,12 +3,14 @@
 #include "dateibefehle.h"
 #include "hauptfenster.h"
 #include "programmzustand.h"
+#include "platform/zwischenablage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <QWindow>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <string_view>
@@ -77,5 +79,9 @@ int main(int argc, char** argv) {
     // The session opens once the program stands as at every start; a bad
     // file is reported and the program goes on without it.
     if (argumente.size() == 1) fenster.Datei().Lade(argumente[0]);
-    return programm.exec();
+    const int rc = programm.exec();
+    // The window is gone; a copied picture or term goes to the clipboard
+    // manager without keeping the ended program waiting for long.
+    kurvilo::UebergibZwischenablage(std::chrono::milliseconds(500));
+    return rc;
 }
