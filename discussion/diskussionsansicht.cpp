@@ -22,9 +22,69 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <mutex>
+#include <vector>
 
 namespace kurvilo {
+
+struct Disktext::Postfach {
+    std::mutex sperre;
+    Disktext* ziel; // nullptr once the pass is stopped
+};
+
+namespace {
+
+std::atomic<int> laufendeExaktlaeufe{0};
+
+// Stopped passes whose engine call has not ended yet. The window's thread
+// never waits for them; they are joined when the application object goes,
+// before the engine's library is torn down with the process.
+struct Ruhestand {
+    std::mutex sperre;
+    std::vector<std::pair<std::jthread, std::shared_ptr<std::atomic<bool>>>> laeufe;
+
+    static Ruhestand& Der() {
+        static Ruhestand r;
+        return r;
+    }
+    void Nimm(std::jthread lauf, std::shared_ptr<std::atomic<bool>> fertig) {
+        std::vector<std::jthread> beendet; // joined outside the lock, and at once
+        {
+            const std::lock_guard<std::mutex> l(sperre);
+            if (laeufe.empty() && !angemeldet) {
+                angemeldet = true;
+                qAddPostRoutine([] { Der().WarteAufAlle(); });
+            }
+            for (auto it = laeufe.begin(); it != laeufe.end();) {
+                if (*it->second) {
+                    beendet.push_back(std::move(it->first));
+                    it = laeufe.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+            laeufe.emplace_back(std::move(lauf), std::move(fertig));
+        }
+    }
+    void WarteAufAlle() {
+        std::vector<std::pair<std::jthread, std::shared_ptr<std::atomic<bool>>>> alle;
+        {
+            const std::lock_guard<std::mutex> l(sperre);
+            alle.swap(laeufe);
+            angemeldet = false;
+        }
+        alle.clear(); // joins
+    }
+    bool angemeldet = false;
+};
+
+} // namespace
+
+bool ExakteRechnungLaeuft() {
+    return laufendeExaktlaeufe.load() > 0;
+}
 
 Disktext::Disktext(QWidget* parent, const Funktionsdaten& daten, const Koordinaten& koord, int p,
                    double a, Statusausgabe& status, Abbruchabfrage* abbruch, Schrift schrift)
@@ -39,6 +99,10 @@ Disktext::Disktext(QWidget* parent, const Funktionsdaten& daten, const Koordinat
     horizontalScrollBar()->setSingleStep(1);
     verticalScrollBar()->setSingleStep(1);
     SetzeBereiche();
+}
+
+Disktext::~Disktext() {
+    StoppeExakt();
 }
 
 void Disktext::SetzeA(double a) {
@@ -85,9 +149,23 @@ void Disktext::WarteAufExakt() {
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
+void Disktext::LoeseExaktlauf() {
+    if (postfach_) {
+        const std::lock_guard<std::mutex> l(postfach_->sperre);
+        postfach_->ziel = nullptr;
+    }
+    if (exaktlauf_.joinable()) {
+        // The engine is interrupted; it may still take seconds to return.
+        exaktlauf_.request_stop();
+        Ruhestand::Der().Nimm(std::move(exaktlauf_), exaktFertig_);
+    }
+    postfach_.reset();
+    exaktFertig_.reset();
+}
+
 void Disktext::StoppeExakt() {
     ++exaktnummer_;
-    exaktlauf_ = std::jthread(); // requests stop and joins: the engine is interrupted
+    LoeseExaktlauf();
     exaktLaeuft_ = false;
     exakt_ = Exaktanzeige{};
     exaktbreite_ = 0;
@@ -107,7 +185,7 @@ void Disktext::StarteExakt(bool exaktNeu) {
         StoppeExakt();
     } else {
         ++exaktnummer_;
-        exaktlauf_ = std::jthread();
+        LoeseExaktlauf();
         tangenteLaeuft_ = false;
         tangente_ = Textabschnitt{};
         tangentenbreite_ = 0;
@@ -125,8 +203,14 @@ void Disktext::StarteExakt(bool exaktNeu) {
     const unsigned nummer = exaktnummer_;
     std::optional<Punktliste> schnitt;
     if (bericht_.schnitt) schnitt = Schnittzeilenpunkte(*bericht_.schnitt);
-    exaktlauf_ = std::jthread([this, nummer, exakt, wahl = wahl_, daten = daten_, koord = koord_,
-                               p = p_, a = a_, e = bericht_.ergebnis, analyse = bericht_.analyse,
+    postfach_ = std::make_shared<Postfach>();
+    postfach_->ziel = this;
+    exaktFertig_ = std::make_shared<std::atomic<bool>>(false);
+    ++laufendeExaktlaeufe;
+    // The worker has its own copies of everything; of this window it knows only the Postfach.
+    exaktlauf_ = std::jthread([postfach = postfach_, fertig = exaktFertig_, nummer, exakt,
+                               wahl = wahl_, daten = daten_, koord = koord_, p = p_, a = a_,
+                               e = bericht_.ergebnis, analyse = bericht_.analyse,
                                schnitt = std::move(schnitt)](std::stop_token stop) {
         auto neu = std::make_shared<Exaktanzeige>();
         auto tangente = std::make_shared<Textabschnitt>();
@@ -147,24 +231,36 @@ void Disktext::StarteExakt(bool exaktNeu) {
             }
         }
         if (wahl) *tangente = Tangentenabschnitt(*wahl, daten, a, r, stop);
-        QMetaObject::invokeMethod(
-            this,
-            [this, nummer, exakt, neu, tangente] {
-                if (nummer != exaktnummer_) return;
-                Aufzeichnung mess(schrift_);
-                if (exakt) {
-                    exakt_ = std::move(*neu);
-                    exaktLaeuft_ = false;
-                    exaktbreite_ = Exaktbreite(exakt_, mess, masse_.hoehe);
-                }
-                tangente_ = std::move(*tangente);
-                tangenteLaeuft_ = false;
-                tangentenbreite_ = Abschnittsbreite(tangente_, mess);
-                SetzeBereiche();
-                viewport()->update();
-            },
-            Qt::QueuedConnection);
+        {
+            // Held while posting: the window cannot go in between, and a
+            // posted call dies with its receiver.
+            const std::lock_guard<std::mutex> l(postfach->sperre);
+            if (Disktext* ziel = postfach->ziel)
+                QMetaObject::invokeMethod(
+                    ziel,
+                    [ziel, nummer, exakt, neu, tangente] {
+                        ziel->UebernimmExakt(nummer, exakt, std::move(*neu), std::move(*tangente));
+                    },
+                    Qt::QueuedConnection);
+        }
+        *fertig = true;
+        --laufendeExaktlaeufe;
     });
+}
+
+void Disktext::UebernimmExakt(unsigned nummer, bool exakt, Exaktanzeige neu, Textabschnitt tangente) {
+    if (nummer != exaktnummer_) return;
+    Aufzeichnung mess(schrift_);
+    if (exakt) {
+        exakt_ = std::move(neu);
+        exaktLaeuft_ = false;
+        exaktbreite_ = Exaktbreite(exakt_, mess, masse_.hoehe);
+    }
+    tangente_ = std::move(tangente);
+    tangenteLaeuft_ = false;
+    tangentenbreite_ = Abschnittsbreite(tangente_, mess);
+    SetzeBereiche();
+    viewport()->update();
 }
 
 int Disktext::Spalte() const {

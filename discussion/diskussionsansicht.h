@@ -15,13 +15,20 @@
 #include <QFrame>
 
 #include <array>
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <thread>
 
 class QSplitter;
 
 namespace kurvilo {
+
+// True while an exact pass still runs on its worker, also one that was
+// stopped: the engine can take seconds to notice a stop, and the program's
+// end need not wait for it.
+bool ExakteRechnungLaeuft();
 
 // "Disktext": the report window, scrolled in steps of ten characters across
 // and one line down.
@@ -34,6 +41,8 @@ public:
     Disktext(QWidget* parent, const Funktionsdaten& daten, const Koordinaten& koord, int p,
              double a, Statusausgabe& status, Abbruchabfrage* abbruch = nullptr,
              Schrift schrift = Schrift::System());
+    // A running exact pass is stopped, not waited for.
+    ~Disktext() override;
 
     // Drops the report; it is built again with the new a as soon as the event
     // loop runs, before anything else is drawn.
@@ -108,6 +117,13 @@ private:
     void BieteAn();
     // The text of an entry's menu item: "Tangente in H(1|2)...".
     std::string Angebotstext(const Tangentenangebot& a) const;
+    void UebernimmExakt(unsigned nummer, bool exakt, Exaktanzeige neu, Textabschnitt tangente);
+    // Cuts the running pass off from this window and lets it wind down unwaited.
+    void LoeseExaktlauf();
+
+    // Where a pass's worker hands its section over; cut off when the pass is
+    // stopped or the window goes, so that the worker never waits to be joined.
+    struct Postfach;
 
     Funktionsdaten daten_;
     Koordinaten koord_;
@@ -133,7 +149,8 @@ private:
     std::optional<std::size_t> gewaehlt_;
     std::function<void(const Tangentenangebot&)> anbieten_;
     unsigned exaktnummer_ = 0; // answers of an earlier run are dropped
-    // Last, so that it is stopped and joined before the rest goes.
+    std::shared_ptr<Postfach> postfach_;
+    std::shared_ptr<std::atomic<bool>> exaktFertig_; // set by the worker as its last step
     std::jthread exaktlauf_;
 };
 

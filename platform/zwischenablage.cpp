@@ -114,27 +114,34 @@ bool UebergibZwischenablage(std::chrono::milliseconds frist) {
     const XcbAntwort<xcb_get_selection_owner_reply_t> besitzer(
         xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, verwalter), nullptr), &std::free);
     if (!besitzer || besitzer->owner == XCB_NONE) return false; // nobody to wait for, Qt neither
-    // The manager's protocol: SAVE_TARGETS with the property absent asks it to
-    // take every form; it answers with a SelectionNotify once it has them.
-    xcb_window_t fenster = xcb_generate_id(c);
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, fenster, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root,
-                      0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-    const xcb_atom_t eigenschaft = XAtom(c, "KURVILO_ABLAGE");
-    xcb_delete_property(c, fenster, eigenschaft);
-    QEventLoop schleife;
-    Verwalterantwort antwort(fenster, schleife);
-    programm->installNativeEventFilter(&antwort);
-    xcb_convert_selection(c, fenster, verwalter, XAtom(c, "SAVE_TARGETS"), eigenschaft, XCB_CURRENT_TIME);
-    xcb_flush(c);
-    // The manager's requests for the forms are answered by Qt in this loop.
-    QTimer::singleShot(frist, &schleife, &QEventLoop::quit);
-    if (!antwort.angekommen) schleife.exec();
-    programm->removeNativeEventFilter(&antwort);
-    xcb_destroy_window(c, fenster);
-    xcb_flush(c);
+    bool genommen = false;
+    // Managers keep the clipboard only; a selection of text is just let go.
+    if (ablage->ownsClipboard()) {
+        // The manager's protocol: SAVE_TARGETS with the property absent asks
+        // it to take every form; it answers with a SelectionNotify once it has them.
+        const xcb_window_t fenster = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, fenster,
+                          xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        const xcb_atom_t eigenschaft = XAtom(c, "KURVILO_ABLAGE");
+        xcb_delete_property(c, fenster, eigenschaft);
+        QEventLoop schleife;
+        Verwalterantwort antwort(fenster, schleife);
+        programm->installNativeEventFilter(&antwort);
+        xcb_convert_selection(c, fenster, verwalter, XAtom(c, "SAVE_TARGETS"), eigenschaft,
+                              XCB_CURRENT_TIME);
+        xcb_flush(c);
+        // The manager's requests for the forms are answered by Qt in this loop.
+        QTimer::singleShot(frist, &schleife, &QEventLoop::quit);
+        if (!antwort.angekommen) schleife.exec();
+        programm->removeNativeEventFilter(&antwort);
+        xcb_destroy_window(c, fenster);
+        xcb_flush(c);
+        genommen = antwort.angekommen;
+    }
     if (ablage->ownsClipboard()) ablage->clear(QClipboard::Clipboard);
     if (ablage->ownsSelection()) ablage->clear(QClipboard::Selection);
-    return antwort.angekommen;
+    return genommen;
 }
 
 } // namespace kurvilo

@@ -34,11 +34,12 @@ bool TextInZwischenablage(std::string_view text, std::string_view tabelle = {});
 // The picture in the program's own format, if the clipboard holds one.
 std::optional<Aufzeichnung> AusZwischenablage();
 
-// At the program's end, on X11: what this program still holds on the clipboard
-// goes to the desktop's clipboard manager, which is waited for at most frist,
-// and the program holds nothing afterwards. Qt would otherwise ask the manager
-// again when the application object goes and wait up to five seconds for an
-// answer that some managers never give. True when the manager took it.
+// At the program's end, on X11 with a clipboard manager: what this program
+// still holds on the clipboard goes to the manager, which is waited for at most
+// frist, and the program holds nothing afterwards, neither the clipboard nor a
+// selected text. Qt would otherwise ask the manager again when the application
+// object goes and wait up to five seconds for an answer that some managers
+// never give. True when the manager took the clipboard.
 bool UebergibZwischenablage(std::chrono::milliseconds frist);
 
 } // namespace kurvilo

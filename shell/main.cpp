@@ -3,6 +3,7 @@
 #include "dateibefehle.h"
 #include "hauptfenster.h"
 #include "programmzustand.h"
+#include "discussion/diskussionsansicht.h"
 #include "platform/zwischenablage.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QWindow>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string_view>
 
@@ -83,5 +85,11 @@ int main(int argc, char** argv) {
     // The window is gone; a copied picture or term goes to the clipboard
     // manager without keeping the ended program waiting for long.
     kurvilo::UebergibZwischenablage(std::chrono::milliseconds(500));
+    // Everything is saved; an exact pass the engine has not let go of yet is
+    // not waited for, nor torn down around its running call.
+    if (kurvilo::ExakteRechnungLaeuft()) {
+        std::fflush(nullptr);
+        std::_Exit(rc);
+    }
     return rc;
 }

@@ -2,6 +2,7 @@
 
 #include "tests/analyse/hilfen.h"
 #include "platform/langearbeit.h"
+#include "term/ableitung.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -9,6 +10,8 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
+
+#include <QElapsedTimer>
 
 #include <functional>
 
@@ -299,6 +302,42 @@ TEST_F(DiskussionsansichtTest, ExakteWerteUnterDemBericht) {
     text.WarteAufExakt();
     ASSERT_TRUE(text.Exakt().werte);
     EXPECT_NE(text.Exakt().werte->ende, exakt::Ende::Budget);
+}
+
+// The engine can take seconds to notice a stop (on this term it goes on in a
+// numeric solver whose every error sleeps). A new a and closing the view stop
+// the pass without waiting for it; its late answer is dropped.
+TEST_F(DiskussionsansichtTest, GestoppteExakteRechnungWirdNichtAbgewartet) {
+    const std::string term = "ln(sin(x)+2)^3/(x^4+1)";
+    Funktionsdaten d;
+    d.termtext = term;
+    d.f = ParseTerm(term);
+    d.f1 = Ableiten(*d.f);
+    d.f2 = Ableiten(*d.f1);
+    const auto InDerRechnung = [] {
+        // Well inside the engine's work, which takes its whole budget here.
+        QElapsedTimer uhr;
+        uhr.start();
+        while (uhr.elapsed() < 700) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    auto fenster = Zeige(d);
+    Disktext& text = fenster->Text();
+    text.SetzeExakt(true);
+    ASSERT_TRUE(text.ExaktLaeuft());
+    InDerRechnung();
+    text.SetzeA(1);
+    EXPECT_TRUE(ExakteRechnungLaeuft()); // not joined
+    EXPECT_FALSE(text.ExaktLaeuft());
+    Warte(); // the report for the new a, and a new pass
+    InDerRechnung();
+    fenster.reset();
+    EXPECT_TRUE(ExakteRechnungLaeuft());
+    QElapsedTimer uhr;
+    uhr.start();
+    while (ExakteRechnungLaeuft() && uhr.elapsed() < 60000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(ExakteRechnungLaeuft());
+    QApplication::processEvents(); // a late answer finds no window
 }
 
 // With g the intersections are exact too, in the section, its height and the copy.

@@ -139,6 +139,19 @@ TEST(Ablageuebergabe, EinStummerVerwalterHaeltDasEndeNichtAuf) {
     EXPECT_FALSE(QGuiApplication::clipboard()->ownsClipboard());
 }
 
+// A selected text (X11's primary selection) is no manager's business: it is
+// let go without asking, where Qt would wait for the manager too.
+TEST(Ablageuebergabe, EineTextauswahlWirdOhneFrageLosgelassen) {
+    if (!AufX11()) GTEST_SKIP() << "braucht einen X-Server";
+    QGuiApplication::clipboard()->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("sin(x)"), QClipboard::Selection);
+    ASSERT_TRUE(QGuiApplication::clipboard()->ownsSelection());
+    Verwalter verwalter(false);
+    EXPECT_FALSE(UebergibZwischenablage(std::chrono::seconds(20)));
+    EXPECT_FALSE(verwalter.gefragt);
+    EXPECT_FALSE(QGuiApplication::clipboard()->ownsSelection());
+}
+
 TEST(Ablageuebergabe, OhneVerwalterBleibtDieAblageWieSie) {
     if (!AufX11()) GTEST_SKIP() << "braucht einen X-Server";
     ASSERT_TRUE(TextInZwischenablage("x^3"));
