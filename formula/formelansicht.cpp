@@ -31,8 +31,14 @@ void Formelansicht::SetzeTerm(const Knoten* term, int ableitungsgrad) {
     viewport()->update();
 }
 
+void Formelansicht::SetzeName(char name) {
+    name_ = name;
+    Layout();
+    viewport()->update();
+}
+
 Formelbild Formelansicht::Bild() const {
-    return ZeichneFormelbild(term_, ableitungsgrad_, Schrift::System());
+    return ZeichneFormelbild(term_, ableitungsgrad_, Schrift::System(), name_);
 }
 
 Bildlauf Formelansicht::Lauf() const {
@@ -44,7 +50,7 @@ Bildlauf Formelansicht::Lauf() const {
 
 void Formelansicht::Layout() {
     Aufzeichnung mess(Schrift::System());
-    masse_ = MissFormel(term_, ableitungsgrad_, mess);
+    masse_ = MissFormel(term_, ableitungsgrad_, mess, name_);
     const int cw = viewport()->width();
     const int ch = viewport()->height();
     if (cw <= 0 || ch <= 0) return;
@@ -79,7 +85,7 @@ void Formelansicht::paintEvent(QPaintEvent* event) {
     Malflaeche flaeche(maler, Schrift::System());
     const QRect r = event->rect();
     ZeichneAnsicht(term_, ableitungsgrad_, masse_, b, cw, ch, r.left(), r.left() + r.width(),
-                   flaeche);
+                   flaeche, name_);
 }
 
 } // namespace kurvilo

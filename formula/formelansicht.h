@@ -1,5 +1,5 @@
 // The formula view: a small scrolled child window that shows one term as a
-// typeset formula labelled f, f´ or f´´. It never owns the term it shows.
+// typeset formula labelled f, f´ or f´´ (or g). It never owns the term it shows.
 #pragma once
 
 #include "formelbild.h"
@@ -19,6 +19,8 @@ public:
     // scrolling start afresh.
     void SetzeTerm(const Knoten* term);
     void SetzeTerm(const Knoten* term, int ableitungsgrad);
+    // The function's name in the label: f unless set (g for the second function).
+    void SetzeName(char name);
 
     const Knoten* Term() const { return term_; }
     int Ableitungsgrad() const { return ableitungsgrad_; }
@@ -40,6 +42,7 @@ private:
 
     const Knoten* term_;
     int ableitungsgrad_;
+    char name_ = 'f';
     Formelmasse masse_;
 };
 

@@ -4,9 +4,10 @@
 
 namespace kurvilo {
 
-Formelbild ZeichneFormelbild(const Knoten* term, int ableitungsgrad, const Schrift& schrift) {
+Formelbild ZeichneFormelbild(const Knoten* term, int ableitungsgrad, const Schrift& schrift,
+                             char name) {
     Aufzeichnung mess(schrift);
-    const Formelmasse m = MissFormel(term, ableitungsgrad, mess);
+    const Formelmasse m = MissFormel(term, ableitungsgrad, mess, name);
     // Drawn one pixel from the left edge: the extent is one pixel wider than the
     // formula, or its last column would fall outside the picture.
     const Groesse ausdehnung{m.Gesamtbreite + Bildrand, m.Gesamthoehe};
@@ -18,6 +19,7 @@ Formelbild ZeichneFormelbild(const Knoten* term, int ableitungsgrad, const Schri
     satz.Messflaeche = &mess;
     satz.Zeilenhoehe = m.Zeilenhoehe;
     satz.Ableitungsgrad = ableitungsgrad;
+    satz.Name = name;
     satz.SichtLinks = -1;
     satz.SichtRechts = 32767;
     satz.ZeichneFormel(term, Bildrand, m.Grundlinie);

@@ -16,6 +16,7 @@ struct Formelbild {
 
 // The same drawing as the view shows, Bildrand pixels from the left edge, with
 // nothing left out; texts are measured in schrift.
-Formelbild ZeichneFormelbild(const Knoten* term, int ableitungsgrad, const Schrift& schrift);
+Formelbild ZeichneFormelbild(const Knoten* term, int ableitungsgrad, const Schrift& schrift,
+                             char name = 'f');
 
 } // namespace kurvilo

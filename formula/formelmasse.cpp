@@ -5,11 +5,12 @@
 
 namespace kurvilo {
 
-Formelmasse MissFormel(const Knoten* term, int ableitungsgrad, Zeichenflaeche& mess) {
+Formelmasse MissFormel(const Knoten* term, int ableitungsgrad, Zeichenflaeche& mess, char name) {
     Formelsatz satz;
     satz.Flaeche = &mess;
     satz.Messflaeche = &mess;
     satz.Ableitungsgrad = ableitungsgrad;
+    satz.Name = name;
     Formelmasse m;
     // A font without height would put every line at 0 and divide by zero.
     m.Zeilenhoehe = std::max(1, mess.GetTextMetrics().hoehe);
@@ -43,7 +44,7 @@ Ursprung Formelursprung(const Formelmasse& m, const Bildlauf& b, int cw, int ch)
 }
 
 void ZeichneAnsicht(const Knoten* term, int ableitungsgrad, const Formelmasse& m, const Bildlauf& b,
-                    int cw, int ch, int links, int rechts, Zeichenflaeche& flaeche) {
+                    int cw, int ch, int links, int rechts, Zeichenflaeche& flaeche, char name) {
     if (cw <= 0 || ch <= 0) return;
     const Ursprung u = Formelursprung(m, b, cw, ch);
     Formelsatz satz;
@@ -51,6 +52,7 @@ void ZeichneAnsicht(const Knoten* term, int ableitungsgrad, const Formelmasse& m
     satz.Messflaeche = &flaeche;
     satz.Zeilenhoehe = m.Zeilenhoehe;
     satz.Ableitungsgrad = ableitungsgrad;
+    satz.Name = name;
     const int versatz = std::max(0, b.xPos) * Bildlaufschritt;
     satz.SichtLinks = versatz + links;
     satz.SichtRechts = versatz + rechts;

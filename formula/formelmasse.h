@@ -17,7 +17,7 @@ struct Formelmasse {
 };
 
 // Measures term (may be empty) with its label on the measuring surface.
-Formelmasse MissFormel(const Knoten* term, int ableitungsgrad, Zeichenflaeche& mess);
+Formelmasse MissFormel(const Knoten* term, int ableitungsgrad, Zeichenflaeche& mess, char name = 'f');
 
 // Scroll ranges and positions in scroll units; a range of 0 or less means no
 // scrolling in that direction.
@@ -40,6 +40,6 @@ Ursprung Formelursprung(const Formelmasse& m, const Bildlauf& b, int cw, int ch)
 // scrolled document origin); links and rechts bound the painted columns in
 // window pixels.
 void ZeichneAnsicht(const Knoten* term, int ableitungsgrad, const Formelmasse& m, const Bildlauf& b,
-                    int cw, int ch, int links, int rechts, Zeichenflaeche& flaeche);
+                    int cw, int ch, int links, int rechts, Zeichenflaeche& flaeche, char name = 'f');
 
 } // namespace kurvilo

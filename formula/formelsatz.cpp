@@ -51,8 +51,8 @@ std::string Zahlbild(double wert) {
     return s;
 }
 
-std::string Formelname(int ableitungsgrad) {
-    std::string name = "f";
+std::string Formelname(int ableitungsgrad, char funktion) {
+    std::string name(1, funktion);
     name.append(static_cast<std::size_t>(std::clamp(ableitungsgrad, 0, 2)), '\xB4');
     return name + "(x)= ";
 }
@@ -272,14 +272,14 @@ void Formelsatz::ZeichneWurzel(int x, int y) {
 }
 
 void Formelsatz::ZeichneFormel(const Knoten* t, int x, int y) {
-    const std::string name = Formelname(Ableitungsgrad);
+    const std::string name = Formelname(Ableitungsgrad, Name);
     const int zeile = y / Zeilenhoehe;
     ZeichneText(x, zeile * Zeilenhoehe, name);
     ZeichneTerm(t, x + Textbreite(name), zeile, false);
 }
 
 int Formelsatz::Formelbreite(const Knoten* t) const {
-    return Textbreite("f(x)= ") + Ableitungsgrad * Textbreite("\xB4") + Breite(t);
+    return Textbreite(std::string(1, Name) + "(x)= ") + Ableitungsgrad * Textbreite("\xB4") + Breite(t);
 }
 
 } // namespace kurvilo

@@ -20,8 +20,9 @@ inline constexpr int Wurzelbreite = 15;
 // parts, exponents and function arguments are never decided by this rule.
 bool BrauchtKlammern(Knotenart eltern, const Knoten* kind, bool links);
 
-// The label before a formula: "f", one prime per derivative order, "(x)= ".
-std::string Formelname(int ableitungsgrad);
+// The label before a formula: "f" (or the name given), one prime per
+// derivative order, "(x)= ".
+std::string Formelname(int ableitungsgrad, char name = 'f');
 
 // The layout state of one drawing. Flaeche receives the drawing, Messflaeche
 // measures texts; for a recorded picture the two differ.
@@ -30,6 +31,7 @@ struct Formelsatz {
     Zeichenflaeche* Messflaeche = nullptr;
     int Zeilenhoehe = 1; // h, the font's character height
     int Ableitungsgrad = 0;
+    char Name = 'f'; // of the function in the label
     int SichtLinks = -1; // texts outside this horizontal range are not sent
     int SichtRechts = 32767;
 

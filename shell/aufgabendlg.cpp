@@ -193,6 +193,11 @@ Steckbriefdialog::Steckbriefdialog(QWidget& eltern, Programmzustand& zustand)
     : Dialog(Steckbriefvorlage(), &eltern), zustand_(zustand) {
     GradFeld().setMaxLength(1);
     bedingungen_ = Textfeld(*this, 6, 36, 228, 54, false);
+    // Tab goes from the degree to the conditions and on, as the boxes stand.
+    bedingungen_->setTabChangesFocus(true);
+    setTabOrder(&GradFeld(), bedingungen_);
+    bedingungen_->setPlaceholderText(
+        QStringLiteral("z. B. f(0)=1\nH(2|1)\nSteigung 2 bei x=1\npunktsymmetrisch"));
     ergebnis_ = Textfeld(*this, 6, 112, 228, 92, true);
     BindeText(101, zustand_.aufgaben.grad, 1);
     BindeFeld([this] { bedingungen_->setPlainText(AusCp1252(zustand_.aufgaben.bedingungen)); },

@@ -44,6 +44,7 @@ FunktionGDialog::FunktionGDialog(QWidget& eltern, Programmzustand& zustand)
     TermFeld().setCompleter(nullptr);
     TermFeld().lineEdit()->setMaxLength(static_cast<int>(MaxTermLaenge));
     vorschau_ = new Formelansicht(this, nullptr, 0);
+    vorschau_->SetzeName('g');
     vorschau_->setGeometry(EinheitenInPixel(Basis(), 14, 38, 162, 41));
 
     BindeFeld(

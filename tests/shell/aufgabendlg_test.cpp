@@ -7,6 +7,8 @@
 #include "tests/gemeinsam/hilfen.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -102,6 +104,16 @@ TEST_F(Aufgabendialog, TangenteEinerScharAlsTermInA) {
 TEST_F(Aufgabendialog, SteckbriefUebernimmtDenTerm) {
     const auto d = Oeffne<Steckbriefdialog>();
     EXPECT_EQ(d->GradFeld().text(), "3");
+    // Tab goes from the degree to the conditions and from there to Rechnen.
+    const auto naechster = [](QWidget* w) {
+        QWidget* n = w->nextInFocusChain();
+        while (n != w && (!(n->focusPolicy() & Qt::TabFocus) || w->isAncestorOf(n)))
+            n = n->nextInFocusChain();
+        return n;
+    };
+    EXPECT_EQ(naechster(&d->GradFeld()), &d->Bedingungen());
+    EXPECT_EQ(naechster(&d->Bedingungen()), d->Element<QPushButton>(104));
+    EXPECT_TRUE(d->Bedingungen().tabChangesFocus());
     d->Bedingungen().setPlainText(QString::fromUtf8("H(2|1)\nN(0)\n"));
     Druecke(*d, 1);
     EXPECT_TRUE(d->isVisible()) << "one condition short";

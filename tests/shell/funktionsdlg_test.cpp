@@ -213,6 +213,10 @@ TEST_F(Eingabedialog, FunktionGSetzenPruefenUndEntfernen) {
         EXPECT_FALSE(FunktionG(zustand.funktionsdaten));
         Tippe(d->TermFeld(), "2");
         EXPECT_EQ(Infix(d->Vorschau().Term()), "x+2");
+        // The preview names the function it shows.
+        const Formelbild bild = d->Vorschau().Bild();
+        ASSERT_FALSE(bild.bild.Texte().empty());
+        EXPECT_EQ(bild.bild.Texte().front().text, "g(x)= ");
         Druecke(*d, 1);
         EXPECT_EQ(d->Ergebnis(), 1);
     }
