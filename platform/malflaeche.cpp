@@ -70,36 +70,77 @@ QImage* Direktbild(QPainter& maler, bool invertierend) {
     }
 }
 
+// The pixels of a line from (x0, y0) up to but not including (x1, y1), each a
+// b x b block (b >= 1) starting (b - 1) / 2 above and left of the line's pixel.
+struct Direktlinie {
+    uchar* bits;
+    qsizetype zeile;
+    int w, h;
+    QRgb farbe;
+    int b;
+    void operator()(int x0, int y0, int x1, int y1) const {
+        const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+        const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+        int fehler = dx + dy, px = x0, py = y0;
+        const int vor = (b - 1) / 2;
+        const auto pixel = [this](int x, int y) -> QRgb& {
+            return reinterpret_cast<QRgb*>(bits + y * zeile)[x];
+        };
+        while (px != x1 || py != y1) {
+            if (b == 1) {
+                if (px >= 0 && py >= 0 && px < w && py < h) pixel(px, py) = farbe;
+            } else if (b == 2 && px >= 0 && py >= 0 && px + 1 < w && py + 1 < h) {
+                // The device pixels' pen of a screen at twice the resolution.
+                pixel(px, py) = pixel(px + 1, py) = farbe;
+                pixel(px, py + 1) = pixel(px + 1, py + 1) = farbe;
+            } else {
+                const int xa = std::max(px - vor, 0), xe = std::min(px - vor + b, w);
+                for (int yy = std::max(py - vor, 0), ye = std::min(py - vor + b, h); yy < ye; ++yy)
+                    for (int xx = xa; xx < xe; ++xx)
+                        pixel(xx, yy) = farbe;
+            }
+            const int f2 = 2 * fehler;
+            if (f2 >= dy) fehler += dy, px += sx;
+            if (f2 <= dx) fehler += dx, py += sy;
+        }
+    }
+};
+
+// The direct way into the painter's image for the current pen, if there is one.
+bool Direktweg(QPainter& maler, const Stift& stift, bool blockstift, bool invertierend,
+               Direktlinie& linie) {
+    if (stift.leer || (stift.breite > 1 && !blockstift)) return false;
+    QImage* bild = Direktbild(maler, invertierend);
+    if (!bild) return false;
+    // The engine writes into the image's buffer without detaching it;
+    // so does this (bits() would detach a shared image from it).
+    linie = {const_cast<uchar*>(bild->constBits()), bild->bytesPerLine(), bild->width(),
+             bild->height(), qRgb(stift.farbe.r, stift.farbe.g, stift.farbe.b),
+             std::max(stift.breite, 1)};
+    return true;
+}
+
 } // namespace
 
+void Malflaeche::Zuege(const Zug* zuege, std::size_t n) {
+    Direktlinie linie;
+    if (!Direktweg(*maler_, stift_, blockstift_, op_ == Rasterop::NichtXor, linie)) {
+        Zeichenflaeche::Zuege(zuege, n);
+        return;
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        const Zug& z = zuege[k];
+        if (z.linie) linie(x_, y_, z.x, z.y);
+        x_ = z.x;
+        y_ = z.y;
+    }
+}
+
 void Malflaeche::LineTo(int x, int y) {
-    if (!stift_.leer && (x != x_ || y != y_) && (stift_.breite <= 1 || blockstift_)) {
-        if (QImage* bild = Direktbild(*maler_, op_ == Rasterop::NichtXor)) {
-            const QRgb farbe = qRgb(stift_.farbe.r, stift_.farbe.g, stift_.farbe.b);
-            // The engine writes into the image's buffer without detaching it;
-            // so does this (bits() would detach a shared image from it).
-            auto* bits = const_cast<uchar*>(bild->constBits());
-            const qsizetype zeile = bild->bytesPerLine();
-            const int w = bild->width(), h = bild->height();
-            const int dx = std::abs(x - x_), dy = -std::abs(y - y_);
-            const int sx = x_ < x ? 1 : -1, sy = y_ < y ? 1 : -1;
-            int fehler = dx + dy, px = x_, py = y_;
-            const int b = std::max(stift_.breite, 1), vor = (b - 1) / 2;
-            while (px != x || py != y) {
-                if (b == 1) {
-                    if (px >= 0 && py >= 0 && px < w && py < h)
-                        reinterpret_cast<QRgb*>(bits + py * zeile)[px] = farbe;
-                } else {
-                    const int x0 = std::max(px - vor, 0), x1 = std::min(px - vor + b, w);
-                    for (int yy = std::max(py - vor, 0), y1 = std::min(py - vor + b, h); yy < y1;
-                         ++yy)
-                        for (int xx = x0; xx < x1; ++xx)
-                            reinterpret_cast<QRgb*>(bits + yy * zeile)[xx] = farbe;
-                }
-                const int f2 = 2 * fehler;
-                if (f2 >= dy) fehler += dy, px += sx;
-                if (f2 <= dx) fehler += dx, py += sy;
-            }
+    if (x != x_ || y != y_) {
+        Direktlinie linie;
+        if (Direktweg(*maler_, stift_, blockstift_, op_ == Rasterop::NichtXor, linie)) {
+            linie(x_, y_, x, y);
             x_ = x;
             y_ = y;
             return;

@@ -24,6 +24,7 @@ public:
 
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
+    void Zuege(const Zug* zuege, std::size_t n) override;
     void SetPixel(int x, int y, Farbe farbe) override;
     void Rectangle(int l, int t, int r, int b) override;
     void TextOut(int x, int y, std::string_view text) override;

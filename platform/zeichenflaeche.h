@@ -3,6 +3,7 @@
 // mode and raster operation. Screen, recorded pictures and tests draw alike.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,12 @@ struct Textmasse {
 
 class Bitmap; // a resource bitmap, see bitmap.h
 
+// One move (MoveTo) or line (LineTo) of a run handed over at once.
+struct Zug {
+    int x, y;
+    bool linie;
+};
+
 // Pixels of one colour over breite x hoehe from (0, 0), one bit each: what a
 // run of thin lines in one pen set, kept when the lines themselves would take
 // more memory than the picture.
@@ -107,6 +114,12 @@ public:
     virtual Pinsel SelectBrush(const Pinsel& pinsel) = 0;
     // Copies w x h pixels of the bitmap from (sx, sy) to (x, y), pixel for pixel.
     virtual void BitBlt(int x, int y, int w, int h, const Bitmap& quelle, int sx, int sy) = 0;
+    // The moves and lines one after another, as MoveTo and LineTo draw them:
+    // a traced curve's pieces, so that a surface checks its state once.
+    virtual void Zuege(const Zug* zuege, std::size_t n) {
+        for (std::size_t k = 0; k < n; ++k)
+            zuege[k].linie ? LineTo(zuege[k].x, zuege[k].y) : MoveTo(zuege[k].x, zuege[k].y);
+    }
     // Sets every pixel of the mask in its colour, as SetPixel does.
     virtual void SetzePunkte(const Punktmaske& maske) {
         for (int y = 0; y < maske.hoehe; ++y)

@@ -78,8 +78,6 @@ public:
     void ZeichneOrtskurven(Zeichenflaeche& dc);
     // True when the trace was cancelled with Escape.
     bool ZeichneKurve(Zeichenflaeche& dc, int i, const std::vector<int>& stellen, double a);
-    double Pixelzeile(int i, double px, double a) const;
-    bool ImBild(double y) const { return y > -1 && y <= hoehe_; }
 
     // The area of f for the tools' a, shown in the status line (with the
     // signed integral when mitIntegral) and shaded on the window until the next
@@ -174,11 +172,6 @@ public:
     void BildFertig() { verfolgung_.BildFertig(); }
 
 private:
-    double Teilstueck(Zeichenflaeche& dc, int i, int& x, int xAlt, double yAlt, double a,
-                      bool& abwaerts);
-    int Randpunkt(int i, double xInnen, double xAussen, double a, double& y) const;
-    bool Polsuche(Zeichenflaeche& dc, int i, double x1, double y1, double x2, double y2, double a,
-                  bool abwaerts);
     void Faktoren();
     // The result of an area in the status line, shaded when it was computed.
     void ZeigeFlaeche(bool berechnet, double untere, double obere, bool bisG,
@@ -217,9 +210,6 @@ private:
     int stiftbreite_ = 1; // pens of the curves, in device pixels while tracing finely
     std::array<std::unique_ptr<Termprogramm>, Kurvenplaetze> programme_;
     mutable long auswertungen_ = 0;
-    // While a curve is traced: its samples computed ahead, if any.
-    const Vorausrechnung* vorrat_ = nullptr;
-    int vorratAufgabe_ = 0;
 };
 
 } // namespace kurvilo

@@ -1,14 +1,69 @@
 #include "plot/vorausrechnung.h"
 
+#include "plot/kurvenspur.h"
+
 #include <algorithm>
 
 namespace kurvilo {
 
+// The surface a worker traces onto: it keeps the moves and lines, and a mark
+// at each poll, which asks whether the workers are to stop.
+class Aufnehmer final : public Zeichenflaeche, public Abbruchabfrage {
+public:
+    Aufnehmer(Spuraufnahme& spur, const std::atomic<bool>& halt) : spur_(spur), halt_(halt) {
+        spur_.zuege_.clear();
+        spur_.marken_.clear();
+    }
+
+    void MoveTo(int x, int y) override { spur_.zuege_.push_back({x, y, false}); }
+    void LineTo(int x, int y) override { spur_.zuege_.push_back({x, y, true}); }
+    bool EscapeGedrueckt() override {
+        spur_.marken_.push_back(spur_.zuege_.size());
+        return halt_.load(std::memory_order_relaxed);
+    }
+    void SetPixel(int, int, Farbe) override {}
+    void Rectangle(int, int, int, int) override {}
+    void TextOut(int, int, std::string_view) override {}
+    void SetTextAlign(Ausrichtung) override {}
+    Groesse GetTextExtent(std::string_view) override { return {}; }
+    Textmasse GetTextMetrics() override { return {}; }
+    int GetTextCharacterExtra() override { return 0; }
+    void SetBkMode(Hintergrund) override {}
+    void SetROP2(Rasterop) override {}
+    void DrawFocusRect(int, int, int, int) override {}
+    Stift SelectPen(const Stift&) override { return StandardStift; }
+    Pinsel SelectBrush(const Pinsel&) override { return WeisserPinsel; }
+    void BitBlt(int, int, int, int, const Bitmap&, int, int) override {}
+
+private:
+    Spuraufnahme& spur_;
+    const std::atomic<bool>& halt_;
+};
+
+bool Spuraufnahme::Zeichne(Zeichenflaeche& dc, Abbruchabfrage& abbruch) const {
+    // The pieces go over in runs, each asking its marks first: up to a mark
+    // that says yes, what is drawn is what the trace itself drew.
+    constexpr std::size_t Lauf = 256;
+    std::size_t gezeichnet = 0;
+    for (std::size_t m = 0; m < marken_.size();) {
+        const std::size_t ende = std::min(m + Lauf, marken_.size());
+        bool halt = false;
+        while (m < ende && !halt)
+            halt = abbruch.EscapeGedrueckt(), ++m;
+        const std::size_t bis = marken_[m - 1];
+        dc.Zuege(zuege_.data() + gezeichnet, bis - gezeichnet);
+        gezeichnet = bis;
+        if (halt) return true;
+    }
+    dc.Zuege(zuege_.data() + gezeichnet, zuege_.size() - gezeichnet);
+    return false;
+}
+
 Vorausrechnung::Vorausrechnung(std::vector<Aufgabe> aufgaben,
                                const std::array<const Termprogramm*, Kurvenplaetze>& programme,
-                               const Zeilenraster& raster, const std::vector<int>& stellen,
+                               const Zeilenraster& raster, int hoehe, const std::vector<int>& stellen,
                                int helfer)
-    : aufgaben_(std::move(aufgaben)), raster_(raster) {
+    : aufgaben_(std::move(aufgaben)), raster_(raster), hoehe_(hoehe), stellen_(stellen) {
     if (stellen.empty() || aufgaben_.empty()) return;
     const auto [kleinste, groesste] = std::minmax_element(stellen.begin(), stellen.end());
     erste_ = 2 * *kleinste;
@@ -18,14 +73,14 @@ Vorausrechnung::Vorausrechnung(std::vector<Aufgabe> aufgaben,
         if (j > 0) vorhanden_[std::size_t(stellen[j - 1] + stellen[j] - erste_)] = 1;
     }
     helfer = std::clamp(helfer, 0, int(aufgaben_.size()));
-    // The traced task, one ahead for each worker, and one more for each so
-    // that a worker finds work while the tracing takes the next one.
+    // The drawn task, one ahead for each worker, and one more for each so
+    // that a worker finds work while the drawing takes the next one.
     const std::size_t ring = std::min(aufgaben_.size(), std::size_t(2 * helfer + 1));
-    werte_.assign(ring, std::vector<double>(vorhanden_.size()));
+    spuren_.resize(ring);
     fertig_ = std::make_unique<bool[]>(aufgaben_.size());
     for (int h = 0; h < helfer; ++h) {
         auto& kopie = programme_.emplace_back();
-        for (int i = 0; i < 3; ++i)
+        for (std::size_t i = 0; i < Kurvenplaetze; ++i)
             if (programme[i]) kopie[i] = std::make_unique<Termprogramm>(*programme[i]);
     }
     try {
@@ -51,12 +106,13 @@ void Vorausrechnung::Halte() {
 
 void Vorausrechnung::Arbeite(int helfer) {
     const auto& programme = programme_[std::size_t(helfer)];
-    const int ring = int(werte_.size());
+    const int ring = int(spuren_.size());
+    std::vector<double> zeilen(vorhanden_.size());
     for (;;) {
         int n;
         {
-            // Task n takes the slot of task n - ring, which the tracing is done
-            // with once it traces a later one.
+            // Task n takes the slot of task n - ring, which the drawing is done
+            // with once it draws a later one.
             std::unique_lock<std::mutex> l(sperre_);
             frei_.wait(l, [&] { return halt_ || naechste_ < verbraucht_ + ring; });
             if (halt_ || naechste_ >= int(aufgaben_.size())) return;
@@ -64,10 +120,14 @@ void Vorausrechnung::Arbeite(int helfer) {
         }
         const Aufgabe& auf = aufgaben_[std::size_t(n)];
         const Termprogramm* p = programme[std::size_t(auf.kurve)].get();
-        std::vector<double>& werte = werte_[std::size_t(n % ring)];
         for (std::size_t k = 0; k < vorhanden_.size(); ++k) {
-            if (vorhanden_[k]) werte[k] = Zeilenwert(p, raster_, (erste_ + long(k)) * 0.5, auf.a);
+            if (vorhanden_[k]) zeilen[k] = Zeilenwert(p, raster_, (erste_ + long(k)) * 0.5, auf.a);
         }
+        Spuraufnahme& spur = spuren_[std::size_t(n % ring)];
+        Aufnehmer aufnehmer(spur, halt_);
+        Kurvenspur verfolgung(p, raster_, hoehe_, auf.a, {erste_, &vorhanden_, zeilen.data()});
+        verfolgung.Zeichne(aufnehmer, stellen_, aufnehmer);
+        spur.auswertungen_ = verfolgung.Auswertungen();
         {
             const std::lock_guard<std::mutex> l(sperre_);
             fertig_[std::size_t(n)] = true;
@@ -76,15 +136,15 @@ void Vorausrechnung::Arbeite(int helfer) {
     }
 }
 
-bool Vorausrechnung::Warte(int n) {
-    if (helfer_.empty()) return false;
+const Spuraufnahme* Vorausrechnung::Warte(int n) {
+    if (helfer_.empty()) return nullptr;
     std::unique_lock<std::mutex> l(sperre_);
     if (n > verbraucht_) {
         verbraucht_ = n;
         frei_.notify_all();
     }
     gemeldet_.wait(l, [&] { return fertig_[std::size_t(n)]; });
-    return true;
+    return &spuren_[std::size_t(n) % spuren_.size()];
 }
 
 } // namespace kurvilo

@@ -1,10 +1,13 @@
-// The samples of a family's curves computed ahead on worker threads while the
-// GUI thread traces the curves in their order: every member needs its values at
-// the same whole and half columns, and a value depends on nothing but its
-// column, so the tracing takes them from here and draws exactly as before. The
-// searches between samples still evaluate on the GUI thread.
+// A family's curves traced ahead on worker threads while the GUI thread draws
+// them in their order: every member needs its values at the same whole and
+// half columns, and a trace depends on nothing but its curve and the grid, so
+// a worker computes a curve's rows, traces it into a recording, and the GUI
+// thread draws the recordings one after the other, exactly as its own trace
+// would have drawn them.
 #pragma once
 
+#include "platform/dienste.h"
+#include "platform/zeichenflaeche.h"
 #include "term/auswerten.h"
 #include "term/termprogramm.h"
 
@@ -38,6 +41,23 @@ inline double Zeilenwert(const Termprogramm* p, const Zeilenraster& z, double px
     return (z.yoben - w) * z.pixelProY;
 }
 
+// A curve's trace as a worker recorded it: its moves and lines, a mark after
+// each piece between two samples, and the evaluations it made.
+class Spuraufnahme {
+public:
+    // Draws the trace on dc, asking abbruch at each mark as the trace itself
+    // did; true when it answered yes (the rest is left).
+    bool Zeichne(Zeichenflaeche& dc, Abbruchabfrage& abbruch) const;
+    long Auswertungen() const { return auswertungen_; }
+
+private:
+    friend class Vorausrechnung;
+    friend class Aufnehmer;
+    std::vector<Zug> zuege_;
+    std::vector<std::size_t> marken_; // the moves and lines before each mark
+    long auswertungen_ = 0;
+};
+
 class Vorausrechnung {
 public:
     struct Aufgabe {
@@ -45,29 +65,23 @@ public:
         double a;
     };
     // stellen: the whole columns a trace samples, in order; the half columns
-    // between neighbours are computed too. The programs are copied here, so
-    // the workers share nothing with the caller's.
+    // between neighbours are computed ahead too. hoehe: the picture's rows.
+    // The programs are copied here, so the workers share nothing with the
+    // caller's.
     Vorausrechnung(std::vector<Aufgabe> aufgaben, const std::array<const Termprogramm*, Kurvenplaetze>& programme,
-                   const Zeilenraster& raster, const std::vector<int>& stellen, int helfer);
+                   const Zeilenraster& raster, int hoehe, const std::vector<int>& stellen, int helfer);
     // Stops the workers and waits for them.
     ~Vorausrechnung();
     Vorausrechnung(const Vorausrechnung&) = delete;
     Vorausrechnung& operator=(const Vorausrechnung&) = delete;
 
-    // Waits until task n is computed (at most the time of one task); false
-    // when nothing is computed ahead (no workers). The tasks before n are done
-    // with: their rows may be overwritten from then on.
-    bool Warte(int n);
-    // The row of task n at half column halbe, if it was computed ahead.
-    bool Wert(int n, int halbe, double& y) const {
-        const long k = long(halbe) - erste_;
-        if (k < 0 || k >= long(vorhanden_.size()) || !vorhanden_[k]) return false;
-        y = werte_[std::size_t(n) % werte_.size()][k];
-        return true;
-    }
+    // Waits until task n is traced (at most the time of one task) and gives
+    // its trace; null when nothing is computed ahead (no workers). The tasks
+    // before n are done with: their traces may be overwritten from then on.
+    const Spuraufnahme* Warte(int n);
 
-    // How many curves' rows are held at once.
-    std::size_t Plaetze() const { return werte_.size(); }
+    // How many curves' traces are held at once.
+    std::size_t Plaetze() const { return spuren_.size(); }
 
 private:
     void Arbeite(int helfer);
@@ -75,18 +89,20 @@ private:
 
     std::vector<Aufgabe> aufgaben_;
     Zeilenraster raster_;
+    int hoehe_ = 0;
+    std::vector<int> stellen_;
     int erste_ = 0; // the first half column
     std::vector<char> vorhanden_;
-    // The rows of the tasks being traced and of those computed ahead, a ring
-    // of a few tasks: memory stays that of a few curves, however large the family.
-    std::vector<std::vector<double>> werte_;
+    // The traces of the task being drawn and of those traced ahead, a ring of
+    // a few tasks: memory stays that of a few curves, however large the family.
+    std::vector<Spuraufnahme> spuren_;
     std::vector<std::array<std::unique_ptr<Termprogramm>, Kurvenplaetze>> programme_; // per worker
     std::unique_ptr<bool[]> fertig_;
     int naechste_ = 0;   // the next task a worker takes
-    int verbraucht_ = 0; // the task being traced; the ring holds it and those after it
-    bool halt_ = false;
+    int verbraucht_ = 0; // the task being drawn; the ring holds it and those after it
+    std::atomic<bool> halt_ = false;
     std::mutex sperre_;
-    std::condition_variable gemeldet_; // a task is computed
+    std::condition_variable gemeldet_; // a task is traced
     std::condition_variable frei_;     // a slot of the ring is free, or stop
     std::vector<std::thread> helfer_;
 };

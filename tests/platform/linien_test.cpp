@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 namespace kurvilo {
 namespace {
@@ -73,6 +74,45 @@ TEST(Linien, BlockstiftUmDieDuenneLinie) {
                 if (x < b && y >= 4 && y <= 8) continue;
                 ASSERT_EQ(block.pixel(x, y) == qRgb(0, 0, 0), erwartet) << x << "," << y;
             }
+    }
+}
+
+// A run of moves and lines handed over at once draws what the calls one by
+// one draw: on the direct path, with a block pen, through a clipped painter,
+// and ends at the same position.
+TEST(Linien, ZuegeWieEinzeln) {
+    std::mt19937 zufall(11);
+    std::vector<Zug> zuege;
+    for (int i = 0; i < 3000; ++i)
+        zuege.push_back({int(zufall() % 160) - 20, int(zufall() % 120) - 20, zufall() % 3 != 0});
+    struct Fall {
+        int breite;
+        bool block, clip;
+    } faelle[] = {{1, false, false}, {2, true, false}, {3, true, false}, {1, false, true}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.breite * 10 + f.clip);
+        QImage einzeln(120, 80, QImage::Format_RGB32), lauf(120, 80, QImage::Format_RGB32);
+        einzeln.fill(Qt::white);
+        lauf.fill(Qt::white);
+        {
+            QPainter m1(&einzeln), m2(&lauf);
+            if (f.clip) {
+                m1.setClipRect(einzeln.rect());
+                m2.setClipRect(lauf.rect());
+            }
+            Malflaeche a(m1), b(m2);
+            for (Malflaeche* d : {&a, &b}) {
+                d->SetzeBlockstift(f.block);
+                d->SelectPen({f.breite, {200, 0, 0}, false});
+            }
+            for (const Zug& z : zuege)
+                z.linie ? a.LineTo(z.x, z.y) : a.MoveTo(z.x, z.y);
+            b.Zuege(zuege.data(), 1000);
+            b.Zuege(zuege.data() + 1000, zuege.size() - 1000);
+            a.LineTo(5, 5);
+            b.LineTo(5, 5);
+        }
+        EXPECT_EQ(einzeln, lauf);
     }
 }
 

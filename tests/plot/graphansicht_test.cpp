@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QThread>
+#include <QWheelEvent>
 
 namespace kurvilo::test {
 namespace {
@@ -82,6 +83,47 @@ TEST(Graphansicht, ZoomZeichntNeu) {
     EXPECT_DOUBLE_EQ(a.fenster.Rechnung().Koord().xrechts, 5);
     EXPECT_EQ(a.status.letzte(), "Fertig");
     EXPECT_TRUE(Schwarz(a.fenster.Bildpuffer(), 200, 50)); // the y axis in the middle again
+}
+
+// A family traced on worker threads, turned with the wheel: once it rests,
+// the picture is the one a fresh view of the same window paints.
+TEST(Graphansicht, NachDemRadWieFrischGezeichnet) {
+    Funktionsdaten d;
+    d.f = T("a*sin(x)/x + x^2/(a+3)");
+    d.f1 = T("a*cos(x)/x - a*sin(x)/x^2 + 2*x/(a+3)");
+    d.avon = -2;
+    d.abis = 2;
+    d.astep = 0.25;
+    Optionen o;
+    o.plotteF1 = 1;
+    o.Zeichengenauigkeit = 1;
+    Statusprotokoll status;
+    Graphansicht gedreht(nullptr, d, Koordinaten{}, o, status);
+    gedreht.resize(900, 300);
+    gedreht.show();
+    const auto warte = [](const Graphansicht& f) {
+        QElapsedTimer uhr;
+        uhr.start();
+        do
+            QApplication::processEvents();
+        while (f.Veraltet() && uhr.elapsed() < 10000);
+    };
+    warte(gedreht);
+    for (const int winkel : {120, 120, -120, 240}) {
+        const QPointF p(610, 120);
+        QWheelEvent e(p, gedreht.mapToGlobal(p), QPoint(), QPoint(0, winkel), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&gedreht, &e);
+    }
+    warte(gedreht);
+    const Koordinaten k = gedreht.Rechnung().Koord();
+    EXPECT_LT(k.xrechts - k.xlinks, 20);
+    Graphansicht frisch(nullptr, d, k, o, status);
+    frisch.resize(900, 300);
+    frisch.show();
+    warte(frisch);
+    ASSERT_FALSE(gedreht.Veraltet() || frisch.Veraltet());
+    EXPECT_EQ(gedreht.Bildpuffer(), frisch.Bildpuffer());
 }
 
 // Escape while the second member of a family is traced, through the real

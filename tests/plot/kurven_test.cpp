@@ -147,6 +147,37 @@ TEST(Kurven, ScharMitStatustexten) {
     EXPECT_EQ(erwartet[4].size(), 30u);
 }
 
+// A family with f, f´, f´´ and g, wide enough for the workers to trace it:
+// every curve is drawn as its own trace draws it, in the curves' order.
+TEST(Kurven, ScharAufHelfernWieEinzeln) {
+    Aufbau s("a*sin(x)/x + x^2/(a+3) + 1/(x-a)");
+    s.F.f1 = T("a*cos(x)/x - a*sin(x)/x^2 + 2*x/(a+3) - 1/(x-a)^2");
+    s.F.f2 = T("tan(a*x)");
+    SetzeG(s.F, "x^2-3", T("x^2-3"));
+    s.F.avon = -2;
+    s.F.abis = 2;
+    s.F.astep = 0.5;
+    s.O.plotteF1 = s.O.plotteF2 = 1;
+    s.O.Zeichengenauigkeit = 1;
+    auto& g = s.Oeffne(1000, 300);
+    Darstellung d;
+    d.farbigeKurven = true; // g solid, as the single traces below
+    g.SetzeDarstellung(d);
+    const auto kurven = g.GezeichneteKurven();
+    ASSERT_EQ(kurven.size(), 28u);
+    Aufnahme parallel;
+    g.ZeichneKurven(parallel.dc, 0, 1000);
+    const long auswertungen = g.Auswertungen();
+    std::vector<int> stellen;
+    for (int x = -1; x <= 1000; ++x)
+        stellen.push_back(x);
+    Aufnahme einzeln;
+    for (const Kurvenplatz& c : kurven)
+        g.ZeichneKurve(einzeln.dc, c.i, stellen, s.F.avon + c.glied * s.F.astep);
+    EXPECT_EQ(parallel.protokoll().strecken, einzeln.protokoll().strecken);
+    EXPECT_EQ(g.Auswertungen(), 2 * auswertungen);
+}
+
 TEST(Kurven, OhneAEinDurchgangMitAvon) {
     Aufbau s("x");
     s.O.plotteF2 = 1; // f´´ is missing: nothing drawn for it, but it is announced
@@ -158,26 +189,33 @@ TEST(Kurven, OhneAEinDurchgangMitAvon) {
     EXPECT_EQ(s.status.texte(), erwartet);
 }
 
+// Escape stops the trace at once, whether the curves are traced here or
+// ahead on worker threads (the wide window).
 TEST(Kurven, EscapeBeimZweitenGlied) {
-    Aufbau s("sin(a*x)");
-    s.O.plotteF1 = 1;
-    s.O.plotteF2 = 1;
-    s.F.f1 = T("a*cos(a*x)");
-    s.F.f2 = T("-a^2*sin(a*x)");
-    EscapeBeiText escape(s.status, "Zeichne Funktionsgraph a = -0.");
-    s.Oeffne(400, 300, &escape);
-    Aufnahme r;
-    s.g->Zeichnen(r.dc, {0, 0, 400, 300});
-    const std::vector<std::string> erwartet = {
-        "Zeichne Koordinatensystem",      "Zeichne Funktionsgraph a = -2",
-        "Zeichne 1. Ableitung a = -2",    "Zeichne 2. Ableitung a = -2",
-        "Zeichne Funktionsgraph a = -0.", "Abgebrochen!"};
-    EXPECT_EQ(s.status.texte(), erwartet);
-    const auto fehler = std::count_if(s.status.zeilen.begin(), s.status.zeilen.end(),
-                                      [](const auto& z) { return z.fehler; });
-    EXPECT_EQ(fehler, 1);
-    EXPECT_TRUE(s.status.zeilen.back().fehler);
-    EXPECT_EQ(escape.abfragenDanach, 0);
+    for (const int breite : {400, 1000}) {
+        SCOPED_TRACE(breite);
+        Aufbau s("sin(a*x)");
+        s.O.plotteF1 = 1;
+        s.O.plotteF2 = 1;
+        s.O.Zeichengenauigkeit = 1;
+        s.F.f1 = T("a*cos(a*x)");
+        s.F.f2 = T("-a^2*sin(a*x)");
+        EscapeBeiText escape(s.status, "Zeichne Funktionsgraph a = -0.");
+        s.Oeffne(breite, 300, &escape);
+        Aufnahme r;
+        s.g->Zeichnen(r.dc, {0, 0, breite, 300});
+        const std::vector<std::string> erwartet = {
+            "Zeichne Koordinatensystem",      "Zeichne Funktionsgraph a = -2",
+            "Zeichne 1. Ableitung a = -2",    "Zeichne 2. Ableitung a = -2",
+            "Zeichne Funktionsgraph a = -0.", "Abgebrochen!"};
+        EXPECT_EQ(s.status.texte(), erwartet);
+        const auto fehler = std::count_if(s.status.zeilen.begin(), s.status.zeilen.end(),
+                                          [](const auto& z) { return z.fehler; });
+        EXPECT_EQ(fehler, 1);
+        EXPECT_TRUE(s.status.zeilen.back().fehler);
+        EXPECT_EQ(escape.abfragenDanach, 0);
+        EXPECT_EQ(escape.abfragen, 3 * (breite + 1) + 1);
+    }
 }
 
 } // namespace

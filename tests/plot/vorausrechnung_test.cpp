@@ -1,83 +1,128 @@
-#include "plot/vorausrechnung.h"
+#include "hilfen.h"
 
+#include "plot/kurvenspur.h"
+#include "plot/vorausrechnung.h"
 #include "term/parser.h"
 
-#include <gtest/gtest.h>
-
-#include <bit>
-#include <cstdint>
-#include <set>
-
-namespace kurvilo {
+namespace kurvilo::test {
 namespace {
 
-// The values computed ahead are exactly those of the tracing's own
-// evaluation, for every member and curve, at the sampled whole and half
-// columns only; a missing curve gives the undefined row.
-TEST(Vorausrechnung, GleichDenEigenenWerten) {
+// Counts the polls and answers yes at poll number ja (never when 0).
+struct Abfragen final : Abbruchabfrage {
+    int ja = 0;
+    int anzahl = 0;
+    bool EscapeGedrueckt() override { return ++anzahl == ja; }
+};
+
+struct Eigene {
+    std::vector<Strecke> strecken;
+    int abfragen;
+    long auswertungen;
+};
+
+// The trace of one curve on this thread, without anything computed ahead.
+Eigene EigeneSpur(const Termprogramm* p, const Zeilenraster& z, int hoehe, double a,
+                  const std::vector<int>& stellen) {
+    Spion dc;
+    Abfragen abfragen;
+    Kurvenspur spur(p, z, hoehe, a);
+    spur.Zeichne(dc, stellen, abfragen);
+    return {dc.protokoll().strecken, abfragen.anzahl, spur.Auswertungen()};
+}
+
+std::vector<int> Stellen(int von, int bis, int schritt) {
+    std::vector<int> s;
+    for (int x = von; x <= bis; x += schritt)
+        s.push_back(x);
+    return s;
+}
+
+// What the workers trace is what the trace here draws, line for line, with
+// the same polls and evaluations: for every member and curve, g included,
+// through poles, exits and entries.
+TEST(Vorausrechnung, GleichDerEigenenSpur) {
     const Term f = ParseTerm("a*sin(x)/x + x^2/(a+3) + 1/(x-a)");
     const Term g = ParseTerm("tan(a*x)");
     ASSERT_TRUE(f && g);
     const Termprogramm pf(*f), pg(*g);
+    const std::array<const Termprogramm*, Kurvenplaetze> programme = {&pf, nullptr, &pf, &pg};
     const Zeilenraster z{5, -10, 0.05, 20};
-    const std::vector<int> stellen = {-3, 0, 3, 6, 9, 11};
-    std::vector<Vorausrechnung::Aufgabe> aufgaben;
-    for (double a : {-2.0, 0.0, 0.5, 1.0})
-        for (int kurve : {0, 1, 2})
-            aufgaben.push_back({kurve, a});
-    Vorausrechnung v(aufgaben, {&pf, &pg, nullptr}, z, stellen, 3);
-    for (int n = 0; n < int(aufgaben.size()); ++n) {
-        ASSERT_TRUE(v.Warte(n));
-        const Termprogramm* p = aufgaben[n].kurve == 0 ? &pf : aufgaben[n].kurve == 1 ? &pg : nullptr;
-        for (int halbe = -8; halbe <= 24; ++halbe) {
-            // 2·s for each sample s, and the sums of neighbours (twice their midpoints).
-            const bool erwartet = std::set<int>{-6, 0, 6, 12, 18, 22, -3, 3, 9, 15, 20}.count(halbe);
-            double y = 0;
-            const bool da = v.Wert(n, halbe, y);
-            EXPECT_EQ(da, erwartet) << halbe;
-            if (da) {
-                EXPECT_EQ(std::bit_cast<std::uint64_t>(y),
-                          std::bit_cast<std::uint64_t>(Zeilenwert(p, z, halbe * 0.5, aufgaben[n].a)))
-                    << "Aufgabe " << n << ", halbe Spalte " << halbe;
-            }
+    const int hoehe = 200;
+    for (const int schritt : {1, 3}) {
+        SCOPED_TRACE(schritt);
+        const std::vector<int> stellen = Stellen(-schritt, 400, schritt);
+        std::vector<Vorausrechnung::Aufgabe> aufgaben;
+        for (double a : {-2.0, 0.0, 0.5, 1.0})
+            for (int kurve : {0, 1, 2, 3})
+                aufgaben.push_back({kurve, a});
+        Vorausrechnung v(aufgaben, programme, z, hoehe, stellen, 3);
+        for (int n = 0; n < int(aufgaben.size()); ++n) {
+            SCOPED_TRACE(n);
+            const Spuraufnahme* spur = v.Warte(n);
+            ASSERT_TRUE(spur);
+            Spion dc;
+            Abfragen abfragen;
+            EXPECT_FALSE(spur->Zeichne(dc, abfragen));
+            const Eigene e =
+                EigeneSpur(programme[aufgaben[n].kurve], z, hoehe, aufgaben[n].a, stellen);
+            EXPECT_EQ(dc.protokoll().strecken, e.strecken);
+            EXPECT_EQ(abfragen.anzahl, e.abfragen);
+            EXPECT_EQ(spur->Auswertungen(), e.auswertungen);
+            if (aufgaben[n].kurve != 1) EXPECT_FALSE(e.strecken.empty());
         }
     }
 }
 
-// A family of thousands of members holds the rows of a few curves only, and
-// a row is not overwritten before the tracing has moved past it.
+// A family of thousands of members holds the traces of a few curves only,
+// and a trace is not overwritten before the drawing has moved past it.
 TEST(Vorausrechnung, GrosseScharInWenigenPlaetzen) {
     const Term f = ParseTerm("sin(x+a)");
     ASSERT_TRUE(f);
     const Termprogramm p(*f);
-    const Zeilenraster z{5, -10, 0.05, 20};
-    std::vector<int> stellen;
-    for (int s = 0; s <= 400; ++s)
-        stellen.push_back(s);
+    const Zeilenraster z{1.5, -10, 0.05, 100};
+    const std::vector<int> stellen = Stellen(-1, 400, 1);
     std::vector<Vorausrechnung::Aufgabe> aufgaben;
-    for (int k = 0; k < 5000; ++k)
-        aufgaben.push_back({0, double(k)});
-    Vorausrechnung v(aufgaben, {&p, nullptr, nullptr}, z, stellen, 4);
+    for (int k = 0; k < 3000; ++k)
+        aufgaben.push_back({0, k * 0.01});
+    Vorausrechnung v(aufgaben, {&p}, z, 300, stellen, 4);
     EXPECT_LE(v.Plaetze(), 9u);
     for (int n = 0; n < int(aufgaben.size()); ++n) {
-        ASSERT_TRUE(v.Warte(n));
-        for (int halbe : {0, 1, 399, 800}) {
-            double y = 0;
-            ASSERT_TRUE(v.Wert(n, halbe, y));
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(y),
-                      std::bit_cast<std::uint64_t>(Zeilenwert(&p, z, halbe * 0.5, aufgaben[n].a)))
-                << "Aufgabe " << n << ", halbe Spalte " << halbe;
-        }
+        const Spuraufnahme* spur = v.Warte(n);
+        ASSERT_TRUE(spur);
+        Spion dc;
+        Abfragen abfragen;
+        spur->Zeichne(dc, abfragen);
+        ASSERT_EQ(dc.protokoll().strecken, EigeneSpur(&p, z, 300, aufgaben[n].a, stellen).strecken)
+            << "Aufgabe " << n;
     }
+}
+
+// Escape while a recorded trace is drawn: nothing after that poll is drawn.
+TEST(Vorausrechnung, AbbruchImGezeichnetenTeil) {
+    const Term f = ParseTerm("x*a");
+    ASSERT_TRUE(f);
+    const Termprogramm p(*f);
+    const Zeilenraster z{5, -10, 0.05, 20};
+    const std::vector<int> stellen = Stellen(-1, 400, 1);
+    Vorausrechnung v({{0, 0.1}, {0, 0.2}}, {&p}, z, 200, stellen, 2);
+    const Spuraufnahme* spur = v.Warte(0);
+    ASSERT_TRUE(spur);
+    Spion dc;
+    Abfragen abfragen;
+    abfragen.ja = 10;
+    EXPECT_TRUE(spur->Zeichne(dc, abfragen));
+    EXPECT_EQ(abfragen.anzahl, 10);
+    ASSERT_EQ(dc.protokoll().strecken.size(), 10u);
+    EXPECT_EQ(dc.protokoll().strecken.back().x2, 9);
 }
 
 TEST(Vorausrechnung, OhneHelferNichts) {
     const Term f = ParseTerm("x^2");
     ASSERT_TRUE(f);
     const Termprogramm p(*f);
-    Vorausrechnung v({{0, 1.0}, {0, 2.0}}, {&p, nullptr, nullptr}, {0, 0, 1, 1}, {0, 1, 2}, 0);
-    EXPECT_FALSE(v.Warte(0));
+    Vorausrechnung v({{0, 1.0}, {0, 2.0}}, {&p}, {0, 0, 1, 1}, 10, {0, 1, 2}, 0);
+    EXPECT_EQ(v.Warte(0), nullptr);
 }
 
 } // namespace
-} // namespace kurvilo
+} // namespace kurvilo::test

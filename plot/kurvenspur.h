@@ -1,0 +1,53 @@
+// The trace of one curve along its sample columns: lines between samples in
+// the picture, exits and entries found by bisection so that lines end on the
+// border, and a pole between two samples never bridged by a line. It reads
+// nothing of the window but its grid, so that a worker thread can trace a
+// curve while the GUI thread draws the one before.
+#pragma once
+
+#include "platform/dienste.h"
+#include "platform/zeichenflaeche.h"
+#include "plot/vorausrechnung.h"
+
+#include <vector>
+
+namespace kurvilo {
+
+// Rows of a curve computed ahead at half columns erste, erste + 1, ... where
+// vorhanden is set.
+struct Vorratszeilen {
+    int erste = 0;
+    const std::vector<char>* vorhanden = nullptr;
+    const double* werte = nullptr;
+};
+
+class Kurvenspur {
+public:
+    // p may be null (no such curve: nothing is drawn); hoehe: the picture's
+    // rows, a row y is inside when -1 < y <= hoehe.
+    Kurvenspur(const Termprogramm* p, const Zeilenraster& raster, int hoehe, double a,
+               Vorratszeilen vorrat = {})
+        : p_(p), raster_(raster), hoehe_(hoehe), a_(a), vorrat_(vorrat) {}
+
+    // Traces along the columns stellen onto dc, asking abbruch after each
+    // piece between two samples; true when it answered yes (the rest is left).
+    bool Zeichne(Zeichenflaeche& dc, const std::vector<int>& stellen, Abbruchabfrage& abbruch);
+    // The evaluations so far, those taken from the rows ahead included.
+    long Auswertungen() const { return auswertungen_; }
+
+private:
+    double Zeile(double px);
+    bool ImBild(double y) const { return y > -1 && y <= hoehe_; }
+    double Teilstueck(Zeichenflaeche& dc, int& x, int xAlt, double yAlt, bool& abwaerts);
+    int Randpunkt(double xInnen, double xAussen, double& y);
+    bool Polsuche(Zeichenflaeche& dc, double x1, double y1, double x2, double y2, bool abwaerts);
+
+    const Termprogramm* p_;
+    Zeilenraster raster_;
+    int hoehe_;
+    double a_;
+    Vorratszeilen vorrat_;
+    long auswertungen_ = 0;
+};
+
+} // namespace kurvilo
