@@ -5,6 +5,7 @@
 #include "platform/zeiger.h"
 #include "plot/malfeinbild.h"
 #include "plot/graphbild.h"
+#include "plot/ortskurven.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

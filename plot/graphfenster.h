@@ -11,7 +11,6 @@
 #include "plot/flaeche.h"
 #include "plot/graphumgebung.h"
 #include "plot/maus.h"
-#include "plot/ortskurven.h"
 #include "plot/runden.h"
 #include "plot/tastatur.h"
 #include "plot/vorausrechnung.h"
@@ -24,6 +23,9 @@
 #include <vector>
 
 namespace kurvilo {
+
+// Computed apart from the window (plot/ortskurven.h), which only draws them.
+struct Ortskurvenbild;
 
 class Termprogramm;
 

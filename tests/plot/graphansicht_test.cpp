@@ -1,6 +1,7 @@
 #include "hilfen.h"
 #include "model/ableitungen.h"
 #include "plot/graphansicht.h"
+#include "plot/ortskurven.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
