@@ -245,18 +245,17 @@ private:
         if (t->Art == Knotenart::Durch) null = KopiereTerm(t->Rechts.get());
         if (t->Art == Knotenart::Hoch) null = KopiereTerm(t->Links.get());
         if (t->Art == Knotenart::Funktion) {
-            Term u = KopiereTerm(t->Links.get());
-            switch (t->Code) {
-            case 'B': case 'C': case 'D': case 'P': case 'T': case 'U': null = std::move(u); break;
-            case 'G': case 'H': {
-                Term k = NeuerKnoten(Knotenart::Funktion);
-                k->Code = t->Code == 'G' ? 'F' : 'E';
-                k->Links = std::move(u);
-                null = std::move(k);
-                break;
+            const Funktionseintrag& fn = Eintrag(t->Code);
+            bool beiNull = fn.KehrwertDesArguments;
+            for (const Randstelle& r : fn.Raender) {
+                if (r.Art == Randart::Wert && r.Wert == 0) beiNull = true;
+                if (r.Art == Randart::NullstellenSin || r.Art == Randart::NullstellenCos) {
+                    null = NeuerKnoten(Knotenart::Funktion);
+                    null->Code = r.Art == Randart::NullstellenSin ? Funktionsart::Sin : Funktionsart::Cos;
+                    null->Links = KopiereTerm(t->Links.get());
+                }
             }
-            default: break;
-            }
+            if (beiNull) null = KopiereTerm(t->Links.get());
         }
         if (!null || !EnthaeltX(null.get())) return;
         if (const auto k = Loesungen(r_, *null, von_, bis_, dx_, false))

@@ -17,7 +17,7 @@ void Sprungstellen(const Knoten* t, const Knoten& f, double a, double von, doubl
     if (!t || !EnthaeltX(t)) return;
     Sprungstellen(t->Links.get(), f, a, von, bis, dx, stellen);
     Sprungstellen(t->Rechts.get(), f, a, von, bis, dx, stellen);
-    if (t->Art != Knotenart::Funktion || t->Code != 'V') return;
+    if (t->Art != Knotenart::Funktion || !Eintrag(t->Code).Sprung) return;
     const Knoten& u = *t->Links;
     const int n = std::clamp(static_cast<int>(std::ceil((bis - von) / dx)), 64, 4096);
     const double nah = 1E-9 * (bis - von);

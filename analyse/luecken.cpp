@@ -21,7 +21,7 @@ using analyse::Halbiere;
 struct Ziel {
     const Knoten* g;
     double c;
-    char huelle; // 0, or 'E'/'F': the zeros of sin(g) / cos(g)
+    Randart art; // Wert: the zeros of g - c; or those of sin(g) / cos(g)
     bool nenner; // a denominator: f is undefined at its zeros
 };
 
@@ -32,36 +32,19 @@ void SammleZiele(const Knoten* t, double a, std::vector<Ziel>& ziele) {
     if (!EnthaeltX(t->Links.get()) && !EnthaeltX(t->Rechts.get())) return;
     switch (t->Art) {
     case Durch:
-        if (EnthaeltX(t->Rechts.get())) ziele.push_back({t->Rechts.get(), 0, 0, true});
+        if (EnthaeltX(t->Rechts.get())) ziele.push_back({t->Rechts.get(), 0, Randart::Wert, true});
         break;
     case Hoch:
         // 0^p is 0 for every p but 0, so x^(-1) keeps a pole at 0 in its values
         // around it; a base below 0 is undefined for a broken exponent.
         if (EnthaeltX(t->Links.get())) {
             const bool positiv = !EnthaeltX(t->Rechts.get()) && Auswerten(*t->Rechts, 0, a) > 0;
-            if (!positiv) ziele.push_back({t->Links.get(), 0, 0, true});
+            if (!positiv) ziele.push_back({t->Links.get(), 0, Randart::Wert, true});
         }
         break;
     case Funktion: {
-        const Knoten* g = t->Links.get();
-        switch (t->Code) {
-        case 'B':
-        case 'C':
-        case 'D':
-        case 'U':
-        case 'P': ziele.push_back({g, 0, 0, t->Code == 'P'}); break;
-        case 'I':
-        case 'J':
-        case 'S':
-        case 'T':
-            ziele.push_back({g, 1, 0, t->Code == 'S' || t->Code == 'T'});
-            ziele.push_back({g, -1, 0, t->Code == 'S' || t->Code == 'T'});
-            break;
-        case 'R': ziele.push_back({g, 1, 0, false}); break;
-        case 'G': ziele.push_back({g, 0, 'F', true}); break;
-        case 'H': ziele.push_back({g, 0, 'E', true}); break;
-        default: break;
-        }
+        for (const Randstelle& r : Eintrag(t->Code).Raender)
+            if (r.Art != Randart::Keine) ziele.push_back({t->Links.get(), r.Wert, r.Art, r.Pol});
         break;
     }
     case Zahl:
@@ -79,8 +62,12 @@ void SammleZiele(const Knoten* t, double a, std::vector<Ziel>& ziele) {
 double Zielwert(const Ziel& z, double x, double a) {
     const double w = Auswerten(*z.g, x, a);
     if (w == undefiniert) return undefiniert;
-    if (z.huelle == 'E') return std::sin(w);
-    if (z.huelle == 'F') return std::cos(w);
+    switch (z.art) {
+    case Randart::NullstellenSin: return std::sin(w);
+    case Randart::NullstellenCos: return std::cos(w);
+    case Randart::Wert:
+    case Randart::Keine: break;
+    }
     return w - z.c;
 }
 

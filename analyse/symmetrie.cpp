@@ -62,25 +62,12 @@ Paritaet ParitaetVon(const Knoten& t, double a) {
         const Paritaet u = ParitaetVon(*t.Links, a);
         if (u == Paritaet::Gerade) return Paritaet::Gerade;
         if (u != Paritaet::Ungerade) return Paritaet::Offen;
-        switch (t.Code) {
-        case 'A': // abs
-        case 'F': // cos
-        case 'N': // cosh
-            return Paritaet::Gerade;
-        case 'E': // sin, tan, cot, arcsin, arctan, sinh, tanh, coth, arcsinh, arctanh, arccoth, sign
-        case 'G':
-        case 'H':
-        case 'I':
-        case 'K':
-        case 'M':
-        case 'O':
-        case 'P':
-        case 'Q':
-        case 'S':
-        case 'T':
-        case 'V': return Paritaet::Ungerade;
-        default: return Paritaet::Offen; // ln, sqrt, arccos, arccot, arccosh and the like
+        switch (Eintrag(t.Code).Paritaet) {
+        case Funktionsparitaet::Gerade: return Paritaet::Gerade;
+        case Funktionsparitaet::Ungerade: return Paritaet::Ungerade;
+        case Funktionsparitaet::Keine: return Paritaet::Offen;
         }
+        return Paritaet::Offen;
     }
     case Zahl:
     case A:

@@ -316,8 +316,47 @@ Verlauf LnVon(const Verlauf& v, double basis) {
     return Konstante(std::log(v.c) / basis, v.genau);
 }
 
-Verlauf Funktionsverlauf(char code, const Verlauf& u) {
-    const Funktionseintrag& fn = Eintrag(code);
+// f(u) for a growing u, by the function's row; also a vanishing term where
+// the row's rule for small u is WieWachstum.
+Verlauf Wachsend(const Funktionseintrag& fn, const Verlauf& u) {
+    const Grenzregel& regel = fn.Grenze;
+    switch (regel.Gross) {
+    case Wachstum::Betrag: return {Art::Term, std::fabs(u.c), u.p, u.q, u.r, u.genau};
+    case Wachstum::Vorzeichen: return Konstante(u.c > 0 ? 1.0 : -1.0, true);
+    case Wachstum::Logarithmus: return LnVon(u, regel.LnBasis);
+    case Wachstum::Wurzel:
+        return u.c < 0 ? Nur(Art::NDef)
+                       : Verlauf{Art::Term, std::sqrt(u.c), u.p / 2, u.q / 2, u.r / 2, u.genau};
+    case Wachstum::Beschraenkt: return Nur(Art::Beschraenkt);
+    case Wachstum::Polstellen: return Nur(Art::Unbestimmt);
+    case Wachstum::Grenzwert: {
+        // The evaluator's own limits (its arctan is std::atan, not PiHalbe),
+        // so that f - m x of x*arctan(x) settles; what is left of the stored
+        // pi/2 in arccot's limit 0 is rounding.
+        const double w = fn.Auswertung(u.c > 0 ? inf : -inf);
+        return std::fabs(w) < 1E-9 ? Nur(Art::GegenNull) : Konstante(w, false);
+    }
+    case Wachstum::Exponentiell: {
+        if (u.c < 0 && fn.Paritaet == Funktionsparitaet::Keine) return Nur(Art::NDef);
+        Verlauf e = ExpVon(u.c < 0 ? Negiert(u) : u, 1.0);
+        e.c = fn.Paritaet == Funktionsparitaet::Ungerade && !(u.c > 0) ? -0.5 : 0.5;
+        e.genau = false;
+        return e;
+    }
+    case Wachstum::LnDoppelt: {
+        if (u.c < 0 && fn.Paritaet == Funktionsparitaet::Keine) return Nur(Art::NDef);
+        Verlauf l = LnVon({Art::Term, 2 * std::fabs(u.c), u.p, u.q, u.r, false}, 1.0);
+        if (u.c < 0 && fn.Paritaet == Funktionsparitaet::Ungerade && l.art == Art::Term) l.c = -l.c;
+        return l;
+    }
+    case Wachstum::Kehrwert: return Kehrwert(u);
+    case Wachstum::Undefiniert: return Nur(Art::NDef);
+    }
+    return Nur(Art::Unbekannt);
+}
+
+Verlauf Funktionsverlauf(Funktionsart art, const Verlauf& u) {
+    const Funktionseintrag& fn = Eintrag(art);
     if (u.art == Art::NDef) return u;
     if (u.art == Art::Unbekannt) return u;
     const bool term = u.art == Art::Term;
@@ -327,89 +366,28 @@ Verlauf Funktionsverlauf(char code, const Verlauf& u) {
         const double w = fn.Auswertung(u.c);
         return Konstante(w, false);
     }
-    const bool gegenNull = (term && o < 0) || u.art == Art::GegenNull;
-    const bool waechst = term && o > 0;
-    switch (code) {
-    case 'A': // abs
-        if (term) return {Art::Term, std::fabs(u.c), u.p, u.q, u.r, u.genau};
-        return u.art == Art::Null || u.art == Art::GegenNull || u.art == Art::Beschraenkt
-                   ? u
-                   : Nur(Art::Unbekannt);
-    case 'V': // sign
-        if (term) return Konstante(u.c > 0 ? 1.0 : -1.0, true);
-        return u.art == Art::Null ? u : Nur(Art::Unbekannt);
-    case 'B':
-    case 'C':
-    case 'D': {
-        const double basis = code == 'B' ? Ln2 : code == 'C' ? Ln10 : 1.0;
-        return term ? LnVon(u, basis) : u.art == Art::Null ? Nur(Art::NDef) : Nur(Art::Unbekannt);
+    if (term && o > 0) return Wachsend(fn, u);
+    if (u.art == Art::Beschraenkt || u.art == Art::Unbestimmt) {
+        switch (fn.Grenze.Schwankend) {
+        case Schwankung::Unbekannt: return Nur(Art::Unbekannt);
+        case Schwankung::Beschraenkt: return Nur(Art::Beschraenkt);
+        case Schwankung::Stetig: return u.art == Art::Beschraenkt ? u : Nur(Art::Unbekannt);
+        case Schwankung::Polstellen: return u.art == Art::Unbestimmt ? u : Nur(Art::Unbekannt);
+        }
+        return Nur(Art::Unbekannt);
     }
-    case 'U': // sqrt
-        if (term)
-            return u.c < 0 ? Nur(Art::NDef)
-                           : Verlauf{Art::Term, std::sqrt(u.c), u.p / 2, u.q / 2, u.r / 2, u.genau};
-        return u.art == Art::Null ? u : Nur(Art::Unbekannt);
-    case 'E': // sin
-    case 'F': // cos
-        if (waechst || u.art == Art::Beschraenkt || u.art == Art::Unbestimmt)
-            return Nur(Art::Beschraenkt);
-        if (code == 'E') return u.art == Art::Null ? u : gegenNull && term ? u : Nur(Art::GegenNull);
-        return Konstante(1, u.art == Art::Null);
-    case 'G': // tan
-    case 'H': // cot
-        if (waechst || u.art == Art::Unbestimmt) return Nur(Art::Unbestimmt);
-        if (u.art == Art::Null) return code == 'G' ? u : Nur(Art::NDef);
-        if (term) return code == 'G' ? u : Kehrwert(u);
-        return code == 'G' && u.art == Art::GegenNull ? u : Nur(Art::Unbekannt);
-    case 'K': // arctan
-    case 'L': // arccot
-        if (waechst) {
-            // The evaluator's own limits (its arctan is std::atan, not PiHalbe),
-            // so that f - m x of x*arctan(x) settles.
-            const double grenze = std::atan(u.c > 0 ? inf : -inf);
-            if (code == 'K') return Konstante(grenze, false);
-            return u.c > 0 ? Nur(Art::GegenNull) : Konstante(PiHalbe - grenze, false);
-        }
-        if (u.art == Art::Beschraenkt || u.art == Art::Unbestimmt) return Nur(Art::Beschraenkt);
-        if (code == 'K') return u; // arctan u ~ u near 0
-        return Konstante(PiHalbe, false);
-    case 'M': // sinh
-    case 'N': // cosh
-        if (waechst) {
-            Verlauf e = ExpVon(term && u.c < 0 ? Negiert(u) : u, 1.0);
-            e.c = code == 'N' || u.c > 0 ? 0.5 : -0.5;
-            e.genau = false;
-            return e;
-        }
-        if (code == 'M') return gegenNull || u.art == Art::Null ? u : Nur(Art::Unbekannt);
-        return gegenNull || u.art == Art::Null ? Konstante(1, u.art == Art::Null)
-                                               : Nur(Art::Unbekannt);
-    case 'O': // tanh
-    case 'P': // coth
-        if (waechst) return Konstante(u.c > 0 ? 1.0 : -1.0, false);
-        if (code == 'O') return gegenNull || u.art == Art::Null ? u : Nur(Art::Unbekannt);
-        return term ? Kehrwert(u) : u.art == Art::Null ? Nur(Art::NDef) : Nur(Art::Unbekannt);
-    case 'Q': // arcsinh ~ sign * ln(2|u|)
-    case 'R': // arccosh ~ ln(2u)
-        if (waechst) {
-            if (code == 'R' && u.c < 0) return Nur(Art::NDef);
-            Verlauf l = LnVon({Art::Term, 2 * std::fabs(u.c), u.p, u.q, u.r, false}, 1.0);
-            if (u.c < 0 && l.art == Art::Term) l.c = -l.c;
-            return l;
-        }
-        if (code == 'Q') return gegenNull || u.art == Art::Null ? u : Nur(Art::Unbekannt);
-        return gegenNull || u.art == Art::Null ? Nur(Art::NDef) : Nur(Art::Unbekannt);
-    case 'S': // arctanh
-        if (waechst) return Nur(Art::NDef);
-        return gegenNull || u.art == Art::Null ? u : Nur(Art::Unbekannt);
-    case 'T': // arccoth ~ 1/u
-        if (waechst) return Kehrwert(u);
-        return gegenNull || u.art == Art::Null ? Nur(Art::NDef) : Nur(Art::Unbekannt);
-    case 'I': // arcsin
-    case 'J': // arccos
-        if (waechst) return Nur(Art::NDef);
-        if (code == 'I') return gegenNull || u.art == Art::Null ? u : Nur(Art::Unbekannt);
-        return gegenNull || u.art == Art::Null ? Konstante(PiHalbe, false) : Nur(Art::Unbekannt);
+    // u is 0, tends to 0, or is a vanishing term.
+    switch (fn.Grenze.Klein) {
+    case Nullnaehe::WieWachstum:
+        if (term) return Wachsend(fn, u);
+        if (u.art == Art::Null) return Konstante(fn.Auswertung(0), true);
+        return fn.Grenze.Schwankend == Schwankung::Stetig && fn.Auswertung(0) == 0 ? u
+                                                                                  : Nur(Art::Unbekannt);
+    case Nullnaehe::WieArgument: return u;
+    case Nullnaehe::Kehrwert: return Kehrwert(u);
+    case Nullnaehe::Wert: return Konstante(fn.Auswertung(0), u.art == Art::Null);
+    case Nullnaehe::GerundeterWert: return Konstante(fn.Auswertung(0), false);
+    case Nullnaehe::Undefiniert: return Nur(Art::NDef);
     }
     return Nur(Art::Unbekannt);
 }
@@ -628,11 +606,13 @@ void Nenner(const Knoten* t, double a, std::vector<std::function<double(double)>
             nenner.push_back([u, a](double x) { return Auswerten(*u, x, a); });
         break;
     case Funktion:
-        if (t->Code == 'G' || t->Code == 'H') {
-            const bool tan = t->Code == 'G';
-            nenner.push_back([u, a, tan](double x) {
+        // Only the poles at the zeros of sin or cos recur however far out.
+        for (const Randstelle& rand : Eintrag(t->Code).Raender) {
+            if (rand.Art != Randart::NullstellenSin && rand.Art != Randart::NullstellenCos) continue;
+            const bool cosinus = rand.Art == Randart::NullstellenCos;
+            nenner.push_back([u, a, cosinus](double x) {
                 const double w = Auswerten(*u, x, a);
-                return w == undefiniert ? w : tan ? std::cos(w) : std::sin(w);
+                return w == undefiniert ? w : cosinus ? std::cos(w) : std::sin(w);
             });
         }
         break;

@@ -1,12 +1,12 @@
 // Symbolic differentiation: the classical rules, node by node, each new node
 // simplified once its children are in place. The derivatives of the elementary
-// functions are formula texts in x, parsed when they are needed.
+// functions are the formula texts in x of the function table, parsed when they
+// are needed.
 #include "ableitung.h"
 #include "parser.h"
 #include "vereinfache.h"
 #include "vereinfache_intern.h"
 
-#include <array>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -16,32 +16,6 @@ namespace kurvilo {
 namespace {
 
 using enum Knotenart;
-
-// By function code; SIGN has no text, its derivative factor is the number 0.
-constexpr std::array<const char*, AnzahlFunktionen> Ableitungstabelle = {
-    "sign(x)",        // ABS
-    "1/(x*ln(2))",    // LB
-    "1/(x*ln(10))",   // LG
-    "1/x",            // LN
-    "cos(x)",         // SIN
-    "-sin(x)",        // COS
-    "1/cos(x)^2",     // TAN
-    "-1/sin(x)^2",    // COT
-    "1/sqrt(1-x^2)",  // ARCSIN
-    "-1/sqrt(1-x^2)", // ARCCOS
-    "1/(1+x^2)",      // ARCTAN
-    "-1/(1+x^2)",     // ARCCOT
-    "cosh(x)",        // SINH
-    "sinh(x)",        // COSH
-    "1/cosh(x)^2",    // TANH
-    "-1/sinh(x)^2",   // COTH
-    "1/sqrt(x^2+1)",  // ARCSINH
-    "1/sqrt(x^2-1)",  // ARCCOSH
-    "1/(1-x^2)",      // ARCTANH
-    "1/(1-x^2)",      // ARCCOTH
-    "0.5/sqrt(x)",    // SQRT
-    nullptr,          // SIGN
-};
 
 Term Kopie(const Knoten* t) {
     return KopiereVereinfacht(t);
@@ -213,8 +187,9 @@ Term Ableitung(const Knoten& t) {
     case GanzHoch: d = Potenzregel(t); break;
     case Funktion: {
         Term du = Ableitung(*t.Links);
-        const char* text = Ableitungstabelle[t.Code - 'A'];
-        Term faktor = text && !IstNull(du) ? Einsetzen(text, *t.Links) : NeueZahl(0);
+        // An empty template (sign) is the derivative 0.
+        const std::string_view text = Eintrag(t.Code).Ableitung;
+        Term faktor = !text.empty() && !IstNull(du) ? Einsetzen(text, *t.Links) : NeueZahl(0);
         d = Paar(Mal, std::move(du), std::move(faktor));
         break;
     }

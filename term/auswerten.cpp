@@ -99,16 +99,77 @@ double Sqrt(double x) {
 
 } // namespace
 
-constexpr std::array<Funktionseintrag, AnzahlFunktionen> Funktionstabelle{{
-    {"ABS", 'A', Abs},         {"LB", 'B', Lb},           {"LG", 'C', Lg},
-    {"LN", 'D', Ln},           {"SIN", 'E', Sin},         {"COS", 'F', Cos},
-    {"TAN", 'G', Tan},         {"COT", 'H', Cot},         {"ARCSIN", 'I', Arcsin},
-    {"ARCCOS", 'J', Arccos},   {"ARCTAN", 'K', Arctan},   {"ARCCOT", 'L', Arccot},
-    {"SINH", 'M', Sinh},       {"COSH", 'N', Cosh},       {"TANH", 'O', Tanh},
-    {"COTH", 'P', Coth},       {"ARCSINH", 'Q', Arcsinh}, {"ARCCOSH", 'R', Arccosh},
-    {"ARCTANH", 'S', Arctanh}, {"ARCCOTH", 'T', Arccoth}, {"SQRT", 'U', Sqrt},
-    {"SIGN", 'V', Sign},
-}};
+// The evaluators of the function table. They forward to the internal ones, which
+// the compiler may inline into each other (coth into sinh and cosh); an exported
+// function of position-independent code could be replaced and is not inlined.
+namespace elementar {
+double Abs(double x) {
+    return kurvilo::Abs(x);
+}
+double Lb(double x) {
+    return kurvilo::Lb(x);
+}
+double Lg(double x) {
+    return kurvilo::Lg(x);
+}
+double Ln(double x) {
+    return kurvilo::Ln(x);
+}
+double Sin(double x) {
+    return kurvilo::Sin(x);
+}
+double Cos(double x) {
+    return kurvilo::Cos(x);
+}
+double Tan(double x) {
+    return kurvilo::Tan(x);
+}
+double Cot(double x) {
+    return kurvilo::Cot(x);
+}
+double Arcsin(double x) {
+    return kurvilo::Arcsin(x);
+}
+double Arccos(double x) {
+    return kurvilo::Arccos(x);
+}
+double Arctan(double x) {
+    return kurvilo::Arctan(x);
+}
+double Arccot(double x) {
+    return kurvilo::Arccot(x);
+}
+double Sinh(double x) {
+    return kurvilo::Sinh(x);
+}
+double Cosh(double x) {
+    return kurvilo::Cosh(x);
+}
+double Tanh(double x) {
+    return kurvilo::Tanh(x);
+}
+double Coth(double x) {
+    return kurvilo::Coth(x);
+}
+double Arcsinh(double x) {
+    return kurvilo::Arcsinh(x);
+}
+double Arccosh(double x) {
+    return kurvilo::Arccosh(x);
+}
+double Arctanh(double x) {
+    return kurvilo::Arctanh(x);
+}
+double Arccoth(double x) {
+    return kurvilo::Arccoth(x);
+}
+double Sqrt(double x) {
+    return kurvilo::Sqrt(x);
+}
+double Sign(double x) {
+    return kurvilo::Sign(x);
+}
+} // namespace elementar
 
 int DezimalExponent(double v) {
     using detail::DezimalGrenzen;
@@ -197,7 +258,7 @@ double AW(const Knoten&, double, double a) {
     return a;
 }
 double FunktionW(const Knoten& t, double x, double a) {
-    return regel::Funktionswert(Auswertungen[t.Code - 'A'], Kind(*t.Links, x, a));
+    return regel::Funktionswert(Auswertungen[Index(t.Code)], Kind(*t.Links, x, a));
 }
 // Every operator: both children, then the operation of the tag.
 template <regel::Zweistellig operation> double OperatorW(const Knoten& t, double x, double a) {

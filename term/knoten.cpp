@@ -1,5 +1,7 @@
 #include "knoten.h"
 
+#include <string>
+
 namespace kurvilo {
 
 Term NeuerKnoten(Knotenart art) {
@@ -43,13 +45,13 @@ bool EnthaeltX(const Knoten* t) {
     return EnthaeltX(t->Links.get()) || EnthaeltX(t->Rechts.get());
 }
 
-char FunktionsCode(std::string_view name) {
+std::optional<Funktionsart> FunktionsCode(std::string_view name) {
     std::string gross(name.substr(0, 7));
     for (char& c : gross)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     for (const Funktionseintrag& f : Funktionstabelle)
-        if (f.Name == gross) return f.Code;
-    return 0;
+        if (f.Name == gross) return f.Art;
+    return std::nullopt;
 }
 
 Knoten* Zahlfaktor(Knoten* t) {

@@ -1,9 +1,9 @@
-// Term trees: nodes, tags and the table of the 22 elementary functions.
+// Term trees: nodes and their tags.
 #pragma once
 
-#include <array>
+#include "funktionen.h"
+
 #include <memory>
-#include <string_view>
 
 namespace kurvilo {
 
@@ -32,24 +32,8 @@ struct Knoten {
     Term Links;
     Term Rechts;
     double Wert = 0.0;  // number and constant nodes only
-    char Code = 0;      // function nodes only: the code letter 'A'..'V'
+    Funktionsart Code{}; // function nodes only
 };
-
-// The evaluator of one elementary function; undefiniert (1E25) means undefined.
-using Elementarfunktion = double (*)(double);
-
-struct Funktionseintrag {
-    std::string_view Name;  // upper case, at most 7 letters
-    char Code;              // 'A'..'V'
-    Elementarfunktion Auswertung;
-};
-
-inline constexpr int AnzahlFunktionen = 22;
-
-// Indexed by Code - 'A'. Filled at compile time, so it is ready before any parse.
-extern const std::array<Funktionseintrag, AnzahlFunktionen> Funktionstabelle;
-
-inline const Funktionseintrag& Eintrag(char code) { return Funktionstabelle[code - 'A']; }
 
 Term NeuerKnoten(Knotenart art);
 Term NeueZahl(double r);
@@ -60,9 +44,6 @@ Term KopiereTerm(const Knoten* t);
 void LoescheTerm(Term& t);
 bool EnthaeltA(const Knoten* t);
 bool EnthaeltX(const Knoten* t);
-
-// Code letter of a table function given by name (cut to 7 letters, any case).
-char FunktionsCode(std::string_view name);
 
 // First number constant found as a factor (left before right under '*',
 // numerator only under '/'), or nullptr.

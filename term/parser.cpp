@@ -237,7 +237,7 @@ bool NormiereTerm(std::string& text) {
         const std::size_t lauf = Buchstabenlauf(text, pos);
         const std::string_view name = std::string_view(text).substr(pos, lauf);
         if (const Funktionseintrag* f = lauf > 0 ? Funktion(name) : nullptr) {
-            text.replace(pos, lauf, 1, f->Code);
+            text.replace(pos, lauf, 1, Buchstabe(f->Art));
         } else if (name == "PI") {
             text.replace(pos, lauf, 1, ZeichenPi);
         } else if (c == '^') {
@@ -298,9 +298,9 @@ void BaueTerm(Knoten& knoten, std::string_view s) {
             return Teile(knoten, s, i);
     }
 
-    if (s[0] >= 'A' && s[0] < 'A' + AnzahlFunktionen) {
+    if (const std::optional<Funktionsart> f = FunktionDesBuchstabens(s[0])) {
         knoten.Art = Knotenart::Funktion;
-        knoten.Code = s[0];
+        knoten.Code = *f;
         knoten.Links = NeuerKnoten(Knotenart::Zahl);
         BaueTerm(*knoten.Links, s.substr(1));
         return;

@@ -327,7 +327,7 @@ inline double Termprogramm::Rechne(const Befehl& b, const double* r) {
 }
 
 int Termprogramm::Uebersetze(const Knoten& t) {
-    Schluessel s{t.Art, t.Code, -1, -1, 0};
+    Schluessel s{t.Art, Buchstabe(t.Code), -1, -1, 0};
     Befehl b{Op::Plus, 0, 0, 0};
     switch (t.Art) {
     case Knotenart::Zahl:

@@ -266,7 +266,7 @@ std::uint64_t Sorten(const Knoten* t) {
     if (!t) return 0;
     if (t->Art == Mal || t->Art == Plus || t->Art == Durch)
         return Sorten(t->Links.get()) | Sorten(t->Rechts.get());
-    if (t->Art == Funktion) return std::uint64_t(1) << (32 + (t->Code - 'A') % 32);
+    if (t->Art == Funktion) return std::uint64_t(1) << (32 + Index(t->Code) % 32);
     return std::uint64_t(1) << (static_cast<unsigned>(t->Art) % 32);
 }
 
@@ -534,9 +534,8 @@ void EntferneEinsen(Term& s, bool imProdukt) {
         return;
     }
     if (s->Art == Hoch && s->Links && IstZahl(s->Rechts, 0.5)) {
-        static const char wurzel = FunktionsCode("SQRT");
         s->Art = Funktion;
-        s->Code = wurzel;
+        s->Code = Funktionsart::Sqrt;
         s->Wert = 0;
         s->Rechts.reset();
     }
@@ -829,16 +828,14 @@ Term Produktkette(const Knoten& t, int n) {
 void VereinfacheFunktion(Term& s) {
     Knoten& f = *s;
     if (!f.Links) return;
-    static const char wurzel = FunktionsCode("SQRT");
-    static const char logarithmus = FunktionsCode("LN");
-    if (f.Art == Funktion && f.Code == wurzel) {
+    if (f.Art == Funktion && f.Code == Funktionsart::Sqrt) {
         f.Art = Hoch;
-        f.Code = 0;
+        f.Code = {};
         f.Rechts = NeueZahl(0.5);
         VereinfacheOben(s);
         return;
     }
-    if (f.Code != logarithmus) return;
+    if (f.Code != Funktionsart::Ln) return;
     Knoten& u = *f.Links;
     if (u.Art == E) {
         s = NeueZahl(1);

@@ -157,7 +157,7 @@ std::string ZahlText(double v) {
 
 double RundeAufSchritt(double v, double s) {
     if (v == undefiniert) return v;
-    const double lg = Eintrag('D').Auswertung(std::fabs(s)) / Ln10;
+    const double lg = Eintrag(Funktionsart::Ln).Auswertung(std::fabs(s)) / Ln10;
     // s = 0 is not allowed; the clamp only keeps a wrong call from overflowing int.
     const double n = std::clamp(std::round(1 - lg), -1000.0, 1000.0);
     const std::string text = n >= 0 ? FestForm(v, 0, static_cast<int>(n)) : WissForm(v, 0);

@@ -48,33 +48,26 @@ std::string Bruchtext(double v) {
 
 std::string Eingabe(const Knoten* t);
 
-std::string Funktionseingabe(char code, const std::string& u) {
-    switch (code) {
-    case 'A': return "abs(" + u + ")";
-    case 'B': return "(ln(" + u + ")/ln(2))";
-    case 'C': return "log10(" + u + ")";
-    case 'D': return "ln(" + u + ")";
-    case 'E': return "sin(" + u + ")";
-    case 'F': return "cos(" + u + ")";
-    case 'G': return "tan(" + u + ")";
-    case 'H': return "cot(" + u + ")";
-    case 'I': return "asin(" + u + ")";
-    case 'J': return "acos(" + u + ")";
-    case 'K': return "atan(" + u + ")";
-    // The program's arccot runs from pi to 0; Giac's acot jumps at 0.
-    case 'L': return "(pi/2-atan(" + u + "))";
-    case 'M': return "sinh(" + u + ")";
-    case 'N': return "cosh(" + u + ")";
-    case 'O': return "tanh(" + u + ")";
-    case 'P': return "(1/tanh(" + u + "))";
-    case 'Q': return "asinh(" + u + ")";
-    case 'R': return "acosh(" + u + ")";
-    case 'S': return "atanh(" + u + ")";
-    case 'T': return "atanh(1/(" + u + "))";
-    case 'U': return "sqrt(" + u + ")";
-    case 'V': return "sign(" + u + ")";
+// The row's notation with u for the argument.
+std::string Funktionseingabe(Funktionsart art, const std::string& u) {
+    const std::string_view form = Eintrag(art).Rechnerform;
+    const std::size_t stelle = form.find('#');
+    return std::string(form.substr(0, stelle)) + u + std::string(form.substr(stelle + 1));
+}
+
+// The function whose notation is plain giacname(#), in the program's name.
+std::optional<std::string> EigenerName(const std::string& giacname) {
+    for (const Funktionseintrag& f : Funktionstabelle) {
+        const std::string_view form = f.Rechnerform;
+        if (form.size() == giacname.size() + 3 && form.substr(0, giacname.size()) == giacname &&
+            form.substr(giacname.size()) == "(#)") {
+            std::string name(f.Name);
+            for (char& c : name)
+                c = static_cast<char>(c - 'A' + 'a');
+            return name;
+        }
     }
-    return {};
+    return std::nullopt;
 }
 
 std::string Eingabe(const Knoten* t) {
@@ -172,18 +165,10 @@ private:
             if (!u) return std::nullopt;
             return Stueck{"e^" + Hochzahl(*u), Potenz};
         }
-        static const std::pair<const char*, const char*> namen[] = {
-            {"ln", "ln"},         {"log10", "lg"},      {"sin", "sin"},         {"cos", "cos"},
-            {"tan", "tan"},       {"cot", "cot"},       {"asin", "arcsin"},     {"acos", "arccos"},
-            {"atan", "arctan"},   {"sinh", "sinh"},     {"cosh", "cosh"},       {"tanh", "tanh"},
-            {"asinh", "arcsinh"}, {"acosh", "arccosh"}, {"atanh", "arctanh"},   {"abs", "abs"},
-            {"sign", "sign"},     {"sqrt", "sqrt"},
-        };
-        for (const auto& [giacname, eigener] : namen) {
-            if (name != giacname) continue;
+        if (const auto eigener = EigenerName(name)) {
             const auto u = Schreibe(f);
             if (!u) return std::nullopt;
-            return Stueck{std::string(eigener) + "(" + u->text + ")", Atom};
+            return Stueck{*eigener + "(" + u->text + ")", Atom};
         }
         return std::nullopt;
     }

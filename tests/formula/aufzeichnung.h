@@ -30,7 +30,7 @@ inline Term Op(Knotenart art, Term l, Term r) {
 }
 inline Term Fn(const char* name, Term u) {
     Term t = NeuerKnoten(Knotenart::Funktion);
-    t->Code = FunktionsCode(name);
+    t->Code = *FunktionsCode(name);
     t->Links = std::move(u);
     return t;
 }

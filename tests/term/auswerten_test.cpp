@@ -202,8 +202,9 @@ TEST(Elementarfunktionen, DomainEdges) {
         {'V', 2, 1},
     };
     for (const Funktionsfall& f : faelle) {
-        SCOPED_TRACE(std::string(Eintrag(f.code).Name) + "(" + std::to_string(f.x) + ")");
-        const double y = Eintrag(f.code).Auswertung(f.x);
+        const Funktionseintrag& fn = Eintrag(*FunktionDesBuchstabens(f.code));
+        SCOPED_TRACE(std::string(fn.Name) + "(" + std::to_string(f.x) + ")");
+        const double y = fn.Auswertung(f.x);
         if (f.erwartet == U)
             EXPECT_EQ(y, U);
         else
@@ -212,10 +213,10 @@ TEST(Elementarfunktionen, DomainEdges) {
 }
 
 TEST(Elementarfunktionen, StoredConstantsAreUsed) {
-    EXPECT_EQ(Eintrag('I').Auswertung(1), 1.5707963268);
-    EXPECT_EQ(Eintrag('L').Auswertung(0), 1.5707963268);
-    EXPECT_EQ(Eintrag('B').Auswertung(2), std::log(2.0) / 0.69314718056);
-    EXPECT_EQ(Eintrag('C').Auswertung(10), std::log(10.0) / 2.30258509299);
+    EXPECT_EQ(Eintrag(Funktionsart::Arcsin).Auswertung(1), 1.5707963268);
+    EXPECT_EQ(Eintrag(Funktionsart::Arccot).Auswertung(0), 1.5707963268);
+    EXPECT_EQ(Eintrag(Funktionsart::Lb).Auswertung(2), std::log(2.0) / 0.69314718056);
+    EXPECT_EQ(Eintrag(Funktionsart::Lg).Auswertung(10), std::log(10.0) / 2.30258509299);
 }
 
 TEST(Auswerten, FunctionOfAnUndefinedArgument) {

@@ -30,18 +30,21 @@ TEST(Funktionstabelle, CodesAndNamesInTableOrder) {
     for (int i = 0; i < AnzahlFunktionen; ++i) {
         SCOPED_TRACE(namen[i]);
         EXPECT_EQ(Funktionstabelle[i].Name, namen[i]);
-        EXPECT_EQ(Funktionstabelle[i].Code, 'A' + i);
-        EXPECT_EQ(&Eintrag(static_cast<char>('A' + i)), &Funktionstabelle[i]);
+        EXPECT_EQ(Buchstabe(Funktionstabelle[i].Art), 'A' + i);
+        EXPECT_EQ(FunktionDesBuchstabens(static_cast<char>('A' + i)), Funktionstabelle[i].Art);
+        EXPECT_EQ(&Eintrag(Funktionstabelle[i].Art), &Funktionstabelle[i]);
     }
 }
 
 TEST(FunktionsCode, AnyCaseAndCutToSevenLetters) {
-    EXPECT_EQ(FunktionsCode("sinh"), 'M');
-    EXPECT_EQ(FunktionsCode("arcsin"), 'I');
-    EXPECT_EQ(FunktionsCode("Sin"), 'E');
-    EXPECT_EQ(FunktionsCode("ARCSINH"), 'Q');
-    EXPECT_EQ(FunktionsCode("arcsinhus"), 'Q'); // cut to "ARCSINH"
-    EXPECT_EQ(FunktionsCode("sign"), 'V');
+    EXPECT_EQ(FunktionsCode("sinh"), Funktionsart::Sinh);
+    EXPECT_EQ(FunktionsCode("arcsin"), Funktionsart::Arcsin);
+    EXPECT_EQ(FunktionsCode("Sin"), Funktionsart::Sin);
+    EXPECT_EQ(FunktionsCode("ARCSINH"), Funktionsart::Arcsinh);
+    EXPECT_EQ(FunktionsCode("arcsinhus"), Funktionsart::Arcsinh); // cut to "ARCSINH"
+    EXPECT_EQ(FunktionsCode("sign"), Funktionsart::Sign);
+    EXPECT_EQ(FunktionsCode("exp"), std::nullopt);
+    EXPECT_EQ(FunktionDesBuchstabens('W'), std::nullopt);
 }
 
 TEST(KopiereTerm, NilStaysNil) {
