@@ -1,7 +1,7 @@
 // The 22 elementary functions, one row each: everything the evaluator, the
 // derivative, the symmetry, the gaps and poles, the behaviour at infinity and
 // the exact computation know of a function. A new function is one row here
-// and its evaluator in auswerten.cpp.
+// and its evaluator in funktionen.cpp.
 #pragma once
 
 #include "werte.h"
@@ -109,7 +109,7 @@ struct Grenzregel {
 struct Funktionseintrag {
     Funktionsart Art;
     std::string_view Name;        // as the parser reads it: upper case, at most 7 letters
-    Elementarfunktion Auswertung; // defined in auswerten.cpp
+    Elementarfunktion Auswertung; // defined in funktionen.cpp
     std::string_view Ableitung;   // f'(x) as formula text; empty: f' is 0 where defined
     Funktionsparitaet Paritaet;
     std::array<Randstelle, 2> Raender; // where f(u) is undefined or has poles

@@ -1,7 +1,5 @@
 #include "knoten.h"
 
-#include <string>
-
 namespace kurvilo {
 
 Term NeuerKnoten(Knotenart art) {
@@ -43,15 +41,6 @@ bool EnthaeltX(const Knoten* t) {
     if (!t) return false;
     if (t->Art == Knotenart::X) return true;
     return EnthaeltX(t->Links.get()) || EnthaeltX(t->Rechts.get());
-}
-
-std::optional<Funktionsart> FunktionsCode(std::string_view name) {
-    std::string gross(name.substr(0, 7));
-    for (char& c : gross)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    for (const Funktionseintrag& f : Funktionstabelle)
-        if (f.Name == gross) return f.Art;
-    return std::nullopt;
 }
 
 Knoten* Zahlfaktor(Knoten* t) {

@@ -1,0 +1,180 @@
+// The evaluators of the function table's rows, and the lookup by name.
+#include "funktionen.h"
+
+#include <cmath>
+#include <string>
+
+namespace kurvilo {
+namespace {
+
+constexpr double U = undefiniert;
+
+double Sign(double x) {
+    return x > 0 ? 1 : x < 0 ? -1 : 0;
+}
+double Abs(double x) {
+    return std::fabs(x);
+}
+double Lb(double x) {
+    return x <= 0 ? U : std::log(x) / Ln2;
+}
+double Lg(double x) {
+    return x <= 0 ? U : std::log(x) / Ln10;
+}
+double Ln(double x) {
+    return x <= 0 ? U : std::log(x);
+}
+double Sin(double x) {
+    return std::sin(x);
+}
+double Cos(double x) {
+    return std::cos(x);
+}
+// sin and cos of one argument: the compiler computes both in one sincos call.
+double Tan(double x) {
+    const double sinus = std::sin(x);
+    const double cosinus = std::cos(x);
+    return cosinus == 0 ? U : sinus / cosinus;
+}
+double Cot(double x) {
+    const double sinus = std::sin(x);
+    const double cosinus = std::cos(x);
+    return sinus == 0 ? U : cosinus / sinus;
+}
+double Arcsin(double x) {
+    const double b = std::fabs(x);
+    if (b > 1) return U;
+    if (b == 1) return x * PiHalbe;
+    return std::atan(x / std::sqrt(1 - x * x));
+}
+double Arccos(double x) {
+    return std::fabs(x) > 1 ? U : PiHalbe - Arcsin(x);
+}
+double Arctan(double x) {
+    return std::atan(x);
+}
+double Arccot(double x) {
+    return PiHalbe - std::atan(x);
+}
+double Sinh(double x) {
+    if (std::fabs(x) >= Exponentialgrenze) return U;
+    const double e = std::exp(x);
+    return (e - 1 / e) * 0.5;
+}
+double Cosh(double x) {
+    if (std::fabs(x) >= Exponentialgrenze) return U;
+    const double e = std::exp(x);
+    return (e + 1 / e) * 0.5;
+}
+double Tanh(double x) {
+    if (std::fabs(2 * x) < Exponentialgrenze) return 1 - 2 / (std::exp(2 * x) + 1);
+    return Sign(x);
+}
+double Coth(double x) {
+    if (std::fabs(x) >= Exponentialgrenze) return Sign(x);
+    const double s = Sinh(x);
+    return s == 0 ? U : Cosh(x) / s;
+}
+double Arcsinh(double x) {
+    // Odd function: for negative x, sqrt(x^2 + 1) + x would cancel to 0.
+    if (x < 0) return -Arcsinh(-x);
+    if (x <= 3E12) return std::log(std::sqrt(x * x + 1) + x);
+    return std::log(2 * x);
+}
+double Arccosh(double x) {
+    return x < 1 ? U : std::log(x + std::sqrt(x * x - 1));
+}
+double Arctanh(double x) {
+    return std::fabs(x) >= 1 ? U : 0.5 * std::log((1 + x) / (1 - x));
+}
+double Arccoth(double x) {
+    return std::fabs(x) <= 1 ? U : 0.5 * std::log((x + 1) / (x - 1));
+}
+double Sqrt(double x) {
+    return x < 0 ? U : std::sqrt(x);
+}
+
+} // namespace
+
+// The evaluators of the function table. They forward to the internal ones, which
+// the compiler may inline into each other (coth into sinh and cosh); an exported
+// function of position-independent code could be replaced and is not inlined.
+namespace elementar {
+double Abs(double x) {
+    return kurvilo::Abs(x);
+}
+double Lb(double x) {
+    return kurvilo::Lb(x);
+}
+double Lg(double x) {
+    return kurvilo::Lg(x);
+}
+double Ln(double x) {
+    return kurvilo::Ln(x);
+}
+double Sin(double x) {
+    return kurvilo::Sin(x);
+}
+double Cos(double x) {
+    return kurvilo::Cos(x);
+}
+double Tan(double x) {
+    return kurvilo::Tan(x);
+}
+double Cot(double x) {
+    return kurvilo::Cot(x);
+}
+double Arcsin(double x) {
+    return kurvilo::Arcsin(x);
+}
+double Arccos(double x) {
+    return kurvilo::Arccos(x);
+}
+double Arctan(double x) {
+    return kurvilo::Arctan(x);
+}
+double Arccot(double x) {
+    return kurvilo::Arccot(x);
+}
+double Sinh(double x) {
+    return kurvilo::Sinh(x);
+}
+double Cosh(double x) {
+    return kurvilo::Cosh(x);
+}
+double Tanh(double x) {
+    return kurvilo::Tanh(x);
+}
+double Coth(double x) {
+    return kurvilo::Coth(x);
+}
+double Arcsinh(double x) {
+    return kurvilo::Arcsinh(x);
+}
+double Arccosh(double x) {
+    return kurvilo::Arccosh(x);
+}
+double Arctanh(double x) {
+    return kurvilo::Arctanh(x);
+}
+double Arccoth(double x) {
+    return kurvilo::Arccoth(x);
+}
+double Sqrt(double x) {
+    return kurvilo::Sqrt(x);
+}
+double Sign(double x) {
+    return kurvilo::Sign(x);
+}
+} // namespace elementar
+
+std::optional<Funktionsart> FunktionsCode(std::string_view name) {
+    std::string gross(name.substr(0, 7));
+    for (char& c : gross)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    for (const Funktionseintrag& f : Funktionstabelle)
+        if (f.Name == gross) return f.Art;
+    return std::nullopt;
+}
+
+} // namespace kurvilo
