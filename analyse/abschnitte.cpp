@@ -3,6 +3,7 @@
 #include "analyse/halbieren.h"
 #include "term/auswerten.h"
 #include "term/rauschen.h"
+#include "term/termprogramm.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,16 +27,20 @@ std::vector<Abschnitt> Vorzeichenabschnitte(const Knoten& g, double a, double xm
     }
     std::sort(grenzen.begin(), grenzen.end());
 
+    // Up to a thousand samples a piece: the compiled form gives Auswerten's
+    // values at a fraction of its cost.
+    const Termprogramm programm(g);
+    const bool mitX = EnthaeltX(&g);
     // Noise of the rounding counts as 0: x/abs(x) has f´ = 0 on both sides.
-    const auto vorzeichen = [&](double x) {
-        const double w = Auswerten(g, x, a);
+    const auto vorzeichenVon = [&](double x, double w) {
         if (w == undefiniert) return 2;
         // A 0 whose parts all vanished too is an underflow (3x^2 e^(x^3) far
         // left), not a stretch where g is 0.
-        if (w == 0 && EnthaeltX(&g) && Rundungsgroesse(g, x, a) == 0) return 3;
+        if (w == 0 && mitX && Rundungsgroesse(g, x, a) == 0) return 3;
         if (w == 0) return 0;
         return w > 0 ? 1 : -1;
     };
+    const auto vorzeichen = [&](double x) { return vorzeichenVon(x, programm.Auswerten(x, a)); };
     // Noise only where the value is small beside the piece's others: the
     // rounding's size costs a walk over the whole term.
     const auto mitRauschen = [&](double x, double w, int vz, double groesste) {
@@ -74,13 +79,14 @@ std::vector<Abschnitt> Vorzeichenabschnitte(const Knoten& g, double a, double xm
             double w = 0;
         };
         std::vector<Probe> proben, unterlauf;
+        proben.reserve(std::size_t(m) + 1);
         double groesste = 0;
         for (int j = 0; j <= m; ++j) {
             const double x = l + rand + (r - l - 2 * rand) * j / m;
-            const int vz = vorzeichen(x);
+            const double w = programm.Auswerten(x, a);
+            const int vz = vorzeichenVon(x, w);
             if (vz == 3) unterlauf.push_back({x, 0});
             if (vz != 2 && vz != 3) {
-                const double w = Auswerten(g, x, a);
                 proben.push_back({x, vz, w});
                 groesste = std::max(groesste, std::fabs(w));
             }
