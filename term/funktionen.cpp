@@ -6,8 +6,10 @@
 
 namespace kurvilo {
 namespace {
-
 constexpr double U = undefiniert;
+} // namespace
+
+namespace elementar {
 
 double Sign(double x) {
     return x > 0 ? 1 : x < 0 ? -1 : 0;
@@ -94,78 +96,6 @@ double Sqrt(double x) {
     return x < 0 ? U : std::sqrt(x);
 }
 
-} // namespace
-
-// The evaluators of the function table. They forward to the internal ones, which
-// the compiler may inline into each other (coth into sinh and cosh); an exported
-// function of position-independent code could be replaced and is not inlined.
-namespace elementar {
-double Abs(double x) {
-    return kurvilo::Abs(x);
-}
-double Lb(double x) {
-    return kurvilo::Lb(x);
-}
-double Lg(double x) {
-    return kurvilo::Lg(x);
-}
-double Ln(double x) {
-    return kurvilo::Ln(x);
-}
-double Sin(double x) {
-    return kurvilo::Sin(x);
-}
-double Cos(double x) {
-    return kurvilo::Cos(x);
-}
-double Tan(double x) {
-    return kurvilo::Tan(x);
-}
-double Cot(double x) {
-    return kurvilo::Cot(x);
-}
-double Arcsin(double x) {
-    return kurvilo::Arcsin(x);
-}
-double Arccos(double x) {
-    return kurvilo::Arccos(x);
-}
-double Arctan(double x) {
-    return kurvilo::Arctan(x);
-}
-double Arccot(double x) {
-    return kurvilo::Arccot(x);
-}
-double Sinh(double x) {
-    return kurvilo::Sinh(x);
-}
-double Cosh(double x) {
-    return kurvilo::Cosh(x);
-}
-double Tanh(double x) {
-    return kurvilo::Tanh(x);
-}
-double Coth(double x) {
-    return kurvilo::Coth(x);
-}
-double Arcsinh(double x) {
-    return kurvilo::Arcsinh(x);
-}
-double Arccosh(double x) {
-    return kurvilo::Arccosh(x);
-}
-double Arctanh(double x) {
-    return kurvilo::Arctanh(x);
-}
-double Arccoth(double x) {
-    return kurvilo::Arccoth(x);
-}
-double Sqrt(double x) {
-    return kurvilo::Sqrt(x);
-}
-double Sign(double x) {
-    return kurvilo::Sign(x);
-}
 } // namespace elementar
 
 std::optional<Funktionsart> FunktionsCode(std::string_view name) {
