@@ -7,11 +7,28 @@
 
 #include "platform/dienste.h"
 #include "platform/zeichenflaeche.h"
-#include "plot/vorausrechnung.h"
+#include "term/auswerten.h"
+#include "term/termprogramm.h"
 
 #include <vector>
 
 namespace kurvilo {
+
+// How a term's value becomes a picture row (in pixels from the top).
+struct Zeilenraster {
+    double yoben, xlinks, xProPixel, pixelProY;
+};
+
+// The row of the curve at column px; p may be null (no such curve).
+inline double Zeilenwert(const Termprogramm* p, const Zeilenraster& z, double px, double a) {
+    // Samples lie on whole columns and the pole search's first midpoints on
+    // half ones, the same for every curve: their x parts are kept per half column.
+    const double halbe = px * 2;
+    const bool raster = halbe > -65536 && halbe < 65536 && halbe == static_cast<int>(halbe);
+    const int spalte = raster ? static_cast<int>(halbe) : Termprogramm::KeineSpalte;
+    const double w = p ? p->Auswerten(z.xlinks + px * z.xProPixel, a, spalte) : undefiniert;
+    return (z.yoben - w) * z.pixelProY;
+}
 
 // Rows of a curve computed ahead at half columns erste, erste + 1, ... where
 // vorhanden is set.

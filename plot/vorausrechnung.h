@@ -8,7 +8,7 @@
 
 #include "platform/dienste.h"
 #include "platform/zeichenflaeche.h"
-#include "term/auswerten.h"
+#include "plot/kurvenspur.h"
 #include "term/termprogramm.h"
 
 #include <array>
@@ -24,22 +24,6 @@ namespace kurvilo {
 // The curves a graph traces: 0 f, 1 f´, 2 f´´, 3 g.
 inline constexpr std::size_t Kurvenplaetze = 4;
 inline constexpr int KurveG = 3;
-
-// How a term's value becomes a picture row (in pixels from the top).
-struct Zeilenraster {
-    double yoben, xlinks, xProPixel, pixelProY;
-};
-
-// The row of the curve at column px; p may be null (no such curve).
-inline double Zeilenwert(const Termprogramm* p, const Zeilenraster& z, double px, double a) {
-    // Samples lie on whole columns and the pole search's first midpoints on
-    // half ones, the same for every curve: their x parts are kept per half column.
-    const double halbe = px * 2;
-    const bool raster = halbe > -65536 && halbe < 65536 && halbe == static_cast<int>(halbe);
-    const int spalte = raster ? static_cast<int>(halbe) : Termprogramm::KeineSpalte;
-    const double w = p ? p->Auswerten(z.xlinks + px * z.xProPixel, a, spalte) : undefiniert;
-    return (z.yoben - w) * z.pixelProY;
-}
 
 // A curve's trace as a worker recorded it: its moves and lines, a mark after
 // each piece between two samples, and the evaluations it made.
