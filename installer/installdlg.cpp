@@ -182,7 +182,7 @@ void Installationsdialog::VerarbeiteNachrichten() {
 }
 
 void Installationsdialog::Schliesse(bool ok) {
-    Beende(ok ? IdOk : IdAbbrechen);
+    Beende(ok ? Dialogergebnis::Ok : Dialogergebnis::Abbruch);
 }
 
 } // namespace kurvilo::installer

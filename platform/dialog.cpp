@@ -484,15 +484,15 @@ void Dialog::Platziere() {
     move(ort);
 }
 
-int Dialog::Ausfuehren() {
+Dialogergebnis Dialog::Ausfuehren() {
     if (!eingerichtet_) {
         eingerichtet_ = true;
         Einrichten();
     }
-    ergebnis_ = 0;
+    ergebnis_ = Dialogergebnis::Offen;
     setModal(true);
     Platziere();
-    return exec();
+    return static_cast<Dialogergebnis>(exec());
 }
 
 std::optional<int> OrtDaneben(const QRect& neben, int breite, const QRect& frei) {
@@ -506,7 +506,7 @@ void Dialog::ZeigeNichtmodal(const QWidget* daneben) {
         eingerichtet_ = true;
         Einrichten();
     }
-    ergebnis_ = 0;
+    ergebnis_ = Dialogergebnis::Offen;
     setModal(false);
     Platziere();
     // A window manager may keep a modal owner above the windows it owns, which
@@ -526,24 +526,24 @@ void Dialog::ZeigeNichtmodal(const QWidget* daneben) {
     activateWindow();
 }
 
-void Dialog::Beende(int ergebnis) {
+void Dialog::Beende(Dialogergebnis ergebnis) {
     ergebnis_ = ergebnis;
-    done(ergebnis);
+    done(static_cast<int>(ergebnis));
     emit beendet(ergebnis);
 }
 
 void Dialog::Ok() {
     if (!KannSchliessen()) return;
     FelderLesen();
-    Beende(1);
+    Beende(Dialogergebnis::Ok);
 }
 
 void Dialog::Ereignis(int nummer, Meldung meldung) {
     if (meldung != Meldung::Geklickt) return;
-    if (nummer == 1)
+    if (nummer == KnopfOk)
         Ok();
-    else if (nummer == 2)
-        Beende(2);
+    else if (nummer == KnopfAbbruch)
+        Beende(Dialogergebnis::Abbruch);
 }
 
 void Dialog::Fokussiert(int nummer) {
@@ -561,8 +561,8 @@ void Dialog::Melde(int nummer, Meldung meldung) {
 
 void Dialog::reject() {
     // Escape and the system menu's close are the Cancel command, as in the old
-    // system, even when the template has no button 2.
-    Melde(2, Meldung::Geklickt);
+    // system, even when the template has no Cancel button.
+    Melde(KnopfAbbruch, Meldung::Geklickt);
 }
 
 void Dialog::keyPressEvent(QKeyEvent* e) {
@@ -577,7 +577,7 @@ void Dialog::keyPressEvent(QKeyEvent* e) {
                 if (k->isEnabled()) k->click();
                 return;
             }
-        Melde(1, Meldung::Geklickt);
+        Melde(KnopfOk, Meldung::Geklickt);
         return;
     }
     bwcc::BorDialog::keyPressEvent(e);

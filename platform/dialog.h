@@ -3,7 +3,7 @@
 // size in dialog units. Dialog builds the Qt widgets from it (with the control
 // library's look for the class "BorDlg"), transfers fields to and from records,
 // reports clicks, changes, selections, scroll arrows and focus, and runs modal
-// (Ausfuehren: 1 OK, 2 Cancel) or modeless.
+// (Ausfuehren: Dialogergebnis::Ok or Abbruch) or modeless.
 #pragma once
 
 #include "platform/bitmap.h"
@@ -48,6 +48,14 @@ inline constexpr std::uint32_t Schwarz = 1u << 9;       // SS_BLACKRECT
 inline constexpr std::uint32_t Grau = 1u << 10;         // SS_GRAYRECT
 inline constexpr std::uint32_t KeinTabstopp = 1u << 11; // without WS_TABSTOP
 } // namespace stil
+
+// The numbers of the OK and Cancel buttons (IDOK, IDCANCEL): a click on them
+// ends a dialog, unless it handles them itself.
+inline constexpr int KnopfOk = 1;
+inline constexpr int KnopfAbbruch = 2;
+
+// How a dialog ended; Offen while it runs.
+enum class Dialogergebnis { Offen = 0, Ok = 1, Abbruch = 2 };
 
 struct Steuerelement {
     int nummer = -1; // -1: a control the dialog never addresses
@@ -101,14 +109,14 @@ public:
     Dialog(const Dialogvorlage& vorlage, QWidget* eltern, Schrift schrift = Schrift::System());
     ~Dialog() override;
 
-    // Modal: fills the fields, runs until ended; 1 OK, 2 Cancel (ExecDialog).
-    int Ausfuehren();
+    // Modal: fills the fields, runs until ended (ExecDialog).
+    Dialogergebnis Ausfuehren();
     // Modeless: fills the fields and shows the dialog; Beende hides it and
     // signals beendet. With daneben, it stands beside that window instead of
     // over it where the screen has room, so that neither hides the other.
     void ZeigeNichtmodal(const QWidget* daneben = nullptr);
-    void Beende(int ergebnis);
-    int Ergebnis() const { return ergebnis_; }
+    void Beende(Dialogergebnis ergebnis);
+    Dialogergebnis Ergebnis() const { return ergebnis_; }
 
     const Dialogvorlage& Vorlage() const { return vorlage_; }
     const Dialogbasis& Basis() const { return basis_; }
@@ -145,15 +153,15 @@ public:
     std::function<bool()> kannSchliessen;
 
 signals:
-    void beendet(int ergebnis);
+    void beendet(Dialogergebnis ergebnis);
 
 protected:
     // Called once before the dialog first shows: fills the fields.
     virtual void Einrichten();
     // Asked by OK before the fields are read; false keeps the dialog open.
     virtual bool KannSchliessen() { return !kannSchliessen || kannSchliessen(); }
-    // Notifications of the controls. By default button 1 is OK (KannSchliessen,
-    // FelderLesen, Beende(1)) and button 2 Cancel (Beende(2)).
+    // Notifications of the controls. By default KnopfOk is OK (KannSchliessen,
+    // FelderLesen, Beende(Ok)) and KnopfAbbruch Cancel (Beende(Abbruch)).
     virtual void Ereignis(int nummer, Meldung meldung);
     // A control got the focus (status hints).
     virtual void Fokussiert(int nummer);
@@ -181,7 +189,7 @@ private:
     std::vector<std::pair<int, QWidget*>> elemente_;
     std::vector<std::pair<std::function<void()>, std::function<void()>>> felder_;
     bool eingerichtet_ = false;
-    int ergebnis_ = 0;
+    Dialogergebnis ergebnis_ = Dialogergebnis::Offen;
 };
 
 } // namespace kurvilo

@@ -34,8 +34,8 @@ const Dialogvorlage& Tangentenvorlage() {
             {102, Steuerart::Pruefkasten, "&Tangente", 0, 120, 8, 50, 12},
             {103, Steuerart::Pruefkasten, "&Normale", 0, 172, 8, 50, 12},
             {104, Steuerart::Knopf, "&Rechnen", 0, 6, 26, 60, 14},
-            {1, Steuerart::Knopf, "&Ok", 0, 30, 150, 50, 14},
-            {2, Steuerart::Knopf, "&Abbruch", 0, 150, 150, 50, 14},
+            {KnopfOk, Steuerart::Knopf, "&Ok", 0, 30, 150, 50, 14},
+            {KnopfAbbruch, Steuerart::Knopf, "&Abbruch", 0, 150, 150, 50, 14},
         }};
     return vorlage;
 }
@@ -54,8 +54,8 @@ const Dialogvorlage& Steckbriefvorlage() {
             {101, Steuerart::Eingabe, "", stil::AutoHScroll, 70, 8, 30, 12},
             {-1, Steuerart::Text, "Bedingungen, eine je Zeile:", 0, 6, 26, 150, 9},
             {104, Steuerart::Knopf, "&Rechnen", 0, 6, 94, 60, 14},
-            {1, Steuerart::Knopf, "\xDC" "&bernehmen", 0, 30, 210, 60, 14},
-            {2, Steuerart::Knopf, "&Abbruch", 0, 150, 210, 60, 14},
+            {KnopfOk, Steuerart::Knopf, "\xDC" "&bernehmen", 0, 30, 210, 60, 14},
+            {KnopfAbbruch, Steuerart::Knopf, "&Abbruch", 0, 150, 210, 60, 14},
         }};
     return vorlage;
 }
@@ -178,11 +178,11 @@ void Tangentendialog::Fokussiert(int nummer) {
     Dialog::Fokussiert(nummer);
 }
 
-int ZeigeTangentendialog(QWidget& eltern, Programmzustand& zustand, double a,
+Dialogergebnis ZeigeTangentendialog(QWidget& eltern, Programmzustand& zustand, double a,
                          std::optional<Tangentenangebot> angebot) {
     Tangentendialog d(eltern, zustand, a, std::move(angebot));
-    const int ergebnis = d.Ausfuehren();
-    if (ergebnis != 1) return ergebnis;
+    const Dialogergebnis ergebnis = d.Ausfuehren();
+    if (ergebnis != Dialogergebnis::Ok) return ergebnis;
     zustand.darstellung.geraden = d.Geraden();
     zustand.darstellung.tangentenwahl = d.Wahl();
     if (!d.Wahl().tangente && !d.Wahl().normale) zustand.darstellung.tangentenwahl.reset();
@@ -249,7 +249,7 @@ void Steckbriefdialog::Ereignis(int nummer, Meldung meldung) {
         Rechne();
         return;
     }
-    if (nummer == 1 && meldung == Meldung::Geklickt) {
+    if (nummer == KnopfOk && meldung == Meldung::Geklickt) {
         if (!KannSchliessen()) return;
         FelderLesen();
         Funktionsdaten& d = zustand_.funktionsdaten;
@@ -257,7 +257,7 @@ void Steckbriefdialog::Ereignis(int nummer, Meldung meldung) {
         d.f = GeteilterTerm(ParseTerm(term_));
         zustand_.termverlauf.NachVorne(term_);
         zustand_.AbleitungenVeraltet = true;
-        Beende(1);
+        Beende(Dialogergebnis::Ok);
         return;
     }
     Dialog::Ereignis(nummer, meldung);
@@ -268,7 +268,7 @@ void Steckbriefdialog::Fokussiert(int nummer) {
     Dialog::Fokussiert(nummer);
 }
 
-int ZeigeSteckbriefdialog(QWidget& eltern, Programmzustand& zustand) {
+Dialogergebnis ZeigeSteckbriefdialog(QWidget& eltern, Programmzustand& zustand) {
     return Steckbriefdialog(eltern, zustand).Ausfuehren();
 }
 

@@ -49,11 +49,11 @@ private:
     std::vector<Zusatzgerade> geraden_;
 };
 
-// "Tangente und Normale...": modal; 1 OK, 2 Cancel. On OK the status line
+// "Tangente und Normale...": modal; Ok or Abbruch. On OK the status line
 // shows the equations, the graph draws the lines and the discussion view
 // shows them. An offer from the discussion view's entry sets x0 and checks
 // "Tangente" instead of the kept entries.
-int ZeigeTangentendialog(QWidget& eltern, Programmzustand& zustand, double a,
+Dialogergebnis ZeigeTangentendialog(QWidget& eltern, Programmzustand& zustand, double a,
                          std::optional<Tangentenangebot> angebot = std::nullopt);
 
 class Steckbriefdialog final : public Dialog {
@@ -82,6 +82,6 @@ private:
 
 // "Funktion aus Bedingungen...": modal; 1 Übernehmen (the term is f, through
 // the function dialog's checks), 2 Cancel.
-int ZeigeSteckbriefdialog(QWidget& eltern, Programmzustand& zustand);
+Dialogergebnis ZeigeSteckbriefdialog(QWidget& eltern, Programmzustand& zustand);
 
 } // namespace kurvilo

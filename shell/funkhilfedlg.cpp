@@ -22,7 +22,7 @@ const Dialogvorlage& Funkhelp() {
             {-1, Steuerart::Schattierung, "", 0, 0, 84, 143, 15, 1},
             {-1, Steuerart::Text, "Bedeutung", 0, 51, 87, 39, 10},
             {101, Steuerart::Eingabe, "", stil::Gesperrt, 10, 106, 122, 12},
-            {1, Steuerart::Knopf, "&OK", stil::Vorgabe, 49, 135, 43, 14},
+            {KnopfOk, Steuerart::Knopf, "&OK", stil::Vorgabe, 49, 135, 43, 14},
         }};
     return vorlage;
 }

@@ -29,9 +29,9 @@ const Dialogvorlage& Geingabe() {
             {-1, Steuerart::Schattierung, "", 0, 0, 5, 190, 20, 1},
             {-1, Steuerart::Schattierung, "", 0, 0, 32, 190, 53, 1},
             {-1, Steuerart::Schattierung, "", 0, 0, 90, 190, 1, 2},
-            {1, Steuerart::Knopf, "&Ok", 0, 15, 96, 46, 14},
+            {KnopfOk, Steuerart::Knopf, "&Ok", 0, 15, 96, 46, 14},
             {105, Steuerart::Knopf, "&Hilfe", 0, 72, 96, 46, 14},
-            {2, Steuerart::Knopf, "&Abbruch", 0, 131, 96, 46, 14},
+            {KnopfAbbruch, Steuerart::Knopf, "&Abbruch", 0, 131, 96, 46, 14},
         }};
     return vorlage;
 }
@@ -119,7 +119,7 @@ bool FunktionGDialog::KannSchliessen() {
     return Bestanden(PruefeFunktionG(Termtext()), zustand_.statuszeile);
 }
 
-int ZeigeFunktionGDialog(QWidget& eltern, Programmzustand& zustand) {
+Dialogergebnis ZeigeFunktionGDialog(QWidget& eltern, Programmzustand& zustand) {
     return FunktionGDialog(eltern, zustand).Ausfuehren();
 }
 

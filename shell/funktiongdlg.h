@@ -44,7 +44,7 @@ private:
     bool geaendert_ = false;
 };
 
-// The menu's "Zweite Funktion g...": modal; 1 OK, 2 Cancel.
-int ZeigeFunktionGDialog(QWidget& eltern, Programmzustand& zustand);
+// The menu's "Zweite Funktion g...": modal; Ok or Abbruch.
+Dialogergebnis ZeigeFunktionGDialog(QWidget& eltern, Programmzustand& zustand);
 
 } // namespace kurvilo

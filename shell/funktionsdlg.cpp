@@ -37,9 +37,9 @@ const Dialogvorlage& Fxeingabe() {
             {-1, Steuerart::Schattierung, "", 0, 0, 139, 189, 15, 1},
             {-1, Steuerart::Text, t("´a´&step:"), 0, 43, 142, 27, 8},
             {104, Steuerart::Eingabe, "", 0, 73, 140, 46, 12},
-            {1, Steuerart::Knopf, "&Ok", 0, 15, 165, 46, 14},
+            {KnopfOk, Steuerart::Knopf, "&Ok", 0, 15, 165, 46, 14},
             {105, Steuerart::Knopf, "&Hilfe", 0, 72, 165, 46, 14},
-            {2, Steuerart::Knopf, "&Abbruch", 0, 131, 165, 46, 14},
+            {KnopfAbbruch, Steuerart::Knopf, "&Abbruch", 0, 131, 165, 46, 14},
         }};
     return vorlage;
 }
@@ -147,11 +147,11 @@ bool Funktionsdialog::KannSchliessen() {
 
 void Funktionsdialog::done(int ergebnis) {
     // The overview goes at the latest with this dialog.
-    if (Funktionsuebersichtsdialog* u = Uebersicht()) u->Beende(1);
+    if (Funktionsuebersichtsdialog* u = Uebersicht()) u->Beende(Dialogergebnis::Ok);
     Dialog::done(ergebnis);
 }
 
-int ZeigeFunktionsdialog(QWidget& eltern, Programmzustand& zustand) {
+Dialogergebnis ZeigeFunktionsdialog(QWidget& eltern, Programmzustand& zustand) {
     return Funktionsdialog(eltern, zustand).Ausfuehren();
 }
 

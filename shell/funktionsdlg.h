@@ -60,6 +60,6 @@ private:
 };
 
 // Command 101: modal; OK (1) or Cancel (2).
-int ZeigeFunktionsdialog(QWidget& eltern, Programmzustand& zustand);
+Dialogergebnis ZeigeFunktionsdialog(QWidget& eltern, Programmzustand& zustand);
 
 } // namespace kurvilo

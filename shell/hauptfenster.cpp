@@ -330,11 +330,11 @@ void Hauptfenster::Befehl(int nummer, int parameter) {
     case B::Diskussion: Funktionsdiskussion(); break;
     case B::Wertetabelle: Wertetabelle(); break;
     case B::FunktionG:
-        if (ZeigeFunktionGDialog(*this, zustand_) == 1) Neuaufbau();
+        if (ZeigeFunktionGDialog(*this, zustand_) == Dialogergebnis::Ok) Neuaufbau();
         break;
     case B::Tangente: Tangente(); break;
     case B::Steckbrief:
-        if (ZeigeSteckbriefdialog(*this, zustand_) != 1) break;
+        if (ZeigeSteckbriefdialog(*this, zustand_) != Dialogergebnis::Ok) break;
         zustand_.darstellung.geraden.clear();
         zustand_.darstellung.tangentenwahl.reset();
         Neuaufbau();
@@ -389,7 +389,7 @@ void Hauptfenster::NeuesA() {
 // After OK the open view shows what was entered: a view left with the old
 // function or window would mislead, and its tools would compute on it.
 void Hauptfenster::Funktionseingabe() {
-    if (ZeigeFunktionsdialog(*this, zustand_) != 1) return;
+    if (ZeigeFunktionsdialog(*this, zustand_) != Dialogergebnis::Ok) return;
     // The tangent belonged to the previous f.
     zustand_.darstellung.geraden.clear();
     zustand_.darstellung.tangentenwahl.reset();
@@ -397,12 +397,13 @@ void Hauptfenster::Funktionseingabe() {
 }
 
 void Hauptfenster::Tangente(std::optional<Tangentenangebot> angebot) {
-    if (ZeigeTangentendialog(*this, zustand_, AktuellesA(), std::move(angebot)) != 1) return;
+    if (ZeigeTangentendialog(*this, zustand_, AktuellesA(), std::move(angebot)) != Dialogergebnis::Ok)
+        return;
     if (ansicht_) ansicht_->SetzeDarstellung(zustand_.darstellung);
 }
 
 void Hauptfenster::Koordinateneingabe() {
-    if (ZeigeKoordinatendialog(*this, zustand_) == 1) Neuaufbau();
+    if (ZeigeKoordinatendialog(*this, zustand_) == Dialogergebnis::Ok) Neuaufbau();
 }
 
 void Hauptfenster::Neuaufbau() {
@@ -411,7 +412,7 @@ void Hauptfenster::Neuaufbau() {
 
 void Hauptfenster::Funktionsgraph() {
     statuszeile_->ZeigeStatus("Plot-Optionen");
-    if (ZeigeOptionendialog(*this, zustand_) != 2) OeffneAnsicht(Modus::Graph);
+    if (ZeigeOptionendialog(*this, zustand_) != Dialogergebnis::Abbruch) OeffneAnsicht(Modus::Graph);
 }
 
 void Hauptfenster::Funktionsdiskussion() {
@@ -423,7 +424,7 @@ void Hauptfenster::Wertetabelle() {
 }
 
 void Hauptfenster::Integral() {
-    if (ZeigeIntegraldialog(*this, zustand_) != 1) return;
+    if (ZeigeIntegraldialog(*this, zustand_) != Dialogergebnis::Ok) return;
     const Integralgrenzen& g = zustand_.integralgrenzen;
     Graphansicht* graph = Graph();
     if (graph && g.zwischenFundG && graph->Rechnung().Gewaehlt(KurveG)) {

@@ -31,8 +31,8 @@ const Dialogvorlage& Integralvorlage() {
             {-1, S::Schattierung, "", 0, 5, 45, 219, 20, 0x8001},
             {105, S::Pruefkasten, "&zwischen f und g", 0, 84, 69, 70, 10},
             {-1, S::Schattierung, "", 0, 0, 83, 229, 3, 2},
-            {1, S::Knopf, "OK", stil::Vorgabe, 38, 93, 50, 14},
-            {2, S::Knopf, "Abbruch", 0, 141, 93, 50, 14},
+            {KnopfOk, S::Knopf, "OK", stil::Vorgabe, 38, 93, 50, 14},
+            {KnopfAbbruch, S::Knopf, "Abbruch", 0, 141, 93, 50, 14},
         },
     };
     return vorlage;
@@ -84,7 +84,7 @@ bool Integraldialog::KannSchliessen() {
                      zustand_.statuszeile);
 }
 
-int ZeigeIntegraldialog(QWidget& eltern, Programmzustand& zustand) {
+Dialogergebnis ZeigeIntegraldialog(QWidget& eltern, Programmzustand& zustand) {
     Integraldialog dialog(&eltern, zustand);
     return dialog.Ausfuehren();
 }

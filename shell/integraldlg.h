@@ -30,7 +30,7 @@ private:
     std::unique_ptr<ZahlFeld> untere_, obere_;
 };
 
-// Command 401: 1 OK, 2 Cancel.
-int ZeigeIntegraldialog(QWidget& eltern, Programmzustand& zustand);
+// Command 401: Ok or Abbruch.
+Dialogergebnis ZeigeIntegraldialog(QWidget& eltern, Programmzustand& zustand);
 
 } // namespace kurvilo

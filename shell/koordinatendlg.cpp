@@ -41,9 +41,9 @@ const Dialogvorlage& Koordinatenvorlage() {
             {105, Steuerart::Eingabe, "", stil::Zentriert, 20, 111, 52, 12},
             {-1, Steuerart::Text, t("´&y´Skalierung:"), 0, 112, 93, 49, 9},
             {106, Steuerart::Eingabe, "", stil::Zentriert, 111, 111, 52, 12},
-            {1, Steuerart::Knopf, "OK", 0, 13, 150, 46, 14},
+            {KnopfOk, Steuerart::Knopf, "OK", 0, 13, 150, 46, 14},
             {107, Steuerart::Knopf, "&Startwerte", 0, 73, 150, 46, 14},
-            {2, Steuerart::Knopf, "&Abbruch", 0, 130, 150, 46, 14},
+            {KnopfAbbruch, Steuerart::Knopf, "&Abbruch", 0, 130, 150, 46, 14},
         }};
     return vorlage;
 }
@@ -116,7 +116,7 @@ void Koordinatendialog::Fokussiert(int nummer) {
     Dialog::Fokussiert(nummer);
 }
 
-int ZeigeKoordinatendialog(QWidget& eltern, Programmzustand& zustand) {
+Dialogergebnis ZeigeKoordinatendialog(QWidget& eltern, Programmzustand& zustand) {
     return Koordinatendialog(eltern, zustand).Ausfuehren();
 }
 

@@ -40,6 +40,6 @@ private:
 };
 
 // Command 102: modal; OK (1) or Cancel (2).
-int ZeigeKoordinatendialog(QWidget& eltern, Programmzustand& zustand);
+Dialogergebnis ZeigeKoordinatendialog(QWidget& eltern, Programmzustand& zustand);
 
 } // namespace kurvilo

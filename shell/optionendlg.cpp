@@ -36,7 +36,7 @@ const Dialogvorlage& Optionenvorlage() {
             {-1, S::Text, "&Zeichengenauigkeit:", 0, 23, 83, 70, 8},
             {Genauigkeit, S::Eingabe, "", 0, 93, 81, 19, 12},
             {Pfeile, S::Rollbalken, "", stil::Senkrecht, 112, 81, 9, 12},
-            {1, S::Knopf, "&OK", stil::Vorgabe, 51, 107, 46, 14},
+            {KnopfOk, S::Knopf, "&OK", stil::Vorgabe, 51, 107, 46, 14},
         },
     };
     return vorlage;
@@ -100,7 +100,7 @@ void Optionendialog::Fokussiert(int nummer) {
     Dialog::Fokussiert(nummer);
 }
 
-int ZeigeOptionendialog(QWidget& eltern, Programmzustand& zustand) {
+Dialogergebnis ZeigeOptionendialog(QWidget& eltern, Programmzustand& zustand) {
     Optionendialog dialog(&eltern, zustand);
     return dialog.Ausfuehren();
 }

@@ -32,7 +32,7 @@ private:
     std::unique_ptr<ZahlFeld> genauigkeit_;
 };
 
-// Command 201 before the graph: 1 OK, 2 Cancel.
-int ZeigeOptionendialog(QWidget& eltern, Programmzustand& zustand);
+// Command 201 before the graph: Ok or Abbruch.
+Dialogergebnis ZeigeOptionendialog(QWidget& eltern, Programmzustand& zustand);
 
 } // namespace kurvilo

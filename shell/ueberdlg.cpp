@@ -19,7 +19,7 @@ const Dialogvorlage& Ueberdialog() {
             {-1, Steuerart::Schattierung, "", 0, 0, 2, 125, 38, 1},
             {-1, Steuerart::Symbol, "logo", 0, 54, 19, 16, 16},
             {-1, Steuerart::Text, std::string(Produkttitel), stil::Zentriert, 26, 7, 71, 8},
-            {1, Steuerart::Knopf, "&OK", stil::Vorgabe, 44, 149, 37, 14},
+            {KnopfOk, Steuerart::Knopf, "&OK", stil::Vorgabe, 44, 149, 37, 14},
         }};
     return vorlage;
 }

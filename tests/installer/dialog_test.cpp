@@ -133,7 +133,7 @@ TEST_F(Dialogtest, EscapeFragtVordemSchliessen) {
     meldungen_.antwort = Antwort::Ja;
     dialog_->close();
     EXPECT_FALSE(dialog_->isVisible());
-    EXPECT_EQ(dialog_->Ergebnis(), IdAbbrechen);
+    EXPECT_EQ(dialog_->Ergebnis(), Dialogergebnis::Abbruch);
 }
 
 TEST_F(Dialogtest, FehlschlagLaesstDenDialogOffen) {
@@ -156,7 +156,7 @@ TEST_F(Dialogtest, EscapeWaehrendDesKopierens) {
     EXPECT_EQ(dialog_->Texte(),
               (std::vector<std::string>{"Wirklich abbrechen",
                                         "Kurvilo V2.8 konnte nicht richtig installiert werden"}));
-    EXPECT_EQ(dialog_->Ergebnis(), IdAbbrechen);
+    EXPECT_EQ(dialog_->Ergebnis(), Dialogergebnis::Abbruch);
     // The part copied stays under its interim name only.
     const auto kopiert =
         std::filesystem::file_size(heim_ + "/KURVLO/" + Zwischenname(Programmdateien()[0]));
@@ -182,7 +182,7 @@ TEST_F(Dialogtest, VolleInstallationInsHeimverzeichnis) {
     Zustellen();
 
     EXPECT_EQ(dialog_->Texte(), std::vector<std::string>{"Kurvilo V2.8 fertig installiert"});
-    EXPECT_EQ(dialog_->Ergebnis(), IdOk);
+    EXPECT_EQ(dialog_->Ergebnis(), Dialogergebnis::Ok);
     EXPECT_FALSE(dialog_->isVisible());
     // Both bars full.
     EXPECT_EQ(Balkenpunkt(398, 312), qRgb(0, 0, 0));

@@ -60,7 +60,7 @@ struct Prueffenster : testing::Test {
         dialog->beiFokus = [this](int n) { fokus.push_back(n); };
     }
     // Runs the dialog modally and does `tun` once it is open.
-    int Modal(std::function<void()> tun) {
+    Dialogergebnis Modal(std::function<void()> tun) {
         QTimer::singleShot(0, [tun] { tun(); });
         return dialog->Ausfuehren();
     }
@@ -165,7 +165,7 @@ TEST(Dialogeinheiten, RechnenWieDasAlteSystem) {
 }
 
 TEST_F(Prueffenster, OkUebertraegtDieFelderInDenSatz) {
-    const int ergebnis = Modal([this] {
+    const Dialogergebnis ergebnis = Modal([this] {
         EXPECT_EQ(dialog->Text(101), "sin(x)");
         EXPECT_EQ(dialog->Pruefzustand(102), 1);
         EXPECT_EQ(dialog->Text(106), "2");
@@ -173,7 +173,7 @@ TEST_F(Prueffenster, OkUebertraegtDieFelderInDenSatz) {
         dialog->Element<QCheckBox>(102)->click();
         dialog->Element<QPushButton>(1)->click();
     });
-    EXPECT_EQ(ergebnis, 1);
+    EXPECT_EQ(ergebnis, Dialogergebnis::Ok);
     EXPECT_EQ(satz.text, "x\xb2-\xe4"); // code page 1252
     EXPECT_EQ(satz.pruef, 0);
     EXPECT_EQ(satz.wert, "2!");
@@ -193,11 +193,11 @@ TEST_F(Prueffenster, AbbruchUndEscapeLassenDenSatz) {
                                   }},
                              Fall{"schliessen", [](Dialog& d) { d.close(); }}}) {
         SCOPED_TRACE(fall.name);
-        const int ergebnis = Modal([this, &fall] {
+        const Dialogergebnis ergebnis = Modal([this, &fall] {
             dialog->Element<QLineEdit>(101)->setText(QStringLiteral("cos(x)"));
             fall.beenden(*dialog);
         });
-        EXPECT_EQ(ergebnis, 2);
+        EXPECT_EQ(ergebnis, Dialogergebnis::Abbruch);
         EXPECT_EQ(satz.text, "sin(x)");
     }
 }
@@ -209,7 +209,7 @@ TEST_F(Prueffenster, EnterIstOkUndKannSchliessenHaeltOffen) {
         ++gefragt;
         return erlaubt;
     };
-    const int ergebnis = Modal([this, &erlaubt, &gefragt] {
+    const Dialogergebnis ergebnis = Modal([this, &erlaubt, &gefragt] {
         dialog->Element<QLineEdit>(101)->setText(QStringLiteral("tan(x)"));
         dialog->Element(101)->setFocus();
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -220,7 +220,7 @@ TEST_F(Prueffenster, EnterIstOkUndKannSchliessenHaeltOffen) {
         erlaubt = true;
         QCoreApplication::sendEvent(dialog->Element(101), &enter);
     });
-    EXPECT_EQ(ergebnis, 1);
+    EXPECT_EQ(ergebnis, Dialogergebnis::Ok);
     EXPECT_EQ(satz.text, "tan(x)");
 }
 
@@ -247,10 +247,10 @@ TEST_F(Prueffenster, MeldetAenderungKlickAuswahlPfeileUndFokus) {
     dialog->Fokus(101);
     EXPECT_EQ(fokus, (std::vector<int>{102, 101}));
 
-    int beendet = 0;
-    QObject::connect(dialog.get(), &Dialog::beendet, [&](int e) { beendet = e; });
+    Dialogergebnis beendet = Dialogergebnis::Offen;
+    QObject::connect(dialog.get(), &Dialog::beendet, [&](Dialogergebnis e) { beendet = e; });
     dialog->Element<QPushButton>(1)->click();
-    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(beendet, Dialogergebnis::Ok);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(satz.text, "x");
 }

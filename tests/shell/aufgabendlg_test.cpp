@@ -54,7 +54,7 @@ TEST_F(Aufgabendialog, TangenteInDerStatuszeileUndImKasten) {
         EXPECT_EQ(status.fehler.back(), "x0 ist kein konstanter Term");
         Ersetze(d->X0Feld(), "1/3");
         Druecke(*d, 1);
-        EXPECT_EQ(d->Ergebnis(), 1);
+        EXPECT_EQ(d->Ergebnis(), Dialogergebnis::Ok);
         const std::string kasten = d->Ausgabe().toPlainText().toStdString();
         EXPECT_NE(kasten.find("Tangente: y=2/3*x-1/9\n"), std::string::npos) << kasten;
         EXPECT_NE(kasten.find("y=2/3*(x-1/3)+1/9\n"), std::string::npos) << kasten;
@@ -126,7 +126,7 @@ TEST_F(Aufgabendialog, SteckbriefUebernimmtDenTerm) {
     EXPECT_NE(kasten.find("Nach der Elimination:\n  a3=-1/4\n  a2=3/4\n  a1=0\n  a0=0\n"), std::string::npos)
         << kasten;
     Druecke(*d, 1);
-    EXPECT_EQ(d->Ergebnis(), 1);
+    EXPECT_EQ(d->Ergebnis(), Dialogergebnis::Ok);
     EXPECT_EQ(zustand.funktionsdaten.termtext, "-1/4*x^3+3/4*x^2");
     ASSERT_TRUE(zustand.funktionsdaten.f);
     EXPECT_TRUE(zustand.AbleitungenVeraltet);

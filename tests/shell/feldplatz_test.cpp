@@ -99,7 +99,7 @@ TEST_F(Dialoge, ZahlfelderZeigenDenAnfangIhresTextes) {
             SCOPED_TRACE(f->objectName().toStdString());
             EXPECT_EQ(f->cursorPosition(), 0) << f->text().toStdString();
         }
-        dialog->Beende(2);
+        dialog->Beende(Dialogergebnis::Abbruch);
     }
 }
 

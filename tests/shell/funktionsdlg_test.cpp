@@ -112,7 +112,7 @@ TEST_F(Eingabedialog, OkOhneAenderungBehaeltFUndMachtAbleitungenVeraltet) {
     const Knoten* f = zustand.funktionsdaten.f.get();
     const auto d = Oeffne();
     Druecke(*d, 1);
-    EXPECT_EQ(d->Ergebnis(), 1);
+    EXPECT_EQ(d->Ergebnis(), Dialogergebnis::Ok);
     EXPECT_EQ(zustand.funktionsdaten.f.get(), f);
     EXPECT_TRUE(zustand.AbleitungenVeraltet);
     EXPECT_TRUE(status.fehler.empty());
@@ -128,7 +128,7 @@ TEST_F(Eingabedialog, OkUebernimmtTermUndBereich) {
         Ersetze(d->Feld(1), "2*pi");
         Ersetze(d->Feld(2), "0.5");
         Druecke(*d, 1);
-        EXPECT_EQ(d->Ergebnis(), 1);
+        EXPECT_EQ(d->Ergebnis(), Dialogergebnis::Ok);
     }
     const Funktionsdaten& fd = zustand.funktionsdaten;
     EXPECT_EQ(fd.termtext, "a*x^2");
@@ -218,7 +218,7 @@ TEST_F(Eingabedialog, FunktionGSetzenPruefenUndEntfernen) {
         ASSERT_FALSE(bild.bild.Texte().empty());
         EXPECT_EQ(bild.bild.Texte().front().text, "g(x)= ");
         Druecke(*d, 1);
-        EXPECT_EQ(d->Ergebnis(), 1);
+        EXPECT_EQ(d->Ergebnis(), Dialogergebnis::Ok);
     }
     const Zusatzfunktion* g = FunktionG(zustand.funktionsdaten);
     ASSERT_TRUE(g);
@@ -233,7 +233,7 @@ TEST_F(Eingabedialog, FunktionGSetzenPruefenUndEntfernen) {
         d->TermFeld().lineEdit()->clear();
         EXPECT_EQ(d->Vorschau().Term(), nullptr);
         Druecke(*d, 1);
-        EXPECT_EQ(d->Ergebnis(), 1);
+        EXPECT_EQ(d->Ergebnis(), Dialogergebnis::Ok);
     }
     EXPECT_FALSE(FunktionG(zustand.funktionsdaten));
     EXPECT_EQ(Infix(alt.get()), "x+2");
@@ -375,7 +375,7 @@ TEST_F(Koordinaten_, FelderAusDemZustandUndZurueck) {
         EXPECT_EQ(d->Feld(i).text(), texte[i]);
     Ersetze(d->Feld(2), "2*pi");
     Druecke(*d, 1);
-    EXPECT_EQ(d->Ergebnis(), 1);
+    EXPECT_EQ(d->Ergebnis(), Dialogergebnis::Ok);
     EXPECT_NEAR(zustand.koordinaten.yoben, 2 * 3.14159265359, 1E-11);
     EXPECT_EQ(zustand.koordinaten.xskal, 0.5);
     EXPECT_TRUE(status.fehler.empty());

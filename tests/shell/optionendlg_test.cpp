@@ -102,13 +102,13 @@ TEST(Optionendialog, ErsteMeldungInIhrerReihenfolge) {
         dialog.Element<QPushButton>(1)->click();
         if (f.meldung.empty()) {
             EXPECT_TRUE(status.fehler.empty());
-            EXPECT_EQ(dialog.Ergebnis(), 1);
+            EXPECT_EQ(dialog.Ergebnis(), Dialogergebnis::Ok);
             EXPECT_EQ(zustand.optionen.plotteF, f.f);
             EXPECT_EQ(zustand.optionen.plotteF2, f.f2);
             EXPECT_EQ(zustand.optionen.Zeichengenauigkeit, f.wert);
         } else {
             EXPECT_EQ(status.fehler, std::vector<std::string>{f.meldung});
-            EXPECT_EQ(dialog.Ergebnis(), 0);
+            EXPECT_EQ(dialog.Ergebnis(), Dialogergebnis::Offen);
             EXPECT_TRUE(dialog.isVisible());
             EXPECT_EQ(zustand.optionen.Zeichengenauigkeit, 6);
             EXPECT_EQ(zustand.optionen.plotteF1, 0);
@@ -144,7 +144,7 @@ TEST_F(Optionen_, PfeileZwischenEinsUndZwanzig) {
 TEST_F(Optionen_, EscapeIstAbbruch) {
     dialog.Element<QCheckBox>(102)->click();
     QTest::keyClick(&dialog, Qt::Key_Escape);
-    EXPECT_EQ(dialog.Ergebnis(), 2);
+    EXPECT_EQ(dialog.Ergebnis(), Dialogergebnis::Abbruch);
     EXPECT_EQ(zustand.optionen.plotteF1, 0);
 }
 
@@ -181,7 +181,7 @@ TEST(Integraldialog, GrenzenImBereichDesKoordinatenfensters) {
         Setze(dialog, 102, f.unten);
         Setze(dialog, 103, f.oben);
         dialog.Element<QPushButton>(1)->click();
-        EXPECT_EQ(dialog.Ergebnis(), f.ok ? 1 : 0);
+        EXPECT_EQ(dialog.Ergebnis(), f.ok ? Dialogergebnis::Ok : Dialogergebnis::Offen);
         EXPECT_EQ(status.fehler, f.ok ? std::vector<std::string>{}
                                       : std::vector<std::string>{"Integralgrenzen fehlerhaft!"});
         if (f.ok) EXPECT_EQ(zustand.integralgrenzen.obereGrenze, std::stod(f.oben));
@@ -196,7 +196,7 @@ TEST(Integraldialog, AbbruchLaesstDieGrenzen) {
     dialog.ZeigeNichtmodal();
     Setze(dialog, 102, "2");
     dialog.Element<QPushButton>(2)->click();
-    EXPECT_EQ(dialog.Ergebnis(), 2);
+    EXPECT_EQ(dialog.Ergebnis(), Dialogergebnis::Abbruch);
     EXPECT_EQ(zustand.integralgrenzen.untereGrenze, -1);
 }
 
@@ -215,7 +215,7 @@ TEST(Integraldialog, ZwischenFUndGNurMitG) {
         EXPECT_FALSE(kasten->isChecked());
         if (mitG) kasten->click();
         dialog.Element<QPushButton>(1)->click();
-        EXPECT_EQ(dialog.Ergebnis(), 1);
+        EXPECT_EQ(dialog.Ergebnis(), Dialogergebnis::Ok);
         EXPECT_EQ(zustand.integralgrenzen.zwischenFundG, mitG);
     }
 }
