@@ -7,6 +7,7 @@ namespace kurvilo {
 namespace {
 
 const Dialogvorlage& Funkhelp() {
+    using enum Funktionsuebersichtsdialog::Steuer;
     static const Dialogvorlage vorlage{
         "FUNKHELPDLG",
         "BorDlg",
@@ -18,10 +19,10 @@ const Dialogvorlage& Funkhelp() {
         {
             {-1, Steuerart::Schattierung, "", 0, 0, 4, 143, 15, 1},
             {-1, Steuerart::Text, Utf8NachCp1252("Verfügbare Funktionen"), 0, 32, 7, 78, 8},
-            {102, Steuerart::Liste, "", 0, 9, 23, 123, 49},
+            {Funktionsliste, Steuerart::Liste, "", 0, 9, 23, 123, 49},
             {-1, Steuerart::Schattierung, "", 0, 0, 84, 143, 15, 1},
             {-1, Steuerart::Text, "Bedeutung", 0, 51, 87, 39, 10},
-            {101, Steuerart::Eingabe, "", stil::Gesperrt, 10, 106, 122, 12},
+            {BedeutungFeld, Steuerart::Eingabe, "", stil::Gesperrt, 10, 106, 122, 12},
             {KnopfOk, Steuerart::Knopf, "&OK", stil::Vorgabe, 49, 135, 43, 14},
         }};
     return vorlage;
@@ -39,10 +40,10 @@ void Funktionsuebersichtsdialog::Einrichten() {
 }
 
 void Funktionsuebersichtsdialog::Ereignis(int nummer, Meldung meldung) {
-    if (nummer == 102 && meldung == Meldung::Auswahl) {
+    if (nummer == Funktionsliste && meldung == Meldung::Auswahl) {
         const int zeile = Liste().currentRow();
         if (zeile >= 0 && zeile < static_cast<int>(Funktionsuebersicht.size()))
-            SetzeText(101, Utf8NachCp1252(
+            SetzeText(BedeutungFeld, Utf8NachCp1252(
                                Funktionsuebersicht[static_cast<std::size_t>(zeile)].bedeutung));
         return;
     }

@@ -62,10 +62,13 @@ inline constexpr std::array<Funktionshilfe, 37> Funktionsuebersicht{{
 // menu, modeless from the function dialog.
 class Funktionsuebersichtsdialog final : public Dialog {
 public:
+    // The controls the dialog addresses, by their numbers in the template.
+    enum Steuer : int { BedeutungFeld = 101, Funktionsliste = 102 };
+
     Funktionsuebersichtsdialog(QWidget& eltern, Statusausgabe& status);
 
-    QListWidget& Liste() const { return *Element<QListWidget>(102); }
-    QLineEdit& Bedeutung() const { return *Element<QLineEdit>(101); }
+    QListWidget& Liste() const { return *Element<QListWidget>(Funktionsliste); }
+    QLineEdit& Bedeutung() const { return *Element<QLineEdit>(BedeutungFeld); }
 
 protected:
     void Einrichten() override;

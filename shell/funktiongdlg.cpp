@@ -15,6 +15,7 @@ namespace kurvilo {
 namespace {
 
 const Dialogvorlage& Geingabe() {
+    using enum FunktionGDialog::Steuer;
     static const Dialogvorlage vorlage{
         "GEINGABEDLG",
         "BorDlg",
@@ -24,13 +25,13 @@ const Dialogvorlage& Geingabe() {
         190,
         116,
         {
-            {101, Steuerart::Kombiliste, "", stil::AutoHScroll, 27, 9, 149, 44},
+            {Termliste, Steuerart::Kombiliste, "", stil::AutoHScroll, 27, 9, 149, 44},
             {-1, Steuerart::Text, "&g(x)=", stil::Zentriert, 8, 11, 17, 9},
             {-1, Steuerart::Schattierung, "", 0, 0, 5, 190, 20, 1},
             {-1, Steuerart::Schattierung, "", 0, 0, 32, 190, 53, 1},
             {-1, Steuerart::Schattierung, "", 0, 0, 90, 190, 1, 2},
             {KnopfOk, Steuerart::Knopf, "&Ok", 0, 15, 96, 46, 14},
-            {105, Steuerart::Knopf, "&Hilfe", 0, 72, 96, 46, 14},
+            {HilfeKnopf, Steuerart::Knopf, "&Hilfe", 0, 72, 96, 46, 14},
             {KnopfAbbruch, Steuerart::Knopf, "&Abbruch", 0, 131, 96, 46, 14},
         }};
     return vorlage;
@@ -99,11 +100,11 @@ void FunktionGDialog::Neuparse() {
 }
 
 void FunktionGDialog::Ereignis(int nummer, Meldung meldung) {
-    if (nummer == 101 && (meldung == Meldung::Geaendert || meldung == Meldung::Auswahl)) {
+    if (nummer == Termliste && (meldung == Meldung::Geaendert || meldung == Meldung::Auswahl)) {
         Neuparse();
         return;
     }
-    if (nummer == 105 && meldung == Meldung::Geklickt) {
+    if (nummer == HilfeKnopf && meldung == Meldung::Geklickt) {
         ZeigeFunktionsuebersicht(*this, zustand_.statuszeile);
         return;
     }
@@ -111,7 +112,7 @@ void FunktionGDialog::Ereignis(int nummer, Meldung meldung) {
 }
 
 void FunktionGDialog::Fokussiert(int nummer) {
-    if (nummer == 101) zustand_.statuszeile.ZeigeStatus("Eingabe der zweiten Funktion g");
+    if (nummer == Termliste) zustand_.statuszeile.ZeigeStatus("Eingabe der zweiten Funktion g");
     Dialog::Fokussiert(nummer);
 }
 

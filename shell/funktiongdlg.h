@@ -18,10 +18,13 @@ class Formelansicht;
 
 class FunktionGDialog final : public Dialog {
 public:
+    // The controls the dialog addresses, by their numbers in the template.
+    enum Steuer : int { Termliste = 101, HilfeKnopf = 105 };
+
     FunktionGDialog(QWidget& eltern, Programmzustand& zustand);
     ~FunktionGDialog() override;
 
-    QComboBox& TermFeld() const { return *Element<QComboBox>(101); }
+    QComboBox& TermFeld() const { return *Element<QComboBox>(Termliste); }
     Formelansicht& Vorschau() const { return *vorschau_; }
     // The tree the preview shows: the state's g until the first change, then
     // the last valid text typed; none for an empty field.

@@ -13,6 +13,7 @@ namespace {
 
 const Dialogvorlage& Fxeingabe() {
     const auto t = [](const char* utf8) { return Utf8NachCp1252(utf8); };
+    using enum Funktionsdialog::Steuer;
     static const Dialogvorlage vorlage{
         "FXEINGABEDLG",
         "BorDlg",
@@ -22,7 +23,7 @@ const Dialogvorlage& Fxeingabe() {
         190,
         186,
         {
-            {101, Steuerart::Kombiliste, "", stil::AutoHScroll, 27, 9, 149, 44},
+            {Termliste, Steuerart::Kombiliste, "", stil::AutoHScroll, 27, 9, 149, 44},
             {-1, Steuerart::Text, "&f(x)=", stil::Zentriert, 8, 11, 17, 9},
             {-1, Steuerart::Schattierung, "", 0, 0, 5, 190, 20, 1},
             {-1, Steuerart::Schattierung, "", 0, 0, 32, 190, 53, 1},
@@ -31,14 +32,14 @@ const Dialogvorlage& Fxeingabe() {
             {-1, Steuerart::Text, t("Scharparameter ´a´"), stil::Zentriert, 56, 99, 77, 8},
             {-1, Steuerart::Schattierung, "", 0, -1, 119, 190, 15, 1},
             {-1, Steuerart::Text, t("´a´&von:"), 0, 8, 122, 24, 8},
-            {102, Steuerart::Eingabe, "", 0, 35, 120, 46, 12},
+            {AvonFeld, Steuerart::Eingabe, "", 0, 35, 120, 46, 12},
             {-1, Steuerart::Text, t("´a´&bis:"), 0, 102, 122, 25, 8},
-            {103, Steuerart::Eingabe, "", 0, 128, 120, 46, 12},
+            {AbisFeld, Steuerart::Eingabe, "", 0, 128, 120, 46, 12},
             {-1, Steuerart::Schattierung, "", 0, 0, 139, 189, 15, 1},
             {-1, Steuerart::Text, t("´a´&step:"), 0, 43, 142, 27, 8},
-            {104, Steuerart::Eingabe, "", 0, 73, 140, 46, 12},
+            {AstepFeld, Steuerart::Eingabe, "", 0, 73, 140, 46, 12},
             {KnopfOk, Steuerart::Knopf, "&Ok", 0, 15, 165, 46, 14},
-            {105, Steuerart::Knopf, "&Hilfe", 0, 72, 165, 46, 14},
+            {HilfeKnopf, Steuerart::Knopf, "&Hilfe", 0, 72, 165, 46, 14},
             {KnopfAbbruch, Steuerart::Knopf, "&Abbruch", 0, 131, 165, 46, 14},
         }};
     return vorlage;
@@ -110,11 +111,11 @@ void Funktionsdialog::Neuparse() {
 }
 
 void Funktionsdialog::Ereignis(int nummer, Meldung meldung) {
-    if (nummer == 101 && (meldung == Meldung::Geaendert || meldung == Meldung::Auswahl)) {
+    if (nummer == Termliste && (meldung == Meldung::Geaendert || meldung == Meldung::Auswahl)) {
         Neuparse();
         return;
     }
-    if (nummer == 105 && meldung == Meldung::Geklickt) {
+    if (nummer == HilfeKnopf && meldung == Meldung::Geklickt) {
         Hilfe();
         return;
     }
@@ -123,10 +124,10 @@ void Funktionsdialog::Ereignis(int nummer, Meldung meldung) {
 
 void Funktionsdialog::Fokussiert(int nummer) {
     switch (nummer) {
-    case 101: zustand_.statuszeile.ZeigeStatus("Funktionseingabe"); break;
-    case 102: zustand_.statuszeile.ZeigeStatus("Scharparameter Anfangswert"); break;
-    case 103: zustand_.statuszeile.ZeigeStatus("Scharparameter Endwert"); break;
-    case 104: zustand_.statuszeile.ZeigeStatus("Scharparameter Schrittweite"); break;
+    case Termliste: zustand_.statuszeile.ZeigeStatus("Funktionseingabe"); break;
+    case AvonFeld: zustand_.statuszeile.ZeigeStatus("Scharparameter Anfangswert"); break;
+    case AbisFeld: zustand_.statuszeile.ZeigeStatus("Scharparameter Endwert"); break;
+    case AstepFeld: zustand_.statuszeile.ZeigeStatus("Scharparameter Schrittweite"); break;
     }
     Dialog::Fokussiert(nummer);
 }

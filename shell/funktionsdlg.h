@@ -24,12 +24,21 @@ class Funktionsuebersichtsdialog;
 
 class Funktionsdialog final : public Dialog {
 public:
+    // The controls the dialog addresses, by their numbers in the template.
+    enum Steuer : int {
+        Termliste = 101,
+        AvonFeld = 102,
+        AbisFeld = 103,
+        AstepFeld = 104,
+        HilfeKnopf = 105,
+    };
+
     Funktionsdialog(QWidget& eltern, Programmzustand& zustand);
     ~Funktionsdialog() override;
 
-    QComboBox& TermFeld() const { return *Element<QComboBox>(101); }
-    // 0 avon, 1 abis, 2 astep: the fields 102 to 104.
-    QLineEdit& Feld(int i) const { return *Element<QLineEdit>(102 + i); }
+    QComboBox& TermFeld() const { return *Element<QComboBox>(Termliste); }
+    // 0 avon, 1 abis, 2 astep: the fields AvonFeld to AstepFeld.
+    QLineEdit& Feld(int i) const { return *Element<QLineEdit>(AvonFeld + i); }
     Formelansicht& Vorschau() const { return *vorschau_; }
     // The tree the preview shows: the state's f until the first valid change.
     const Knoten* Baum() const { return eigener_ ? eigener_.get() : geliehen_.get(); }
@@ -59,7 +68,7 @@ private:
     QPointer<Funktionsuebersichtsdialog> uebersicht_;
 };
 
-// Command 101: modal; OK (1) or Cancel (2).
+// Command 101: modal; Ok or Abbruch.
 Dialogergebnis ZeigeFunktionsdialog(QWidget& eltern, Programmzustand& zustand);
 
 } // namespace kurvilo

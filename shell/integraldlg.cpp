@@ -8,6 +8,7 @@ namespace kurvilo {
 
 const Dialogvorlage& Integralvorlage() {
     using S = Steuerart;
+    using enum Integraldialog::Steuer;
     static const Dialogvorlage vorlage{
         "INTEGRALDLG",
         "BorDlg",
@@ -21,15 +22,15 @@ const Dialogvorlage& Integralvorlage() {
             {-1, S::Text, "Berechnung des bestimmten Integrals von f(x)", 0, 39, 9, 151, 8},
             {-1, S::Schattierung, "", 0, 66, 27, 86, 12, 0x8001},
             {-1, S::Text, "Grenzen des Integrals:", 0, 73, 28, 77, 8},
-            {101, S::Eingabe, "", stil::Gesperrt, 8, 49, 40, 12},
+            {Bereichsanfang, S::Eingabe, "", stil::Gesperrt, 8, 49, 40, 12},
             {-1, S::Text, "<=", 0, 49, 51, 9, 8},
-            {102, S::Eingabe, "", stil::AutoHScroll, 58, 49, 40, 12},
+            {UntereGrenze, S::Eingabe, "", stil::AutoHScroll, 58, 49, 40, 12},
             {-1, S::Text, "<= x <=", 0, 99, 51, 28, 8},
-            {103, S::Eingabe, "", stil::AutoHScroll, 127, 49, 40, 12},
+            {ObereGrenze, S::Eingabe, "", stil::AutoHScroll, 127, 49, 40, 12},
             {-1, S::Text, "<=", 0, 168, 51, 11, 9},
-            {104, S::Eingabe, "", stil::Gesperrt, 180, 49, 40, 12},
+            {Bereichsende, S::Eingabe, "", stil::Gesperrt, 180, 49, 40, 12},
             {-1, S::Schattierung, "", 0, 5, 45, 219, 20, 0x8001},
-            {105, S::Pruefkasten, "&zwischen f und g", 0, 84, 69, 70, 10},
+            {ZwischenFundG, S::Pruefkasten, "&zwischen f und g", 0, 84, 69, 70, 10},
             {-1, S::Schattierung, "", 0, 0, 83, 229, 3, 2},
             {KnopfOk, S::Knopf, "OK", stil::Vorgabe, 38, 93, 50, 14},
             {KnopfAbbruch, S::Knopf, "Abbruch", 0, 141, 93, 50, 14},
@@ -41,8 +42,8 @@ const Dialogvorlage& Integralvorlage() {
 Integraldialog::Integraldialog(QWidget* eltern, Programmzustand& zustand)
     : Dialog(Integralvorlage(), eltern), zustand_(zustand), koord_(zustand.koordinaten),
       lo_(Min(koord_.xlinks, koord_.xrechts)), hi_(Max(koord_.xlinks, koord_.xrechts)),
-      untere_(std::make_unique<ZahlFeld>(*Element<QLineEdit>(102))),
-      obere_(std::make_unique<ZahlFeld>(*Element<QLineEdit>(103))) {
+      untere_(std::make_unique<ZahlFeld>(*Element<QLineEdit>(UntereGrenze))),
+      obere_(std::make_unique<ZahlFeld>(*Element<QLineEdit>(ObereGrenze))) {
     Integralgrenzen& g = zustand_.integralgrenzen;
     BindeFeld([this, &g] { untere_->Fuelle(g.untereGrenze); },
               [this, &g] { g.untereGrenze = untere_->Feldwert(); });
@@ -52,19 +53,19 @@ Integraldialog::Integraldialog(QWidget* eltern, Programmzustand& zustand)
     const bool mitG = FunktionG(zustand_.funktionsdaten) != nullptr;
     BindeFeld(
         [this, &g, mitG] {
-            SetzePruefzustand(105, mitG && g.zwischenFundG);
-            Sperre(105, !mitG);
+            SetzePruefzustand(ZwischenFundG, mitG && g.zwischenFundG);
+            Sperre(ZwischenFundG, !mitG);
         },
         [this, &g, mitG] {
-            if (mitG) g.zwischenFundG = Pruefzustand(105) != 0;
+            if (mitG) g.zwischenFundG = Pruefzustand(ZwischenFundG) != 0;
         });
     // The allowed range, shown only, to the precision of a tenth of 1/1024 of it.
     const Koordinaten& k = zustand_.koordinaten;
     const double d = (k.xrechts - k.xlinks) / 1024;
     BindeFeld(
         [this, d] {
-            SetzeText(101, ZahlText(RundeAufSchritt(lo_, d / 10)).substr(0, 16));
-            SetzeText(104, ZahlText(RundeAufSchritt(hi_, d / 10)).substr(0, 16));
+            SetzeText(Bereichsanfang, ZahlText(RundeAufSchritt(lo_, d / 10)).substr(0, 16));
+            SetzeText(Bereichsende, ZahlText(RundeAufSchritt(hi_, d / 10)).substr(0, 16));
         },
         [] {});
 }
@@ -72,7 +73,7 @@ Integraldialog::Integraldialog(QWidget* eltern, Programmzustand& zustand)
 Integraldialog::~Integraldialog() = default;
 
 void Integraldialog::Fokussiert(int nummer) {
-    if (nummer == 105)
+    if (nummer == ZwischenFundG)
         zustand_.statuszeile.ZeigeStatus(
             "Fl\xE4"
             "che zwischen f und g, an den Schnittpunkten geteilt");

@@ -16,6 +16,15 @@ const Dialogvorlage& Integralvorlage();
 
 class Integraldialog final : public Dialog {
 public:
+    // The controls the dialog addresses, by their numbers in the template.
+    enum Steuer : int {
+        Bereichsanfang = 101,
+        UntereGrenze = 102,
+        ObereGrenze = 103,
+        Bereichsende = 104,
+        ZwischenFundG = 105,
+    };
+
     Integraldialog(QWidget* eltern, Programmzustand& zustand);
     ~Integraldialog() override;
 

@@ -13,6 +13,7 @@ namespace {
 
 const Dialogvorlage& Koordinatenvorlage() {
     const auto t = [](const char* utf8) { return Utf8NachCp1252(utf8); };
+    using enum Koordinatendialog::Steuer;
     static const Dialogvorlage vorlage{
         "KOORDINATENDLG",
         "BorDlg",
@@ -26,23 +27,23 @@ const Dialogvorlage& Koordinatenvorlage() {
             {-1, Steuerart::Text, "Festlegen des Koordinatensystems", 0, 37, 4, 118, 8},
             {-1, Steuerart::Schattierung, "", 0, -1, 27, 193, 16, 1},
             {-1, Steuerart::Text, t("´x´&links:"), 0, 5, 31, 30, 8},
-            {101, Steuerart::Eingabe, "", 0, 41, 29, 52, 12},
+            {XLinks, Steuerart::Eingabe, "", 0, 41, 29, 52, 12},
             {-1, Steuerart::Text, t("´x´&rechts:"), 0, 100, 31, 36, 8},
-            {102, Steuerart::Eingabe, "", 0, 138, 29, 52, 12},
+            {XRechts, Steuerart::Eingabe, "", 0, 138, 29, 52, 12},
             {-1, Steuerart::Schattierung, "", 0, 0, 48, 192, 16, 1},
             {-1, Steuerart::Text, t("´y´&oben:"), 0, 5, 52, 32, 8},
-            {103, Steuerart::Eingabe, "", 0, 41, 50, 52, 12},
+            {YOben, Steuerart::Eingabe, "", 0, 41, 50, 52, 12},
             {-1, Steuerart::Text, t("´y´&unten:"), 0, 100, 52, 31, 8},
-            {104, Steuerart::Eingabe, "", 0, 138, 50, 52, 12},
+            {YUnten, Steuerart::Eingabe, "", 0, 138, 50, 52, 12},
             {-1, Steuerart::Schattierung, "", 0, 0, 75, 193, 3, 2},
             {-1, Steuerart::Schattierung, "", 0, -2, 89, 194, 42, 1},
             {-1, Steuerart::Schattierung, "", 0, 0, 102, 192, 1, 2},
             {-1, Steuerart::Text, t("´&x´Skalierung:"), 0, 23, 93, 46, 8},
-            {105, Steuerart::Eingabe, "", stil::Zentriert, 20, 111, 52, 12},
+            {XSkal, Steuerart::Eingabe, "", stil::Zentriert, 20, 111, 52, 12},
             {-1, Steuerart::Text, t("´&y´Skalierung:"), 0, 112, 93, 49, 9},
-            {106, Steuerart::Eingabe, "", stil::Zentriert, 111, 111, 52, 12},
+            {YSkal, Steuerart::Eingabe, "", stil::Zentriert, 111, 111, 52, 12},
             {KnopfOk, Steuerart::Knopf, "OK", 0, 13, 150, 46, 14},
-            {107, Steuerart::Knopf, "&Startwerte", 0, 73, 150, 46, 14},
+            {StartwerteKnopf, Steuerart::Knopf, "&Startwerte", 0, 73, 150, 46, 14},
             {KnopfAbbruch, Steuerart::Knopf, "&Abbruch", 0, 130, 150, 46, 14},
         }};
     return vorlage;
@@ -104,7 +105,7 @@ bool Koordinatendialog::KannSchliessen() {
 }
 
 void Koordinatendialog::Ereignis(int nummer, Meldung meldung) {
-    if (nummer == 107 && meldung == Meldung::Geklickt) {
+    if (nummer == StartwerteKnopf && meldung == Meldung::Geklickt) {
         Startwerte();
         return;
     }

@@ -18,11 +18,22 @@ namespace kurvilo {
 
 class Koordinatendialog final : public Dialog {
 public:
+    // The controls the dialog addresses, by their numbers in the template.
+    enum Steuer : int {
+        XLinks = 101,
+        XRechts = 102,
+        YOben = 103,
+        YUnten = 104,
+        XSkal = 105,
+        YSkal = 106,
+        StartwerteKnopf = 107,
+    };
+
     Koordinatendialog(QWidget& eltern, Programmzustand& zustand);
     ~Koordinatendialog() override;
 
     // 0 xlinks … 5 yskal: the fields 101 to 106.
-    QLineEdit& Feld(int i) const { return *Element<QLineEdit>(101 + i); }
+    QLineEdit& Feld(int i) const { return *Element<QLineEdit>(XLinks + i); }
     Koordinaten Werte() const;
     // "Startwerte": the fields show the defaults; the state waits for OK.
     void Startwerte();

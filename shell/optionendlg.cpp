@@ -8,15 +8,9 @@
 
 namespace kurvilo {
 
-namespace {
-
-constexpr int Genauigkeit = 104;
-constexpr int Pfeile = 105;
-
-} // namespace
-
 const Dialogvorlage& Optionenvorlage() {
     using S = Steuerart;
+    using enum Optionendialog::Steuer;
     static const Dialogvorlage vorlage{
         "OPTIONENDLG",
         "BorDlg",
@@ -29,9 +23,9 @@ const Dialogvorlage& Optionenvorlage() {
             {-1, S::Schattierung, "", 0, 0, 2, 150, 15, 1},
             {-1, S::Text, "Was soll gezeichnet werden?", 0, 24, 5, 101, 8},
             {-1, S::Schattierung, "", 0, 26, 23, 94, 40, 1},
-            {101, S::Pruefkasten, "&Grundfunktion f(x)", 0, 40, 25, 71, 10},
-            {102, S::Pruefkasten, "&1.Ableitung f\xB4(x)", 0, 40, 38, 63, 10},
-            {103, S::Pruefkasten, "&2.Ableitung f\xB4\xB4(x)", 0, 40, 51, 67, 10},
+            {FKasten, S::Pruefkasten, "&Grundfunktion f(x)", 0, 40, 25, 71, 10},
+            {F1Kasten, S::Pruefkasten, "&1.Ableitung f\xB4(x)", 0, 40, 38, 63, 10},
+            {F2Kasten, S::Pruefkasten, "&2.Ableitung f\xB4\xB4(x)", 0, 40, 51, 67, 10},
             {-1, S::Schattierung, " ", 0, -1, 79, 151, 16, 1},
             {-1, S::Text, "&Zeichengenauigkeit:", 0, 23, 83, 70, 8},
             {Genauigkeit, S::Eingabe, "", 0, 93, 81, 19, 12},
@@ -46,12 +40,12 @@ Optionendialog::Optionendialog(QWidget* eltern, Programmzustand& zustand)
     : Dialog(Optionenvorlage(), eltern), piep([] { QApplication::beep(); }), zustand_(zustand),
       genauigkeit_(std::make_unique<ZahlFeld>(*Element<QLineEdit>(Genauigkeit), true)) {
     Optionen& o = zustand_.optionen;
-    BindeFeld([this, &o] { SetzePruefzustand(101, o.plotteF); },
-              [this, &o] { o.plotteF = Pruefzustand(101); });
-    BindeFeld([this, &o] { SetzePruefzustand(102, o.plotteF1); },
-              [this, &o] { o.plotteF1 = Pruefzustand(102); });
-    BindeFeld([this, &o] { SetzePruefzustand(103, o.plotteF2); },
-              [this, &o] { o.plotteF2 = Pruefzustand(103); });
+    BindeFeld([this, &o] { SetzePruefzustand(FKasten, o.plotteF); },
+              [this, &o] { o.plotteF = Pruefzustand(FKasten); });
+    BindeFeld([this, &o] { SetzePruefzustand(F1Kasten, o.plotteF1); },
+              [this, &o] { o.plotteF1 = Pruefzustand(F1Kasten); });
+    BindeFeld([this, &o] { SetzePruefzustand(F2Kasten, o.plotteF2); },
+              [this, &o] { o.plotteF2 = Pruefzustand(F2Kasten); });
     BindeFeld([this, &o] { SetzeText(Genauigkeit, ZahlText(o.Zeichengenauigkeit)); },
               [this, &o] { o.Zeichengenauigkeit = genauigkeit_->Feldwert(); });
 }
@@ -59,7 +53,7 @@ Optionendialog::Optionendialog(QWidget* eltern, Programmzustand& zustand)
 Optionendialog::~Optionendialog() = default;
 
 bool Optionendialog::KannSchliessen() {
-    const Optionen o{Pruefzustand(101), Pruefzustand(102), Pruefzustand(103),
+    const Optionen o{Pruefzustand(FKasten), Pruefzustand(F1Kasten), Pruefzustand(F2Kasten),
                      genauigkeit_->Feldwert()};
     return Bestanden(PruefeOptionen(o), zustand_.statuszeile);
 }
@@ -67,9 +61,9 @@ bool Optionendialog::KannSchliessen() {
 void Optionendialog::Ereignis(int nummer, Meldung meldung) {
     Statusausgabe& status = zustand_.statuszeile;
     if (meldung == Meldung::Geklickt) {
-        if (nummer == 101) status.ZeigeStatus("Plotten von f(x)");
-        if (nummer == 102) status.ZeigeStatus("Plotten von f\xB4(x)");
-        if (nummer == 103) status.ZeigeStatus("Plotten von f\xB4\xB4(x)");
+        if (nummer == FKasten) status.ZeigeStatus("Plotten von f(x)");
+        if (nummer == F1Kasten) status.ZeigeStatus("Plotten von f\xB4(x)");
+        if (nummer == F2Kasten) status.ZeigeStatus("Plotten von f\xB4\xB4(x)");
     }
     if (nummer == Pfeile) {
         if (!genauigkeit_->Pruefe(status)) return;

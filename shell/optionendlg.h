@@ -16,6 +16,15 @@ const Dialogvorlage& Optionenvorlage();
 
 class Optionendialog final : public Dialog {
 public:
+    // The controls the dialog addresses, by their numbers in the template.
+    enum Steuer : int {
+        FKasten = 101,
+        F1Kasten = 102,
+        F2Kasten = 103,
+        Genauigkeit = 104,
+        Pfeile = 105,
+    };
+
     Optionendialog(QWidget* eltern, Programmzustand& zustand);
     ~Optionendialog() override;
 
