@@ -546,6 +546,13 @@ TEST(Hilfedatei, NamesEveryFunctionAndStartsAtInhalt) {
         const QString ziel = treffer.next().captured(1);
         EXPECT_TRUE(text.contains("name=\"" + ziel + "\"")) << ziel.toStdString();
     }
+    // Every section is listed in the contents at the top.
+    const QString inhalt = text.left(text.indexOf("<h2>"));
+    const QRegularExpression abschnitt("<h2><a name=\"([^\"]+)\">");
+    for (auto treffer = abschnitt.globalMatch(text); treffer.hasNext();) {
+        const QString name = treffer.next().captured(1);
+        EXPECT_TRUE(inhalt.contains("href=\"#" + name + "\"")) << name.toStdString();
+    }
     for (const char* meldung : {"undefinierte Konstante", "Funktionsterm fehlerhaft",
                                 "Integralgrenzen fehlerhaft!", "Genauigkeit muß Ganzzahl"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(meldung))) << meldung;
