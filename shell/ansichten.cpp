@@ -150,9 +150,9 @@ public:
     std::string Text(Quelle q, Form form) override {
         if (q != Quelle::Tabelle) return {};
         switch (form) {
-        case Form::Text: return Cp1252NachUtf8(TabelleAlsText(t_->Tabelle(), Klient(), true));
-        case Form::Zellen: return Cp1252NachUtf8(TabelleAlsText(t_->Tabelle(), Klient(), false));
-        case Form::Csv: return Cp1252NachUtf8(TabelleAlsCsv(t_->Tabelle(), Klient()));
+        case Form::Text: return Cp1252NachUtf8(TabelleAlsText(t_->Tabelle(), Clientgroesse(), true));
+        case Form::Zellen: return Cp1252NachUtf8(TabelleAlsText(t_->Tabelle(), Clientgroesse(), false));
+        case Form::Csv: return Cp1252NachUtf8(TabelleAlsCsv(t_->Tabelle(), Clientgroesse()));
         case Form::Svg:
         case Form::Png:
         case Form::Pdf: break;
@@ -161,12 +161,12 @@ public:
     }
 
     std::vector<Druckseite> Seiten(Groesse flaeche, double, int) override {
-        return TabellenSeiten(t_->Tabelle(), Klient(), flaeche, Schrift::System());
+        return TabellenSeiten(t_->Tabelle(), Clientgroesse(), flaeche, Schrift::System());
     }
 
 private:
     // The rows shown depend on the size of the scrolled part.
-    Groesse Klient() const {
+    Groesse Clientgroesse() const {
         const QSize s = t_->Zeilen().viewport()->size();
         return {s.width(), s.height()};
     }

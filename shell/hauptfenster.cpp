@@ -146,9 +146,9 @@ const char* Hinweis(int nummer) {
 } // namespace
 
 // The client area below the menu: status line, bar and view are placed here.
-class Hauptfenster::Klientbereich final : public QWidget {
+class Hauptfenster::Clientbereich final : public QWidget {
 public:
-    explicit Klientbereich(Hauptfenster& fenster) : QWidget(&fenster), fenster_(fenster) {}
+    explicit Clientbereich(Hauptfenster& fenster) : QWidget(&fenster), fenster_(fenster) {}
 
 protected:
     void resizeEvent(QResizeEvent*) override { fenster_.Anordnen(); }
@@ -163,11 +163,11 @@ Hauptfenster::Hauptfenster()
     setWindowTitle(AusCp1252(Produkttitel));
     setWindowIcon(Programmsymbol());
     setMinimumSize(500, 310);
-    klient_ = new Klientbereich(*this);
-    setCentralWidget(klient_);
-    statuszeile_->setParent(klient_);
+    client_ = new Clientbereich(*this);
+    setCentralWidget(client_);
+    statuszeile_->setParent(client_);
     statuszeile_->show();
-    leiste_ = new Buttonzeile(klient_, *statuszeile_,
+    leiste_ = new Buttonzeile(client_, *statuszeile_,
                               [this](int nummer, int parameter) { Befehl(nummer, parameter); });
     BaueMenue();
     datei_ = std::make_unique<Dateibefehle>(*this, zustand_);
@@ -302,8 +302,8 @@ QAction* Hauptfenster::Menuepunkt(int nummer) const {
 }
 
 void Hauptfenster::Anordnen() {
-    const int w = klient_->width();
-    const int h = klient_->height();
+    const int w = client_->width();
+    const int h = client_->height();
     statuszeile_->setGeometry(0, h - 20, w, 20);
     leiste_->setGeometry(-1, -1, w + 2, 40);
     if (ansicht_) ansicht_->Fenster().setGeometry(0, 40, w, h - 60);
@@ -463,7 +463,7 @@ void Hauptfenster::OeffneAnsicht(Modus modus) {
     if (ansicht_ && MitA(d)) ansicht_->SetzeA(AktuellesA());
     zustand_.ableitungshinweis = Ableitungshinweis(d);
     if (ansicht_) {
-        ansicht_->Fenster().setGeometry(0, 0, klient_->width(), klient_->height());
+        ansicht_->Fenster().setGeometry(0, 0, client_->width(), client_->height());
         ansicht_->Fenster().show();
         Anordnen();
         // The graph takes the keys for zoom, pan and tracing, the report those for scrolling.
@@ -484,14 +484,14 @@ void Hauptfenster::SchliesseAnsicht() {
 
 std::unique_ptr<kurvilo::Ansicht> Hauptfenster::OeffneGraph() {
     auto graph = std::make_unique<Graphansicht>(
-        klient_, zustand_.funktionsdaten, zustand_.koordinaten, zustand_.optionen, ansichtsstatus_);
+        client_, zustand_.funktionsdaten, zustand_.koordinaten, zustand_.optionen, ansichtsstatus_);
     graph->SetzeDarstellung(zustand_.darstellung);
     return AlsAnsicht(std::move(graph));
 }
 
 std::unique_ptr<kurvilo::Ansicht> Hauptfenster::OeffneDiskussion() {
     auto diskussion = std::make_unique<Diskussionsansicht>(
-        klient_, zustand_.funktionsdaten, zustand_.koordinaten, zustand_.optionen, ansichtsstatus_);
+        client_, zustand_.funktionsdaten, zustand_.koordinaten, zustand_.optionen, ansichtsstatus_);
     diskussion->Text().SetzeExakt(zustand_.darstellung.exakteWerte);
     diskussion->Text().SetzeTangente(zustand_.darstellung.tangentenwahl);
     // A chosen entry's tangent: the dialog with its x0, as the menu item opens it.
@@ -520,7 +520,7 @@ void Hauptfenster::Ansichtsstatus::ZeigeFehler(std::string_view text) {
 }
 
 std::unique_ptr<kurvilo::Ansicht> Hauptfenster::OeffneTabelle() {
-    return AlsAnsicht(std::make_unique<Tabellenansicht>(klient_, zustand_.funktionsdaten,
+    return AlsAnsicht(std::make_unique<Tabellenansicht>(client_, zustand_.funktionsdaten,
                                                         zustand_.koordinaten, AktuellesA(),
                                                         [this] { PosteNullnachricht(); }));
 }

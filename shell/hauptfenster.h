@@ -87,7 +87,7 @@ protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
-    class Klientbereich;
+    class Clientbereich;
 
     // One member per command.
     void Werkzeugwahl(int werkzeug);       // 0
@@ -129,7 +129,7 @@ private:
     };
     std::optional<AFuerFunktion> gemerktesA_;
     Hilfe hilfe_;
-    Klientbereich* klient_ = nullptr;
+    Clientbereich* client_ = nullptr;
     Buttonzeile* leiste_ = nullptr;
     // The open view, its window a child of the client area; its one owner.
     std::unique_ptr<kurvilo::Ansicht> ansicht_;

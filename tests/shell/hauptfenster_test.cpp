@@ -196,10 +196,10 @@ TEST_F(Fenster, TableWithTheDefaults) {
     ASSERT_TRUE(fenster->Zustand().funktionsdaten.f1);
 
     // Placed below the bar, above the status line.
-    const QWidget& klient = *fenster->centralWidget();
-    EXPECT_EQ(tabelle->geometry(), QRect(0, 40, klient.width(), klient.height() - 60));
-    EXPECT_EQ(fenster->Status().geometry(), QRect(0, klient.height() - 20, klient.width(), 20));
-    EXPECT_EQ(fenster->Leiste().geometry(), QRect(-1, -1, klient.width() + 2, 40));
+    const QWidget& client = *fenster->centralWidget();
+    EXPECT_EQ(tabelle->geometry(), QRect(0, 40, client.width(), client.height() - 60));
+    EXPECT_EQ(fenster->Status().geometry(), QRect(0, client.height() - 20, client.width(), 20));
+    EXPECT_EQ(fenster->Leiste().geometry(), QRect(-1, -1, client.width() + 2, 40));
 
     // A full paint of the rows gives the title back.
     tabelle->Zeilen().viewport()->repaint();
