@@ -258,10 +258,13 @@ std::string SchreibeSitzung(const Sitzung& s) {
     if (e.normale != vorgabe.normale)
         aus += std::string(SchluesselNormale) + '=' + std::to_string(e.normale) + '\n';
     if (e.grad != vorgabe.grad) aus += std::string(SchluesselGrad) + '=' + e.grad + '\n';
-    for (std::size_t von = 0; von < e.bedingungen.size();) {
+    // Every line, empty ones and one after a last line break included, so
+    // that the conditions read back are the same text.
+    for (std::size_t von = 0; !e.bedingungen.empty();) {
         const std::size_t bis = std::min(e.bedingungen.find('\n', von), e.bedingungen.size());
         aus += std::string(SchluesselBedingung) + '=' +
                Cp1252NachUtf8(std::string_view(e.bedingungen).substr(von, bis - von)) + '\n';
+        if (bis == e.bedingungen.size()) break;
         von = bis + 1;
     }
     if (s.a) aus += std::string(SchluesselA) + '=' + Zahl(*s.a) + '\n';

@@ -49,6 +49,18 @@ TEST(Sitzung, JedesFeldKommtZurueck) {
     EXPECT_EQ(SchreibeSitzung(r), text);
 }
 
+// Empty lines of the conditions dialog, also a last one, come back: before,
+// "\n" was written as one line and read back as "" (a fuzzer's find).
+TEST(Sitzung, BedingungenMitLeerenZeilen) {
+    for (const char* bedingungen : {"\n", "f(0)=1\n", "\nf(0)=1", "f(0)=1\n\nf(1)=2", "\n\n"}) {
+        Sitzung s;
+        s.aufgaben.bedingungen = bedingungen;
+        const Sitzungslesung l = LiesSitzung(SchreibeSitzung(s));
+        ASSERT_TRUE(l.sitzung) << l.fehler;
+        EXPECT_EQ(l.sitzung->aufgaben.bedingungen, bedingungen);
+    }
+}
+
 TEST(Sitzung, ZahlenBitFuerBitUndUmlauteAlsUtf8) {
     Sitzung s;
     s.koordinaten.xlinks = -10 + 1e-12; // seventeen digits
