@@ -20,6 +20,7 @@ namespace kurvilo {
 namespace {
 
 const Dialogvorlage& Tangentenvorlage() {
+    using enum Tangentendialog::Steuer;
     static const Dialogvorlage vorlage{
         "TANGENTEDLG",
         "BorDlg",
@@ -30,10 +31,10 @@ const Dialogvorlage& Tangentenvorlage() {
         170,
         {
             {-1, Steuerart::Text, "x&0=", stil::Rechts, 6, 10, 20, 9},
-            {101, Steuerart::Eingabe, "", stil::AutoHScroll, 30, 8, 80, 12},
-            {102, Steuerart::Pruefkasten, "&Tangente", 0, 120, 8, 50, 12},
-            {103, Steuerart::Pruefkasten, "&Normale", 0, 172, 8, 50, 12},
-            {104, Steuerart::Knopf, "&Rechnen", 0, 6, 26, 60, 14},
+            {X0Eingabe, Steuerart::Eingabe, "", stil::AutoHScroll, 30, 8, 80, 12},
+            {TangenteKasten, Steuerart::Pruefkasten, "&Tangente", 0, 120, 8, 50, 12},
+            {NormaleKasten, Steuerart::Pruefkasten, "&Normale", 0, 172, 8, 50, 12},
+            {RechnenKnopf, Steuerart::Knopf, "&Rechnen", 0, 6, 26, 60, 14},
             {KnopfOk, Steuerart::Knopf, "&Ok", 0, 30, 150, 50, 14},
             {KnopfAbbruch, Steuerart::Knopf, "&Abbruch", 0, 150, 150, 50, 14},
         }};
@@ -41,6 +42,7 @@ const Dialogvorlage& Tangentenvorlage() {
 }
 
 const Dialogvorlage& Steckbriefvorlage() {
+    using enum Steckbriefdialog::Steuer;
     static const Dialogvorlage vorlage{
         "STECKBRIEFDLG",
         "BorDlg",
@@ -51,9 +53,9 @@ const Dialogvorlage& Steckbriefvorlage() {
         230,
         {
             {-1, Steuerart::Text, "&Grad (1 bis 6):", 0, 6, 10, 60, 9},
-            {101, Steuerart::Eingabe, "", stil::AutoHScroll, 70, 8, 30, 12},
+            {GradEingabe, Steuerart::Eingabe, "", stil::AutoHScroll, 70, 8, 30, 12},
             {-1, Steuerart::Text, "Bedingungen, eine je Zeile:", 0, 6, 26, 150, 9},
-            {104, Steuerart::Knopf, "&Rechnen", 0, 6, 94, 60, 14},
+            {RechnenKnopf, Steuerart::Knopf, "&Rechnen", 0, 6, 94, 60, 14},
             {KnopfOk, Steuerart::Knopf, "\xDC" "&bernehmen", 0, 30, 210, 60, 14},
             {KnopfAbbruch, Steuerart::Knopf, "&Abbruch", 0, 150, 210, 60, 14},
         }};
@@ -88,22 +90,22 @@ Tangentendialog::Tangentendialog(QWidget& eltern, Programmzustand& zustand, doub
     : Dialog(Tangentenvorlage(), &eltern), zustand_(zustand), a_(a), angebot_(std::move(angebot)) {
     X0Feld().setMaxLength(63);
     ergebnis_ = Textfeld(*this, 6, 44, 218, 100, true);
-    BindeText(101, zustand_.aufgaben.tangenteX0, 63);
-    BindePruefzustand(102, zustand_.aufgaben.tangente);
-    BindePruefzustand(103, zustand_.aufgaben.normale);
+    BindeText(X0Eingabe, zustand_.aufgaben.tangenteX0, 63);
+    BindePruefzustand(TangenteKasten, zustand_.aufgaben.tangente);
+    BindePruefzustand(NormaleKasten, zustand_.aufgaben.normale);
 }
 
 bool Tangentendialog::Rechne() {
     zeilen_.clear();
     geraden_.clear();
-    const std::string x0 = Text(101, 63);
+    const std::string x0 = Text(X0Eingabe, 63);
     const Term t = ParseTerm(x0);
     const GeteilterTerm f = zustand_.funktionsdaten.f;
     // A family's x0 may be a term in a: the inflection point x=a/3.
     const bool mitA = f && EnthaeltA(f.get());
     if (!t || EnthaeltX(t.get()) || (EnthaeltA(t.get()) && !mitA) || Auswerten(*t, 0, a_) >= undefiniert) {
         zustand_.statuszeile.ZeigeFehler("x0 ist kein konstanter Term");
-        Fokus(101);
+        Fokus(X0Eingabe);
         return false;
     }
     const Term f1 = f ? Ableiten(*f) : nullptr;
@@ -119,24 +121,24 @@ bool Tangentendialog::Rechne() {
         zustand_.statuszeile.ZeigeFehler("Tangente in x0 nicht definiert.");
         return false;
     }
-    zeilen_ = Tangentenausgabe(e, Pruefzustand(102), Pruefzustand(103));
+    zeilen_ = Tangentenausgabe(e, Pruefzustand(TangenteKasten), Pruefzustand(NormaleKasten));
     if (EnthaeltA(f.get()))
         if (exakt::Rechner* r = exakt::GiacRechner()) {
             const auto schar = Tangentenscharzeilen(
                 BerechneTangentenschar(*r, *f, *f1, x0, exakt::Standardbudget), x0,
-                Pruefzustand(102), Pruefzustand(103));
+                Pruefzustand(TangenteKasten), Pruefzustand(NormaleKasten));
             if (!schar.empty()) zeilen_.push_back("Als Term in a:");
             for (const std::string& z : schar) zeilen_.push_back("  " + z);
         }
     const std::vector<std::string> gleichungen = Tangentenzeilen(e);
-    if (Pruefzustand(102)) geraden_.push_back({false, e.m.wert, e.b.wert});
-    if (Pruefzustand(103))
+    if (Pruefzustand(TangenteKasten)) geraden_.push_back({false, e.m.wert, e.b.wert});
+    if (Pruefzustand(NormaleKasten))
         geraden_.push_back(e.normaleSenkrecht ? Zusatzgerade{true, 0, e.x0.wert}
                                               : Zusatzgerade{false, e.nm.wert, e.nb.wert});
     ergebnis_->setPlainText(Zeilentext(zeilen_));
     std::string status;
     for (std::size_t i = 0; i < gleichungen.size(); ++i) {
-        if ((i == 0 && !Pruefzustand(102)) || (i == 1 && !Pruefzustand(103))) continue;
+        if ((i == 0 && !Pruefzustand(TangenteKasten)) || (i == 1 && !Pruefzustand(NormaleKasten))) continue;
         status += (status.empty() ? "" : "   ") + gleichungen[i];
     }
     zustand_.statuszeile.ZeigeStatus(Statustext(status));
@@ -146,12 +148,12 @@ bool Tangentendialog::Rechne() {
 void Tangentendialog::Einrichten() {
     Dialog::Einrichten();
     if (!angebot_) return;
-    SetzeText(101, angebot_->x0);
-    SetzePruefzustand(102, 1);
+    SetzeText(X0Eingabe, angebot_->x0);
+    SetzePruefzustand(TangenteKasten, 1);
 }
 
 Tangentenwahl Tangentendialog::Wahl() const {
-    Tangentenwahl w{Text(101, 63), Pruefzustand(102) == 1, Pruefzustand(103) == 1};
+    Tangentenwahl w{Text(X0Eingabe, 63), Pruefzustand(TangenteKasten) == 1, Pruefzustand(NormaleKasten) == 1};
     if (angebot_ && angebot_->x0 == w.x0) w.punkt = angebot_->punkt;
     return w;
 }
@@ -161,7 +163,7 @@ bool Tangentendialog::KannSchliessen() {
 }
 
 void Tangentendialog::Ereignis(int nummer, Meldung meldung) {
-    if (nummer == 104 && meldung == Meldung::Geklickt) {
+    if (nummer == RechnenKnopf && meldung == Meldung::Geklickt) {
         Rechne();
         return;
     }
@@ -170,16 +172,16 @@ void Tangentendialog::Ereignis(int nummer, Meldung meldung) {
 
 void Tangentendialog::Fokussiert(int nummer) {
     // Offered from the discussion view, the hint names the point.
-    if (nummer == 101 && angebot_)
+    if (nummer == X0Eingabe && angebot_)
         zustand_.statuszeile.ZeigeStatus(std::string(angebot_->punkt == 'W' ? "Wendetangente" : "Tangente") +
                                          " in " + angebot_->eintrag);
-    else if (nummer == 101)
+    else if (nummer == X0Eingabe)
         zustand_.statuszeile.ZeigeStatus("Stelle x0 als konstanter Term: 1/3, sqrt(3), pi/4");
     Dialog::Fokussiert(nummer);
 }
 
 Dialogergebnis ZeigeTangentendialog(QWidget& eltern, Programmzustand& zustand, double a,
-                         std::optional<Tangentenangebot> angebot) {
+                                    std::optional<Tangentenangebot> angebot) {
     Tangentendialog d(eltern, zustand, a, std::move(angebot));
     const Dialogergebnis ergebnis = d.Ausfuehren();
     if (ergebnis != Dialogergebnis::Ok) return ergebnis;
@@ -199,7 +201,7 @@ Steckbriefdialog::Steckbriefdialog(QWidget& eltern, Programmzustand& zustand)
     bedingungen_->setPlaceholderText(
         QStringLiteral("z. B. f(0)=1\nH(2|1)\nSteigung 2 bei x=1\npunktsymmetrisch"));
     ergebnis_ = Textfeld(*this, 6, 112, 228, 92, true);
-    BindeText(101, zustand_.aufgaben.grad, 1);
+    BindeText(GradEingabe, zustand_.aufgaben.grad, 1);
     BindeFeld([this] { bedingungen_->setPlainText(AusCp1252(zustand_.aufgaben.bedingungen)); },
               [this] { zustand_.aufgaben.bedingungen = NachCp1252(bedingungen_->toPlainText()); });
 }
@@ -207,11 +209,11 @@ Steckbriefdialog::Steckbriefdialog(QWidget& eltern, Programmzustand& zustand)
 bool Steckbriefdialog::Rechne() {
     term_.clear();
     int grad = 0;
-    const std::string g = Text(101, 1);
+    const std::string g = Text(GradEingabe, 1);
     if (g.size() == 1 && g[0] >= '1' && g[0] <= '0' + SteckbriefMaxGrad) grad = g[0] - '0';
     if (!grad) {
         zustand_.statuszeile.ZeigeFehler("Grad: eine ganze Zahl von 1 bis 6");
-        Fokus(101);
+        Fokus(GradEingabe);
         return false;
     }
     std::vector<std::string> bedingungen;
@@ -245,7 +247,7 @@ bool Steckbriefdialog::KannSchliessen() {
 }
 
 void Steckbriefdialog::Ereignis(int nummer, Meldung meldung) {
-    if (nummer == 104 && meldung == Meldung::Geklickt) {
+    if (nummer == RechnenKnopf && meldung == Meldung::Geklickt) {
         Rechne();
         return;
     }
@@ -264,7 +266,7 @@ void Steckbriefdialog::Ereignis(int nummer, Meldung meldung) {
 }
 
 void Steckbriefdialog::Fokussiert(int nummer) {
-    if (nummer == 101) zustand_.statuszeile.ZeigeStatus("Grad der gesuchten ganzrationalen Funktion");
+    if (nummer == GradEingabe) zustand_.statuszeile.ZeigeStatus("Grad der gesuchten ganzrationalen Funktion");
     Dialog::Fokussiert(nummer);
 }
 

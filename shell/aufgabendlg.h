@@ -18,11 +18,19 @@ namespace kurvilo {
 
 class Tangentendialog final : public Dialog {
 public:
+    // The controls the dialog addresses, by their numbers in the template.
+    enum Steuer : int {
+        X0Eingabe = 101,
+        TangenteKasten = 102,
+        NormaleKasten = 103,
+        RechnenKnopf = 104,
+    };
+
     // a: the value of the family parameter the views show.
     Tangentendialog(QWidget& eltern, Programmzustand& zustand, double a,
                     std::optional<Tangentenangebot> angebot = std::nullopt);
 
-    QLineEdit& X0Feld() const { return *Element<QLineEdit>(101); }
+    QLineEdit& X0Feld() const { return *Element<QLineEdit>(X0Eingabe); }
     QPlainTextEdit& Ausgabe() const { return *ergebnis_; }
     // The lines of the last computation (UTF-8), empty before.
     const std::vector<std::string>& Zeilen() const { return zeilen_; }
@@ -54,13 +62,16 @@ private:
 // shows them. An offer from the discussion view's entry sets x0 and checks
 // "Tangente" instead of the kept entries.
 Dialogergebnis ZeigeTangentendialog(QWidget& eltern, Programmzustand& zustand, double a,
-                         std::optional<Tangentenangebot> angebot = std::nullopt);
+                                    std::optional<Tangentenangebot> angebot = std::nullopt);
 
 class Steckbriefdialog final : public Dialog {
 public:
+    // The controls the dialog addresses, by their numbers in the template.
+    enum Steuer : int { GradEingabe = 101, RechnenKnopf = 104 };
+
     Steckbriefdialog(QWidget& eltern, Programmzustand& zustand);
 
-    QLineEdit& GradFeld() const { return *Element<QLineEdit>(101); }
+    QLineEdit& GradFeld() const { return *Element<QLineEdit>(GradEingabe); }
     QPlainTextEdit& Bedingungen() const { return *bedingungen_; }
     QPlainTextEdit& Ausgabe() const { return *ergebnis_; }
     // The term found by the last computation, code page 1252; empty when none.
