@@ -37,7 +37,7 @@ std::string Abschnitte(const std::array<std::string, 7>& z) {
     return t;
 }
 
-TEST(CliDiskussion, ReportAndMessages) {
+TEST(CliDiskussion, BerichtUndMeldungen) {
     const std::string parabel = Bericht(Kopf + "-10 ; 10 [", " N(-1|0) N(1|0) ", " T(0|-1) ", " ");
     const std::string kubisch = Bericht(Kopf + "-10 ; 10 [", " N(-1.732|0) N(0|0) N(1.732|0) ",
                                         " H(-1|2) T(1|-2) ", " W(0|0) ");
@@ -129,7 +129,7 @@ TEST(CliDiskussion, ReportAndMessages) {
     PruefeFaelle(faelle);
 }
 
-TEST(CliDiskussion, ProgressGoesToStandardError) {
+TEST(CliDiskussion, FortschrittAufDieFehlerausgabe) {
     const Lauf lauf = StarteCli({"diskussion", "sin(x)", "--genauigkeit", "1"});
     ASSERT_EQ(lauf.exitCode, 0) << lauf.fehler;
     EXPECT_EQ(

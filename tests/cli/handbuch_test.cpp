@@ -11,7 +11,7 @@
 namespace kurvilo::test {
 namespace {
 
-TEST(CliAufruf, VersionAndHelp) {
+TEST(CliAufruf, VersionUndHilfe) {
     const CliFall faelle[] = {
         {"version", {"--version"}, 0, "kurvlo-cli (Kurvilo) " KURVILO_VERSION "\n", ""},
         {"unknown option is no command", {"--versionen"}, 2, nullptr, "unbekannter Befehl '--versionen'"},
@@ -50,7 +50,7 @@ bool Beschrieben(const std::string& seite, const std::string& option) {
     return false;
 }
 
-TEST(CliAufruf, ManualPageNamesEverySubcommandAndOption) {
+TEST(CliAufruf, HandbuchNenntJedenBefehlUndJedeOption) {
     const std::string seite = Inhalt(KURVILO_HANDBUCH);
     ASSERT_FALSE(seite.empty()) << KURVILO_HANDBUCH;
     const Lauf hilfe = StarteCli({"--help"});

@@ -7,7 +7,7 @@
 namespace kurvilo::test {
 namespace {
 
-TEST(CliSchnitt, IntersectionsKnownByHand) {
+TEST(CliSchnitt, SchnittpunkteVonHandBekannt) {
     const CliFall faelle[] = {
         // x^2 = 8 - x^2 at x = ±2.
         {"two parabolas", {"schnitt", "x^2", "8-x^2"}, 0, " S(-2|4) S(2|4) \n", "Fertig"},
@@ -38,7 +38,7 @@ TEST(CliSchnitt, IntersectionsKnownByHand) {
 
 // --g: the column g(x) after f´´(x), the section of the intersections, the
 // area between f and g; without it every output stays as it was.
-TEST(CliG, ColumnSectionAndArea) {
+TEST(CliG, SpalteAbschnittUndFlaeche) {
     const std::string bericht = "Funktionsdiskussion von f(x) im Bereich ] -10 ; 10 [\n\n"
                                 "Nullstellen | f(x)=0\n\n N(0|0) \n\n\n"
                                 "Extrema | f´(x)=0 , f´´(x)<>0\n\n T(0|0) \n\n\n"

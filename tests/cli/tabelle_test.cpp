@@ -6,7 +6,7 @@
 namespace kurvilo::test {
 namespace {
 
-TEST(CliTabelle, RowsAndMessages) {
+TEST(CliTabelle, ZeilenUndMeldungen) {
     const CliFall faelle[] = {
         {"family with its a; 100 x 100 pixels round to three decimals",
          {"tabelle", "a*x", "--a", "2", "--koord", "0", "1", "2", "0", "1", "1", "--groesse", "100",
@@ -60,7 +60,7 @@ TEST(CliTabelle, RowsAndMessages) {
     PruefeFaelle(faelle);
 }
 
-TEST(CliTabelle, DefaultsGiveOneHundredAndOneRows) {
+TEST(CliTabelle, VorgabenGebenHundertundeineZeile) {
     const Lauf lauf = StarteCli({"tabelle", "sin(x)"});
     ASSERT_EQ(lauf.exitCode, 0) << lauf.fehler;
     std::size_t zeilen = 0;

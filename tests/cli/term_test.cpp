@@ -81,7 +81,7 @@ TEST(CliTerm, Zahlen) {
     PruefeFaelle(faelle);
 }
 
-TEST(CliTerm, UnknownSubcommand) {
+TEST(CliTerm, UnbekannterBefehl) {
     const Lauf lauf = StarteCli({"frobniziere"});
     EXPECT_EQ(lauf.exitCode, 2);
     EXPECT_NE(lauf.fehler.find("unbekannter Befehl 'frobniziere'"), std::string::npos);
