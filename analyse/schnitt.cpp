@@ -2,6 +2,7 @@
 
 #include "term/ableitung.h"
 #include "term/auswerten.h"
+#include "term/rauschen.h"
 #include "term/zahltext.h"
 
 #include <cmath>
@@ -15,12 +16,22 @@ Term Differenzterm(const Knoten& f, const Knoten& g) {
     return d;
 }
 
+bool GleichBisAufRauschen(const Knoten& d, double x, double a) {
+    const double w = Auswerten(d, x, a);
+    return w == 0 || IstRauschen(w, d, x, a);
+}
+
 bool UeberallGleich(const Knoten& d, const Koordinaten& k, int p, double a) {
     const double h = Suchgenauigkeit(p) * (k.xrechts - k.xlinks) / 1024;
     if (!(std::isfinite(h) && h != 0)) return false;
+    // One common point alone is a meeting, not a stretch (sqrt(x) and sqrt(-x)).
+    int gleich = 0;
     for (double x = k.xlinks - h;; x += h) {
-        if (Auswerten(d, x, a) != 0) return false;
-        if ((k.xrechts - x) / h < 1E-9) return true;
+        if (Auswerten(d, x, a) != undefiniert) {
+            if (!GleichBisAufRauschen(d, x, a)) return false;
+            ++gleich;
+        }
+        if ((k.xrechts - x) / h < 1E-9) return gleich >= 2;
     }
 }
 
@@ -39,8 +50,8 @@ Schnittergebnis Schnittpunkte(const Knoten& f, const Knoten& g, const Koordinate
     Schnittergebnis e;
     e.gMitA = EnthaeltA(&g);
     const Term d = Differenzterm(f, g);
-    // A run of zeros as long as the range, which the search lists at its
-    // first point, is no intersection.
+    // A run of zeros over the whole common domain, which the search lists at
+    // its first point, is no intersection.
     if (UeberallGleich(*d, k, p, a)) {
         status.ZeigeStatus("Fertig");
         return e;
@@ -50,7 +61,8 @@ Schnittergebnis Schnittpunkte(const Knoten& f, const Knoten& g, const Koordinate
     const Term d1 = Ableiten(*d);
     const Term d2 = d1 ? Ableiten(*d1) : nullptr;
     const Diskussionsergebnis r =
-        Diskutiere({d.get(), d1.get(), d2.get()}, k, p, a, Eintrag, status, abbruch);
+        Diskutiere({d.get(), d1.get(), d2.get()}, k, p, a, Eintrag, status, abbruch,
+                   Nullregel::BisAufRauschen);
     e.rueckwaerts = r.rueckwaerts;
     e.abgebrochen = r.abgebrochen;
     e.punkte.abgeschnitten = r.listen[0].abgeschnitten;

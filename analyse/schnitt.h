@@ -22,11 +22,18 @@ struct Schnittergebnis {
 // d = f - g as a tree of its own; undefined wherever f or g is.
 Term Differenzterm(const Knoten& f, const Knoten& g);
 
-// f = g at every point of the scan over k with precision p.
+// d = f - g is 0 at x: exactly or within its rounding noise (f and g the
+// same function computed two ways). False where d is undefined.
+bool GleichBisAufRauschen(const Knoten& d, double x, double a);
+
+// f = g at every point of the scan over k with precision p where both are
+// defined, and that at two points at least: the curves coincide on their
+// common domain in the window.
 bool UeberallGleich(const Knoten& d, const Koordinaten& k, int p, double a);
 
 // The scan of d over the window with precision p for one value of a. A point
-// where f or g is undefined is none; f = g on the whole range has none.
+// where f or g is undefined is none; f = g on the whole range has none, and a
+// stretch where f = g is one run of zeros of d, listed at its first point.
 Schnittergebnis Schnittpunkte(const Knoten& f, const Knoten& g, const Koordinaten& k, int p,
                               double a, Statusausgabe& status, Abbruchabfrage& abbruch);
 

@@ -37,8 +37,30 @@ struct Suche {
     std::array<std::string, 3> zeilen{" ", " ", " "};
     std::array<bool, 3> voll{};
     double schritt = 0; // the scan point ending the current step [schritt - h, schritt]
+    Nullregel regel = Nullregel::Genau;
 
     double Wert(int i, double x) const { return F[i] ? Auswerten(*F[i], x, a) : undefiniert; }
+
+    // The value at a scan point, which decides changes of sign and runs of
+    // zeros. By Nullregel::BisAufRauschen noise of f or f´ is 0 there where it
+    // is small on the window's scale or the cancellation of a difference's two
+    // sides (f and g far off the window); not the noise the slope makes of the
+    // last doubles before a pole (tan(x)), which is neither. f´´ carries the
+    // noise of its own cancellations, which its rules already weigh. Halving
+    // takes the values as they are: a steep crossing's noise may pass tol.
+    double Scanwert(int i, double x) const {
+        const double w = Wert(i, x);
+        return w != 0 && i < 2 && regel == Nullregel::BisAufRauschen && Nullwert(i, x, w) ? 0 : w;
+    }
+
+    bool Nullwert(int i, double x, double w) const {
+        const Knoten& t = *F[i];
+        if (!IstRauschen(w, t, x, a)) return false;
+        if (std::fabs(w) < tol) return true;
+        if (t.Art != Knotenart::Minus) return false;
+        const double l = Auswerten(*t.Links, x, a), r = Auswerten(*t.Rechts, x, a);
+        return std::fabs(w) <= Max(std::fabs(l), std::fabs(r)) / 2;
+    }
 
     // w = F[i](x) is rounding noise: its parts cancel to nothing.
     bool Rauschen(int i, double x, double w) const {
@@ -189,7 +211,7 @@ struct Suche {
     bool Zwischennullstellen(double xa, double fa, double xb, double fb) {
         if (voll[0]) return false;
         const double xl = schritt - h, xr = schritt;
-        const double fl = Wert(0, xl), fr = Wert(0, xr);
+        const double fl = Scanwert(0, xl), fr = Scanwert(0, xr);
         if (fl == undefiniert || fr == undefiniert || fl == 0 || fr == 0 || (fl > 0) != (fr > 0))
             return false;
         const auto anders = [&](double w) { return w != undefiniert && w != 0 && (w > 0) != (fl > 0); };
@@ -246,7 +268,7 @@ struct Suche {
         // below 0 beside it in the step is no touch, only close to the axis
         // between two crossings ((x-0.5)^2-0.0004); likewise a maximum.
         if (imSchritt && art != Punktart::Extremum) {
-            const double fl = Wert(0, schritt - h), fr = Wert(0, schritt);
+            const double fl = Scanwert(0, schritt - h), fr = Scanwert(0, schritt);
             const auto jenseits = [&](double w) {
                 return w != undefiniert && (art == Punktart::Tiefpunkt ? w < 0 : w > 0);
             };
@@ -285,8 +307,10 @@ int Suchgenauigkeit(double zeichengenauigkeit) {
 }
 
 Diskussionsergebnis Diskutiere(const Diskussionsterme& F, const Koordinaten& k, int p, double a,
-                               Punktform form, Statusausgabe& status, Abbruchabfrage& abbruch) {
+                               Punktform form, Statusausgabe& status, Abbruchabfrage& abbruch,
+                               Nullregel regel) {
     Suche s{F, a, form, 0, 0, 0, 0, Min(k.xlinks, k.xrechts), Max(k.xlinks, k.xrechts), {}, {}};
+    s.regel = regel;
     s.dx = (k.xrechts - k.xlinks) / 1024;
     s.dy = (k.yoben - k.yunten) / 1024;
     s.h = Suchgenauigkeit(p) * s.dx;
@@ -313,7 +337,7 @@ Diskussionsergebnis Diskutiere(const Diskussionsterme& F, const Koordinaten& k, 
     std::array<double, 3> nullstart{};
     double x = k.xlinks - s.h;
     for (int i = 0; i < 3; ++i) {
-        v[i] = s.Wert(i, x);
+        v[i] = s.Scanwert(i, x);
         inNullen[i] = v[i] == 0;
         nullstart[i] = x;
     }
@@ -330,7 +354,7 @@ Diskussionsergebnis Diskutiere(const Diskussionsterme& F, const Koordinaten& k, 
         }
         for (int i = 0; i < 3; ++i) {
             if (s.voll[i]) continue;
-            const double w = s.Wert(i, x);
+            const double w = s.Scanwert(i, x);
             // In scan order v[i] comes first; the entry wants the side of smaller x.
             const auto linksPositiv = [&](bool vorher, bool nachher) {
                 return s.h > 0 ? vorher : nachher;

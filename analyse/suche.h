@@ -69,11 +69,19 @@ using Diskussionsterme = std::array<const Knoten*, 3>;
 // one already in the line is not listed again.
 using Punktform = std::string (*)(const Kurvenpunkt&);
 
+// When a computed value of a term counts as 0. The discussion takes f as
+// computed. Intersections search d = f - g, whose two sides may be the same
+// function computed two ways (sqrt(x)*sqrt(x) and x): their difference is 0 or
+// an ulp of either sign at random, so there a value within its rounding noise
+// is 0 (term/rauschen), and f = g on a stretch is a run of zeros.
+enum class Nullregel { Genau, BisAufRauschen };
+
 // The scan step is p/1024 of the x range (p whole, 1..20); the scan runs from
 // one step before xlinks to xrechts and reports only points inside the range.
 // Progress goes to status every 20 steps; each function checked polls abbruch once.
 Diskussionsergebnis Diskutiere(const Diskussionsterme& F, const Koordinaten& k, int p, double a,
-                               Punktform form, Statusausgabe& status, Abbruchabfrage& abbruch);
+                               Punktform form, Statusausgabe& status, Abbruchabfrage& abbruch,
+                               Nullregel regel = Nullregel::Genau);
 
 // Adds entry e to line l, at the end or (for a scan from right to left) at the
 // front; an entry already in the line is not added again. True when the line

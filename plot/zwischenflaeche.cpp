@@ -39,16 +39,15 @@ bool Sprung(const Knoten& d, double a, double l, double vl, double r, double vr,
     return !(std::fabs(vl) < tol && std::fabs(vr) < tol);
 }
 
-// Romberg takes an area of 0 for a failure; where f = g at every sample of
-// the part it is 0 indeed.
+// Where f = g at every sample of the part, also within rounding noise, its
+// area is 0: Romberg would sum the noise, or take an exact 0 for a failure.
 double Teil(const Knoten& d, double a, double von, double bis) {
-    const Kurvenwert w = [&d, a](double x) { return Auswerten(d, x, a); };
-    const double inhalt = Romberg(w, von, bis);
-    if (inhalt != undefiniert) return inhalt;
     constexpr int Proben = 64;
-    for (int i = 0; i <= Proben; ++i)
-        if (w(von + (bis - von) * i / Proben) != 0) return undefiniert;
-    return 0;
+    bool gleich = true;
+    for (int i = 0; i <= Proben && gleich; ++i)
+        gleich = GleichBisAufRauschen(d, von + (bis - von) * i / Proben, a);
+    if (gleich) return 0;
+    return Romberg([&d, a](double x) { return Auswerten(d, x, a); }, von, bis);
 }
 
 } // namespace
