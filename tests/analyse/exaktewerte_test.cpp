@@ -268,6 +268,11 @@ TEST(ExakteWerte, Schnittpunkte) {
         {"(x^2-1)/(x-1)", "2", 0, ""},
         // The solutions need LambertW: the search's decimals stay.
         {"e^x", "x+2", 0, "S(\u2248-1.841|\u22480.159) S(\u22481.146|\u22483.146)"},
+        // f = g computed two ways: no point of the search, and none that Giac
+        // could pair with it (rounding once gave dozens, all left with ≈).
+        {"sqrt(x)*sqrt(x)", "x", 0, ""},
+        {"sin(x)^2+cos(x)^2", "1", 0, ""},
+        {"2*sin(x)*cos(x)", "sin(2*x)", 0, ""},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(std::string(fall.f) + " ; " + fall.g);

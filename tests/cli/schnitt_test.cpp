@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace kurvilo::test {
 namespace {
 
@@ -32,6 +35,45 @@ TEST(CliSchnitt, SchnittpunkteVonHandBekannt) {
         {"three terms", {"schnitt", "x", "1", "2"}, 2, "", "unbekannte Angabe '2'"},
         {"g rejected", {"schnitt", "x", "x+"}, 1, "", "Funktionsterm fehlerhaft"},
         {"window refused", {"schnitt", "x", "1", "--koord", "1", "1", "2", "-2", "1", "1"}, 2, "", "auseinander"},
+    };
+    PruefeFaelle(faelle);
+}
+
+// f and g the same function computed two ways differ by an ulp or not at all
+// at random, which once listed a point wherever d = f - g rounded to 0 or
+// changed sign. Equal on the common domain: no point and an area of 0; equal on
+// a stretch: one point where it begins, as for an exact run (abs(x) and x).
+TEST(CliSchnitt, EqualComputedTwoWays) {
+    const std::pair<const char*, const char*> gleich[] = {
+        {"sqrt(x)*sqrt(x)", "x"},      {"x*x", "x^2"},
+        {"(x+1)^2", "x^2+2*x+1"},      {"sin(x)^2+cos(x)^2", "1"},
+        {"e^(ln(x))", "x"},            {"2*sin(x)*cos(x)", "sin(2*x)"},
+        {"cos(x)^2-sin(x)^2", "cos(2*x)"}, {"e^(2*x)", "(e^x)^2"},
+        {"1/x", "1/x"},                {"sqrt(4-x^2)", "sqrt(4-x^2)"},
+    };
+    for (const auto& [f, g] : gleich) {
+        SCOPED_TRACE(std::string(f) + " ; " + g);
+        for (const char* p : {"1", "6", "20"}) {
+            const Lauf l = StarteCli({"schnitt", f, g, "--genauigkeit", p});
+            EXPECT_EQ(l.ausgabe, " \n") << p;
+        }
+        const Lauf fern = StarteCli({"schnitt", f, g, "--koord", "-1000", "1000", "1000", "-1000", "100", "100"});
+        EXPECT_EQ(fern.ausgabe, " \n");
+        const Lauf flaeche = StarteCli({"flaeche", f, "--g", g, "--von", "1", "--bis", "1.5", "--roh"});
+        EXPECT_EQ(flaeche.ausgabe, "1 1.5 0 0\n");
+    }
+    const CliFall faelle[] = {
+        {"equal on a stretch, exactly", {"schnitt", "abs(x)", "x"}, 0, " S(0.078|0.078) \n", "Fertig"},
+        {"equal on a stretch, within rounding", {"schnitt", "e^(ln(abs(x)))", "x"}, 0, " S(0.078|0.078) \n",
+         "Fertig"},
+        {"area of the stretch", {"flaeche", "e^(ln(abs(x)))", "--g", "x", "--bei", "3"}, 0,
+         "Fläche zwischen f und g [ 0.078 ; 10 ] :  0\n", "Fertig"},
+        // Real intersections stay, also where rounding is large: a crossing
+        // within 4E-5 of a pole of tan, where the slope makes noise of d.
+        {"touching the axis", {"schnitt", "x^2", "0"}, 0, " S(0|0) \n", "Fertig"},
+        {"crossing beside a pole", {"schnitt", "(x+1)^5", "tan(x)", "--genauigkeit", "6"}, 0,
+         " S(1.562|110.381) S(4.712|6080.524) S(7.854|54412.363) \n", "Fertig"},
+        {"touch of order four", {"schnitt", "x^4-4*x^3+6*x^2-4*x+1", "0"}, 0, " S(1|0) \n", "Fertig"},
     };
     PruefeFaelle(faelle);
 }
