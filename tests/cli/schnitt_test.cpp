@@ -43,7 +43,7 @@ TEST(CliSchnitt, SchnittpunkteVonHandBekannt) {
 // at random, which once listed a point wherever d = f - g rounded to 0 or
 // changed sign. Equal on the common domain: no point and an area of 0; equal on
 // a stretch: one point where it begins, as for an exact run (abs(x) and x).
-TEST(CliSchnitt, EqualComputedTwoWays) {
+TEST(CliSchnitt, GleichAufZweiWegenGerechnet) {
     const std::pair<const char*, const char*> gleich[] = {
         {"sqrt(x)*sqrt(x)", "x"},      {"x*x", "x^2"},
         {"(x+1)^2", "x^2+2*x+1"},      {"sin(x)^2+cos(x)^2", "1"},
