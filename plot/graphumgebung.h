@@ -36,6 +36,27 @@ public:
     virtual void AusstehendesZeichnen() = 0;     // run a pending paint now
 };
 
+// A surface that draws nothing: what a window without a screen gives, and the
+// base of surfaces that keep only the moves and lines.
+class LeereFlaeche : public Zeichenflaeche {
+public:
+    void MoveTo(int, int) override {}
+    void LineTo(int, int) override {}
+    void SetPixel(int, int, Farbe) override {}
+    void Rectangle(int, int, int, int) override {}
+    void TextOut(int, int, std::string_view) override {}
+    void SetTextAlign(Ausrichtung) override {}
+    Groesse GetTextExtent(std::string_view) override { return {}; }
+    Textmasse GetTextMetrics() override { return {}; }
+    int GetTextCharacterExtra() override { return 0; }
+    void SetBkMode(Hintergrund) override {}
+    void SetROP2(Rasterop) override {}
+    void DrawFocusRect(int, int, int, int) override {}
+    Stift SelectPen(const Stift&) override { return StandardStift; }
+    Pinsel SelectBrush(const Pinsel&) override { return WeisserPinsel; }
+    void BitBlt(int, int, int, int, const Bitmap&, int, int) override {}
+};
+
 // For a window without a screen (batch pictures, tests of the tracing).
 class KeineUmgebung : public Graphumgebung {
 public:

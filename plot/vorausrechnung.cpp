@@ -1,5 +1,6 @@
 #include "plot/vorausrechnung.h"
 
+#include "plot/graphumgebung.h"
 #include "plot/kurvenspur.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@ namespace kurvilo {
 
 // The surface a worker traces onto: it keeps the moves and lines, and a mark
 // at each poll, which asks whether the workers are to stop.
-class Aufnehmer final : public Zeichenflaeche, public Abbruchabfrage {
+class Aufnehmer final : public LeereFlaeche, public Abbruchabfrage {
 public:
     Aufnehmer(Spuraufnahme& spur, const std::atomic<bool>& halt) : spur_(spur), halt_(halt) {
         spur_.zuege_.clear();
@@ -21,19 +22,6 @@ public:
         spur_.marken_.push_back(spur_.zuege_.size());
         return halt_.load(std::memory_order_relaxed);
     }
-    void SetPixel(int, int, Farbe) override {}
-    void Rectangle(int, int, int, int) override {}
-    void TextOut(int, int, std::string_view) override {}
-    void SetTextAlign(Ausrichtung) override {}
-    Groesse GetTextExtent(std::string_view) override { return {}; }
-    Textmasse GetTextMetrics() override { return {}; }
-    int GetTextCharacterExtra() override { return 0; }
-    void SetBkMode(Hintergrund) override {}
-    void SetROP2(Rasterop) override {}
-    void DrawFocusRect(int, int, int, int) override {}
-    Stift SelectPen(const Stift&) override { return StandardStift; }
-    Pinsel SelectBrush(const Pinsel&) override { return WeisserPinsel; }
-    void BitBlt(int, int, int, int, const Bitmap&, int, int) override {}
 
 private:
     Spuraufnahme& spur_;
