@@ -63,11 +63,13 @@ std::string Ladefehler() {
 Ende MitBudget(Rechner& r, std::chrono::milliseconds budget, std::stop_token stop,
                const std::function<void()>& arbeit) {
     std::mutex m;
-    std::condition_variable fertigSignal;
+    std::condition_variable_any fertigSignal;
     bool fertig = false;
-    r.Freigeben();
+    Rechenlauf lauf;
     std::thread arbeiter([&] {
+        r.Binde(&lauf);
         arbeit();
+        r.Binde(nullptr);
         std::lock_guard sperre(m);
         fertig = true;
         fertigSignal.notify_all();
@@ -76,23 +78,14 @@ Ende MitBudget(Rechner& r, std::chrono::milliseconds budget, std::stop_token sto
     Ende ende = Ende::Fertig;
     {
         std::unique_lock sperre(m);
-        // Escape is polled; the budget is waited for.
-        while (!fertig) {
-            if (stop.stop_requested()) {
-                ende = Ende::Abgebrochen;
-                break;
-            }
-            const auto jetzt = std::chrono::steady_clock::now();
-            if (jetzt >= frist) {
-                ende = Ende::Budget;
-                break;
-            }
-            fertigSignal.wait_until(sperre, std::min(frist, jetzt + std::chrono::milliseconds(20)));
-        }
+        if (!fertigSignal.wait_until(sperre, stop, frist, [&] { return fertig; }))
+            ende = stop.stop_requested() ? Ende::Abgebrochen : Ende::Budget;
     }
-    if (ende != Ende::Fertig) r.Unterbrechen();
+    if (ende != Ende::Fertig) {
+        lauf.halt = true;
+        r.Unterbrechen(lauf);
+    }
     arbeiter.join();
-    r.Freigeben();
     return ende;
 }
 

@@ -23,9 +23,11 @@ inline constexpr std::chrono::milliseconds Standardbudget{2000};
 
 enum class Ende { Fertig, Budget, Abgebrochen };
 
-// Runs arbeit on a worker thread and waits for it. When the budget runs out
-// or stop is requested, the engine is interrupted: its running call and every
-// later one answer Unterbrochen, so arbeit winds down with what it has.
+// Runs arbeit on a worker thread, as a run of its own (Rechenlauf), and waits
+// for it. When the budget runs out or stop is requested, the run is stopped:
+// its call in the engine or waiting for it and every later one answer
+// Unterbrochen, so arbeit winds down with what it has. Other runs, on other
+// threads at the same time, go on undisturbed.
 Ende MitBudget(Rechner& r, std::chrono::milliseconds budget, std::stop_token stop,
                const std::function<void()>& arbeit);
 

@@ -7,6 +7,7 @@
 
 #include "term/knoten.h"
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,13 @@ struct Grenzantwort {
     Status status = Status::Fehler;
     Grenze art = Grenze::Keine;
     std::string wert; // for Grenze::Wert
+};
+
+// One timed run of exact work (lader.h's MitBudget). A thread's calls belong
+// to the run it is bound to; the run's stop ends only its own calls, so that
+// runs from several threads never cut one another short.
+struct Rechenlauf {
+    std::atomic<bool> halt{false};
 };
 
 class Rechner {
@@ -82,14 +90,19 @@ public:
         return {};
     }
 
-    // From any thread: the running call and every later one end with
-    // Unterbrochen, until Freigeben.
-    virtual void Unterbrechen() = 0;
-    virtual void Freigeben() = 0;
+    // The calls are made one at a time, whatever the thread. Those of the
+    // calling thread from now on belong to lauf (nullptr: to no run; they are
+    // never interrupted).
+    virtual void Binde(Rechenlauf* lauf) = 0;
+    // From any thread, after lauf.halt is set: lauf's call in the engine is
+    // interrupted, one of lauf's calls waiting for the engine gives up, and
+    // every later one of lauf's calls answers Unterbrochen at once. Other
+    // runs' calls are not touched. Returns without waiting for the engine.
+    virtual void Unterbrechen(Rechenlauf& lauf) = 0;
 };
 
 // The version of this interface; the library and its loader must agree.
-inline constexpr int Schnittstellenversion = 2;
+inline constexpr int Schnittstellenversion = 3;
 
 } // namespace kurvilo::exakt
 

@@ -72,8 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         schnitt = Schnittpunkte(*daten.f, *g->baum, k, 10, a, still, nie).punkte;
     const ExakteWerte w = BerechneExakt(*r, daten, k, a, e, *an, std::chrono::milliseconds(300), {},
                                         nullptr, schnitt ? &*schnitt : nullptr);
-    // The values are checked outside the budget: a slow check is no finding.
-    r->Freigeben();
+    // The values are checked outside the budget (on this thread, bound to no
+    // run): a slow check is no finding.
     for (const auto& zeile : w.zeilen)
         for (const Exakteintrag& eintrag : zeile)
             for (const Exaktwert& wert : eintrag.werte)

@@ -11,9 +11,12 @@
 #include <giac/giac.h>
 #include <mpfr.h>
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <iostream>
 #include <mutex>
 #include <sstream>
@@ -499,30 +502,83 @@ public:
         });
     }
 
-    void Unterbrechen() override {
-        unterbrochen_ = true;
-        giac::ctrl_c = true;
-        giac::interrupted = true;
-    }
+    void Binde(Rechenlauf* lauf) override { gebunden = lauf; }
 
-    void Freigeben() override {
-        std::lock_guard<std::mutex> sperre(arbeit_);
-        unterbrochen_ = false;
-        giac::ctrl_c = false;
-        giac::interrupted = false;
+    void Unterbrechen(Rechenlauf& lauf) override {
+        std::lock_guard<std::mutex> sperre(zustand_);
+        lauf.halt = true;
+        // Giac's flag is global: it is raised only while lauf's own call is in
+        // the engine, and lowered before the next call goes in.
+        if (imMotor_ == &lauf) {
+            giac::ctrl_c = true;
+            giac::interrupted = true;
+        }
+        frei_.notify_all();
     }
 
 private:
-    std::mutex arbeit_; // Giac's state is global: one call at a time
-    std::atomic<bool> unterbrochen_{false};
+    // Giac's state is global: one call at a time. zustand_ is held only to
+    // change who is in the engine, never during a call, so that a stop from
+    // another thread never waits for Giac.
+    std::mutex zustand_;
+    std::condition_variable frei_;
+    bool belegt_ = false;
+    std::deque<const void*> schlange_; // the calls waiting, first in first
+    const Rechenlauf* imMotor_ = nullptr;
     std::unique_ptr<giac::context> ctx_;
+
+    static thread_local Rechenlauf* gebunden;
+
+    static bool Angehalten() { return gebunden && gebunden->halt; }
 
     static const char* Name(Variable v) { return v == Variable::X ? "x" : "a"; }
 
+    // Holds the engine for one call of the calling thread's run.
+    class Eintritt {
+    public:
+        explicit Eintritt(GiacRechner& r) : r_(r) {
+            std::unique_lock<std::mutex> sperre(r_.zustand_);
+            if (Angehalten()) return;
+            // In turn, so that a run's stream of calls does not starve another
+            // run's; a run waiting gives up at its own stop.
+            r_.schlange_.push_back(this);
+            r_.frei_.wait(sperre, [&] {
+                return (!r_.belegt_ && r_.schlange_.front() == this) || Angehalten();
+            });
+            if (Angehalten()) {
+                r_.schlange_.erase(std::find(r_.schlange_.begin(), r_.schlange_.end(), this));
+                r_.frei_.notify_all();
+                return;
+            }
+            r_.schlange_.pop_front();
+            r_.belegt_ = true;
+            r_.imMotor_ = gebunden;
+            giac::ctrl_c = false;
+            giac::interrupted = false;
+            drin_ = true;
+        }
+        ~Eintritt() {
+            if (!drin_) return;
+            std::lock_guard<std::mutex> sperre(r_.zustand_);
+            r_.belegt_ = false;
+            r_.imMotor_ = nullptr;
+            giac::ctrl_c = false;
+            giac::interrupted = false;
+            r_.frei_.notify_all();
+        }
+        Eintritt(const Eintritt&) = delete;
+        Eintritt& operator=(const Eintritt&) = delete;
+        bool Drin() const { return drin_; }
+
+    private:
+        GiacRechner& r_;
+        bool drin_ = false;
+    };
+
     template <class F>
     Antwort Rufe(F&& f) {
-        std::lock_guard<std::mutex> sperre(arbeit_);
-        if (unterbrochen_) return Antwort{Status::Unterbrochen, {}};
+        const Eintritt eintritt(*this);
+        if (!eintritt.Drin()) return Antwort{Status::Unterbrochen, {}};
         Stille stille;
         (void)&threadende; // constructs it in this thread, so that its end frees the cache
         try {
@@ -532,21 +588,21 @@ private:
                 giac::all_trig_sol(true, ctx_.get());
             }
             Antwort a = f();
-            if (unterbrochen_) return Antwort{Status::Unterbrochen, {}};
+            if (Angehalten()) return Antwort{Status::Unterbrochen, {}};
             return a;
         } catch (const Unterbrochen&) {
             return Antwort{Status::Unterbrochen, {}};
         } catch (const std::exception&) {
-            return Antwort{unterbrochen_ ? Status::Unterbrochen : Status::Fehler, {}};
+            return Antwort{Angehalten() ? Status::Unterbrochen : Status::Fehler, {}};
         } catch (...) {
-            return Antwort{unterbrochen_ ? Status::Unterbrochen : Status::Fehler, {}};
+            return Antwort{Angehalten() ? Status::Unterbrochen : Status::Fehler, {}};
         }
     }
 
     giac::gen Werte(const std::string& eingabe) {
         giac::gen g(eingabe, ctx_.get());
         giac::gen r = giac::eval(g, 1, ctx_.get());
-        if (unterbrochen_) throw Unterbrochen{};
+        if (Angehalten()) throw Unterbrochen{};
         return r;
     }
 
@@ -621,6 +677,8 @@ private:
         return true;
     }
 };
+
+thread_local Rechenlauf* GiacRechner::gebunden = nullptr;
 
 } // namespace
 } // namespace kurvilo::exakt

@@ -165,10 +165,14 @@ TEST(ExakteWerte, Rechenweg) {
 struct Attrappe final : exakt::Rechner {
     std::function<exakt::Antwort(const Knoten&)> loese;
     std::function<exakt::Antwort(std::string_view)> einsetzen;
-    std::atomic<bool> unterbrochen{false};
+    std::atomic<exakt::Rechenlauf*> lauf{nullptr}; // one run at a time
 
+    bool Angehalten() const {
+        const exakt::Rechenlauf* l = lauf;
+        return l && l->halt;
+    }
     exakt::Antwort Loese(const exakt::Gleichung& g, exakt::Variable, std::optional<exakt::Bereich>) override {
-        if (unterbrochen) return {exakt::Status::Unterbrochen, {}};
+        if (Angehalten()) return {exakt::Status::Unterbrochen, {}};
         return loese ? loese(*g.links) : exakt::Antwort{exakt::Status::KeineForm, {}};
     }
     exakt::Grenzantwort Grenzwert(const Knoten&, exakt::Variable, std::optional<std::string_view>, int) override {
@@ -185,8 +189,8 @@ struct Attrappe final : exakt::Rechner {
         return {};
     }
     exakt::Antwort Numerisch(std::string_view, int) override { return {}; }
-    void Unterbrechen() override { unterbrochen = true; }
-    void Freigeben() override { unterbrochen = false; }
+    void Binde(exakt::Rechenlauf* l) override { lauf = l; }
+    void Unterbrechen(exakt::Rechenlauf&) override {}
 };
 
 // The zeros of x^3-3x as a slipping engine might give them.
@@ -226,7 +230,7 @@ TEST(ExakteWerte, BudgetUndEscape) {
     const Lauf l = Diskussion("x^3-3x");
     Attrappe r;
     r.loese = [&](const Knoten&) {
-        while (!r.unterbrochen) std::this_thread::yield();
+        while (!r.Angehalten()) std::this_thread::yield();
         return exakt::Antwort{exakt::Status::Unterbrochen, {}};
     };
     ExakteWerte w = BerechneExakt(r, l.daten, l.k, 0, l.e, l.an, std::chrono::milliseconds(30), {});

@@ -140,8 +140,8 @@ struct Attrappe final : exakt::Rechner {
         return {};
     }
     exakt::Antwort Numerisch(std::string_view, int) override { return {}; }
-    void Unterbrechen() override {}
-    void Freigeben() override {}
+    void Binde(exakt::Rechenlauf*) override {}
+    void Unterbrechen(exakt::Rechenlauf&) override {}
 };
 
 // The zeros of x^2-a^2 are -a and a; terms that miss a member's zero, add

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <thread>
 
@@ -223,6 +224,63 @@ TEST(Budget, EndeUndEscape) {
     // Afterwards the engine answers again.
     EXPECT_EQ(MitBudget(r, Standardbudget, {}, [&] { EXPECT_EQ(r.Vereinfache(*f).status, Status::Ok); }),
               Ende::Fertig);
+}
+
+// Runs on two threads at once: stopping one (while its call is in the engine
+// or waiting for it) leaves every answer of the other exact, before, during
+// and after the stop.
+TEST(Budget, FremderHaltLaesstLaufGanz) {
+    Rechner& r = Giac();
+    const Term f = T("x^3-3x"), lang = T("sin(x)");
+    std::stop_source escapeB;
+    std::atomic<bool> bVorbei{false};
+    std::atomic<int> bAntworten{0};
+    std::thread b([&] {
+        EXPECT_EQ(MitBudget(r, std::chrono::hours(1), escapeB.get_token(), [&] {
+            while (r.Loese({lang.get(), nullptr}, Variable::X, Bereich{-600, 600}).status != Status::Unterbrochen)
+                ++bAntworten;
+        }), Ende::Abgebrochen);
+        bVorbei = true;
+    });
+    // B's loop is going before A begins.
+    while (bAntworten == 0) std::this_thread::yield();
+    std::vector<Antwort> antworten;
+    const Ende a = MitBudget(r, std::chrono::hours(1), {}, [&] {
+        for (int danach = 0; danach < 3; danach += bVorbei) {
+            antworten.push_back(r.Loese({f.get(), nullptr}, Variable::X, std::nullopt));
+            if (antworten.size() == 3) escapeB.request_stop();
+        }
+    });
+    b.join();
+    EXPECT_EQ(a, Ende::Fertig);
+    for (const Antwort& w : antworten) {
+        EXPECT_EQ(w.status, Status::Ok);
+        EXPECT_EQ(w.terme, antworten.front().terme);
+    }
+}
+
+// A run whose budget runs out while another run's long call holds the engine
+// gives up at once, without waiting for that call; the long call is not cut.
+TEST(Budget, WartenderLaufGibtAuf) {
+    Rechner& r = Giac();
+    const Term lang = T("(x+1)^300*(x-2)^300+1"), f = T("x^3-3x");
+    std::atomic<bool> aBegonnen{false}, aFertig{false};
+    Antwort langeAntwort;
+    std::thread a([&] {
+        EXPECT_EQ(MitBudget(r, std::chrono::hours(1), {}, [&] {
+            aBegonnen = true;
+            langeAntwort = r.Faktorisiere(*lang);
+            aFertig = true;
+        }), Ende::Fertig);
+    });
+    while (!aBegonnen) std::this_thread::yield();
+    EXPECT_EQ(MitBudget(r, std::chrono::milliseconds(50), {}, [&] {
+        while (r.Vereinfache(*f).status != Status::Unterbrochen) {
+        }
+    }), Ende::Budget);
+    EXPECT_FALSE(aFertig);
+    a.join();
+    EXPECT_NE(langeAntwort.status, Status::Unterbrochen);
 }
 
 } // namespace
