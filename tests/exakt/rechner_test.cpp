@@ -263,13 +263,13 @@ TEST(Budget, FremderHaltLaesstLaufGanz) {
 // gives up at once, without waiting for that call; the long call is not cut.
 TEST(Budget, WartenderLaufGibtAuf) {
     Rechner& r = Giac();
-    const Term lang = T("(x+1)^300*(x-2)^300+1"), f = T("x^3-3x");
+    const Term f = T("x^3-3x");
     std::atomic<bool> aBegonnen{false}, aFertig{false};
     Antwort langeAntwort;
     std::thread a([&] {
         EXPECT_EQ(MitBudget(r, std::chrono::hours(1), {}, [&] {
             aBegonnen = true;
-            langeAntwort = r.Faktorisiere(*lang);
+            langeAntwort = r.Numerisch("pi", 1000000); // a second or so, the same every time
             aFertig = true;
         }), Ende::Fertig);
     });
@@ -280,7 +280,7 @@ TEST(Budget, WartenderLaufGibtAuf) {
     }), Ende::Budget);
     EXPECT_FALSE(aFertig);
     a.join();
-    EXPECT_NE(langeAntwort.status, Status::Unterbrochen);
+    EXPECT_EQ(langeAntwort.status, Status::Ok);
 }
 
 } // namespace
