@@ -21,6 +21,9 @@
 #ifndef KURVILO_DATEI_BWCC
 #define KURVILO_DATEI_BWCC "libkurvlo_bwcc.so"
 #endif
+#ifndef KURVILO_DATEI_EXAKT
+#define KURVILO_DATEI_EXAKT "libkurvlo_exakt.so"
+#endif
 
 namespace kurvilo::installer {
 
@@ -73,10 +76,21 @@ Dateiliste Programmdateien() {
     return {KURVILO_DATEI_PROGRAMM, "kurvlo.hlp", KURVILO_DATEI_INSTALLER, KURVILO_DATEI_BWCC};
 }
 
+std::vector<std::string> Zusatzdateien() {
+    return {KURVILO_DATEI_EXAKT};
+}
+
 Installation::Installation(Installationsoberflaeche& oberflaeche, Ddesystem& dde, Pfaddienst& pfade,
-                           Dateidienst& dateien, Dateiliste liste)
+                           Dateidienst& dateien, Dateiliste liste,
+                           std::vector<std::string> zusatz)
     : ui_(oberflaeche), dde_(dde), pfade_(pfade), dateien_(dateien), liste_(std::move(liste)),
-      fenster_(dde.Anmelden(*this)) {}
+      zusatz_(std::move(zusatz)), fenster_(dde.Anmelden(*this)) {}
+
+std::vector<std::string> Installation::AlleDateien() const {
+    std::vector<std::string> alle(liste_.begin(), liste_.end());
+    alle.insert(alle.end(), zusatz_.begin(), zusatz_.end());
+    return alle;
+}
 
 Installation::~Installation() {
     dde_.Abmelden(fenster_);
@@ -125,21 +139,28 @@ void Installation::Installieren() {
 
     ui_.SetzeText(IdStatus, "Suche Programmdateien");
     gesamt_ = 0;
-    std::array<std::string, 4> quellpfad;
-    for (std::size_t i = 0; i < liste_.size(); ++i) {
-        quellpfad[i] = pfade_.Suche(liste_[i], quellort);
-        const int datei = quellpfad[i].empty() ? HFILE_ERROR : dateien_.Oeffne(quellpfad[i]);
+    lauf_.clear();
+    groesse_.clear();
+    std::vector<std::string> quellpfad;
+    const std::vector<std::string> alle = AlleDateien();
+    for (std::size_t i = 0; i < alle.size(); ++i) {
+        const std::string pfad = pfade_.Suche(alle[i], quellort);
+        // An optional file the source lacks is no part of this run.
+        if (pfad.empty() && i >= liste_.size()) continue;
+        const int datei = pfad.empty() ? HFILE_ERROR : dateien_.Oeffne(pfad);
         const std::int64_t laenge = datei == HFILE_ERROR ? -1 : dateien_.Laenge(datei);
         if (datei != HFILE_ERROR) dateien_.Schliesse(datei);
         if (laenge < 0) {
-            Hinweis(quellpfad[i].empty() ? "Datei " + liste_[i] + " nicht gefunden"
-                                         : "Datei " + liste_[i] + " kann nicht gelesen werden");
+            Hinweis(pfad.empty() ? "Datei " + alle[i] + " nicht gefunden"
+                                 : "Datei " + alle[i] + " kann nicht gelesen werden");
             ui_.SetzeText(IdStatus, " ");
             kopiert_ = false;
             return;
         }
-        groesse_[i] = std::uint64_t(laenge);
-        gesamt_ += groesse_[i];
+        lauf_.push_back(alle[i]);
+        quellpfad.push_back(pfad);
+        groesse_.push_back(std::uint64_t(laenge));
+        gesamt_ += groesse_.back();
     }
 
     ziel_ = Feldtext(ui_.LiesText(IdZiel));
@@ -168,7 +189,7 @@ void Installation::Installieren() {
     ui_.AktiviereOk(false);
     kopiertGesamt_ = 0;
     // What a killed install left under the interim names is no part of this run.
-    RaeumeAuf(zielort, liste_.size());
+    RaeumeAuf(zielort, lauf_.size());
     const auto fehlschlag = [&](std::size_t bis) {
         RaeumeAuf(zielort, bis);
         Entferne(gemacht);
@@ -178,11 +199,11 @@ void Installation::Installieren() {
         kopiert_ = false;
     };
     // Every file goes to its interim name first; the earlier install is
-    // replaced only once all four are complete, so a failure, a cancel or a
+    // replaced only once all are complete, so a failure, a cancel or a
     // killed installer leaves it working.
-    for (std::size_t i = 0; i < liste_.size() && !abbruch_; ++i) {
-        ui_.SetzeText(IdStatus, "Kopiere Datei " + liste_[i]);
-        if (KopiereDatei(i, quellpfad[i], zielort + "/" + Zwischenname(liste_[i])) ==
+    for (std::size_t i = 0; i < lauf_.size() && !abbruch_; ++i) {
+        ui_.SetzeText(IdStatus, "Kopiere Datei " + lauf_[i]);
+        if (KopiereDatei(i, quellpfad[i], zielort + "/" + Zwischenname(lauf_[i])) ==
             Kopierergebnis::Fehler) {
             fehlschlag(i + 1);
             return;
@@ -195,22 +216,22 @@ void Installation::Installieren() {
         ui_.Schliesse(false);
         return;
     }
-    for (std::size_t i = 0; i < liste_.size(); ++i) {
-        if (!dateien_.Umbenenne(zielort + "/" + Zwischenname(liste_[i]),
-                                zielort + "/" + liste_[i])) {
-            Hinweis("Datei " + liste_[i] + " kann nicht ersetzt werden" + Grund());
-            fehlschlag(liste_.size());
+    for (std::size_t i = 0; i < lauf_.size(); ++i) {
+        if (!dateien_.Umbenenne(zielort + "/" + Zwischenname(lauf_[i]),
+                                zielort + "/" + lauf_[i])) {
+            Hinweis("Datei " + lauf_[i] + " kann nicht ersetzt werden" + Grund());
+            fehlschlag(lauf_.size());
             return;
         }
     }
 
-    // What "Deinstallieren" removes again: the four files as written, and the
+    // What "Deinstallieren" removes again: the files as written, and the
     // directory if this run made it. The program manager adds its own.
     std::vector<Protokolleintrag> ebenen;
     for (const std::string& ebene : gemacht)
         ebenen.push_back({Protokolleintrag::Art::Verzeichnis, ebene, ""});
     bool verzeichnet = ebenen.empty() || Verzeichne(zielort, ebenen);
-    for (const std::string& name : liste_)
+    for (const std::string& name : lauf_)
         verzeichnet = VerzeichneDatei(zielort, zielort + "/" + name) && verzeichnet;
     if (!verzeichnet) Hinweis("Das Protokoll der Installation kann nicht geschrieben werden");
 
@@ -228,13 +249,13 @@ Installation::Kopierergebnis Installation::KopiereDatei(std::size_t i, const std
                                                         const std::string& nach) {
     const int quelle = dateien_.Oeffne(von);
     if (quelle == HFILE_ERROR) {
-        Hinweis("Datei " + liste_[i] + " kann nicht gelesen werden");
+        Hinweis("Datei " + lauf_[i] + " kann nicht gelesen werden");
         return Kopierergebnis::Fehler;
     }
     const int ziel = dateien_.Erzeuge(nach, dateien_.Rechte(quelle));
     if (ziel == HFILE_ERROR) {
         dateien_.Schliesse(quelle);
-        Hinweis("Datei " + liste_[i] + " kann nicht erstellt werden" + Grund());
+        Hinweis("Datei " + lauf_[i] + " kann nicht erstellt werden" + Grund());
         return Kopierergebnis::Fehler;
     }
 
@@ -274,8 +295,8 @@ Installation::Kopierergebnis Installation::KopiereDatei(std::size_t i, const std
     dateien_.Schliesse(ziel);
     dateien_.Schliesse(quelle);
     if (ergebnis == Kopierergebnis::Fehler && gelesen < 0)
-        Hinweis("Datei " + liste_[i] + " kann nicht gelesen werden");
-    if (schreibfehler) Hinweis("Datei " + liste_[i] + " kann nicht geschrieben werden" + Grund());
+        Hinweis("Datei " + lauf_[i] + " kann nicht gelesen werden");
+    if (schreibfehler) Hinweis("Datei " + lauf_[i] + " kann nicht geschrieben werden" + Grund());
     if (ergebnis == Kopierergebnis::Fertig && abbruch_) ergebnis = Kopierergebnis::Abgebrochen;
     return ergebnis;
 }
@@ -286,8 +307,8 @@ std::string Installation::Grund() const {
 }
 
 void Installation::RaeumeAuf(const std::string& zielort, std::size_t bis) {
-    for (std::size_t i = 0; i < bis && i < liste_.size(); ++i)
-        dateien_.Loesche(zielort + "/" + Zwischenname(liste_[i]));
+    for (std::size_t i = 0; i < bis && i < lauf_.size(); ++i)
+        dateien_.Loesche(zielort + "/" + Zwischenname(lauf_[i]));
 }
 
 void Installation::Abbrechen() {
@@ -315,11 +336,12 @@ void Installation::Deinstallieren() {
                     Knoepfe::JaNein) != Antwort::Ja)
         return;
     ui_.SetzeText(IdStatus, "Entferne Kurvilo");
+    // An older record without the optional files is as good as a new one.
+    const std::vector<std::string> alle = AlleDateien();
     std::vector<std::string> zwischennamen;
-    for (const std::string& name : liste_)
+    for (const std::string& name : alle)
         zwischennamen.push_back(Zwischenname(name));
-    const Entfernung e =
-        EntferneInstallation(zielort, {liste_.begin(), liste_.end()}, zwischennamen);
+    const Entfernung e = EntferneInstallation(zielort, alle, zwischennamen);
     ui_.SetzeText(IdStatus, " ");
     if (!e.abgelehnt.empty()) {
         std::string text =

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kurvilo::installer {
 
@@ -54,6 +55,10 @@ public:
 // its help file, the installer, the shared control library.
 using Dateiliste = std::array<std::string, 4>;
 Dateiliste Programmdateien();
+// Copied after those when the source directory has them, and recorded alike:
+// the exact-values module, which a build without it lacks; the program runs
+// without it.
+std::vector<std::string> Zusatzdateien();
 
 inline constexpr std::size_t Puffergroesse = 4096;
 
@@ -69,7 +74,8 @@ std::string Feldtext(std::string text);
 class Installation final : public Ddefenster {
 public:
     Installation(Installationsoberflaeche& oberflaeche, Ddesystem& dde, Pfaddienst& pfade,
-                 Dateidienst& dateien, Dateiliste liste = Programmdateien());
+                 Dateidienst& dateien, Dateiliste liste = Programmdateien(),
+                 std::vector<std::string> zusatz = Zusatzdateien());
     ~Installation() override;
     Installation(const Installation&) = delete;
     Installation& operator=(const Installation&) = delete;
@@ -101,6 +107,8 @@ private:
     void Fehlerwarnung();
     // After a failed copy: the files of this run go, the earlier install stays.
     void RaeumeAuf(const std::string& zielort, std::size_t bis);
+    // Every file this installer may write: the four, then the optional ones.
+    std::vector<std::string> AlleDateien() const;
     void Hinweis(const std::string& text); // beep and a plain message box
     // ": " and the cause of the file layer's last failure, empty when unknown.
     std::string Grund() const;
@@ -112,7 +120,9 @@ private:
     Pfaddienst& pfade_;
     Dateidienst& dateien_;
     Dateiliste liste_;
+    std::vector<std::string> zusatz_;
     Handle fenster_;
+    std::vector<std::string> lauf_; // the files of the current run, in copy order
 
     std::string quelle_, ziel_;
     double einheitX_ = 1, einheitY_ = 1;
@@ -121,7 +131,7 @@ private:
     Handle ddeServer_ = 0;
     std::uint16_t ddeZustand_ = 0;
 
-    std::array<std::uint64_t, 4> groesse_{};
+    std::vector<std::uint64_t> groesse_;
     std::uint64_t gesamt_ = 0;
     std::uint64_t kopiertGesamt_ = 0;
     std::array<char, Puffergroesse> puffer_{};

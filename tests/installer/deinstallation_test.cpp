@@ -10,6 +10,7 @@
 #include "installer/zugriff.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -108,6 +109,51 @@ TEST_F(Deinstallationstest, EntferntGenauWasDieInstallationSchrieb) {
 
     // The home is as it was before, to the last directory.
     EXPECT_EQ(Bestand(heim_), vorher);
+}
+
+// The exact module goes along only where the source has it, and is recorded
+// so that it goes again. A record from a run without it uninstalls cleanly,
+// also once a later run with the module added to it.
+TEST_F(Deinstallationstest, ExaktmodulNurAusEinerQuelleMitIhm) {
+    const std::string modul = Zusatzdateien().front();
+    const auto verzeichnet = [&] {
+        return LiesDatei(ziel_ + "/" + std::string(Protokollname)).find("/" + modul + "\t") !=
+               std::string::npos;
+    };
+    const auto vorher = Bestand(heim_);
+    Installiere();
+    EXPECT_FALSE(Existiert(ziel_ + "/" + modul));
+    EXPECT_FALSE(verzeichnet());
+    Deinstalliere();
+    ASSERT_EQ(ui_.meldungen.size(), 2u);
+    EXPECT_EQ(ui_.meldungen[1].text.find("behalten"), std::string::npos) << ui_.meldungen[1].text;
+    EXPECT_EQ(Bestand(heim_), vorher);
+    ui_.meldungen.clear();
+
+    SchreibeDatei(quelle_ + "/" + modul, Muster(6000, 'm'), 0755);
+    const auto mitModul = Bestand(heim_);
+    for (const bool modulDazu : {false, true}) {
+        SCOPED_TRACE(modulDazu ? "Modul zu einer Installation ohne es" : "mit Modul");
+        if (modulDazu) {
+            fs::rename(quelle_ + "/" + modul, heim_ + "/beiseite");
+            Installiere();
+            fs::rename(heim_ + "/beiseite", quelle_ + "/" + modul);
+        }
+        Installiere();
+        EXPECT_EQ(LiesDatei(ziel_ + "/" + modul), Muster(6000, 'm'));
+        EXPECT_EQ(::access((ziel_ + "/" + modul).c_str(), X_OK), 0);
+        EXPECT_TRUE(verzeichnet());
+        // What a killed run left of it goes too.
+        SchreibeDatei(ziel_ + "/" + Zwischenname(modul), "halb");
+
+        Deinstalliere();
+        ASSERT_EQ(ui_.meldungen.size(), 2u);
+        const std::string bericht = ui_.meldungen[1].text + "\n";
+        EXPECT_NE(bericht.find("\n" + ziel_ + "/" + modul + "\n"), std::string::npos) << bericht;
+        EXPECT_EQ(bericht.find("behalten"), std::string::npos) << bericht;
+        EXPECT_EQ(Bestand(heim_), mitModul);
+        ui_.meldungen.clear();
+    }
 }
 
 TEST_F(Deinstallationstest, BehaeltGeaendertesUndFremdes) {

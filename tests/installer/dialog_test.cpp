@@ -199,6 +199,11 @@ TEST_F(Dialogtest, VolleInstallationInsHeimverzeichnis) {
     }
     EXPECT_EQ(::access((ziel + "/" + liste[0]).c_str(), X_OK), 0);
     EXPECT_EQ(::access((ziel + "/" + liste[2]).c_str(), X_OK), 0);
+    // The exact module goes beside the program, where it looks for it first.
+    for (const std::string& datei : Zusatzdateien())
+        if (Existiert(Programmverzeichnis() + "/" + datei))
+            EXPECT_EQ(LiesDatei(ziel + "/" + datei), LiesDatei(Programmverzeichnis() + "/" + datei))
+                << datei;
 
     // The installed program loads its libraries from beside itself, none missing.
     QProcess lader;

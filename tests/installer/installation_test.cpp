@@ -212,6 +212,7 @@ TEST_F(Installationstest, FehlschlaegeKehrenZumLeerlaufZurueck) {
         bool okAktiv;
     };
     const std::string kurvlo = Programmdateien()[0], install = Programmdateien()[2];
+    const std::string modul = Zusatzdateien().front();
     const std::vector<Fall> faelle = {
         {"Quelle fehlt",
          [](auto&, auto& q, auto&) { q += "/gibtsnicht"; },
@@ -295,6 +296,16 @@ TEST_F(Installationstest, FehlschlaegeKehrenZumLeerlaufZurueck) {
         {"Lesefehler",
          [&](auto& t, auto&, auto&) { t.dateien_.lesenNichtAb = kurvlo; },
          {"Datei " + kurvlo + " kann nicht gelesen werden", Warnung},
+         " ",
+         true},
+        // The exact module may be missing, but one that is there counts as
+        // any other file.
+        {"Lesefehler im Exaktmodul",
+         [&](auto& t, auto& q, auto&) {
+             SchreibeDatei(q + "/" + modul, Muster(10000, 'm'));
+             t.dateien_.lesenNichtAb = modul;
+         },
+         {"Datei " + modul + " kann nicht gelesen werden", Warnung},
          " ",
          true},
     };
