@@ -35,7 +35,7 @@ Funktionsdaten Funktion(const char* text) {
     return d;
 }
 
-TEST(Tabellenansicht, LayoutAndScrollingByALine) {
+TEST(Tabellenansicht, AufbauUndBlaetternUmEineZeile) {
     int ganz = 0;
     Tabellenansicht fenster(nullptr, Funktion("x^2"), Koordinaten{}, 0, [&] { ++ganz; });
     fenster.resize(600, 400);
@@ -72,7 +72,7 @@ TEST(Tabellenansicht, LayoutAndScrollingByALine) {
     EXPECT_EQ(ganz, vorher); // no full paint, so the status line keeps its text
 }
 
-TEST(Tabellenansicht, NewAUpdatesHeadingOnlyForAFamily) {
+TEST(Tabellenansicht, NeuesAAendertDenKopfNurBeiEinerSchar) {
     Tabellenansicht ohne(nullptr, Funktion("sin(x)"), Koordinaten{}, 0, nullptr);
     ohne.SetzeA(2);
     EXPECT_EQ(ohne.Label(100).text().toStdString(), "Funktionswerte [-10, 10]");

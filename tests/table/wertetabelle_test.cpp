@@ -38,7 +38,7 @@ std::map<int, std::vector<Textsatz>> Spalten(const Aufzeichnung& a) {
     return spalten;
 }
 
-TEST(Wertetabelle, DefaultsGiveOneHundredAndOneRowsInTenthsOfTheTick) {
+TEST(Wertetabelle, VorgabenGebenHunderteinsZeilenInZehntelnDesTeilstrichs) {
     const Wertetabelle t(Funktion("sin(x)"), Koordinaten{}, 0);
     EXPECT_DOUBLE_EQ(t.Schrittweite(), 0.2);
 
@@ -69,7 +69,7 @@ TEST(Wertetabelle, DefaultsGiveOneHundredAndOneRowsInTenthsOfTheTick) {
     EXPECT_EQ(spalten[150][5].text, "-0.41");
 }
 
-TEST(Wertetabelle, ReversedRangeRunsDownwards) {
+TEST(Wertetabelle, UmgekehrterBereichLaeuftAbwaerts) {
     Koordinaten k;
     k.xlinks = 10;
     k.xrechts = -10;
@@ -86,7 +86,7 @@ TEST(Wertetabelle, ReversedRangeRunsDownwards) {
     EXPECT_EQ(t.Ueberschrift(), "Funktionswerte [10, -10]");
 }
 
-TEST(Wertetabelle, UndefinedValuesShowAsNDef) {
+TEST(Wertetabelle, UndefinierteWerteErscheinenAlsNDef) {
     const Wertetabelle t(Funktion("ln(x)"), Koordinaten{}, 0);
     Tabellenzeile z;
     for (int i = 0; t.Zeile(i, Client, z); ++i) {
@@ -102,7 +102,7 @@ TEST(Wertetabelle, UndefinedValuesShowAsNDef) {
     EXPECT_EQ(z[3], "-1"); // -1/x^2
 }
 
-TEST(Wertetabelle, PartialRepaintDrawsOnlyItsLinesAndColumns) {
+TEST(Wertetabelle, TeilweiseNeuzeichnungZeichnetNurIhreZeilenUndSpalten) {
     const Wertetabelle t(Funktion("x^2"), Koordinaten{}, 0);
     struct Fall {
         const char* name;
@@ -129,7 +129,7 @@ TEST(Wertetabelle, PartialRepaintDrawsOnlyItsLinesAndColumns) {
     }
 }
 
-TEST(Wertetabelle, ScrolledPaintEndsWithTheTable) {
+TEST(Wertetabelle, GerolltesZeichnenEndetMitDerTabelle) {
     const Wertetabelle t(Funktion("x"), Koordinaten{}, 0);
     EXPECT_EQ(t.Scrollbereich(400, H), 77); // Trunc(100 - 25) + 2
     EXPECT_EQ(t.Scrollbereich(2000, H), 0); // every row fits
@@ -142,7 +142,7 @@ TEST(Wertetabelle, ScrolledPaintEndsWithTheTable) {
     EXPECT_EQ(spalten[0].back().text, "10");
 }
 
-TEST(Wertetabelle, HeadingGetsTheValueOfAOnlyForAFamily) {
+TEST(Wertetabelle, KopfErhaeltDenWertVonANurBeiEinerSchar) {
     Wertetabelle ohne(Funktion("sin(x)"), Koordinaten{}, 0);
     ohne.SetzeA(1.75);
     EXPECT_EQ(ohne.Ueberschrift(), "Funktionswerte [-10, 10]");
@@ -159,7 +159,7 @@ TEST(Wertetabelle, HeadingGetsTheValueOfAOnlyForAFamily) {
     EXPECT_EQ(schar.Ueberschrift(), "Funktionswerte [-10, 10]; a= -123456.78");
 }
 
-TEST(Wertetabelle, MissingDerivativeLeavesItsCellsEmpty) {
+TEST(Wertetabelle, FehlendeAbleitungLaesstIhreZellenLeer) {
     Funktionsdaten d = Funktion("x^3", false);
     const Wertetabelle t(d, Koordinaten{}, 0);
     Tabellenzeile z;
