@@ -2,7 +2,7 @@
 // from -324 to 308 the smallest double whose value, rounded half up to 11
 // significant digits, has decimal exponent k, i.e. the smallest double >=
 // 9.99999999995E(k-1) (every positive double for k = -324).
-// DezimalExponent.AgreesWithTheNumberText checks it against the number text.
+// DezimalExponent.StimmtMitDemZahltextUeberein checks it against the number text.
 #pragma once
 
 namespace kurvilo::detail {

@@ -37,7 +37,7 @@ def main() -> None:
     print("// from %d to %d the smallest double whose value, rounded half up to 11" % (KLEINSTER, GROESSTER))
     print("// significant digits, has decimal exponent k, i.e. the smallest double >=")
     print("// 9.99999999995E(k-1) (every positive double for k = %d)." % KLEINSTER)
-    print("// DezimalExponent.AgreesWithTheNumberText checks it against the number text.")
+    print("// DezimalExponent.StimmtMitDemZahltextUeberein checks it against the number text.")
     print("#pragma once")
     print()
     print("namespace kurvilo::detail {")

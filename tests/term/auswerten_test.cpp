@@ -40,7 +40,7 @@ void PruefeWert(const Wertfall& f) {
         EXPECT_NEAR(y, f.erwartet, std::fabs(f.erwartet) * 1e-13);
 }
 
-TEST(Auswerten, TermTable) {
+TEST(Auswerten, Termtabelle) {
     const Wertfall faelle[] = {
         {"division by zero", "1/x", 0, 0, U},
         {"ln of a negative", "ln(x)", -1, 0, U},
@@ -96,7 +96,7 @@ TEST(Auswerten, TermTable) {
         PruefeWert(f);
 }
 
-TEST(Auswerten, WholePowerUsesTruncatedExponent) {
+TEST(Auswerten, GanzePotenzNimmtDenAbgeschnittenenExponenten) {
     // x^2.0 and x^0.5-like whole exponents come from NormiereTerm; the count is R truncated.
     PruefeWert({"x^2.0", "x^2.0", 3, 0, 9});
     PruefeWert({"x^6", "x^6", 2, 0, 64});
@@ -105,7 +105,7 @@ TEST(Auswerten, WholePowerUsesTruncatedExponent) {
 
 // The factors are multiplied up from the left, 1 * x * x * ..., bit for bit: a
 // shorter product such as (x * x) * (x * x) rounds differently for some x.
-TEST(Auswerten, WholePowerMultipliesFromTheLeft) {
+TEST(Auswerten, GanzePotenzMultipliziertVonLinks) {
     const double stellen[] = {1.1, -1.7, 3.3, 0.123456789, 7.77, -999.9, 999.99, 1000, -1234.5};
     bool reihenfolgeZaehlt = false;
     for (int n = 1; n <= 6; ++n) {
@@ -131,7 +131,7 @@ struct Funktionsfall {
     double erwartet;
 };
 
-TEST(Elementarfunktionen, DomainEdges) {
+TEST(Elementarfunktionen, RaenderDesDefinitionsbereichs) {
     const double ph = PiHalbe;
     const Funktionsfall faelle[] = {
         {'A', -2, 2},
@@ -212,14 +212,14 @@ TEST(Elementarfunktionen, DomainEdges) {
     }
 }
 
-TEST(Elementarfunktionen, StoredConstantsAreUsed) {
+TEST(Elementarfunktionen, GespeicherteKonstantenWerdenBenutzt) {
     EXPECT_EQ(Eintrag(Funktionsart::Arcsin).Auswertung(1), 1.5707963268);
     EXPECT_EQ(Eintrag(Funktionsart::Arccot).Auswertung(0), 1.5707963268);
     EXPECT_EQ(Eintrag(Funktionsart::Lb).Auswertung(2), std::log(2.0) / 0.69314718056);
     EXPECT_EQ(Eintrag(Funktionsart::Lg).Auswertung(10), std::log(10.0) / 2.30258509299);
 }
 
-TEST(Auswerten, FunctionOfAnUndefinedArgument) {
+TEST(Auswerten, FunktionEinesUndefiniertenArguments) {
     Term t = ParseTerm("abs(1/x)");
     EXPECT_EQ(Auswerten(*t, 0, 0), U);
 }
@@ -236,7 +236,7 @@ TEST(Potenz, NullAlsBasis) {
     }
 }
 
-TEST(Potenz, Rules) {
+TEST(Potenz, Regeln) {
     EXPECT_NEAR(Potenz(2, 82), 4.8357032784585167e24, 1e12); // t = 56.8
     EXPECT_EQ(Potenz(2, 83), U);                             // t = 57.5
     EXPECT_EQ(Potenz(-2, 83), U);
@@ -258,7 +258,7 @@ std::string AlsText(int e) {
     return s + std::to_string(std::abs(e));
 }
 
-TEST(DezimalExponent, Examples) {
+TEST(DezimalExponent, Beispiele) {
     EXPECT_EQ(DezimalExponent(1234.5), 3);
     EXPECT_EQ(DezimalExponent(0.05), -2);
     EXPECT_EQ(DezimalExponent(999999.99999999), 6);
@@ -271,7 +271,7 @@ TEST(DezimalExponent, Examples) {
 
 // The numeric exponent must be the one of the scientific text, right at every
 // rounding boundary (9.99999999995 * 10^k and its neighbours) too.
-TEST(DezimalExponent, AgreesWithTheNumberText) {
+TEST(DezimalExponent, StimmtMitDemZahltextUeberein) {
     for (int k = -320; k <= 307; ++k) {
         const std::string text = "9.99999999995e" + std::to_string(k);
         double c = 0;

@@ -51,7 +51,7 @@ bool NaheEinemRand(const Funktionseintrag& fn, double x, double d) {
     return false;
 }
 
-TEST(Funktionstabelle, NamesAndNotationsAreDistinct) {
+TEST(Funktionstabelle, NamenUndSchreibweisenSindVerschieden) {
     std::set<std::string_view> namen, formen;
     for (const Funktionseintrag& fn : Funktionstabelle) {
         SCOPED_TRACE(std::string(fn.Name));
@@ -64,7 +64,7 @@ TEST(Funktionstabelle, NamesAndNotationsAreDistinct) {
     }
 }
 
-TEST(Funktionstabelle, DerivativeTemplateMatchesTheDifferenceQuotient) {
+TEST(Funktionstabelle, AbleitungsvorlageStimmtMitDemDifferenzenquotientenUeberein) {
     for (const Funktionseintrag& fn : Funktionstabelle) {
         SCOPED_TRACE(std::string(fn.Name));
         const Term ableitung = ParseTerm(fn.Ableitung.empty() ? "0" : std::string(fn.Ableitung));
@@ -86,7 +86,7 @@ TEST(Funktionstabelle, DerivativeTemplateMatchesTheDifferenceQuotient) {
     }
 }
 
-TEST(Funktionstabelle, ParityMatchesTheValuesAtMinusX) {
+TEST(Funktionstabelle, ParitaetStimmtMitDenWertenBeiMinusXUeberein) {
     for (const Funktionseintrag& fn : Funktionstabelle) {
         SCOPED_TRACE(std::string(fn.Name));
         bool gerade = true, ungerade = true;
@@ -107,7 +107,7 @@ TEST(Funktionstabelle, ParityMatchesTheValuesAtMinusX) {
 
 // Every edge bounds the domain or is a pole, the function changes its
 // definedness or grows large only at an edge, and the jump is where it jumps.
-TEST(Funktionstabelle, EdgesArePlacesWhereTheFunctionEndsOrGrows) {
+TEST(Funktionstabelle, RaenderSindStellenWoDieFunktionEndetOderWaechst) {
     const auto groesste = [](const Funktionseintrag& fn, double x, double d) {
         const double l = fn.Auswertung(x - d), r = fn.Auswertung(x + d);
         return l == U || r == U ? U : std::max(std::fabs(l), std::fabs(r));
@@ -217,7 +217,7 @@ void PruefeWachstum(const Funktionseintrag& fn, double t) {
     }
 }
 
-TEST(Funktionstabelle, LeadingBehaviourMatchesTheValues) {
+TEST(Funktionstabelle, FuehrendesVerhaltenStimmtMitDenWertenUeberein) {
     for (const Funktionseintrag& fn : Funktionstabelle) {
         SCOPED_TRACE(std::string(fn.Name));
         const Grenzregel& g = fn.Grenze;

@@ -22,7 +22,7 @@ void SammleKnoten(const Knoten* t, std::vector<const Knoten*>& alle) {
     SammleKnoten(t->Rechts.get(), alle);
 }
 
-TEST(Funktionstabelle, CodesAndNamesInTableOrder) {
+TEST(Funktionstabelle, CodesUndNamenInDerReihenfolgeDerTabelle) {
     const char* namen[] = {"ABS",     "LB",      "LG",     "LN",     "SIN",     "COS",
                            "TAN",     "COT",     "ARCSIN", "ARCCOS", "ARCTAN",  "ARCCOT",
                            "SINH",    "COSH",    "TANH",   "COTH",   "ARCSINH", "ARCCOSH",
@@ -36,7 +36,7 @@ TEST(Funktionstabelle, CodesAndNamesInTableOrder) {
     }
 }
 
-TEST(FunktionsCode, AnyCaseAndCutToSevenLetters) {
+TEST(FunktionsCode, BeliebigeGrossUndKleinschreibungUndAufSiebenBuchstabenGekuerzt) {
     EXPECT_EQ(FunktionsCode("sinh"), Funktionsart::Sinh);
     EXPECT_EQ(FunktionsCode("arcsin"), Funktionsart::Arcsin);
     EXPECT_EQ(FunktionsCode("Sin"), Funktionsart::Sin);
@@ -47,7 +47,7 @@ TEST(FunktionsCode, AnyCaseAndCutToSevenLetters) {
     EXPECT_EQ(FunktionDesBuchstabens('W'), std::nullopt);
 }
 
-TEST(KopiereTerm, NilStaysNil) {
+TEST(KopiereTerm, NilBleibtNil) {
     EXPECT_EQ(KopiereTerm(nullptr), nullptr);
     EXPECT_EQ(KopiereUndVereinfache(nullptr), nullptr);
     Term leer;
@@ -55,7 +55,7 @@ TEST(KopiereTerm, NilStaysNil) {
     EXPECT_EQ(leer, nullptr);
 }
 
-TEST(KopiereTerm, DeepCopySharesNoNodeAndOutlivesItsSource) {
+TEST(KopiereTerm, TiefeKopieTeiltKeinenKnotenUndUeberlebtIhreQuelle) {
     Term quelle = ParseTerm("a x^2 + x sin(a x) - pi/e");
     ASSERT_NE(quelle, nullptr);
     const std::string vorher = Struktur(quelle.get());
@@ -75,14 +75,14 @@ TEST(KopiereTerm, DeepCopySharesNoNodeAndOutlivesItsSource) {
                      3 * 4 + 2 * std::sin(6.0) - std::numbers::pi / std::exp(1.0));
 }
 
-TEST(EnthaeltA, FindsAOnlyInsideAFunctionArgument) {
+TEST(EnthaeltA, FindetAAuchNurImArgumentEinerFunktion) {
     EXPECT_FALSE(EnthaeltA(nullptr));
     EXPECT_TRUE(EnthaeltA(ParseTerm("sin(a x)").get()));
     EXPECT_TRUE(EnthaeltA(ParseTerm("x + 2^(3 a)").get()));
     EXPECT_FALSE(EnthaeltA(ParseTerm("x sin(x) + e").get()));
 }
 
-TEST(Zahlfaktor, FirstNumberAmongTheFactors) {
+TEST(Zahlfaktor, ErsteZahlUnterDenFaktoren) {
     Term t = ParseTerm("2x*3"); // (2*x)*3
     ASSERT_EQ(Struktur(t.get()), "*(*(2,x),3)");
     EXPECT_EQ(Zahlfaktor(t.get()), t->Links->Links.get());

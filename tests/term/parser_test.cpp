@@ -118,7 +118,7 @@ const Fall Faelle[] = {
      "arccosh(arctanh(arccoth(sqrt(sign(x))))))))))))))))))))))"},
 };
 
-TEST(Parser, ThreePassesTable) {
+TEST(Parser, TabelleDerDreiDurchgaenge) {
     for (const Fall& f : Faelle) {
         SCOPED_TRACE(f.name);
         std::string text = f.eingabe;
@@ -136,28 +136,28 @@ TEST(Parser, ThreePassesTable) {
     }
 }
 
-TEST(Parser, SameTreeForEveryCase) {
+TEST(Parser, GleicherBaumBeiJederGrossUndKleinschreibung) {
     const std::string erwartet = Struktur(ParseTerm("sin(x)").get());
     EXPECT_EQ(Struktur(ParseTerm("Sin(X)").get()), erwartet);
     EXPECT_EQ(Struktur(ParseTerm("SIN(x)").get()), erwartet);
     EXPECT_EQ(Struktur(ParseTerm(" sin ( x ) ").get()), erwartet);
 }
 
-TEST(Parser, ConstantsHoldTheirDoubles) {
+TEST(Parser, KonstantenHaltenIhreDoubles) {
     Term t = ParseTerm("pi+e");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->Links->Wert, std::numbers::pi);
     EXPECT_EQ(t->Rechts->Wert, std::exp(1.0));
 }
 
-TEST(Parser, BaueTermFillsTheCallersRoot) {
+TEST(Parser, BaueTermFuelltDieWurzelDesAufrufers) {
     Term wurzel = NeuerKnoten(Knotenart::Zahl);
     BaueTerm(*wurzel, "2*x\xB0"
                       "2-E(\xB6*x)");
     EXPECT_EQ(InfixText(wurzel.get()), "(2*(x^2))-sin(pi*x)");
 }
 
-TEST(Parser, TwoFiftyFiveCharacterLimit) {
+TEST(Parser, GrenzeVonZweihundertfuenfundfuenfzigZeichen) {
     // 254 characters: the inserted '*' pushes out only the appended blank.
     std::string lang = "2x";
     while (lang.size() < 254)
@@ -201,7 +201,7 @@ struct Zahlfall {
     std::size_t fehlerPosition;
 };
 
-TEST(LiesZahl, Table) {
+TEST(LiesZahl, Tabelle) {
     const Zahlfall faelle[] = {
         {"5.", true, 5, 0},
         {".5", true, 0.5, 0},
@@ -234,7 +234,7 @@ TEST(LiesZahl, Table) {
     }
 }
 
-TEST(Konstante, NumericFieldReading) {
+TEST(Konstante, LesenDesZahlfelds) {
     EXPECT_DOUBLE_EQ(Konstante("2*pi"), 2 * std::numbers::pi);
     EXPECT_EQ(Konstante("x+1"), 1); // x = 0
     EXPECT_EQ(Konstante("1,5"), 1.5);

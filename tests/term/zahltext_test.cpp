@@ -17,7 +17,7 @@ struct Textfall {
     const char* text;
 };
 
-TEST(ZahlText, Table) {
+TEST(ZahlText, Tabelle) {
     const Textfall faelle[] = {
         {0.5, 1, "0.5"},
         {1.0 / 3, 11, "0.33333333333"},
@@ -55,7 +55,7 @@ TEST(ZahlText, Table) {
     }
 }
 
-TEST(ZahlText, TooLongForTwentyCharactersIsNeverCut) {
+TEST(ZahlText, ZuLangFuerZwanzigZeichenWirdNieGekuerzt) {
     struct Fall {
         double v;
         const char* text;
@@ -103,7 +103,7 @@ struct Formfall {
     const char* text;
 };
 
-TEST(Zahlformen, FixedAndScientific) {
+TEST(Zahlformen, FestUndWissenschaftlich) {
     const Formfall faelle[] = {
         {"digits past the 11th are 0", 1234567890123, 0, 0, "1234567890100"},
         {"too small for the decimals", 1e-12, 0, 11, "0.00000000000"},
@@ -131,7 +131,7 @@ TEST(Zahlformen, FixedAndScientific) {
     }
 }
 
-TEST(Zahlformen, TwelfthDigitFromTheExactValue) {
+TEST(Zahlformen, ZwoelfteStelleAusDemExaktenWert) {
     // The double nearest 0.300000000005 is 0.30000000000499998931..., so it rounds
     // down, although a 12-digit printout says ...005.
     const Elfstellig unten = RundeElfstellig(0.300000000005);
@@ -153,7 +153,7 @@ struct Rundefall {
     double erwartet;
 };
 
-TEST(RundeAufSchritt, Table) {
+TEST(RundeAufSchritt, Tabelle) {
     const Rundefall faelle[] = {
         {1.23456, 0.1, 1.23},
         {1.23456, 0.05, 1.23},
@@ -177,7 +177,7 @@ TEST(RundeAufSchritt, Table) {
     EXPECT_EQ(ZahlText(RundeAufSchritt(-1e-15, 0.1)), "0");
 }
 
-TEST(MinMax, EqualArgumentsGiveTheSecond) {
+TEST(MinMax, GleicheArgumenteGebenDasZweite) {
     EXPECT_EQ(Min(1, 2), 1);
     EXPECT_EQ(Max(1, 2), 2);
     EXPECT_FALSE(std::signbit(Min(-0.0, 0.0)));
