@@ -66,7 +66,7 @@ protected:
     int piepser = 0;
 };
 
-TEST_F(Fenster, StartsWithAboutDialogThenTheTitle) {
+TEST_F(Fenster, StartetMitDemInfodialogDannDerTitel) {
     std::string titel, statusImDialog;
     test::BeiModalemDialog([&] {
         QWidget* dlg = QApplication::activeModalWidget();
@@ -97,7 +97,7 @@ TEST_F(Fenster, StartsWithAboutDialogThenTheTitle) {
     EXPECT_FALSE(fenster->Zustand().funktionsdaten.f1);
 }
 
-TEST_F(Fenster, MenuHasTheTabledItems) {
+TEST_F(Fenster, MenueHatDiePunkteDerTabelle) {
     std::vector<std::string> texte;
     for (QAction* popup : fenster->menuBar()->actions()) {
         texte.push_back(popup->text().toStdString());
@@ -166,7 +166,7 @@ TEST_F(Fenster, MenuHasTheTabledItems) {
 
 // g alone with a makes the family: the a box opens, the table's fifth column
 // names g, and its heading the a.
-TEST_F(Fenster, TableWithGAndItsFamilyParameter) {
+TEST_F(Fenster, TabelleMitGUndSeinemScharparameter) {
     SetzeG(fenster->Zustand().funktionsdaten, "a*x", GeteilterTerm(ParseTerm("a*x")));
     fenster->Befehl(203, 0);
     auto* tabelle = dynamic_cast<Tabellenansicht*>(fenster->Ansicht());
@@ -177,7 +177,7 @@ TEST_F(Fenster, TableWithGAndItsFamilyParameter) {
     EXPECT_EQ(tabelle->Label(100).text().toStdString(), "Funktionswerte [-10, 10]; a= -2");
 }
 
-TEST_F(Fenster, TableWithTheDefaults) {
+TEST_F(Fenster, TabelleMitDenVorgaben) {
     texte.clear();
     fenster->Befehl(203, 0);
     ASSERT_GE(texte.size(), 2u);
@@ -221,7 +221,7 @@ TEST_F(Fenster, TableWithTheDefaults) {
     EXPECT_TRUE(std::find(texte.begin(), texte.end(), "Berechne Ableitungen") == texte.end());
 }
 
-TEST_F(Fenster, AListOfAFamily) {
+TEST_F(Fenster, AListeEinerSchar) {
     struct Fall {
         const char* name;
         double avon, abis, astep;
@@ -263,7 +263,7 @@ TEST_F(Fenster, AListOfAFamily) {
     EXPECT_EQ(tabelle->Label(100).text().toStdString(), "Funktionswerte [-10, 10]; a= 1.75");
 }
 
-TEST_F(Fenster, MenuAndToolsFollowTheMode) {
+TEST_F(Fenster, MenueUndWerkzeugeFolgenDemModus) {
     struct Fall {
         Modus modus;
         bool graphFrei, termeFrei, werkzeuge;
@@ -285,7 +285,7 @@ TEST_F(Fenster, MenuAndToolsFollowTheMode) {
     }
 }
 
-TEST_F(Fenster, MenuHints) {
+TEST_F(Fenster, Menuehinweise) {
     for (const auto& [nummer, hinweis] :
          std::vector<std::pair<int, std::string>>{{101, "Funktionseingabe"},
                                                   {203, "Wertetabelle"},
@@ -309,7 +309,7 @@ TEST_F(Fenster, MenuHints) {
     }
 }
 
-TEST_F(Fenster, ViewKeepsItsTreesAndClosingReleasesThem) {
+TEST_F(Fenster, AnsichtBehaeltIhreBaeumeUndSchliessenGibtSieFrei) {
     Funktion("x^2");
     std::weak_ptr<const Knoten> f = fenster->Zustand().funktionsdaten.f;
     fenster->OeffneAnsicht(Modus::Tabelle);
@@ -336,7 +336,7 @@ TEST_F(Fenster, ViewKeepsItsTreesAndClosingReleasesThem) {
     EXPECT_TRUE(g2.expired());
 }
 
-TEST_F(Fenster, DerivativePastTheWorkBoundIsReportedAndTheTableStillWorks) {
+TEST_F(Fenster, AbleitungUeberDerArbeitsgrenzeWirdGemeldetUndDieTabelleGehtNoch) {
     std::string sinus = "x";
     for (int i = 0; i < 50; ++i)
         sinus = "sin(" + sinus + ")";
@@ -383,7 +383,7 @@ TEST_F(Fenster, DerivativePastTheWorkBoundIsReportedAndTheTableStillWorks) {
 // The copied graph measures the view it shows, not the client area with the
 // bar and the status line: the SVG's millimetres have the viewBox's shape, and
 // the PNG has the view's device pixels (also run at scale 2).
-TEST_F(Fenster, CopiedGraphMeasuresTheView) {
+TEST_F(Fenster, KopierterGraphMisstDieAnsicht) {
     QGuiApplication::clipboard()->clear();
     fenster->OeffneAnsicht(Modus::Graph);
     ASSERT_TRUE(fenster->Ansicht());
@@ -416,7 +416,7 @@ TEST_F(Fenster, CopiedGraphMeasuresTheView) {
 // A dialog ended by a click leaves the title in the status line once the main
 // window has the focus again, as Return and Escape do: the click was no click
 // into the main window.
-TEST_F(Fenster, DialogClosedWithTheMouseLeavesTheTitle) {
+TEST_F(Fenster, MitDerMausGeschlossenerDialogLaesstDenTitel) {
     struct Fall {
         const char* name;
         int befehl;
@@ -466,14 +466,14 @@ TEST_F(Fenster, DialogClosedWithTheMouseLeavesTheTitle) {
     }
 }
 
-TEST_F(Fenster, CommandFromAControlIsNotDispatched) {
+TEST_F(Fenster, BefehlEinesSteuerelementsWirdNichtVerteilt) {
     fenster->Befehl(203, 5);
     EXPECT_EQ(fenster->AktuellerModus(), Modus::Keine);
     fenster->Befehl(203, 0);
     EXPECT_EQ(fenster->AktuellerModus(), Modus::Tabelle);
 }
 
-TEST_F(Fenster, F1OpensTheHelpAtItsContents) {
+TEST_F(Fenster, F1OeffnetDieHilfeBeiIhremInhalt) {
     Hilfe& hilfe = fenster->Hilfefenster();
     QWindow* w = fenster->windowHandle();
     ASSERT_TRUE(w);
@@ -531,7 +531,7 @@ TEST_F(Fenster, F1OpensTheHelpAtItsContents) {
     EXPECT_FALSE(hilfe.Offen());
 }
 
-TEST(Hilfedatei, NamesEveryFunctionAndStartsAtInhalt) {
+TEST(Hilfedatei, NenntJedeFunktionUndBeginntBeiInhalt) {
     QFile datei(DateiNebenProgramm("kurvlo.hlp"));
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(datei.readAll());

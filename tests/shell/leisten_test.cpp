@@ -18,7 +18,7 @@
 namespace kurvilo {
 namespace {
 
-TEST(Statuszeile, DrawsGreyLineWithWhiteFrameAndCentredText) {
+TEST(Statuszeile, ZeichnetGraueZeileMitWeissemRahmenUndZentriertemText) {
     struct Fall {
         const char* name;
         Groesse client;
@@ -57,7 +57,7 @@ TEST(Statuszeile, DrawsGreyLineWithWhiteFrameAndCentredText) {
     }
 }
 
-TEST(Buttonzeile, DrawsTwoBlackLinesBeforeTheABox) {
+TEST(Buttonzeile, ZeichnetZweiSchwarzeLinienVorDemAFeld) {
     Aufzeichnung a(Schrift::Fest());
     ZeichneButtonzeile(a);
     const auto linien = a.Linien();
@@ -69,7 +69,7 @@ TEST(Buttonzeile, DrawsTwoBlackLinesBeforeTheABox) {
     EXPECT_EQ(linien[0].stift, StandardStift);
 }
 
-TEST(Statuszeile, ErrorBeepsOnceAndTextsAreCut) {
+TEST(Statuszeile, FehlerPiepstEinmalUndTexteWerdenGekuerzt) {
     QWidget eltern;
     Statuszeile zeile(&eltern);
     zeile.setGeometry(0, 0, 400, 20);
@@ -125,7 +125,7 @@ protected:
     Buttonzeile zeile;
 };
 
-TEST_F(Leiste, PushButtonSendsOnlyWhenReleasedOverIt) {
+TEST_F(Leiste, DruckknopfSendetNurBeimLoslassenUeberIhm) {
     Knopf& k = *zeile.KnopfMit(103);
     Maus(k, QEvent::MouseButtonPress, {5, 5});
     EXPECT_TRUE(k.Gedrueckt());
@@ -154,7 +154,7 @@ TEST_F(Leiste, PushButtonSendsOnlyWhenReleasedOverIt) {
     }
 }
 
-TEST_F(Leiste, ToolButtonsLatch) {
+TEST_F(Leiste, WerkzeugknoepfeRastenEin) {
     EXPECT_EQ(zeile.KnopfMit(107), nullptr);
     zeile.PlotwerkzeugeEin();
     ASSERT_TRUE(zeile.KnopfMit(107) && zeile.KnopfMit(108) && zeile.KnopfMit(109));
@@ -187,7 +187,7 @@ TEST_F(Leiste, ToolButtonsLatch) {
     EXPECT_EQ(zeile.Werkzeug(), 107);
 }
 
-TEST_F(Leiste, ButtonsSitAtTheirPlacesWithTheirPictures) {
+TEST_F(Leiste, KnoepfeSitzenAnIhrenPlaetzenMitIhrenBildern) {
     // Positions in the bar's client area, which begins at the parent's origin
     // since the bar is placed at (-1, -1) with its border.
     const std::pair<int, int> knoepfe[] = {{101, 0},   {102, 39},  {103, 78},
