@@ -35,7 +35,7 @@ std::array<std::string, 7> Abschnitte(const Funktionsdaten& d, double a = 0,
 // 20/1024 (three decimals), values to dy = 20/1024. Extrema of sin(x)/x solve
 // tan x = x (4.4934, 7.7253), its inflection points (2 - x^2) sin x = 2x cos x
 // (2.0816, 5.9404, 9.2058).
-TEST(Kurvenanalyse, SectionsOfTheSchoolCases) {
+TEST(Kurvenanalyse, AbschnitteDerSchulfaelle) {
     struct Fall {
         const char* name;
         const char* f;
@@ -127,7 +127,7 @@ TEST(Kurvenanalyse, SectionsOfTheSchoolCases) {
 }
 
 // Gaps, poles and asymptotes where the grid alone would mislead.
-TEST(Kurvenanalyse, PiecesEndAtJumpsCornersAndFlatStretches) {
+TEST(Kurvenanalyse, StueckeEndenAnSpruengenEckenUndFlachenStrecken) {
     // The sign of f´ and f´´ on every stretch of the window: a jump of f ends a
     // piece, a corner of f or a jump of f´ splits one, f´ = 0 (or its noise)
     // on a stretch is konstant. Both directions of the window, every precision.
@@ -177,7 +177,7 @@ TEST(Kurvenanalyse, PiecesEndAtJumpsCornersAndFlatStretches) {
     }
 }
 
-TEST(Kurvenanalyse, GapOfCancellingPartsAndTheMirrorOfAGap) {
+TEST(Kurvenanalyse, LueckeSichKuerzenderTeileUndDasSpiegelbildEinerLuecke) {
     // Near 0 the parts of 1-cos(x) cancel to noise: the limit 1/2 comes from
     // the values before that. f(-1) = 1 is defined where f(1) is not.
     struct Fall {
@@ -201,7 +201,7 @@ TEST(Kurvenanalyse, GapOfCancellingPartsAndTheMirrorOfAGap) {
     }
 }
 
-TEST(Kurvenanalyse, GapsAndPolesFromTheTerm) {
+TEST(Kurvenanalyse, LueckenUndPoleAusDemTerm) {
     struct Fall {
         const char* name;
         const char* f;
@@ -243,7 +243,7 @@ TEST(Kurvenanalyse, GapsAndPolesFromTheTerm) {
 
 // Oblique lines where f is no quotient of polynomials, derived by series:
 // x e^(1/x) = x + 1 + 1/(2x) + ..., x arctan(x) = pi/2 |x| - 1 + ...
-TEST(Kurvenanalyse, ObliqueLinesBeyondQuotients) {
+TEST(Kurvenanalyse, SchraegeGeradenJenseitsVonQuotienten) {
     const std::pair<const char*, const char*> faelle[] = {
         {"x*e^(1/x)", " x=0 y=x+1 "},
         {"(x^2+1)*e^(1/x)/x", " x=0 y=x+1 "},
@@ -260,7 +260,7 @@ TEST(Kurvenanalyse, ObliqueLinesBeyondQuotients) {
     }
 }
 
-TEST(Kurvenanalyse, MissingDerivativeAndNoWindow) {
+TEST(Kurvenanalyse, FehlendeAbleitungUndKeinFenster) {
     Funktionsdaten d = Funktion("x^3-3x", "3x^2-3", "6x");
     d.f2.reset();
     Diskussionsergebnis e;
@@ -284,7 +284,7 @@ TEST(Kurvenanalyse, MissingDerivativeAndNoWindow) {
     EXPECT_FALSE(AnalysiereKurve(Funktion("x", "1", "0"), flach, 6, 0, e));
 }
 
-TEST(Kurvenanalyse, LongLinesAreCutAsTheSearchCutsThem) {
+TEST(Kurvenanalyse, LangeZeilenWerdenGekuerztWieDieSucheSieKuerzt) {
     // tan on a wide window: more poles than 240 characters hold.
     Koordinaten k;
     k.xlinks = -100;
@@ -296,7 +296,7 @@ TEST(Kurvenanalyse, LongLinesAreCutAsTheSearchCutsThem) {
 }
 
 // The asymptotes as the graph draws them: vertical positions and each side's line.
-TEST(FindeAsymptoten, VerticalPositionsAndTheLineOfEachSide) {
+TEST(FindeAsymptoten, SenkrechteStellenUndDieGeradeJederSeite) {
     struct Fall {
         const char* name;
         const char* f;
@@ -322,7 +322,7 @@ TEST(FindeAsymptoten, VerticalPositionsAndTheLineOfEachSide) {
     }
 }
 
-TEST(VerhaltenImUnendlichen, RulesBeyondQuotientsOfPolynomials) {
+TEST(VerhaltenImUnendlichen, RegelnJenseitsVonQuotientenAusPolynomen) {
     struct Fall {
         const char* name;
         const char* f;
@@ -365,7 +365,7 @@ TEST(VerhaltenImUnendlichen, RulesBeyondQuotientsOfPolynomials) {
     }
 }
 
-TEST(Symmetrie, TreesFirstThenValuesForTheCurrentA) {
+TEST(Symmetrie, ErstBaeumeDannWerteFuerDasAktuelleA) {
     struct Fall {
         const char* name;
         const char* f;
@@ -393,7 +393,7 @@ TEST(Symmetrie, TreesFirstThenValuesForTheCurrentA) {
     }
 }
 
-TEST(Rauschfrei, ShortDecimalsWinNoOtherDigitIsLost) {
+TEST(Rauschfrei, KurzeDezimalenGewinnenKeineAndereStelleGehtVerloren) {
     EXPECT_EQ(Rauschfrei(0.49999999997), 0.5);
     EXPECT_EQ(Rauschfrei(-3.0000000002), -3);
     EXPECT_EQ(Rauschfrei(1.0 / 3), 1.0 / 3);

@@ -86,7 +86,7 @@ struct Fall {
     const char *nullstellen, *extrema, *wendestellen;
 };
 
-TEST(Diskutiere, ResultLinesOfKnownFunctions) {
+TEST(Diskutiere, ErgebniszeilenBekannterFunktionen) {
     const Fall faelle[] = {
         {"parabola with two zeros", "x^2-1", "2*x", "2", " N(-1|0) N(1|0) ", " T(0|-1) ", " "},
         {"minimum on the axis is a double zero", "x^2", "2*x", "2", " N(0|0) ", " T(0|0) ", " "},
@@ -112,7 +112,7 @@ TEST(Diskutiere, ResultLinesOfKnownFunctions) {
     }
 }
 
-TEST(Diskutiere, PositionsAgreeWithKnownValues) {
+TEST(Diskutiere, StellenStimmenMitBekanntenWertenUeberein) {
     const double w3 = std::sqrt(3.0);
     struct Positionen {
         const char* name;
@@ -210,7 +210,7 @@ void PruefeInBeideRichtungen(const Zeilen& fall, std::initializer_list<int> gena
     }
 }
 
-TEST(Diskutiere, SteepCrossingsAreFound) {
+TEST(Diskutiere, SteileDurchgaengeWerdenGefunden) {
     // After sixteen halvings of p·dx these still stand above tol = 20/1024/1000.
     const Zeilen faelle[] = {
         {"zero and minimum of x^4-4x^3", "x^4-4*x^3", "4*x^3-12*x^2", "12*x^2-24*x",
@@ -238,7 +238,7 @@ TEST(Diskutiere, SteepCrossingsAreFound) {
         PruefeInBeideRichtungen(fall, {1, 6, 20});
 }
 
-TEST(Diskutiere, PolesAndJumpsGiveNoPoints) {
+TEST(Diskutiere, PoleUndSpruengeGebenKeinePunkte) {
     struct Pol {
         const char* name;
         const char *f, *f1, *f2;
@@ -282,7 +282,7 @@ TEST(Diskutiere, PolesAndJumpsGiveNoPoints) {
     }
 }
 
-TEST(Diskutiere, FlatExtremaTakeTheirKindFromTheChangeOfSign) {
+TEST(Diskutiere, FlacheExtremaNehmenIhreArtAusDemVorzeichenwechsel) {
     // f´´ is 0 at a flat extremum; whether f´ fell or rose tells H from T.
     const Zeilen faelle[] = {
         {"flat maximum", "-x^4", "-4*x^3", "-12*x^2", " N(0|0) ", " H(0|0) ", " "},
@@ -298,7 +298,7 @@ TEST(Diskutiere, FlatExtremaTakeTheirKindFromTheChangeOfSign) {
         PruefeInBeideRichtungen(fall, {1, 6});
 }
 
-TEST(Diskutiere, ZerosAtTheEdgeOfTheDomain) {
+TEST(Diskutiere, NullstellenAmRandDesDefinitionsbereichs) {
     const Zeilen faelle[] = {
         {"upper half circle", "sqrt(4-x^2)", "-x/sqrt(4-x^2)", "-4/(4-x^2)^1.5", " N(-2|0) N(2|0) ",
          " H(0|2) ", " "},
@@ -317,7 +317,7 @@ TEST(Diskutiere, ZerosAtTheEdgeOfTheDomain) {
         PruefeInBeideRichtungen(fall, {1, 6, 20});
 }
 
-TEST(Diskutiere, NoPointsWhereTheCurveDoesNotExist) {
+TEST(Diskutiere, KeinePunkteWoDieKurveNichtExistiert) {
     const Zeilen faelle[] = {
         // 2x/(x^2-1) changes sign at 0, inside ]-1; 1[ where ln(x^2-1) is undefined.
         {"extremum in a gap of the domain", "ln(x^2-1)", "2*x/(x^2-1)", "(-2*x^2-2)/(x^2-1)^2",
@@ -332,7 +332,7 @@ TEST(Diskutiere, NoPointsWhereTheCurveDoesNotExist) {
 // The derivatives below are written as the symbolic derivative writes them:
 // where their parts cancel, the noise they leave is part of the case.
 
-TEST(Diskutiere, CornersAreExtremaAndInflectionPoints) {
+TEST(Diskutiere, EckenSindExtremaUndWendepunkte) {
     // f´ changes sign across a jump while f is continuous: an extremum, and a
     // zero where f is 0 there. f´´ likewise with f´ continuous: an inflection
     // point. Where f´ jumps as well (abs(x^2-4) at ±2) the curvature's change
@@ -368,7 +368,7 @@ TEST(Diskutiere, CornersAreExtremaAndInflectionPoints) {
                             {1, 6, 20}, 4);
 }
 
-TEST(Diskutiere, EveryPointLiesOnTheCurve) {
+TEST(Diskutiere, JederPunktLiegtAufDerKurve) {
     // No entry where f is undefined at the reported x, nor at a gap between
     // two doubles: the complete discussion names those as Lücken.
     const Zeilen faelle[] = {
@@ -396,7 +396,7 @@ TEST(Diskutiere, EveryPointLiesOnTheCurve) {
         PruefeInBeideRichtungen(fall, {1, 6, 20});
 }
 
-TEST(Diskutiere, NoiseIsNoChangeOfSign) {
+TEST(Diskutiere, RauschenIstKeinVorzeichenwechsel) {
     // f´ and f´´ are exactly 0 here; what the doubles leave of them is noise.
     const Zeilen faelle[] = {
         {"x/abs(x)", "x/abs(x)", "(0-((sign(x)*(abs(x)^(0-2)))*x))+(abs(x)^(0-1))",
@@ -410,7 +410,7 @@ TEST(Diskutiere, NoiseIsNoChangeOfSign) {
         PruefeInBeideRichtungen(fall, {1, 6, 20});
 }
 
-TEST(Diskutiere, TwoZerosWithinOneStep) {
+TEST(Diskutiere, ZweiNullstellenInnerhalbEinesSchritts) {
     // The extremum lies beyond the axis while f at the scan points around it
     // does not: each crossing is halved between the extremum and its neighbour.
     // The minimum of (x-0.5)^2-0.0004 rounds to 0 without being a touch.
@@ -440,7 +440,7 @@ TEST(Diskutiere, TwoZerosWithinOneStep) {
     }
 }
 
-TEST(Diskutiere, TheValueComesFromTheFoundPosition) {
+TEST(Diskutiere, DerWertKommtVonDerGefundenenStelle) {
     // f at the rounded x would be off in the last digit: 2sin(3.142)+1 = 0.9998.
     const Zeilen faelle[] = {
         {"2sin(x)+1", "2sin(x)+1", "2*cos(x)", "0-(2*sin(x))",
@@ -457,7 +457,7 @@ TEST(Diskutiere, TheValueComesFromTheFoundPosition) {
         PruefeInBeideRichtungen(fall, {1, 6, 20});
 }
 
-TEST(Diskutiere, RunOfZerosFromTheFirstScanPoint) {
+TEST(Diskutiere, NullenInFolgeAbDemErstenAbtastpunkt) {
     Koordinaten umgekehrt;
     umgekehrt.xlinks = 10;
     umgekehrt.xrechts = -10;
@@ -492,7 +492,7 @@ TEST(Diskutiere, RunOfZerosFromTheFirstScanPoint) {
     }
 }
 
-TEST(Diskutiere, ReversedRangeListsInAscendingOrder) {
+TEST(Diskutiere, UmgekehrterBereichListetAufsteigend) {
     const char* terme[][3] = {
         {"sin(x)", "cos(x)", "-sin(x)"},
         {"x^3-3*x", "3*x^2-3", "6*x"},
@@ -513,7 +513,7 @@ TEST(Diskutiere, ReversedRangeListsInAscendingOrder) {
     }
 }
 
-TEST(Diskutiere, OnlyPointsOfTheRangeFromEndToEnd) {
+TEST(Diskutiere, NurPunkteDesBereichsVonEndeZuEnde) {
     Koordinaten umgekehrt;
     umgekehrt.xlinks = 10;
     umgekehrt.xrechts = -10;
@@ -552,7 +552,7 @@ TEST(Diskutiere, OnlyPointsOfTheRangeFromEndToEnd) {
     }
 }
 
-TEST(Diskutiere, UndefinedValueAndMissingDerivatives) {
+TEST(Diskutiere, UndefinierterWertUndFehlendeAbleitungen) {
     // f is undefined where f´ changes sign: no point of the curve lies there.
     Funktionsdaten d = Funktion("1/x", "x", "1");
     EXPECT_EQ(Suche(d).Zeile(1), " ");
@@ -575,7 +575,7 @@ TEST(Diskutiere, UndefinedValueAndMissingDerivatives) {
 }
 
 // The fields behind the lines: kind, position, value and the term that found it.
-TEST(Diskutiere, PointsCarryKindValueAndSource) {
+TEST(Diskutiere, PunkteTragenArtWertUndQuelle) {
     using enum Punktart;
     struct Fall {
         const char* name;
@@ -608,7 +608,7 @@ TEST(Diskutiere, PointsCarryKindValueAndSource) {
     EXPECT_TRUE(kubisch.e.Punkte(Extremum).empty());
 }
 
-TEST(Diskutiere, ProgressEveryTwentySteps) {
+TEST(Diskutiere, FortschrittAlleZwanzigSchritte) {
     const Funktionsdaten d = Funktion("sin(x)", "cos(x)", "-sin(x)");
     struct Schritte {
         int p;
@@ -629,7 +629,7 @@ TEST(Diskutiere, ProgressEveryTwentySteps) {
     EXPECT_EQ(lauf.status.zeilen[1].text, "Diskutiere Funktion: x = -9.609");
 }
 
-TEST(Diskutiere, EscapeEndsTheScanAfterTheCurrentStep) {
+TEST(Diskutiere, EscapeBeendetDieAbtastungNachDemLaufendenSchritt) {
     const Funktionsdaten d = Funktion("sin(x)", "cos(x)", "-sin(x)");
     // Three polls a step; the 899th is the second of step 300, at x = -4.16.
     test::EscapeNach escape(899);
@@ -644,7 +644,7 @@ TEST(Diskutiere, EscapeEndsTheScanAfterTheCurrentStep) {
     EXPECT_TRUE(status.zeilen.back().fehler);
 }
 
-TEST(Diskutiere, FullLinesEndWithDotsAndStopTheSearch) {
+TEST(Diskutiere, VolleZeilenEndenMitPunktenUndBeendenDieSuche) {
     // 64 zeros, extrema and inflection points in the range: every line fills
     // up after about twenty entries.
     const Funktionsdaten d = Funktion("sin(10*x)/100", "cos(10*x)/10", "-sin(10*x)");
@@ -682,7 +682,7 @@ TEST(Diskutiere, FullLinesEndWithDotsAndStopTheSearch) {
     EXPECT_NEAR(Eintraege(rueck.e.listen[0]).back().x, 31 * Pi / 10, XGenau);
 }
 
-TEST(Diskutiere, DegenerateRangesEndAtOnce) {
+TEST(Diskutiere, EntarteteBereicheEndenSofort) {
     const Funktionsdaten d = Funktion("x^2-1", "2*x", "2");
     Koordinaten leer;
     leer.xrechts = leer.xlinks;
@@ -694,7 +694,7 @@ TEST(Diskutiere, DegenerateRangesEndAtOnce) {
     EXPECT_EQ(Suche(d, {}, 0).Zeile(0), " N(-1|0) N(1|0) ");
 }
 
-TEST(Hinzufuegen, EntriesDuplicatesAndTheLimit) {
+TEST(Hinzufuegen, EintraegeDoppelteUndDieGrenze) {
     const std::string lang = " " + std::string(230, 'x');
     struct Fall {
         const char* name;
