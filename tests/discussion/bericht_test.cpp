@@ -17,7 +17,7 @@ Bericht Baue(const Funktionsdaten& d, const Koordinaten& k, double a, int p = 1)
     return BaueBericht(d, k, p, a, status, nie);
 }
 
-TEST(Berichtskopf, RangeInAscendingOrderAndTheFamilyParameter) {
+TEST(Berichtskopf, BereichAufsteigendUndDerScharparameter) {
     struct Fall {
         const char* name;
         const char* f;
@@ -45,7 +45,7 @@ TEST(Berichtskopf, RangeInAscendingOrderAndTheFamilyParameter) {
     }
 }
 
-TEST(BaueBericht, FifteenLinesWithHeadingsAndResults) {
+TEST(BaueBericht, FuenfzehnZeilenMitUeberschriftenUndErgebnissen) {
     const Bericht b = Baue(Funktion("x^2-1", "2*x", "2"), {}, 0);
     const char* erwartet[Berichtszeilen] = {
         "Funktionsdiskussion von f(x) im Bereich ] -10 ; 10 [",
@@ -76,7 +76,7 @@ TEST(BaueBericht, FifteenLinesWithHeadingsAndResults) {
     EXPECT_EQ(b.breite, 16); // the zeros; the longer headings do not count
 }
 
-TEST(BaueBericht, TheFamilyParameterReachesHeadingAndSearch) {
+TEST(BaueBericht, DerScharparameterErreichtUeberschriftUndSuche) {
     const Funktionsdaten d = Funktion("a*x^2-1", "2*a*x", "2*a");
     const Bericht unten = Baue(d, {}, -2);
     EXPECT_EQ(*unten.zeilen[0], "Funktionsdiskussion von f(x) im Bereich ] -10 ; 10 [ ; a = -2");
@@ -88,7 +88,7 @@ TEST(BaueBericht, TheFamilyParameterReachesHeadingAndSearch) {
     EXPECT_EQ(*oben.zeilen[9], " T(0|-1) ");
 }
 
-TEST(BaueBericht, HeadingsAndLayoutOfTheFiftyLines) {
+TEST(BaueBericht, UeberschriftenUndAufbauDerFuenfzigZeilen) {
     test::Statusprotokoll status;
     KeinAbbruch nie;
     const Funktionsdaten d = Funktion("x^2-1", "2*x", "2");
@@ -154,7 +154,7 @@ TEST(BaueBericht, DieSchnittpunkteVonFUndGNachDerSuche) {
     EXPECT_EQ(*b.zeilen[19], " S(0|0) S(1|1) ");
 }
 
-TEST(BaueBericht, ACancelledSearchBuildsNothingAfterIt) {
+TEST(BaueBericht, EineAbgebrocheneSucheBautNichtsDanach) {
     test::Statusprotokoll status;
     test::EscapeNach escape(30);
     const Bericht b = BaueBericht(Funktion("x^3-3x", "3x^2-3", "6x"), {}, 6, 0, status, escape, true);
@@ -164,7 +164,7 @@ TEST(BaueBericht, ACancelledSearchBuildsNothingAfterIt) {
 }
 
 // Points no search would find: the lines and the CSV show what the fields hold.
-TEST(BerichtAus, LinesAndCsvReadTheSameFields) {
+TEST(BerichtAus, ZeilenUndCsvLesenDieselbenFelder) {
     Diskussionsergebnis e;
     e.listen[0].punkte = {{Punktart::Nullstelle, -1, 0, 0}, {Punktart::Nullstelle, 2.5, 0, 1}};
     e.listen[1].punkte = {{Punktart::Hochpunkt, 0.5, 3, 1}, {Punktart::Extremum, 1, undefiniert, 1}};
@@ -258,7 +258,7 @@ TEST(BerichtAlsCsv, JederAbschnittMitSeinenEintraegen) {
               " ");
 }
 
-TEST(Scrollbereich, TenCharactersAcrossAndOneLineDown) {
+TEST(Scrollbereich, ZehnZeichenQuerUndEineZeileAbwaerts) {
     // Average width 8: a step across is 80 pixels.
     const Textmasse masse{16, 8};
     struct Fall {
@@ -340,7 +340,7 @@ struct BreiteZiffern final : Zeichenflaeche {
     void BitBlt(int, int, int, int, const Bitmap&, int, int) override {}
 };
 
-TEST(Zeilenbreite, TheWidestLineAsMeasuredHeadingsIncluded) {
+TEST(Zeilenbreite, DieBreitesteZeileWieGemessenMitUeberschriften) {
     BreiteZiffern mess;
     Bericht b;
     // Fewer characters, but wider: the digits decide.
@@ -365,7 +365,7 @@ TEST(Zeilenbreite, TheWidestLineAsMeasuredHeadingsIncluded) {
     EXPECT_GT(zeile, sinus.breite * 7) << "the line is wider than its characters at average width";
 }
 
-TEST(ZeichneBericht, OnlyTheLinesInTheAreaToPaintAtTheirScrolledPlace) {
+TEST(ZeichneBericht, NurDieZeilenImZuZeichnendenBereichAnIhrerGerolltenStelle) {
     const Bericht b = Baue(Funktion("x^2-1", "2*x", "2"), {}, 0);
     const Textmasse masse{16, 8};
     using Text = Textprotokoll::Text;

@@ -57,7 +57,7 @@ struct DiskussionsansichtTest : ::testing::Test {
 
 // The three formulas in bands of equal height above, the report below taking
 // half of the height: at 640 x 480 more than three of its lines show.
-TEST_F(DiskussionsansichtTest, FormulasAboveTheReportOnHalfTheHeight) {
+TEST_F(DiskussionsansichtTest, FormelnUeberDemBerichtAufDerHalbenHoehe) {
     auto fenster = Zeige(Funktion("x^2-1", "2*x", "2"), 642, 402);
     const QSplitter& teiler = fenster->Teiler();
     const int frei = 400 - teiler.handleWidth();
@@ -122,7 +122,7 @@ TEST_F(DiskussionsansichtTest, BerichtBlaettertMitDenTasten) {
     EXPECT_EQ(taste(Qt::Key_Home, Qt::ControlModifier), 0);
 }
 
-TEST_F(DiskussionsansichtTest, ReportIsBuiltWhenTheWindowIsFirstSized) {
+TEST_F(DiskussionsansichtTest, BerichtEntstehtWennDasFensterErstmalsSeineGroesseBekommt) {
     auto fenster =
         std::make_unique<Diskussionsansicht>(nullptr, Funktion("x^2-1", "2*x", "2"), koord,
                                              optionen, status, &nie, Schrift::Fest(8, 16));
@@ -148,7 +148,7 @@ TEST_F(DiskussionsansichtTest, ReportIsBuiltWhenTheWindowIsFirstSized) {
     EXPECT_EQ(status.texte.size(), n);
 }
 
-TEST_F(DiskussionsansichtTest, WithoutAPollOfItsOwnTheSearchRunsAsLongWork) {
+TEST_F(DiskussionsansichtTest, OhneEigeneAbfrageLaeuftDieSucheAlsLangeArbeit) {
     bool langeArbeit = true;
     status.beiText = [&] { langeArbeit &= LangeArbeit::Laeuft(); };
     auto fenster =
@@ -164,7 +164,7 @@ TEST_F(DiskussionsansichtTest, WithoutAPollOfItsOwnTheSearchRunsAsLongWork) {
     EXPECT_FALSE(LangeArbeit::Laeuft());
 }
 
-TEST_F(DiskussionsansichtTest, NewFamilyParameterRebuildsTheReport) {
+TEST_F(DiskussionsansichtTest, NeuerScharparameterBautDenBerichtNeu) {
     Funktionsdaten d = Funktion("a*x^2-1", "2*a*x", "2*a");
     auto fenster = Zeige(d);
     Disktext& text = fenster->Text();
@@ -201,7 +201,7 @@ TEST_F(DiskussionsansichtTest, NewFamilyParameterRebuildsTheReport) {
     EXPECT_EQ(*text.Inhalt().zeilen[49], " links(-10;10) ");
 }
 
-TEST_F(DiskussionsansichtTest, ScrollsAcrossInStepsOfTenCharacters) {
+TEST_F(DiskussionsansichtTest, RolltQuerInSchrittenVonZehnZeichen) {
     // The zeros of sin(10x) fill a line of 243 characters.
     const Funktionsdaten d = Funktion("sin(10*x)/100", "cos(10*x)/10", "-sin(10*x)");
     optionen.Zeichengenauigkeit = 1;
@@ -233,7 +233,7 @@ TEST_F(DiskussionsansichtTest, ScrollsAcrossInStepsOfTenCharacters) {
     EXPECT_EQ(text.verticalScrollBar()->maximum(), 50 - text.viewport()->height() / 16);
 }
 
-TEST_F(DiskussionsansichtTest, EscapeKeepsWhatWasFoundAndIsNotSearchedAgain) {
+TEST_F(DiskussionsansichtTest, EscapeBehaeltDasGefundeneUndSuchtNichtErneut) {
     const Funktionsdaten d = Funktion("sin(x)", "cos(x)", "-sin(x)");
     optionen.Zeichengenauigkeit = 1;
     test::EscapeNach escape(899); // during step 300 of 1024, at x = -4.16
@@ -253,7 +253,7 @@ TEST_F(DiskussionsansichtTest, EscapeKeepsWhatWasFoundAndIsNotSearchedAgain) {
     EXPECT_EQ(status.texte.back(), "Abgebrochen!");
 }
 
-TEST_F(DiskussionsansichtTest, PicturesOfTheThreeFormulas) {
+TEST_F(DiskussionsansichtTest, BilderDerDreiFormeln) {
     auto fenster = Zeige(Funktion("x^3-3*x", "3*x^2-3", "6*x"));
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);

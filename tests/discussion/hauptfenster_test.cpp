@@ -51,7 +51,7 @@ protected:
     std::vector<std::string> texte;
 };
 
-TEST_F(Hauptfensterdiskussion, Command202OpensTheDiscussionOfTheCurrentFunction) {
+TEST_F(Hauptfensterdiskussion, Befehl202OeffnetDieDiskussionDerAktuellenFunktion) {
     fenster->Befehl(202, 0);
     Warte();
     ASSERT_TRUE(Ansicht());
@@ -73,7 +73,7 @@ TEST_F(Hauptfensterdiskussion, Command202OpensTheDiscussionOfTheCurrentFunction)
     EXPECT_FALSE(Frei(302) || Frei(303) || Frei(304));
 }
 
-TEST_F(Hauptfensterdiskussion, AnotherAFromTheBarRebuildsTheReport) {
+TEST_F(Hauptfensterdiskussion, EinAnderesAAusDerLeisteBautDenBerichtNeu) {
     Funktion("a*x^2-1");
     fenster->Befehl(202, 0);
     Warte();
@@ -92,7 +92,7 @@ TEST_F(Hauptfensterdiskussion, AnotherAFromTheBarRebuildsTheReport) {
     EXPECT_EQ(Zeile(9), " T(0|-1) ");
 }
 
-TEST_F(Hauptfensterdiskussion, AFreshViewOfTheSameFunctionFollowsTheABox) {
+TEST_F(Hauptfensterdiskussion, EineFrischeAnsichtDerselbenFunktionFolgtDemAFeld) {
     Funktion("a*x^2-1");
     fenster->Befehl(202, 0);
     Warte();
@@ -107,7 +107,7 @@ TEST_F(Hauptfensterdiskussion, AFreshViewOfTheSameFunctionFollowsTheABox) {
     EXPECT_EQ(Zeile(0), "Funktionsdiskussion von f(x) im Bereich ] -10 ; 10 [ ; a = 1.75");
 }
 
-TEST_F(Hauptfensterdiskussion, TheNoteOnAMissingDerivativeOutlastsTheSearch) {
+TEST_F(Hauptfensterdiskussion, DerHinweisAufEineFehlendeAbleitungUeberdauertDieSuche) {
     // A tower whose second derivative is past the work bound.
     Funktion("x^x^x^x^x^x^x^x^x^x");
     fenster->Befehl(202, 0);
@@ -118,7 +118,7 @@ TEST_F(Hauptfensterdiskussion, TheNoteOnAMissingDerivativeOutlastsTheSearch) {
     EXPECT_EQ(texte.back().rfind("Ableitung zu umfangreich", 0), 0u) << texte.back();
 }
 
-TEST_F(Hauptfensterdiskussion, CopyCommandsPutTheTermPicturesOnTheClipboard) {
+TEST_F(Hauptfensterdiskussion, KopierbefehleLegenDieTermbilderInDieZwischenablage) {
     Funktion("x^3-3*x");
     fenster->Befehl(202, 0);
     Warte();
