@@ -536,7 +536,9 @@ std::vector<Exaktzeile> Exaktzeilenfolge(const ExakteWerte& w) {
     std::vector<Exaktzeile> z;
     for (int i = 0; i < Exaktzeilen; ++i) {
         const bool schnitt = i < 3 && w.abgeschnitten[i];
-        z.push_back({Exaktnamen[i], &w.zeilen[i], schnitt, schnitt && w.rueckwaerts});
+        // Both come from the numeric analysis whole, never cut by the budget.
+        const bool keine = i >= 4 && w.zeilen[i].empty();
+        z.push_back({Exaktnamen[i], &w.zeilen[i], schnitt, schnitt && w.rueckwaerts, keine});
         if (i == 2 && w.schnitt)
             z.push_back({Schnittname, &*w.schnitt, w.schnittAbgeschnitten, false});
     }
@@ -550,6 +552,7 @@ std::vector<std::string> Exaktzeilentexte(const ExakteWerte& w) {
         if (l.abgeschnitten && l.vorn) t += " ...";
         for (const Exakteintrag& e : *l.eintraege) t += " " + Eintragstext(e);
         if (l.abgeschnitten && !l.vorn) t += " ...";
+        if (l.keine) t += " keine";
         z.push_back(std::move(t));
     }
     return z;

@@ -59,6 +59,9 @@ struct Exaktzeile {
     const std::vector<Exakteintrag>* eintraege;
     bool abgeschnitten = false;
     bool vorn = false;
+    // Gaps and poles, asymptotes: the analysis found none. The report says
+    // " keine" there; an empty line would read as not worked out.
+    bool keine = false;
 };
 // The lines in the report's order: zeros, extrema, inflection points, with g
 // the intersections, y-intercept, gaps and poles, asymptotes.
@@ -88,7 +91,7 @@ ExakteWerte BerechneExakt(exakt::Rechner& r, const Funktionsdaten& daten, const 
 std::string Eintragstext(const Exakteintrag& e);
 // The lines "Nullstellen: N(-sqrt(3)|0) N(0|0) ...", UTF-8, as
 // Exaktzeilenfolge orders them (six, seven with g); a line without entries
-// ends after its colon.
+// ends after its colon, or says " keine" where Exaktzeile::keine.
 std::vector<std::string> Exaktzeilentexte(const ExakteWerte& w);
 
 } // namespace kurvilo

@@ -105,6 +105,7 @@ public:
         Ortskurvenzeile& zeile = s_.ortskurven[o];
         if (!s_.zeilen[z].geschlossen) return;
         std::vector<Ortskurve> kurven;
+        std::vector<Scharpunkt> fest;
         for (const Scharpunkt& p : s_.zeilen[z].punkte) {
             if (p.name != art) continue;
             const std::optional<Loesung> x = Lies(p.x), y = Lies(p.y);
@@ -121,7 +122,10 @@ public:
                 const bool yFest = std::all_of(as.begin(), as.end(), [&](double pa) {
                     return Gleich(y->Wert(0, pa), y0);
                 });
-                if (!yFest) kurven.push_back({"x=" + p.x, ""}); // one point for every a otherwise
+                if (yFest)
+                    fest.push_back(p);
+                else
+                    kurven.push_back({"x=" + p.x, ""});
                 continue;
             }
             const exakt::Antwort e = r_.Eliminiere(*x->baum, *y->baum);
@@ -153,6 +157,7 @@ public:
             Fuege({"y=" + OhneBetrag(*passend, zeichen, *x, as), ende ? *ende : zeichen}, kurven);
         }
         zeile.kurven = std::move(kurven);
+        zeile.fest = std::move(fest);
         zeile.geschlossen = true;
     }
 
@@ -478,6 +483,14 @@ std::array<std::string, 6> Scharzeilentexte(const Scharergebnis& s) {
             z += (i ? " ; " : " ") + zeile.kurven[i].gleichung;
             if (!zeile.kurven[i].bereich.empty()) z += " f\u00fcr " + zeile.kurven[i].bereich;
         }
+        if (!zeile.kurven.empty()) continue;
+        // An empty line would read as not worked out: say what was found.
+        for (std::size_t i = 0; i < zeile.fest.size(); ++i) {
+            const Scharpunkt& p = zeile.fest[i];
+            z += std::string(i ? " ; " : " ") + p.name + "(" + p.x + "|" + p.y + ") f\u00fcr " +
+                 (p.bedingung.empty() ? "alle a" : p.bedingung);
+        }
+        if (zeile.fest.empty()) z += " keine";
     }
     return t;
 }

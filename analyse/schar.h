@@ -43,6 +43,7 @@ struct Ortskurve {
 struct Ortskurvenzeile {
     bool geschlossen = false;
     std::vector<Ortskurve> kurven;
+    std::vector<Scharpunkt> fest; // points that do not move with a, e.g. W(0|0)
     std::vector<std::pair<double, double>> punkte; // the members' points, for the fallback
 };
 
@@ -72,8 +73,8 @@ Scharergebnis BerechneSchar(exakt::Rechner& r, const Funktionsdaten& daten, cons
 bool BedingungGilt(const std::string& bedingung, double a);
 
 // The six lines "Nullstellen: N(0|0) ; N(sqrt(a)|0) für a>0 ; …" and
-// "Ortskurve der Hochpunkte: y=-2*x^3 für x<0", UTF-8; a line without entries
-// ends after its colon.
+// "Ortskurve der Hochpunkte: y=-2*x^3 für x<0", UTF-8; a closed line without
+// points says " keine", one whose points stay put "W(0|0) für alle a".
 std::array<std::string, 6> Scharzeilentexte(const Scharergebnis& s);
 
 } // namespace kurvilo

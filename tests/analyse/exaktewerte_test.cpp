@@ -85,7 +85,7 @@ TEST(ExakteWerte, Lehrbuchfunktionen) {
     } faelle[] = {
         {"x^3-3x", 0,
          {"Nullstellen: N(-sqrt(3)|0) N(0|0) N(sqrt(3)|0)", "Extrema: H(-1|2) T(1|-2)", "Wendestellen: W(0|0)",
-          "y-Achse: Sy(0|0)", "L\u00fccken und Pole:", "Asymptoten:"}},
+          "y-Achse: Sy(0|0)", "L\u00fccken und Pole: keine", "Asymptoten: keine"}},
         {"x^3-6x^2+11x-6", 0, {"Nullstellen: N(1|0) N(2|0) N(3|0)", "", "Wendestellen: W(2|0)", "y-Achse: Sy(0|-6)", "", ""}},
         {"x^3-2", 0, {"Nullstellen: N(2^(1/3)|0)", "Extrema:", "Wendestellen: W(0|-2)", "y-Achse: Sy(0|-2)", "", ""}},
         {"1/(x^2-1)", 0,
@@ -246,6 +246,24 @@ TEST(ExakteWerte, BudgetUndEscape) {
     taste.join();
     EXPECT_EQ(w.ende, exakt::Ende::Abgebrochen);
     EXPECT_EQ(Exaktzeilentexte(w)[0], "Nullstellen: N(\u2248-1.732|0) N(\u22480|0) N(\u22481.732|0)");
+    // The analysis' lines are whole before the engine starts: its " keine" stays true.
+    EXPECT_EQ(Exaktzeilentexte(w)[4], "L\u00fccken und Pole: keine");
+}
+
+// " keine" only where the analysis found none; a search line cut short, or
+// one without points, never says it.
+TEST(ExakteWerte, KeineOderAbgeschnitten) {
+    ExakteWerte w;
+    EXPECT_EQ(Exaktzeilentexte(w),
+              (std::vector<std::string>{"Nullstellen:", "Extrema:", "Wendestellen:", "y-Achse:",
+                                        "L\u00fccken und Pole: keine", "Asymptoten: keine"}));
+    w.abgeschnitten[0] = true;
+    w.zeilen[5].push_back({Eintragsform::Gerade, "y", {{"0", true}}, ""});
+    const std::vector<std::string> z = Exaktzeilentexte(w);
+    EXPECT_EQ(z[0], "Nullstellen: ...");
+    EXPECT_EQ(z[5], "Asymptoten: y=0");
+    w.rueckwaerts = true;
+    EXPECT_EQ(Exaktzeilentexte(w)[0], "Nullstellen: ...");
 }
 
 // Intersections derived by hand: f = g solved, each point confirmed by the

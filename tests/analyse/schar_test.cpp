@@ -44,7 +44,7 @@ TEST(Schar, Lehrbuchscharen) {
           "Extrema: T(sqrt(3)*sqrt(a)/3|-2*a*sqrt(3)*sqrt(a)/9) f\u00fcr a>0 ; "
           "H(-sqrt(3)*sqrt(a)/3|2*a*sqrt(3)*sqrt(a)/9) f\u00fcr a>0",
           "Wendestellen: W(0|0)", "Ortskurve der Hochpunkte: y=-2*x^3 f\u00fcr x<0",
-          "Ortskurve der Tiefpunkte: y=-2*x^3 f\u00fcr x>0", "Ortskurve der Wendepunkte:"}},
+          "Ortskurve der Tiefpunkte: y=-2*x^3 f\u00fcr x>0", "Ortskurve der Wendepunkte: W(0|0) f\u00fcr alle a"}},
         // x=0 changes its kind with the sign of a; the fixed point has no locus.
         {"x^3-a*x^2",
          {"Nullstellen: N(0|0) ; N(a|0)",
@@ -56,10 +56,10 @@ TEST(Schar, Lehrbuchscharen) {
          {"Nullstellen: N(0|0) ; N(-1/a|0) f\u00fcr a<>0",
           "Extrema: H(-1/(2*a)|-1/(4*a)) f\u00fcr a<0 ; T(-1/(2*a)|-1/(4*a)) f\u00fcr a>0",
           "Wendestellen:", "Ortskurve der Hochpunkte: y=x/2 f\u00fcr x>0",
-          "Ortskurve der Tiefpunkte: y=x/2 f\u00fcr x<0", "Ortskurve der Wendepunkte:"}},
+          "Ortskurve der Tiefpunkte: y=x/2 f\u00fcr x<0", "Ortskurve der Wendepunkte: keine"}},
         {"(x-a)*e^x",
          {"Nullstellen: N(a|0)", "Extrema: T(a-1|-e^(a-1))", "Wendestellen: W(a-2|-2*e^(a-2))",
-          "Ortskurve der Hochpunkte:", "Ortskurve der Tiefpunkte: y=-e^x",
+          "Ortskurve der Hochpunkte: keine", "Ortskurve der Tiefpunkte: y=-e^x",
           "Ortskurve der Wendepunkte: y=-2*e^x"}},
         {"x*e^(a*x)",
          {"Nullstellen: N(0|0)",
@@ -73,7 +73,7 @@ TEST(Schar, Lehrbuchscharen) {
           "T(-1/(sqrt(2)*sqrt(a))|-1/(4*a)) f\u00fcr a>0",
           "Wendestellen: W(1/(sqrt(6)*sqrt(a))|-5/(36*a)) f\u00fcr a>0 ; "
           "W(-1/(sqrt(6)*sqrt(a))|-5/(36*a)) f\u00fcr a>0",
-          "Ortskurve der Hochpunkte:", "Ortskurve der Tiefpunkte: y=-x^2/2 f\u00fcr x<>0",
+          "Ortskurve der Hochpunkte: H(0|0) f\u00fcr alle a", "Ortskurve der Tiefpunkte: y=-x^2/2 f\u00fcr x<>0",
           "Ortskurve der Wendepunkte: y=-5*x^2/6 f\u00fcr x<>0"}},
         {"ln(a*x)/x",
          {"Nullstellen: N(1/a|0) f\u00fcr a<>0", "Extrema: H(e/a|a/e) f\u00fcr a>0 ; T(e/a|a/e) f\u00fcr a<0",
@@ -84,7 +84,7 @@ TEST(Schar, Lehrbuchscharen) {
         {"sqrt(a-x)*x",
          {"Nullstellen: N(a|0) ; N(0|0) f\u00fcr a>=0", "Extrema: H(2*a/3|2*a*sqrt(3)*sqrt(a)/9) f\u00fcr a>0",
           "Wendestellen: W(4*a/3|4*a*sqrt(-a)*sqrt(3)/9) f\u00fcr a<0",
-          "Ortskurve der Hochpunkte: y=x*sqrt(2)*sqrt(x)/2 f\u00fcr x>0", "Ortskurve der Tiefpunkte:",
+          "Ortskurve der Hochpunkte: y=x*sqrt(2)*sqrt(x)/2 f\u00fcr x>0", "Ortskurve der Tiefpunkte: keine",
           "Ortskurve der Wendepunkte: y=x*sqrt(-x)/2 f\u00fcr x<0"}},
         // The extrema's x = 1-1/(2a) never reaches 1: each locus ends there,
         // not at the y axis. The zeros exist only for a<=1/4, which no
@@ -93,7 +93,7 @@ TEST(Schar, Lehrbuchscharen) {
          {"Nullstellen: keine geschlossene Form ; a=-2: N(0.5|0) N(2|0) ; a=-0.75: N(0.333|0) N(3|0)",
           "Extrema: H((2*a-1)/(2*a)|(4*a-1)/(4*a)) f\u00fcr a<0 ; T((2*a-1)/(2*a)|(4*a-1)/(4*a)) f\u00fcr a>0",
           "Wendestellen:", "Ortskurve der Hochpunkte: y=(x+1)/2 f\u00fcr x>1",
-          "Ortskurve der Tiefpunkte: y=(x+1)/2 f\u00fcr x<1", "Ortskurve der Wendepunkte:"}},
+          "Ortskurve der Tiefpunkte: y=(x+1)/2 f\u00fcr x<1", "Ortskurve der Wendepunkte: keine"}},
         // a*x^4-x^2 moved right by 1: the two minima's halves meet at x=1.
         {"a*(x-1)^4-(x-1)^2",
          {"Nullstellen: N(1|0) ; N((a+sqrt(a))/a|0) f\u00fcr a>0 ; N((a-sqrt(a))/a|0) f\u00fcr a>0",
@@ -101,7 +101,7 @@ TEST(Schar, Lehrbuchscharen) {
           "T((-sqrt(2)*sqrt(a)+2*a)/(2*a)|-1/(4*a)) f\u00fcr a>0",
           "Wendestellen: W((sqrt(6)*sqrt(a)+6*a)/(6*a)|-5/(36*a)) f\u00fcr a>0 ; "
           "W((-sqrt(6)*sqrt(a)+6*a)/(6*a)|-5/(36*a)) f\u00fcr a>0",
-          "Ortskurve der Hochpunkte:", "Ortskurve der Tiefpunkte: y=(-x^2+2*x-1)/2 f\u00fcr x<>1",
+          "Ortskurve der Hochpunkte: H(1|0) f\u00fcr alle a", "Ortskurve der Tiefpunkte: y=(-x^2+2*x-1)/2 f\u00fcr x<>1",
           "Ortskurve der Wendepunkte: y=(-5*x^2+10*x-5)/6 f\u00fcr x<>1"}},
         // e^x = 2*a*x has no closed form: the members' points stay.
         {"e^x-a*x^2",
@@ -143,6 +143,15 @@ struct Attrappe final : exakt::Rechner {
     void Binde(exakt::Rechenlauf*) override {}
     void Unterbrechen(exakt::Rechenlauf&) override {}
 };
+
+// Escape before the engine answers: no locus is closed, none says " keine".
+TEST(Schar, AbgebrochenNichtKeine) {
+    std::stop_source escape;
+    escape.request_stop();
+    const auto zeilen = Scharzeilentexte(
+        BerechneSchar(Giac(), Schar("x^3-a*x"), Koordinaten{}, 1, Scharbudget, escape.get_token()));
+    for (int o = 3; o < 6; ++o) EXPECT_TRUE(zeilen[o].find("keine geschlossene Form") != std::string::npos) << zeilen[o];
+}
 
 // The zeros of x^2-a^2 are -a and a; terms that miss a member's zero, add
 // one the search does not find or lie beside it are refused.

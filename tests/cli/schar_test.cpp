@@ -14,9 +14,9 @@ TEST(CliSchar, ZeilenUndFehler) {
          "Nullstellen: N(sqrt(a)|0) f\u00fcr a>=0 ; N(-sqrt(a)|0) f\u00fcr a>=0\n"
          "Extrema: T(0|-a)\n"
          "Wendestellen:\n"
-         "Ortskurve der Hochpunkte:\n"
+         "Ortskurve der Hochpunkte: keine\n"
          "Ortskurve der Tiefpunkte: x=0\n"
-         "Ortskurve der Wendepunkte:\n",
+         "Ortskurve der Wendepunkte: keine\n",
          ""},
         {"ohne a", {"schar", "x^2"}, 2, "", "Der Term enth\u00e4lt keinen Scharparameter a."},
         {"Schar unvollstaendig", {"schar", "a*x", "--schar", "1", "2"}, 2, "", "--schar braucht VON BIS SCHRITT"},
