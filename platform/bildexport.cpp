@@ -119,6 +119,7 @@ struct Streifen {
     std::vector<std::uint8_t> zeilen;
     bool viele = false;
     std::string gepackt;
+    uLong pruefsumme = 0; // Adler-32 of the filtered rows
     bool gut = false;
 };
 
@@ -158,16 +159,43 @@ void Indiziere(const QImage& bild, Streifen& s) {
     }
 }
 
-// The strip's indices into the common palette, then the strip as a raw deflate
-// run at level 3 that ends on a byte (Z_SYNC_FLUSH), the last strip with the
-// final block.
+// Runs of equal bytes in a row, for the choice of its filter.
+std::size_t Laeufe(const std::uint8_t* z, std::size_t breite) {
+    std::size_t n = 1;
+    for (std::size_t x = 1; x < breite; ++x)
+        n += z[x] != z[x - 1];
+    return n;
+}
+
+// The strip's indices into the common palette, each row but the strip's first
+// filtered Up where that gives fewer runs (a graph's rows mostly repeat the one
+// above), then the strip as a raw deflate run that ends on a byte
+// (Z_SYNC_FLUSH), the last strip with the final block. Run-length matching
+// suits pictures of long runs of one colour and is several times faster than
+// searching the window.
 void Packe(Streifen& s, const std::array<std::uint8_t, 256>& neu, std::size_t breite, bool letzter) {
-    std::uint8_t* z = s.zeilen.data();
-    for (int y = s.y0; y < s.y1; ++y, z += breite + 1)
-        for (std::size_t x = 1; x <= breite; ++x)
+    const std::size_t schritt = breite + 1;
+    std::uint8_t* anfang = s.zeilen.data();
+    for (int y = s.y0; y < s.y1; ++y) {
+        std::uint8_t* z = anfang + std::size_t(y - s.y0) * schritt + 1;
+        for (std::size_t x = 0; x < breite; ++x)
             z[x] = neu[z[x]];
+    }
+    // Bottom up, so that the row above is still unfiltered.
+    std::vector<std::uint8_t> oben(breite);
+    for (int y = s.y1 - 1; y > s.y0; --y) {
+        std::uint8_t* z = anfang + std::size_t(y - s.y0) * schritt;
+        const std::uint8_t* v = z - schritt + 1;
+        for (std::size_t x = 0; x < breite; ++x)
+            oben[x] = std::uint8_t(z[x + 1] - v[x]);
+        if (Laeufe(oben.data(), breite) < Laeufe(z + 1, breite)) {
+            z[0] = 2;
+            std::copy(oben.begin(), oben.end(), z + 1);
+        }
+    }
+    s.pruefsumme = adler32(adler32(0, nullptr, 0), s.zeilen.data(), uInt(s.zeilen.size()));
     z_stream strom{};
-    if (deflateInit2(&strom, 3, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
+    if (deflateInit2(&strom, 1, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK) return;
     s.gepackt.resize(deflateBound(&strom, uLong(s.zeilen.size())) + 16);
     strom.next_in = s.zeilen.data();
     strom.avail_in = uInt(s.zeilen.size());
@@ -232,7 +260,7 @@ std::string PalettenPng(const QImage& bild) {
     for (const Streifen& s : streifen) {
         if (!s.gut) return {};
         daten += s.gepackt;
-        pruefsumme = adler32(pruefsumme, s.zeilen.data(), uInt(s.zeilen.size()));
+        pruefsumme = adler32_combine(pruefsumme, s.pruefsumme, z_off_t(s.zeilen.size()));
     }
     Anhaengen32(daten, std::uint32_t(pruefsumme));
     std::string kopf;

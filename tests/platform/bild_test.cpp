@@ -3,6 +3,7 @@
 #include "platform/bildschirm.h"
 #include "platform/zwischenablage.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -166,6 +167,36 @@ TEST(Bildexport, PngDateiHatDieBildpunkteMitUndOhnePalette) {
         const QImage gelesen = QImage::fromData(QByteArray::fromStdString(png), "PNG");
         EXPECT_EQ(gelesen.convertToFormat(QImage::Format_RGB32), bild);
     }
+}
+
+// A graph-like picture: white with a grid and curves that cross the
+// strips, so that rows filtered Up and rows left alone alternate within a
+// strip. Pixels as drawn, the file no larger than 1.3 times Qt's own.
+TEST(Bildexport, PngDateiEinesGraphen) {
+    QImage bild(1920, 1080, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    {
+        QPainter maler(&bild);
+        maler.setPen(QColor(200, 200, 200));
+        for (int x = 0; x < 1920; x += 60)
+            maler.drawLine(x, 0, x, 1079);
+        for (int y = 0; y < 1080; y += 60)
+            maler.drawLine(0, y, 1919, y);
+        for (int k = 0; k < 12; ++k) {
+            maler.setPen(QPen(QColor::fromHsv(k * 30, 255, 200), 1 + k % 3));
+            maler.drawEllipse(QPointF(960, 540), 80.0 * (k + 1), 40.0 * (k + 1));
+        }
+    }
+    const std::string png = PngDatei(bild);
+    ASSERT_GT(png.size(), 26u);
+    EXPECT_EQ(png[25], 3);
+    const QImage gelesen = QImage::fromData(QByteArray::fromStdString(png), "PNG");
+    EXPECT_EQ(gelesen.convertToFormat(QImage::Format_RGB32), bild);
+    QByteArray qts;
+    QBuffer puffer(&qts);
+    puffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(bild.save(&puffer, "PNG"));
+    EXPECT_LE(double(png.size()), 1.3 * double(qts.size()));
 }
 
 TEST(Zwischenablage, HaeltAlleDreiFormenMitDerPhysischenGroesse) {
