@@ -119,6 +119,7 @@ int Exaktbreite(const Exaktanzeige& a, Zeichenflaeche& mess, int zeilenhoehe) {
     satz.Flaeche = &mess;
     satz.Messflaeche = &mess;
     satz.Zeilenhoehe = zeilenhoehe;
+    satz.VorzeichenAngelehnt = true;
     int breite = satz.Textbreite(a.werte ? Ueberschrift : a.meldung);
     if (!a.werte) return breite;
     for (const Zeile& z : Zeilen(*a.werte)) {
@@ -137,6 +138,7 @@ void ZeichneExakt(Zeichenflaeche& flaeche, Zeichenflaeche& mess, const Exaktanze
     satz.Flaeche = &flaeche;
     satz.Messflaeche = &mess;
     satz.Zeilenhoehe = zeilenhoehe;
+    satz.VorzeichenAngelehnt = true;
     flaeche.SetTextAlign(Ausrichtung::LinksOben);
     if (!a.werte) {
         if (!a.meldung.empty()) satz.ZeichneText(x, (zeile + 1) * zeilenhoehe, a.meldung);

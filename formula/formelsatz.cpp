@@ -128,7 +128,7 @@ int Formelsatz::Breite(const Knoten* t) const {
     switch (t->Art) {
     case Knotenart::Plus: w = a + b + Textbreite(" + "); break;
     case Knotenart::Minus:
-        w = IstVorzeichen(*t) ? Textbreite("- ") + b : a + b + Textbreite(" + ");
+        w = IstVorzeichen(*t) ? Textbreite(Vorzeichen()) + b : a + b + Textbreite(" + ");
         break;
     case Knotenart::Mal: w = a + b + Textbreite(" "); break;
     case Knotenart::Durch: w = std::max(a, b) + Textbreite("--"); break;
@@ -190,8 +190,8 @@ int Formelsatz::ZeichneTerm(const Knoten* t, int x, int zeile, bool inKlammern) 
     case Knotenart::Plus:
     case Knotenart::Minus: {
         if (IstVorzeichen(*t)) {
-            ZeichneText(p, zeile * h, "- ");
-            p += Textbreite("- ");
+            ZeichneText(p, zeile * h, Vorzeichen());
+            p += Textbreite(Vorzeichen());
             q = ZeichneTerm(r, p, zeile, BrauchtKlammern(Knotenart::Minus, r, false));
             break;
         }

@@ -34,8 +34,12 @@ struct Formelsatz {
     char Name = 'f'; // of the function in the label
     int SichtLinks = -1; // texts outside this horizontal range are not sent
     int SichtRechts = 32767;
+    // A leading minus glued to what it negates, "-1" (the exact values);
+    // the formulas of f and its derivatives draw it as "- 1".
+    bool VorzeichenAngelehnt = false;
 
     int Textbreite(std::string_view s) const;
+    std::string_view Vorzeichen() const { return VorzeichenAngelehnt ? "-" : "- "; }
     int Klammernbreite() const;
     void ZeichneText(int x, int y, std::string_view s);
 

@@ -6,6 +6,8 @@
 #include "term/auswerten.h"
 #include "term/parser.h"
 
+#include <algorithm>
+
 namespace kurvilo {
 namespace {
 
@@ -430,6 +432,24 @@ TEST(Exaktbild, ZeilenDesAbschnitts) {
     EXPECT_TRUE(steht(a, "Asymptoten:", 13 * 16));
     EXPECT_NE(ExaktAlsText(a).find("\nWendestellen:\nSchnittpunkte von f und g: S(pi/4|sqrt(2)/2)\ny-Achse:\n"),
               std::string::npos);
+
+    // A negative exact value's sign stands glued to it, as in its text;
+    // the brackets of -(1+sqrt(2)) stay. The formulas of f keep "- 1".
+    a.werte->zeilen[1] = {{Eintragsform::Punkt, "H", {{"-1", true}, {"-(1+sqrt(2))", true}}, ""}};
+    a.werte->zeilen[4].clear();
+    Aufzeichnung negativ(Schrift::Fest(8, 16));
+    ZeichneExakt(negativ, negativ, a, 16, 0, 0);
+    std::vector<std::pair<int, std::string>> extrema; // x and text on the line of the extrema
+    for (const Textsatz& t : negativ.Texte())
+        if (t.y == 6 * 16) extrema.push_back({t.x, t.text});
+    const int z = 8; // the width of a character
+    ASSERT_GE(extrema.size(), 10u);
+    std::sort(extrema.begin(), extrema.end()); // brackets are drawn before what they hold
+    extrema.resize(10); // up to the sum's sign
+    EXPECT_EQ(extrema, (std::vector<std::pair<int, std::string>>{
+                           {0, "Extrema:"}, {8 * z, " "}, {9 * z, "H("}, {11 * z, "-"}, {12 * z, "1"},
+                           {13 * z, "|"}, {14 * z, "-"}, {15 * z, "("}, {16 * z, "1"}, {17 * z, " + "}}));
+    EXPECT_NE(ExaktAlsText(a).find("\nExtrema: H(-1|-(1+sqrt(2)))\n"), std::string::npos);
 
     // While the engine works only the message shows, after an empty line.
     const Exaktanzeige warten{std::nullopt, {}, "Exakte Werte werden berechnet ..."};
