@@ -1,6 +1,7 @@
 #include "discussion/diskussionsansicht.h"
 
 #include "tests/analyse/hilfen.h"
+#include "tests/gemeinsam/sanitizer.h"
 #include "platform/langearbeit.h"
 #include "term/ableitung.h"
 
@@ -310,20 +311,8 @@ TEST_F(DiskussionsansichtTest, ExakteWerteUnterDemBericht) {
 // PARI, which Giac calls for this term, has its stack only in the thread that
 // loaded it; from the pass's worker thread it reports "not enough memory" and
 // carries on, but under the sanitizer its error handler crashes now and then.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool PariImSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool PariImSanitizer = true;
-#else
-constexpr bool PariImSanitizer = false;
-#endif
-#else
-constexpr bool PariImSanitizer = false;
-#endif
-
 TEST_F(DiskussionsansichtTest, GestoppteExakteRechnungWirdNichtAbgewartet) {
-    if (PariImSanitizer) GTEST_SKIP() << "PARI's error handler in a worker thread under the sanitizer";
+    if (test::MitSanitizer) GTEST_SKIP() << "PARI's error handler in a worker thread under the sanitizer";
     const std::string term = "ln(sin(x)+2)^3/(x^4+1)";
     Funktionsdaten d;
     d.termtext = term;

@@ -8,6 +8,7 @@
 #include "shell/hauptfenster.h"
 #include "tests/gemeinsam/hauptfenster.h"
 #include "tests/gemeinsam/rueckfragen.h"
+#include "tests/gemeinsam/sanitizer.h"
 
 #include "platform/dialog.h"
 #include "plot/graphansicht.h"
@@ -37,17 +38,7 @@
 namespace kurvilo {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool EigenerHeap = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool EigenerHeap = true;
-#else
-constexpr bool EigenerHeap = false;
-#endif
-#else
-constexpr bool EigenerHeap = false;
-#endif
+constexpr bool EigenerHeap = test::MitSanitizer;
 
 // The live heap of every thread's arena, not the main one alone (the graph's
 // workers allocate in their own): what the program took from the system less
