@@ -102,9 +102,13 @@ Ende MitBudget(Rechner& r, std::chrono::milliseconds budget, std::stop_token sto
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libgiac.so\n";
 }
-// Without this the list of suppressions used would end every program's
-// standard error, which the command-line tests compare.
+// Without print_suppressions=0 the list of suppressions used would end every
+// program's standard error, which the command-line tests compare. The engine's
+// libraries keep thread-local storage of their own (MPFR, NTL, PARI); the leak
+// check's walk over such blocks of an opened library reads a bogus range on
+// this C library and crashes the check at exit, after a passed run, so it
+// stays off. Their blocks hold caches, never the only pointer to our memory.
 extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
+    return "print_suppressions=0:intercept_tls_get_addr=0";
 }
 #endif
