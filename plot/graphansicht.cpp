@@ -63,15 +63,32 @@ void Graphansicht::SetzeDarstellung(const Darstellung& d) {
 }
 
 // The function and the family of a view stay as it was opened: what the
-// worker brings back serves the view's whole life.
+// worker brings back serves the view's whole life, in the window it was
+// computed for (OrtskurvenFolgen takes it to others).
 void Graphansicht::StarteOrtskurven() {
-    const Funktionsdaten& daten = g_.Funktion();
-    if (!EnthaeltA(daten.f.get())) return;
+    if (!EnthaeltA(g_.Funktion().f.get())) return;
+    Rechne([](const Funktionsdaten& daten, const Koordinaten& k, int p, std::stop_token stop) {
+        return BerechneOrtskurven(daten, k, p, stop);
+    });
+}
+
+// Lines through the members' points hold for the window they were found in:
+// in another the points are found again, and meanwhile those lines are not drawn.
+void Graphansicht::OrtskurvenFolgen() {
+    const Ortskurvenbild* da = g_.Ortskurven();
+    if (!g_.Ansicht().ortskurven || ortskurvenLaufen_ || !da || !da->Veraltet(g_.Koord())) return;
+    Rechne([alt = *da](const Funktionsdaten& daten, const Koordinaten& k, int p, std::stop_token) {
+        return OrtskurvenImFenster(alt, daten, k, p);
+    });
+}
+
+template <class Arbeit>
+void Graphansicht::Rechne(Arbeit arbeit) {
     ortskurvenLaufen_ = true;
-    ortskurvenlauf_ = std::jthread([this, daten, k = g_.Koord(),
-                                    p = Suchgenauigkeit(g_.Opt().Zeichengenauigkeit)](
+    ortskurvenlauf_ = std::jthread([this, arbeit = std::move(arbeit), daten = g_.Funktion(),
+                                    k = g_.Koord(), p = Suchgenauigkeit(g_.Opt().Zeichengenauigkeit)](
                                        std::stop_token stop) {
-        auto bild = std::make_shared<const Ortskurvenbild>(BerechneOrtskurven(daten, k, p, stop));
+        auto bild = std::make_shared<const Ortskurvenbild>(arbeit(daten, k, p, stop));
         QMetaObject::invokeMethod(
             this,
             [this, bild] {
@@ -143,6 +160,7 @@ void Graphansicht::Vormerken() {
 // poll lets events through; paints meanwhile only copy the image.
 void Graphansicht::ZeichneBild() {
     if (!veraltet_ || zeichnet_ || LangeArbeit::Laeuft()) return;
+    OrtskurvenFolgen();
     if (g_.Breite() != width() || g_.Hoehe() != height() ||
         massstab_ != std::max(devicePixelRatioF(), 1.0))
         Groesse(width(), height());
@@ -173,8 +191,12 @@ void Graphansicht::ZeichneBild() {
 }
 
 Aufzeichnung Graphansicht::Bild() {
-    // Copies, exports and prints take the finished Ortskurven.
-    if (g_.Ansicht().ortskurven) WarteAufOrtskurven();
+    // Copies, exports and prints take the finished Ortskurven of this window.
+    if (g_.Ansicht().ortskurven) {
+        WarteAufOrtskurven();
+        OrtskurvenFolgen();
+        WarteAufOrtskurven();
+    }
     const bool warZeichnend = zeichnet_;
     zeichnet_ = true;
     Aufzeichnung bild;

@@ -83,6 +83,11 @@ private:
     void Vormerken();
     void ZeichneBild();
     void StarteOrtskurven();
+    void OrtskurvenFolgen();
+    // Runs arbeit(daten, k, p, stop) for the view's family and window on the
+    // worker; its Ortskurvenbild is set once it is back.
+    template <class Arbeit>
+    void Rechne(Arbeit arbeit);
     void Groesse(int breite, int hoehe);
 
     Abbruch abbruch_;

@@ -80,6 +80,13 @@ std::vector<Ortskurvenlinie> Fallback(const std::vector<Gliedpunkte>& glieder,
     return fertig;
 }
 
+// The fallback of kind o: maxima and minima among the extrema, or the
+// inflection points.
+std::vector<Ortskurvenlinie> Fallback(const Scharergebnis& s, int o) {
+    constexpr Punktart arten[] = {Punktart::Hochpunkt, Punktart::Tiefpunkt};
+    return Fallback(s.zeilen[o == 2 ? 2 : 1].glieder, o < 2 ? std::optional(arten[o]) : std::nullopt);
+}
+
 } // namespace
 
 bool Ortskurvenlinie::Liegt(double x) const {
@@ -91,28 +98,53 @@ bool Ortskurvenlinie::Liegt(double x) const {
     return vergleich.empty();
 }
 
-Ortskurvenbild Ortskurvenlinien(const Scharergebnis& s) {
+bool Ortskurvenbild::Veraltet(const Koordinaten& k) const {
+    return k != fenster && std::find(durchPunkte.begin(), durchPunkte.end(), true) != durchPunkte.end();
+}
+
+Ortskurvenbild Ortskurvenlinien(const Scharergebnis& s, const Koordinaten& k) {
     Ortskurvenbild bild;
     bild.ende = s.ende;
-    constexpr Punktart arten[] = {Punktart::Hochpunkt, Punktart::Tiefpunkt};
+    bild.fenster = k;
     for (int o = 0; o < Ortskurvenarten; ++o) {
         const Ortskurvenzeile& zeile = s.ortskurven[o];
         std::vector<Ortskurvenlinie> linien;
         bool geschlossen = zeile.geschlossen;
-        for (const Ortskurve& k : zeile.kurven) {
+        for (const Ortskurve& kurve : zeile.kurven) {
             if (!geschlossen) break;
-            std::optional<Ortskurvenlinie> l = Linie(k);
+            std::optional<Ortskurvenlinie> l = Linie(kurve);
             if (l)
                 linien.push_back(std::move(*l));
             else
                 geschlossen = false;
         }
-        if (!geschlossen) {
-            const std::vector<Gliedpunkte>& glieder = s.zeilen[o == 2 ? 2 : 1].glieder;
-            linien = Fallback(glieder, o < 2 ? std::optional(arten[o]) : std::nullopt);
+        if (!geschlossen) linien = Fallback(s, o);
+        bild.durchPunkte[o] = !geschlossen;
+        for (Ortskurvenlinie& l : linien) {
+            l.art = o;
+            bild.linien.push_back(std::move(l));
         }
-        for (Ortskurvenlinie& l : linien) bild.linien.push_back(std::move(l));
     }
+    return bild;
+}
+
+Ortskurvenbild OrtskurvenImFenster(const Ortskurvenbild& alt, const Funktionsdaten& daten,
+                                   const Koordinaten& k, int p) {
+    Ortskurvenbild bild = alt;
+    bild.fenster = k;
+    if (!alt.Veraltet(k)) return bild;
+    std::erase_if(bild.linien, [&](const Ortskurvenlinie& l) { return alt.durchPunkte[l.art]; });
+    const Scharergebnis s = NumerischeSchar(daten, k, p);
+    for (int o = 0; o < Ortskurvenarten; ++o) {
+        if (!alt.durchPunkte[o]) continue;
+        for (Ortskurvenlinie& l : Fallback(s, o)) {
+            l.art = o;
+            bild.linien.push_back(std::move(l));
+        }
+    }
+    // In the order of the kinds, as computed afresh.
+    std::stable_sort(bild.linien.begin(), bild.linien.end(),
+                     [](const Ortskurvenlinie& l, const Ortskurvenlinie& r) { return l.art < r.art; });
     return bild;
 }
 
@@ -121,7 +153,7 @@ Ortskurvenbild BerechneOrtskurven(const Funktionsdaten& daten, const Koordinaten
     if (!daten.f || !daten.f1 || !daten.f2 || !EnthaeltA(daten.f.get())) return {};
     exakt::Rechner* r = exakt::GiacRechner();
     Ortskurvenbild bild = Ortskurvenlinien(
-        r ? BerechneSchar(*r, daten, k, p, Scharbudget, stop) : NumerischeSchar(daten, k, p));
+        r ? BerechneSchar(*r, daten, k, p, Scharbudget, stop) : NumerischeSchar(daten, k, p), k);
     if (stop.stop_requested()) bild.ende = exakt::Ende::Abgebrochen;
     return bild;
 }
@@ -142,7 +174,10 @@ void Graphfenster::ZeichneOrtskurven(Zeichenflaeche& dc) {
         const int c = static_cast<int>(std::lround(x)), r = static_cast<int>(std::lround(y));
         ziehen ? z.LineTo(c, r) : z.MoveTo(c, r);
     };
+    // Points of another window wait for the view to find them in this one.
+    const bool veraltet = ortskurven_->Veraltet(k);
     for (const Ortskurvenlinie& l : ortskurven_->linien) {
+        if (veraltet && ortskurven_->durchPunkte[l.art]) continue;
         Strichelflaeche strich(dc, Strich, Strichluecke);
         bool da = false; // (px, py) is the line's last point
         double px = 0, py = 0;

@@ -7,6 +7,7 @@
 #include "model/zustand.h"
 #include "term/werte.h"
 
+#include <array>
 #include <stop_token>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@ namespace kurvilo {
 // range names, a vertical line x = c, or (without closed form) a line through
 // the members' points in the order of a.
 struct Ortskurvenlinie {
+    int art = 0;                      // which locus: an index of Ortskurvennamen
     GeteilterTerm y;                  // y = y(x), evaluated by the program's evaluator
     double senkrecht = undefiniert;   // x = c
     // Where on the x axis it lies: x compared with grenze ("<", "<=", ">",
@@ -30,12 +32,23 @@ struct Ortskurvenlinie {
 struct Ortskurvenbild {
     std::vector<Ortskurvenlinie> linien;
     exakt::Ende ende = exakt::Ende::Fertig;
+    // The kinds drawn through the members' points, and the window the numeric
+    // search found those points in: they hold for that window only.
+    std::array<bool, Ortskurvenarten> durchPunkte{};
+    Koordinaten fenster;
+    // Whether lines through points belong to another window than k.
+    bool Veraltet(const Koordinaten& k) const;
 };
 
-// The lines of a computed family: every kind's closed Ortskurven, and for a
-// kind without closed form its members' points joined from member to member,
-// each point to the nearest of the member before.
-Ortskurvenbild Ortskurvenlinien(const Scharergebnis& s);
+// The lines of a family computed in window k: every kind's closed Ortskurven,
+// and for a kind without closed form its members' points joined from member
+// to member, each point to the nearest of the member before.
+Ortskurvenbild Ortskurvenlinien(const Scharergebnis& s, const Koordinaten& k);
+
+// The same Ortskurven for window k: the closed lines kept, the kinds through
+// points found again by the numeric search in k (no engine involved).
+Ortskurvenbild OrtskurvenImFenster(const Ortskurvenbild& alt, const Funktionsdaten& daten,
+                                   const Koordinaten& k, int p);
 
 // The family of daten.f (f´ and f´´ needed) with the engine under its budget,
 // or the members' points only where the engine is missing; stop cancels it.

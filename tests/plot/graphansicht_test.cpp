@@ -244,5 +244,61 @@ TEST(Graphansicht, EscapeBeiDenOrtskurven) {
     EXPECT_EQ(fenster.Rechnung().Ortskurven()->linien.size(), 2u);
 }
 
+// Lines through the members' points (e^x-a*x^2 has no closed Ortskurve of its
+// extrema) follow the window: in -0.3..3 no two members' minima lie in it, in
+// -1..3 the minima at a=-2 and a=-0.75 do. Zoomed out, the view shows and
+// copies what a view opened on that window does; zoomed back, what it had.
+TEST(Graphansicht, OrtskurvenFolgenDemFenster) {
+    Funktionsdaten d;
+    d.f = T("e^x-a*x^2");
+    BerechneAbleitungen(d);
+    const Koordinaten eng{-0.3, 3, 3, -1, 1, 1}, weit{-1, 3, 3, -1, 1, 1};
+    Darstellung an;
+    an.ortskurven = true;
+    struct Offen {
+        Statusprotokoll status;
+        Graphansicht fenster;
+        Offen(const Funktionsdaten& d, const Koordinaten& k, const Darstellung& an)
+            : fenster(nullptr, d, k, Optionen{}, status) {
+            fenster.resize(400, 300);
+            fenster.show();
+            fenster.SetzeDarstellung(an);
+            Fertig();
+        }
+        void Fertig() {
+            QElapsedTimer uhr;
+            uhr.start();
+            do {
+                fenster.WarteAufOrtskurven();
+                QApplication::processEvents();
+            } while ((fenster.Veraltet() || fenster.OrtskurvenLaufen()) && uhr.elapsed() < 20000);
+        }
+        std::size_t Punktlinien() const {
+            std::size_t n = 0;
+            for (const Ortskurvenlinie& l : fenster.Rechnung().Ortskurven()->linien)
+                n += !l.punkte.empty();
+            return n;
+        }
+    };
+    Offen zoom(d, eng, an);
+    ASSERT_TRUE(zoom.fenster.Rechnung().Ortskurven());
+    EXPECT_EQ(zoom.Punktlinien(), 0u);
+    const QImage vorher = zoom.fenster.Bildpuffer().copy();
+    const std::string kopieVorher = zoom.fenster.Bild().AlsText();
+
+    ASSERT_TRUE(zoom.fenster.Rechnung().NeuesFenster(weit));
+    zoom.Fertig();
+    ASSERT_EQ(zoom.Punktlinien(), 1u);
+    Offen frisch(d, weit, an);
+    EXPECT_EQ(zoom.fenster.Bildpuffer(), frisch.fenster.Bildpuffer());
+    EXPECT_EQ(zoom.fenster.Bild().AlsText(), frisch.fenster.Bild().AlsText());
+    EXPECT_NE(zoom.fenster.Bildpuffer(), vorher);
+
+    ASSERT_TRUE(zoom.fenster.ZoomZurueck());
+    zoom.Fertig();
+    EXPECT_EQ(zoom.fenster.Bildpuffer(), vorher);
+    EXPECT_EQ(zoom.fenster.Bild().AlsText(), kopieVorher);
+}
+
 } // namespace
 } // namespace kurvilo::test

@@ -53,7 +53,7 @@ TEST(Ortskurven, LinienAusDerSchar) {
     };
     // Inflection points at one member only: no line.
     s.zeilen[2].glieder = {{-2, {P(Punktart::Wendestelle, 0, 0)}}, {-1, {}}};
-    const Ortskurvenbild b = Ortskurvenlinien(s);
+    const Ortskurvenbild b = Ortskurvenlinien(s, Koordinaten{});
 
     ASSERT_EQ(b.linien.size(), 6u);
     const Ortskurvenlinie& y = b.linien[0];
@@ -148,7 +148,7 @@ TEST(Ortskurven, GestricheltAufDerKurve) {
     schar.ortskurven[0] = {true, {{"y=-2*x^3", "x<0"}}, {}};
     schar.zeilen[1].glieder = {{0, {P(Punktart::Tiefpunkt, 0.5, -1)}},
                                {1, {P(Punktart::Tiefpunkt, 1.5, 2)}}};
-    g.SetzeOrtskurven(std::make_shared<const Ortskurvenbild>(Ortskurvenlinien(schar)));
+    g.SetzeOrtskurven(std::make_shared<const Ortskurvenbild>(Ortskurvenlinien(schar, s.K)));
     EXPECT_EQ(Graphbild(g, Schrift::Fest()).AlsText(), ohne.AlsText());
 
     Darstellung d;
