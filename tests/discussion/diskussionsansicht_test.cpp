@@ -33,7 +33,7 @@ struct Beobachter final : Statusausgabe {
     void ZeigeFehler(std::string_view text) override { ZeigeStatus(text); }
 };
 
-struct DiskussionsansichtTest : ::testing::Test {
+struct Diskussionsansichtprobe : ::testing::Test {
     Beobachter status;
     KeinAbbruch nie;
     Koordinaten koord;
@@ -58,7 +58,7 @@ struct DiskussionsansichtTest : ::testing::Test {
 
 // The three formulas in bands of equal height above, the report below taking
 // half of the height: at 640 x 480 more than three of its lines show.
-TEST_F(DiskussionsansichtTest, FormelnUeberDemBerichtAufDerHalbenHoehe) {
+TEST_F(Diskussionsansichtprobe, FormelnUeberDemBerichtAufDerHalbenHoehe) {
     auto fenster = Zeige(Funktion("x^2-1", "2*x", "2"), 642, 402);
     const QSplitter& teiler = fenster->Teiler();
     const int frei = 400 - teiler.handleWidth();
@@ -79,7 +79,7 @@ TEST_F(DiskussionsansichtTest, FormelnUeberDemBerichtAufDerHalbenHoehe) {
 
 // The user's split: dragging the handle reports the new share, and a share
 // given to a new view places the handle there.
-TEST_F(DiskussionsansichtTest, TeilerVerschiebtUndMeldetDenAnteil) {
+TEST_F(Diskussionsansichtprobe, TeilerVerschiebtUndMeldetDenAnteil) {
     auto fenster = Zeige(Funktion("x^2-1", "2*x", "2"), 642, 402);
     std::vector<double> gemeldet;
     fenster->BeiNeuerAufteilung([&](double a) { gemeldet.push_back(a); });
@@ -107,7 +107,7 @@ TEST_F(DiskussionsansichtTest, TeilerVerschiebtUndMeldetDenAnteil) {
 }
 
 // The report scrolls by the keys: a page, and to its beginning and end.
-TEST_F(DiskussionsansichtTest, BerichtBlaettertMitDenTasten) {
+TEST_F(Diskussionsansichtprobe, BerichtBlaettertMitDenTasten) {
     auto fenster = Zeige(Funktion("x^2-1", "2*x", "2"));
     Disktext& text = fenster->Text();
     QScrollBar& senkrecht = *text.verticalScrollBar();
@@ -123,7 +123,7 @@ TEST_F(DiskussionsansichtTest, BerichtBlaettertMitDenTasten) {
     EXPECT_EQ(taste(Qt::Key_Home, Qt::ControlModifier), 0);
 }
 
-TEST_F(DiskussionsansichtTest, BerichtEntstehtWennDasFensterErstmalsSeineGroesseBekommt) {
+TEST_F(Diskussionsansichtprobe, BerichtEntstehtWennDasFensterErstmalsSeineGroesseBekommt) {
     auto fenster =
         std::make_unique<Diskussionsansicht>(nullptr, Funktion("x^2-1", "2*x", "2"), koord,
                                              optionen, status, &nie, Schrift::Fest(8, 16));
@@ -149,7 +149,7 @@ TEST_F(DiskussionsansichtTest, BerichtEntstehtWennDasFensterErstmalsSeineGroesse
     EXPECT_EQ(status.texte.size(), n);
 }
 
-TEST_F(DiskussionsansichtTest, OhneEigeneAbfrageLaeuftDieSucheAlsLangeArbeit) {
+TEST_F(Diskussionsansichtprobe, OhneEigeneAbfrageLaeuftDieSucheAlsLangeArbeit) {
     bool langeArbeit = true;
     status.beiText = [&] { langeArbeit &= LangeArbeit::Laeuft(); };
     auto fenster =
@@ -165,7 +165,7 @@ TEST_F(DiskussionsansichtTest, OhneEigeneAbfrageLaeuftDieSucheAlsLangeArbeit) {
     EXPECT_FALSE(LangeArbeit::Laeuft());
 }
 
-TEST_F(DiskussionsansichtTest, NeuerScharparameterBautDenBerichtNeu) {
+TEST_F(Diskussionsansichtprobe, NeuerScharparameterBautDenBerichtNeu) {
     Funktionsdaten d = Funktion("a*x^2-1", "2*a*x", "2*a");
     auto fenster = Zeige(d);
     Disktext& text = fenster->Text();
@@ -202,7 +202,7 @@ TEST_F(DiskussionsansichtTest, NeuerScharparameterBautDenBerichtNeu) {
     EXPECT_EQ(*text.Inhalt().zeilen[49], " links(-10;10) ");
 }
 
-TEST_F(DiskussionsansichtTest, RolltQuerInSchrittenVonZehnZeichen) {
+TEST_F(Diskussionsansichtprobe, RolltQuerInSchrittenVonZehnZeichen) {
     // The zeros of sin(10x) fill a line of 243 characters.
     const Funktionsdaten d = Funktion("sin(10*x)/100", "cos(10*x)/10", "-sin(10*x)");
     optionen.Zeichengenauigkeit = 1;
@@ -234,7 +234,7 @@ TEST_F(DiskussionsansichtTest, RolltQuerInSchrittenVonZehnZeichen) {
     EXPECT_EQ(text.verticalScrollBar()->maximum(), 50 - text.viewport()->height() / 16);
 }
 
-TEST_F(DiskussionsansichtTest, EscapeBehaeltDasGefundeneUndSuchtNichtErneut) {
+TEST_F(Diskussionsansichtprobe, EscapeBehaeltDasGefundeneUndSuchtNichtErneut) {
     const Funktionsdaten d = Funktion("sin(x)", "cos(x)", "-sin(x)");
     optionen.Zeichengenauigkeit = 1;
     test::EscapeNach escape(899); // during step 300 of 1024, at x = -4.16
@@ -254,7 +254,7 @@ TEST_F(DiskussionsansichtTest, EscapeBehaeltDasGefundeneUndSuchtNichtErneut) {
     EXPECT_EQ(status.texte.back(), "Abgebrochen!");
 }
 
-TEST_F(DiskussionsansichtTest, BilderDerDreiFormeln) {
+TEST_F(Diskussionsansichtprobe, BilderDerDreiFormeln) {
     auto fenster = Zeige(Funktion("x^3-3*x", "3*x^2-3", "6*x"));
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
@@ -275,7 +275,7 @@ TEST_F(DiskussionsansichtTest, BilderDerDreiFormeln) {
 // The exact section: the message while the engine works, then the values
 // below the report, reached by scrolling; Escape cancels a running pass and
 // leaves the decimals.
-TEST_F(DiskussionsansichtTest, ExakteWerteUnterDemBericht) {
+TEST_F(Diskussionsansichtprobe, ExakteWerteUnterDemBericht) {
     auto fenster = Zeige(Funktion("x^3-3x", "3x^2-3", "6x"));
     Disktext& text = fenster->Text();
     const int ohne = text.Bereich().vertikal;
@@ -311,7 +311,7 @@ TEST_F(DiskussionsansichtTest, ExakteWerteUnterDemBericht) {
 // PARI, which Giac calls for this term, has its stack only in the thread that
 // loaded it; from the pass's worker thread it reports "not enough memory" and
 // carries on, but under the sanitizer its error handler crashes now and then.
-TEST_F(DiskussionsansichtTest, GestoppteExakteRechnungWirdNichtAbgewartet) {
+TEST_F(Diskussionsansichtprobe, GestoppteExakteRechnungWirdNichtAbgewartet) {
     if (test::MitSanitizer) GTEST_SKIP() << "PARI's error handler in a worker thread under the sanitizer";
     const std::string term = "ln(sin(x)+2)^3/(x^4+1)";
     Funktionsdaten d;
@@ -346,7 +346,7 @@ TEST_F(DiskussionsansichtTest, GestoppteExakteRechnungWirdNichtAbgewartet) {
 }
 
 // With g the intersections are exact too, in the section, its height and the copy.
-TEST_F(DiskussionsansichtTest, ExakteSchnittpunkte) {
+TEST_F(Diskussionsansichtprobe, ExakteSchnittpunkte) {
     Funktionsdaten d = Funktion("x^2", "2*x", "2");
     SetzeG(d, "x+2", ParseTerm("x+2"));
     auto fenster = Zeige(d);
@@ -364,7 +364,7 @@ TEST_F(DiskussionsansichtTest, ExakteSchnittpunkte) {
 }
 
 // A term with a adds the family's section after the steps, in the height and the copy.
-TEST_F(DiskussionsansichtTest, ScharInA) {
+TEST_F(Diskussionsansichtprobe, ScharInA) {
     auto fenster = Zeige(Funktion("a*x^2+x", "2*a*x+1", "2*a"));
     Disktext& text = fenster->Text();
     text.SetzeExakt(true);
@@ -381,7 +381,7 @@ TEST_F(DiskussionsansichtTest, ScharInA) {
 
 // The tangent dialog's choice in a section of its own below the report: in
 // the scroll range and the copy, gone again when the choice is.
-TEST_F(DiskussionsansichtTest, TangenteUnterDemBericht) {
+TEST_F(Diskussionsansichtprobe, TangenteUnterDemBericht) {
     auto fenster = Zeige(Funktion("x^3-3x", "3x^2-3", "6x"));
     Disktext& text = fenster->Text();
     const int ohne = text.Bereich().vertikal;
@@ -422,7 +422,7 @@ TEST_F(DiskussionsansichtTest, TangenteUnterDemBericht) {
 }
 
 // A family: the lines at the view's a, then the tangent as terms in a.
-TEST_F(DiskussionsansichtTest, TangenteEinerScharInA) {
+TEST_F(Diskussionsansichtprobe, TangenteEinerScharInA) {
     auto fenster = Zeige(Funktion("x^2-a*x", "2*x-a", "2"));
     Disktext& text = fenster->Text();
     text.SetzeTangente(Tangentenwahl{"1", true, false, 0});
@@ -443,7 +443,7 @@ TEST_F(DiskussionsansichtTest, TangenteEinerScharInA) {
 
 // A family's W moves with a (x^3-a*x^2: x = a/3): the offer is its term in a,
 // and the section gives the Wendetangente of every member.
-TEST_F(DiskussionsansichtTest, WendetangenteEinerScharMitXInA) {
+TEST_F(Diskussionsansichtprobe, WendetangenteEinerScharMitXInA) {
     auto fenster = Zeige(Funktion("x^3-a*x^2", "3*x^2-2*a*x", "6*x-2*a"));
     Disktext& text = fenster->Text();
     text.SetzeExakt(true);
@@ -468,7 +468,7 @@ TEST_F(DiskussionsansichtTest, WendetangenteEinerScharMitXInA) {
 // H, T and W are chosen by a click or by Tab; Enter and a double click offer
 // the chosen entry's tangent, with its exact x where the exact section has it.
 // Nothing chosen, the report looks as before.
-TEST_F(DiskussionsansichtTest, EintragWaehlenBietetSeineTangenteAn) {
+TEST_F(Diskussionsansichtprobe, EintragWaehlenBietetSeineTangenteAn) {
     // f´ = 3x^2-6: H and T at -+sqrt(2), W at 0.
     auto fenster = Zeige(Funktion("x^3-6x", "3x^2-6", "6x"));
     Disktext& text = fenster->Text();
