@@ -85,9 +85,9 @@ void Graphansicht::OrtskurvenFolgen() {
 template <class Arbeit>
 void Graphansicht::Rechne(Arbeit arbeit) {
     ortskurvenLaufen_ = true;
+    const int p = Suchgenauigkeit(g_.Opt().Zeichengenauigkeit);
     ortskurvenlauf_ = std::jthread([this, arbeit = std::move(arbeit), daten = g_.Funktion(),
-                                    k = g_.Koord(), p = Suchgenauigkeit(g_.Opt().Zeichengenauigkeit)](
-                                       std::stop_token stop) {
+                                    k = g_.Koord(), p](std::stop_token stop) {
         auto bild = std::make_shared<const Ortskurvenbild>(arbeit(daten, k, p, stop));
         QMetaObject::invokeMethod(
             this,

@@ -101,8 +101,10 @@ public:
     void SetzeDarstellung(const Darstellung& d) { darstellung_ = d; }
     const Darstellung& Ansicht() const { return darstellung_; }
     // What the legend names: every drawn curve with its pen, or for a large
-    // family the chosen member and the range of the others.
+    // family the chosen member and the range of the others; then the Ortskurven shown.
     std::vector<Legendeneintrag> Legende() const;
+    // The legend's rows of the Ortskurven shown: one per kind with lines.
+    std::vector<Legendeneintrag> OrtskurvenLegende() const;
     // The curves traced, in their order: for each member f, f´, f´´ as the
     // options choose them, then g; a curve whose term lacks a once, with the
     // last member.

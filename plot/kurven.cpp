@@ -88,19 +88,21 @@ std::vector<Legendeneintrag> Graphfenster::Legende() const {
         for (const Kurvenplatz& c : kurven)
             e.push_back(eintrag(c.i, c.glied,
                                 namen[c.i] + (glieder > 1 && MitA(c.i) ? a(c.glied) : "")));
-        return e;
-    }
-    const int fern = aktuell >= glieder / 2 ? 0 : glieder - 1;
-    for (int i = 0; i < int(Kurvenplaetze); ++i) {
-        if (!Gewaehlt(i)) continue;
-        if (!MitA(i)) {
-            e.push_back(eintrag(i, aktuell, namen[i]));
-            continue;
+    } else {
+        const int fern = aktuell >= glieder / 2 ? 0 : glieder - 1;
+        for (int i = 0; i < int(Kurvenplaetze); ++i) {
+            if (!Gewaehlt(i)) continue;
+            if (!MitA(i)) {
+                e.push_back(eintrag(i, aktuell, namen[i]));
+                continue;
+            }
+            e.push_back(eintrag(i, aktuell, namen[i] + a(aktuell)));
+            e.push_back(
+                eintrag(i, (aktuell + fern) / 2,
+                        namen[i] + a(0) + " \x85 " + ZahlText(Scharwert(funktion_, glieder - 1))));
         }
-        e.push_back(eintrag(i, aktuell, namen[i] + a(aktuell)));
-        e.push_back(eintrag(i, (aktuell + fern) / 2,
-                            namen[i] + a(0) + " \x85 " + ZahlText(Scharwert(funktion_, glieder - 1))));
     }
+    for (Legendeneintrag& o : OrtskurvenLegende()) e.push_back(std::move(o));
     return e;
 }
 

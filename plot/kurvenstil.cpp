@@ -104,7 +104,7 @@ void ZeichneLegende(Zeichenflaeche& dc, const std::vector<Legendeneintrag>& eint
     int y = t + Innen;
     for (const auto& e : eintraege) {
         dc.SelectPen(e.stift);
-        Strichelflaeche gestrichelt(dc, Strich, Strichluecke);
+        Strichelflaeche gestrichelt(dc, e.strich, e.luecke);
         Zeichenflaeche& linie = e.gestrichelt ? gestrichelt : dc;
         linie.MoveTo(l + Innen, y + zeile / 2);
         linie.LineTo(l + Innen + Probe, y + zeile / 2);

@@ -21,14 +21,15 @@ inline constexpr Farbe Kurvenfarben[4] = {
 // colour, the others one pixel wide and paler with their distance from it.
 Stift Kurvenstift(int i, int glied, int glieder, int aktuell);
 
+// The dashes of a dashed curve, in pixels.
+inline constexpr double Strich = 6, Strichluecke = 4;
+
 struct Legendeneintrag {
     Stift stift;
     std::string text; // code page 1252
     bool gestrichelt = false;
+    double strich = Strich, luecke = Strichluecke; // when gestrichelt
 };
-
-// The dashes of a dashed curve, in pixels.
-inline constexpr double Strich = 6, Strichluecke = 4;
 
 // A surface that draws every line through it dashed: dashes of strich and
 // gaps of luecke pixels, the pattern running on along a traced curve from one

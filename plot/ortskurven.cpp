@@ -84,7 +84,8 @@ std::vector<Ortskurvenlinie> Fallback(const std::vector<Gliedpunkte>& glieder,
 // inflection points.
 std::vector<Ortskurvenlinie> Fallback(const Scharergebnis& s, int o) {
     constexpr Punktart arten[] = {Punktart::Hochpunkt, Punktart::Tiefpunkt};
-    return Fallback(s.zeilen[o == 2 ? 2 : 1].glieder, o < 2 ? std::optional(arten[o]) : std::nullopt);
+    return Fallback(s.zeilen[o == 2 ? 2 : 1].glieder,
+                    o < 2 ? std::optional(arten[o]) : std::nullopt);
 }
 
 } // namespace
@@ -99,7 +100,8 @@ bool Ortskurvenlinie::Liegt(double x) const {
 }
 
 bool Ortskurvenbild::Veraltet(const Koordinaten& k) const {
-    return k != fenster && std::find(durchPunkte.begin(), durchPunkte.end(), true) != durchPunkte.end();
+    return k != fenster &&
+           std::find(durchPunkte.begin(), durchPunkte.end(), true) != durchPunkte.end();
 }
 
 Ortskurvenbild Ortskurvenlinien(const Scharergebnis& s, const Koordinaten& k) {
@@ -143,8 +145,9 @@ Ortskurvenbild OrtskurvenImFenster(const Ortskurvenbild& alt, const Funktionsdat
         }
     }
     // In the order of the kinds, as computed afresh.
-    std::stable_sort(bild.linien.begin(), bild.linien.end(),
-                     [](const Ortskurvenlinie& l, const Ortskurvenlinie& r) { return l.art < r.art; });
+    std::stable_sort(
+        bild.linien.begin(), bild.linien.end(),
+        [](const Ortskurvenlinie& l, const Ortskurvenlinie& r) { return l.art < r.art; });
     return bild;
 }
 
@@ -162,14 +165,39 @@ void Graphfenster::SetzeOrtskurven(std::shared_ptr<const Ortskurvenbild> bild) {
     ortskurven_ = std::move(bild);
 }
 
-// Each line dashed in the pen of the asymptotes, the pattern running on along
-// it; a term is evaluated at every pixel column of its range, broken where it
+namespace {
+
+Stift Ortskurvenstift(bool farbig) {
+    return {1, farbig ? Kurvenfarben[0] : Schwarz, false};
+}
+
+} // namespace
+
+std::vector<Legendeneintrag> Graphfenster::OrtskurvenLegende() const {
+    std::vector<Legendeneintrag> e;
+    if (!darstellung_.ortskurven || !ortskurven_) return e;
+    const bool veraltet = ortskurven_->Veraltet(koord_);
+    for (int o = 0; o < Ortskurvenarten; ++o) {
+        if (std::none_of(ortskurven_->linien.begin(), ortskurven_->linien.end(),
+                         [&](const Ortskurvenlinie& l) {
+                             return l.art == o && !(veraltet && ortskurven_->durchPunkte[o]);
+                         }))
+            continue;
+        const auto [strich, luecke] = Ortskurvenstriche[o];
+        e.push_back({Ortskurvenstift(darstellung_.farbigeKurven),
+                     std::string("Ortskurve der ") + Ortskurvennamen[o], true, strich, luecke});
+    }
+    return e;
+}
+
+// Each line dashed in the pen of the asymptotes, its kind's pattern running
+// on along it; a term is evaluated at every pixel column of its range, broken where it
 // is undefined and where it leaves the window upward on one side and downward
 // on the other (a pole between two columns).
 void Graphfenster::ZeichneOrtskurven(Zeichenflaeche& dc) {
     if (!ortskurven_ || breite_ <= 0 || hoehe_ <= 0) return;
     const Koordinaten& k = koord_;
-    const Stift alt = dc.SelectPen({1, darstellung_.farbigeKurven ? Kurvenfarben[0] : Schwarz, false});
+    const Stift alt = dc.SelectPen(Ortskurvenstift(darstellung_.farbigeKurven));
     const auto punkt = [](Zeichenflaeche& z, bool ziehen, double x, double y) {
         const int c = static_cast<int>(std::lround(x)), r = static_cast<int>(std::lround(y));
         ziehen ? z.LineTo(c, r) : z.MoveTo(c, r);
@@ -178,7 +206,8 @@ void Graphfenster::ZeichneOrtskurven(Zeichenflaeche& dc) {
     const bool veraltet = ortskurven_->Veraltet(k);
     for (const Ortskurvenlinie& l : ortskurven_->linien) {
         if (veraltet && ortskurven_->durchPunkte[l.art]) continue;
-        Strichelflaeche strich(dc, Strich, Strichluecke);
+        const auto [lang, luecke] = Ortskurvenstriche[l.art];
+        Strichelflaeche strich(dc, lang, luecke);
         bool da = false; // (px, py) is the line's last point
         double px = 0, py = 0;
         const auto bis = [&](double x, double y) {

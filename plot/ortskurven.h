@@ -40,6 +40,12 @@ struct Ortskurvenbild {
     bool Veraltet(const Koordinaten& k) const;
 };
 
+// The dashes and gaps of each kind's lines, in pixels, so that the legend
+// tells them apart: the maxima's as the asymptotes', the minima's dotted, the
+// inflection points' long.
+inline constexpr std::array<std::pair<double, double>, Ortskurvenarten> Ortskurvenstriche = {
+    {{6, 4}, {2, 3}, {12, 4}}};
+
 // The lines of a family computed in window k: every kind's closed Ortskurven,
 // and for a kind without closed form its members' points joined from member
 // to member, each point to the nearest of the member before.

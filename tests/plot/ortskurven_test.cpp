@@ -2,9 +2,10 @@
 // with their range, vertical lines, and without closed form the members'
 // points joined member to member), the families derived by hand through the
 // real engine, and the picture: dashes on the curve when on, not one record
-// more when off.
+// more when off; and their rows in the legend.
 #include "hilfen.h"
 #include "model/ableitungen.h"
+#include "plot/kurvenstil.h"
 #include "plot/ortskurven.h"
 #include "term/auswerten.h"
 
@@ -183,10 +184,55 @@ TEST(Ortskurven, GestricheltAufDerKurve) {
             ++aufStrecke;
         }
     }
-    // 150 pixels of the line in dashes of 6 and gaps of 4.
-    EXPECT_GE(aufStrecke, 14);
-    EXPECT_LE(aufStrecke, 16);
+    // 150 pixels of the minima's line in dots of 2 and gaps of 3.
+    EXPECT_GE(aufStrecke, 29);
+    EXPECT_LE(aufStrecke, 31);
     EXPECT_GE(aufKurve, 20);
+}
+
+// The legend names each kind of Ortskurve drawn, after the curves and in its
+// own dashes; nothing while they are off, nor a closed kind without lines,
+// nor a kind through points of another window.
+TEST(Ortskurven, InDerLegende) {
+    Aufbau s("x^3-a*x^2");
+    BerechneAbleitungen(s.F);
+    s.K = {-2, 2, 4, -4, 1, 1};
+    Graphfenster& g = s.Oeffne();
+    Scharergebnis schar;
+    schar.ortskurven[0] = {true, {{"y=-x^3/2", "x<0"}}, {}, {}};
+    schar.ortskurven[1] = {true, {}, {}, {}};
+    schar.zeilen[2].glieder = {{0, {P(Punktart::Wendestelle, 0.5, -1)}},
+                               {1, {P(Punktart::Wendestelle, 1.5, 2)}}};
+    g.SetzeOrtskurven(std::make_shared<const Ortskurvenbild>(Ortskurvenlinien(schar, s.K)));
+    Darstellung d;
+    d.legende = true;
+    g.SetzeDarstellung(d);
+    const std::vector<Legendeneintrag> ohne = g.Legende();
+    const std::string bildOhne = Graphbild(g, Schrift::Fest()).AlsText();
+    d.ortskurven = true;
+    g.SetzeDarstellung(d);
+    const std::vector<Legendeneintrag> mit = g.Legende();
+    ASSERT_EQ(mit.size(), ohne.size() + 2);
+    for (std::size_t i = 0; i < ohne.size(); ++i) EXPECT_EQ(mit[i].text, ohne[i].text);
+    const Legendeneintrag &h = mit[ohne.size()], &w = mit[ohne.size() + 1];
+    EXPECT_EQ(h.text, "Ortskurve der Hochpunkte");
+    EXPECT_EQ(w.text, "Ortskurve der Wendepunkte");
+    EXPECT_TRUE(h.gestrichelt && w.gestrichelt);
+    EXPECT_EQ(h.stift, w.stift);
+    EXPECT_NE(std::pair(h.strich, h.luecke), std::pair(w.strich, w.luecke));
+    const auto texte = Graphbild(g, Schrift::Fest()).Texte();
+    ASSERT_GE(texte.size(), 2u);
+    EXPECT_EQ(texte.back().text, "Ortskurve der Wendepunkte");
+    d.ortskurven = false;
+    g.SetzeDarstellung(d);
+    EXPECT_EQ(Graphbild(g, Schrift::Fest()).AlsText(), bildOhne);
+
+    d.ortskurven = true;
+    g.SetzeDarstellung(d);
+    ASSERT_TRUE(g.NeuesFenster({-3, 3, 4, -4, 1, 1}));
+    const std::vector<Legendeneintrag> woanders = g.Legende();
+    ASSERT_EQ(woanders.size(), ohne.size() + 1);
+    EXPECT_EQ(woanders.back().text, "Ortskurve der Hochpunkte");
 }
 
 } // namespace
