@@ -11,6 +11,7 @@
 #include <QCryptographicHash>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <optional>
 
@@ -240,6 +241,38 @@ Entfernung EntferneInstallation(const std::string& verzeichnis,
         if (datenbank ? o->EntferneBaum() : o->EntferneOrdner()) bericht.entfernt.push_back(e.pfad);
     }
     return bericht;
+}
+
+namespace {
+
+bool WieVerzeichnet(const Ort& ort, const std::string& verzeichnis, const std::string& name) {
+    if (ort.Was() != Ort::Art::Datei) return false;
+    const std::vector<std::string> summen = VerzeichneteSummen(verzeichnis, name);
+    return std::find(summen.begin(), summen.end(), ort.Pruefsumme()) != summen.end();
+}
+
+} // namespace
+
+Altdatei PruefeAltdatei(const std::string& verzeichnis, const std::string& name) {
+    const Ort ort(verzeichnis, name);
+    if (ort.Was() == Ort::Art::Fehlt) return Altdatei::Keine;
+    return WieVerzeichnet(ort, verzeichnis, name) ? Altdatei::Verzeichnet : Altdatei::Fremd;
+}
+
+bool EntferneAltdatei(const std::string& verzeichnis, const std::string& name, int* fehlernummer) {
+    Ort ort(verzeichnis, name);
+    if (ort.Was() != Ort::Art::Fehlt) {
+        const bool wieVerzeichnet = WieVerzeichnet(ort, verzeichnis, name);
+        errno = 0;
+        if (!wieVerzeichnet || !ort.EntferneDatei()) {
+            if (fehlernummer) *fehlernummer = wieVerzeichnet ? errno : 0;
+            return false;
+        }
+    }
+    // A record that cannot be rewritten names a file that is gone, which
+    // uninstalling passes over.
+    StreicheDatei(verzeichnis, name);
+    return true;
 }
 
 } // namespace kurvilo::installer

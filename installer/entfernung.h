@@ -30,4 +30,17 @@ Entfernung EntferneInstallation(const std::string& verzeichnis,
                                 const std::vector<std::string>& dateien,
                                 const std::vector<std::string>& zwischennamen);
 
+// What stands at the name of a program file in the directory that an install
+// does not bring (the exact module, under a source without it): nothing; the
+// file as the record says an install wrote it there; anything else (a file
+// unrecorded or changed since, a link, a folder).
+enum class Altdatei { Keine, Verzeichnet, Fremd };
+Altdatei PruefeAltdatei(const std::string& verzeichnis, const std::string& name);
+
+// Removes the file while it is still as recorded (reached without following
+// a link), and its entries from the record. True when the name is free;
+// otherwise fehlernummer, when given, receives the system's cause or 0.
+bool EntferneAltdatei(const std::string& verzeichnis, const std::string& name,
+                      int* fehlernummer = nullptr);
+
 } // namespace kurvilo::installer

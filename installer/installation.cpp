@@ -186,10 +186,30 @@ void Installation::Installieren() {
         return;
     }
 
+    // An optional file this run does not bring must not stay from an earlier
+    // install: the new program would load the exact module of another build.
+    // It goes once the run's files are complete, and only as an install wrote
+    // it; anything else at its name stops the install before it starts.
+    std::vector<std::string> veraltet;
+    for (const std::string& name : zusatz_) {
+        if (std::find(lauf_.begin(), lauf_.end(), name) != lauf_.end()) continue;
+        const Altdatei alt = PruefeAltdatei(zielort, name);
+        if (alt == Altdatei::Verzeichnet) veraltet.push_back(name);
+        if (alt != Altdatei::Fremd) continue;
+        Hinweis("Datei " + name +
+                " im Zielverzeichnis stammt nicht von einer Installation; das neue Programm "
+                "würde sie laden");
+        ui_.SetzeText(IdStatus, " ");
+        kopiert_ = false;
+        return;
+    }
+
     ui_.AktiviereOk(false);
     kopiertGesamt_ = 0;
-    // What a killed install left under the interim names is no part of this run.
-    RaeumeAuf(zielort, lauf_.size());
+    // What a killed install left under the interim names is no part of this
+    // run, also of a file this run does not bring.
+    for (const std::string& name : AlleDateien())
+        dateien_.Loesche(zielort + "/" + Zwischenname(name));
     const auto fehlschlag = [&](std::size_t bis) {
         RaeumeAuf(zielort, bis);
         Entferne(gemacht);
@@ -215,6 +235,17 @@ void Installation::Installieren() {
     if (abbruch_) {
         ui_.Schliesse(false);
         return;
+    }
+    // The stale file goes before the new program is in place, so that the
+    // two never stand side by side.
+    for (const std::string& name : veraltet) {
+        int nummer = 0;
+        if (!EntferneAltdatei(zielort, name, &nummer)) {
+            Hinweis("Datei " + name + " kann nicht entfernt werden" +
+                    (nummer == 0 ? std::string() : ": " + Schreibgrund(nummer)));
+            fehlschlag(lauf_.size());
+            return;
+        }
     }
     for (std::size_t i = 0; i < lauf_.size(); ++i) {
         if (!dateien_.Umbenenne(zielort + "/" + Zwischenname(lauf_[i]),

@@ -57,7 +57,7 @@ using Dateiliste = std::array<std::string, 4>;
 Dateiliste Programmdateien();
 // Copied after those when the source directory has them, and recorded alike:
 // the exact-values module, which a build without it lacks; the program runs
-// without it.
+// without it. A run without one takes away the one an earlier install wrote.
 std::vector<std::string> Zusatzdateien();
 
 inline constexpr std::size_t Puffergroesse = 4096;

@@ -1,5 +1,6 @@
 #include "installer/protokoll.h"
 
+#include "installer/pfade.h"
 #include "installer/zugriff.h"
 #include "platform/ganzschreiben.h"
 
@@ -113,16 +114,32 @@ std::vector<Protokolleintrag> LiesProtokoll(const std::string& verzeichnis,
     return eintraege;
 }
 
+namespace {
+
+bool Schreibe(const std::string& verzeichnis, const std::vector<Protokolleintrag>& eintraege) {
+    std::string text = std::string(Kopfzeile) + "\n";
+    for (const Protokolleintrag& e : eintraege)
+        text += std::string(Artname(e.art)) + "\t" + Maskiert(e.pfad) + "\t" + Maskiert(e.wert) + "\n";
+    return SchreibeGanz(Q(Protokolldatei(verzeichnis)), text);
+}
+
+// An entry for the file of that name directly in the directory.
+bool NenntDatei(const Protokolleintrag& e, const std::string& verzeichnis, const std::string& name) {
+    const auto schraeg = e.pfad.rfind('/');
+    return e.art == Protokolleintrag::Art::Datei && schraeg != std::string::npos && schraeg > 0 &&
+           e.pfad.substr(schraeg + 1) == name &&
+           GleichesVerzeichnis(e.pfad.substr(0, schraeg), verzeichnis);
+}
+
+} // namespace
+
 bool Verzeichne(const std::string& verzeichnis, const std::vector<Protokolleintrag>& neu) {
     std::vector<Protokolleintrag> eintraege = LiesProtokoll(verzeichnis);
     for (const Protokolleintrag& e : neu) {
         std::erase_if(eintraege, [&](const Protokolleintrag& alt) { return Gleiches(alt, e); });
         eintraege.push_back(e);
     }
-    std::string text = std::string(Kopfzeile) + "\n";
-    for (const Protokolleintrag& e : eintraege)
-        text += std::string(Artname(e.art)) + "\t" + Maskiert(e.pfad) + "\t" + Maskiert(e.wert) + "\n";
-    return SchreibeGanz(Q(Protokolldatei(verzeichnis)), text);
+    return Schreibe(verzeichnis, eintraege);
 }
 
 bool VerzeichneDatei(const std::string& verzeichnis, const std::string& pfad) {
@@ -131,5 +148,21 @@ bool VerzeichneDatei(const std::string& verzeichnis, const std::string& pfad) {
            Verzeichne(verzeichnis, {{Protokolleintrag::Art::Datei, pfad, summe}});
 }
 
+std::vector<std::string> VerzeichneteSummen(const std::string& verzeichnis,
+                                            const std::string& name) {
+    std::vector<std::string> summen;
+    for (const Protokolleintrag& e : LiesProtokoll(verzeichnis))
+        if (NenntDatei(e, verzeichnis, name)) summen.push_back(e.wert);
+    return summen;
+}
+
+bool StreicheDatei(const std::string& verzeichnis, const std::string& name) {
+    std::vector<Protokolleintrag> eintraege = LiesProtokoll(verzeichnis);
+    if (std::erase_if(eintraege, [&](const Protokolleintrag& e) {
+            return NenntDatei(e, verzeichnis, name);
+        }) == 0)
+        return true;
+    return Schreibe(verzeichnis, eintraege);
+}
 
 } // namespace kurvilo::installer

@@ -44,4 +44,13 @@ bool Verzeichne(const std::string& verzeichnis, const std::vector<Protokolleintr
 // Records a file just written, with its checksum.
 bool VerzeichneDatei(const std::string& verzeichnis, const std::string& pfad);
 
+// The recorded checksums of a file of that name in the directory, under
+// whatever spelling of the directory it was recorded.
+std::vector<std::string> VerzeichneteSummen(const std::string& verzeichnis,
+                                            const std::string& name);
+
+// Drops the entries of a file of that name in the directory, under whatever
+// spelling of it; the record is written whole or not at all.
+bool StreicheDatei(const std::string& verzeichnis, const std::string& name);
+
 } // namespace kurvilo::installer

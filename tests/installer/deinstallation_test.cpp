@@ -23,17 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every file and directory below the home, with the files' contents.
-std::map<std::string, std::string> Bestand(const std::string& wurzel) {
-    std::map<std::string, std::string> bestand;
-    for (const auto& e : fs::recursive_directory_iterator(wurzel))
-        bestand[e.path().string()] = e.is_symlink()     ? "-> " + fs::read_symlink(e).string()
-                                     : e.is_directory() ? "<verzeichnis>"
-                                     : e.is_fifo()      ? "<fifo>"
-                                                        : LiesDatei(e.path());
-    return bestand;
-}
-
 class Deinstallationstest : public Heimtest {
 public:
     void SetUp() override {
@@ -113,47 +102,56 @@ TEST_F(Deinstallationstest, EntferntGenauWasDieInstallationSchrieb) {
 
 // The exact module goes along only where the source has it, and is recorded
 // so that it goes again. A record from a run without it uninstalls cleanly,
-// also once a later run with the module added to it.
+// also once a later run with the module added to it, or took it away.
 TEST_F(Deinstallationstest, ExaktmodulNurAusEinerQuelleMitIhm) {
     const std::string modul = Zusatzdateien().front();
     const auto verzeichnet = [&] {
         return LiesDatei(ziel_ + "/" + std::string(Protokollname)).find("/" + modul + "\t") !=
                std::string::npos;
     };
+    const auto installiereOhneModul = [&] {
+        fs::rename(quelle_ + "/" + modul, heim_ + "/beiseite");
+        Installiere();
+        fs::rename(heim_ + "/beiseite", quelle_ + "/" + modul);
+    };
+    // Nothing stays, and the home is as given; the report goes to bericht.
+    std::string bericht;
+    const auto entferneGanz = [&](const std::map<std::string, std::string>& bestand) {
+        Deinstalliere();
+        ASSERT_EQ(ui_.meldungen.size(), 2u);
+        bericht = ui_.meldungen[1].text + "\n";
+        EXPECT_EQ(bericht.find("behalten"), std::string::npos) << bericht;
+        EXPECT_EQ(Bestand(heim_), bestand);
+        ui_.meldungen.clear();
+    };
     const auto vorher = Bestand(heim_);
     Installiere();
     EXPECT_FALSE(Existiert(ziel_ + "/" + modul));
     EXPECT_FALSE(verzeichnet());
-    Deinstalliere();
-    ASSERT_EQ(ui_.meldungen.size(), 2u);
-    EXPECT_EQ(ui_.meldungen[1].text.find("behalten"), std::string::npos) << ui_.meldungen[1].text;
-    EXPECT_EQ(Bestand(heim_), vorher);
-    ui_.meldungen.clear();
+    entferneGanz(vorher);
 
     SchreibeDatei(quelle_ + "/" + modul, Muster(6000, 'm'), 0755);
     const auto mitModul = Bestand(heim_);
     for (const bool modulDazu : {false, true}) {
         SCOPED_TRACE(modulDazu ? "Modul zu einer Installation ohne es" : "mit Modul");
-        if (modulDazu) {
-            fs::rename(quelle_ + "/" + modul, heim_ + "/beiseite");
-            Installiere();
-            fs::rename(heim_ + "/beiseite", quelle_ + "/" + modul);
-        }
+        if (modulDazu) installiereOhneModul();
         Installiere();
         EXPECT_EQ(LiesDatei(ziel_ + "/" + modul), Muster(6000, 'm'));
         EXPECT_EQ(::access((ziel_ + "/" + modul).c_str(), X_OK), 0);
         EXPECT_TRUE(verzeichnet());
         // What a killed run left of it goes too.
         SchreibeDatei(ziel_ + "/" + Zwischenname(modul), "halb");
-
-        Deinstalliere();
-        ASSERT_EQ(ui_.meldungen.size(), 2u);
-        const std::string bericht = ui_.meldungen[1].text + "\n";
+        entferneGanz(mitModul);
         EXPECT_NE(bericht.find("\n" + ziel_ + "/" + modul + "\n"), std::string::npos) << bericht;
-        EXPECT_EQ(bericht.find("behalten"), std::string::npos) << bericht;
-        EXPECT_EQ(Bestand(heim_), mitModul);
-        ui_.meldungen.clear();
     }
+
+    // A later run from a source without it takes it away with its entry, and
+    // the record still uninstalls cleanly.
+    Installiere();
+    installiereOhneModul();
+    EXPECT_FALSE(Existiert(ziel_ + "/" + modul));
+    EXPECT_FALSE(verzeichnet());
+    entferneGanz(mitModul);
 }
 
 TEST_F(Deinstallationstest, BehaeltGeaendertesUndFremdes) {

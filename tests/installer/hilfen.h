@@ -37,6 +37,8 @@ public:
 void SchreibeDatei(const std::string& pfad, const std::string& inhalt, unsigned rechte = 0644);
 std::string LiesDatei(const std::string& pfad);
 bool Existiert(const std::string& pfad);
+// Every file and directory below the folder, with the files' contents.
+std::map<std::string, std::string> Bestand(const std::string& wurzel);
 // Content of the given length that differs from byte to byte.
 std::string Muster(std::size_t laenge, char saat = 'a');
 

@@ -6,6 +6,7 @@
 #include "installer/menue.h"
 #include "installer/profil.h"
 #include "installer/programmmanager.h"
+#include "installer/protokoll.h"
 
 #include <filesystem>
 #include <memory>
@@ -427,6 +428,103 @@ TEST_F(Neuinstallationstest, AbgeschossenLaesstDieAlteInstallationStehen) {
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_FALSE(Existiert(Zwischendatei(i))) << i;
     ErwarteAlteInstallation();
+}
+
+// The exact module of an earlier install must not stay beside a program from
+// a source without it: a failed run leaves the earlier install whole, a
+// finished one takes the module away.
+TEST_F(Installationstest, QuelleOhneExaktmodulLaesstKeinAltesStehen) {
+    const std::string modul = Zusatzdateien().front(), zielmodul = ziel_ + "/" + modul;
+    SchreibeDatei(quelle_ + "/" + modul, Muster(6000, 'm'), 0755);
+    Installiere(quelle_, ziel_);
+    ASSERT_EQ(ui_.Texte(), std::vector<std::string>{Fertig});
+    std::filesystem::remove(quelle_ + "/" + modul);
+
+    ui_ = Testoberflaeche();
+    Baue();
+    dateien_.kurzFuer = Zwischenname(Programmdateien()[3]);
+    Installiere(quelle_, ziel_);
+    EXPECT_EQ(ui_.Texte(), (std::vector<std::string>{Voll(Programmdateien()[3]), Warnung}));
+    EXPECT_EQ(LiesDatei(zielmodul), Muster(6000, 'm'));
+
+    // What a killed run left of it goes as well.
+    SchreibeDatei(ziel_ + "/" + Zwischenname(modul), "halb");
+    ui_ = Testoberflaeche();
+    dateien_.kurzFuer.clear();
+    Baue();
+    Installiere(quelle_, ziel_);
+    EXPECT_EQ(ui_.Texte(), std::vector<std::string>{Fertig});
+    EXPECT_FALSE(Existiert(zielmodul));
+    EXPECT_FALSE(Existiert(ziel_ + "/" + Zwischenname(modul)));
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(LiesDatei(Zieldatei(i)), Muster(Testgroessen[i], char('a' + i)));
+}
+
+// A module at its name that no install wrote there, or that changed since,
+// stops a run from a source without one before anything changes: it would be
+// loaded, and it may be the user's. The record names what may go only for
+// this target.
+TEST_F(Installationstest, FremdesExaktmodulHaeltDieInstallationAuf) {
+    const std::string modul = Zusatzdateien().front();
+    const std::string gesperrt = "Datei " + modul +
+                                 " im Zielverzeichnis stammt nicht von einer Installation; das "
+                                 "neue Programm würde sie laden";
+    const auto mitModul = [&](Installationstest& t) {
+        SchreibeDatei(t.quelle_ + "/" + modul, Muster(6000, 'm'), 0755);
+        t.Installiere(t.quelle_, t.ziel_);
+        ASSERT_EQ(t.ui_.Texte(), std::vector<std::string>{Fertig});
+        std::filesystem::remove(t.quelle_ + "/" + modul);
+    };
+    const auto ohneModul = [&](Installationstest& t) {
+        t.Installiere(t.quelle_, t.ziel_);
+        ASSERT_EQ(t.ui_.Texte(), std::vector<std::string>{Fertig});
+    };
+    struct Fall {
+        const char* name;
+        std::function<void(Installationstest&)> vorher;
+    };
+    const std::vector<Fall> faelle = {
+        {"vom Benutzer dazugelegt",
+         [&](auto& t) {
+             ohneModul(t);
+             SchreibeDatei(t.ziel_ + "/" + modul, "eigenes");
+         }},
+        {"seit der Installation geaendert",
+         [&](auto& t) {
+             mitModul(t);
+             SchreibeDatei(t.ziel_ + "/" + modul, "geaendert");
+         }},
+        {"Verknuepfung auf ein Modul",
+         [&](auto& t) {
+             mitModul(t);
+             SchreibeDatei(t.heim_ + "/anderswo.so", Muster(6000, 'm'));
+             std::filesystem::remove(t.ziel_ + "/" + modul);
+             std::filesystem::create_symlink(t.heim_ + "/anderswo.so", t.ziel_ + "/" + modul);
+         }},
+        {"Protokoll nennt es in einem anderen Ordner",
+         [&](auto& t) {
+             ohneModul(t);
+             SchreibeDatei(t.ziel_ + "/" + modul, "fremd");
+             SchreibeDatei(t.heim_ + "/" + modul, "fremd");
+             ASSERT_TRUE(VerzeichneDatei(t.ziel_, t.heim_ + "/" + modul));
+         }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TearDown();
+        SetUp();
+        fall.vorher(*this);
+        ui_ = Testoberflaeche();
+        Baue();
+        const auto vorher = Bestand(heim_);
+        Installiere(quelle_, ziel_);
+        EXPECT_EQ(ui_.Texte(), std::vector<std::string>{gesperrt});
+        EXPECT_EQ(ui_.felder[IdStatus], " ");
+        EXPECT_TRUE(ui_.okAktiv);
+        EXPECT_FALSE(inst_->Kopiert());
+        EXPECT_FALSE(ui_.geschlossen.has_value());
+        EXPECT_EQ(Bestand(heim_), vorher);
+    }
 }
 
 // The real file layer on a full target: the cause is named, and the target

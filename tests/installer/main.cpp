@@ -51,6 +51,17 @@ std::string LiesDatei(const std::string& pfad) {
     return std::string(std::istreambuf_iterator<char>(ein), {});
 }
 
+std::map<std::string, std::string> Bestand(const std::string& wurzel) {
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> bestand;
+    for (const auto& e : fs::recursive_directory_iterator(wurzel))
+        bestand[e.path().string()] = e.is_symlink()     ? "-> " + fs::read_symlink(e).string()
+                                     : e.is_directory() ? "<verzeichnis>"
+                                     : e.is_fifo()      ? "<fifo>"
+                                                        : LiesDatei(e.path());
+    return bestand;
+}
+
 bool Existiert(const std::string& pfad) {
     struct stat st {};
     return ::lstat(pfad.c_str(), &st) == 0;
