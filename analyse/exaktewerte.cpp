@@ -536,9 +536,12 @@ std::vector<Exaktzeile> Exaktzeilenfolge(const ExakteWerte& w) {
     std::vector<Exaktzeile> z;
     for (int i = 0; i < Exaktzeilen; ++i) {
         const bool schnitt = i < 3 && w.abgeschnitten[i];
-        // Both come from the numeric analysis whole, never cut by the budget.
-        const bool keine = i >= 4 && w.zeilen[i].empty();
-        z.push_back({Exaktnamen[i], &w.zeilen[i], schnitt, schnitt && w.rueckwaerts, keine});
+        // They come from the numeric analysis whole, never cut by the budget.
+        const char* leer = !w.zeilen[i].empty() ? nullptr
+                           : i >= 4             ? " keine"
+                           : i == 3             ? " keiner: f(0) n.def."
+                                                : nullptr;
+        z.push_back({Exaktnamen[i], &w.zeilen[i], schnitt, schnitt && w.rueckwaerts, leer});
         if (i == 2 && w.schnitt)
             z.push_back({Schnittname, &*w.schnitt, w.schnittAbgeschnitten, false});
     }
@@ -552,7 +555,7 @@ std::vector<std::string> Exaktzeilentexte(const ExakteWerte& w) {
         if (l.abgeschnitten && l.vorn) t += " ...";
         for (const Exakteintrag& e : *l.eintraege) t += " " + Eintragstext(e);
         if (l.abgeschnitten && !l.vorn) t += " ...";
-        if (l.keine) t += " keine";
+        if (l.leer) t += l.leer;
         z.push_back(std::move(t));
     }
     return z;

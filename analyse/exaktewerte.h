@@ -59,9 +59,11 @@ struct Exaktzeile {
     const std::vector<Exakteintrag>* eintraege;
     bool abgeschnitten = false;
     bool vorn = false;
-    // Gaps and poles, asymptotes: the analysis found none. The report says
-    // " keine" there; an empty line would read as not worked out.
-    bool keine = false;
+    // What the line says without entries, as the report's section does: " keine"
+    // for gaps and poles or asymptotes the analysis found none of, " keiner:
+    // f(0) n.def." for the y-axis where f(0) is undefined; an empty line would
+    // read as not worked out. ASCII.
+    const char* leer = nullptr;
 };
 // The lines in the report's order: zeros, extrema, inflection points, with g
 // the intersections, y-intercept, gaps and poles, asymptotes.
@@ -91,7 +93,7 @@ ExakteWerte BerechneExakt(exakt::Rechner& r, const Funktionsdaten& daten, const 
 std::string Eintragstext(const Exakteintrag& e);
 // The lines "Nullstellen: N(-sqrt(3)|0) N(0|0) ...", UTF-8, as
 // Exaktzeilenfolge orders them (six, seven with g); a line without entries
-// ends after its colon, or says " keine" where Exaktzeile::keine.
+// ends after its colon, or says Exaktzeile::leer.
 std::vector<std::string> Exaktzeilentexte(const ExakteWerte& w);
 
 } // namespace kurvilo

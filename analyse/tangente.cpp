@@ -33,15 +33,58 @@ std::optional<std::string> Eins(const exakt::Antwort& a) {
     return a.terme.front();
 }
 
-// Simplified, or its product form where that is shorter: sqrt(2)*(4-pi)/8.
-std::optional<std::string> Vereinfacht(exakt::Rechner& r, const std::string& text) {
+// The forms the engine gives for t, the preferred first: simplified, the
+// product form of that, and the product form of t as it stands. Simplifying
+// rewrites sin and cos of one argument as tan of its half (sin(1)-cos(1) as a
+// quotient in tan(1/2)); the product form of t itself keeps its functions.
+std::vector<std::string> Formen(exakt::Rechner& r, const Knoten& t) {
+    std::vector<std::string> f;
+    if (const auto s = Eins(r.Vereinfache(t))) {
+        f.push_back(*s);
+        if (const Term st = ParseTerm(*s))
+            if (const auto p = Eins(r.Faktorisiere(*st))) f.push_back(*p);
+    }
+    if (const auto p = Eins(r.Faktorisiere(t))) f.push_back(*p);
+    return f;
+}
+
+std::vector<std::string> Formen(exakt::Rechner& r, const std::string& text) {
     const Term t = ParseTerm(text);
-    if (!t) return std::nullopt;
-    const std::optional<std::string> s = Eins(r.Vereinfache(*t));
-    const Term st = s ? ParseTerm(*s) : nullptr;
-    if (!st) return s;
-    const std::optional<std::string> p = Eins(r.Faktorisiere(*st));
-    return p && p->size() < s->size() ? p : s;
+    return t ? Formen(r, *t) : std::vector<std::string>{};
+}
+
+// The shortest form (the first of equal length) that passes, if any.
+template <class Pruefung>
+std::optional<std::string> Kuerzeste(const std::vector<std::string>& formen, Pruefung passt) {
+    std::optional<std::string> k;
+    for (const std::string& f : formen)
+        if ((!k || f.size() < k->size()) && passt(f)) k = f;
+    return k;
+}
+
+std::optional<std::string> Kuerzeste(const std::vector<std::string>& formen) {
+    return Kuerzeste(formen, [](const std::string&) { return true; });
+}
+
+// t with x replaced by wert.
+Term MitX(const Knoten& t, const Knoten& wert) {
+    if (t.Art == Knotenart::X) return KopiereTerm(&wert);
+    Term k = NeuerKnoten(t.Art);
+    k->Wert = t.Wert;
+    k->Code = t.Code;
+    if (t.Links) k->Links = MitX(*t.Links, wert);
+    if (t.Rechts) k->Rechts = MitX(*t.Rechts, wert);
+    return k;
+}
+
+// The value of t at x0: as the engine substitutes it, and the product form of
+// t with x0 put in, which keeps the functions of t (2*sin(1)+cos(1)).
+std::vector<std::string> Werte(exakt::Rechner& r, const Knoten& t, const std::string& x0) {
+    std::vector<std::string> f;
+    if (const auto e = Eins(r.Einsetzen(t, exakt::Variable::X, x0))) f.push_back(*e);
+    if (const Term w = ParseTerm(x0))
+        if (const auto p = Eins(r.Faktorisiere(*MitX(t, *w)))) f.push_back(*p);
+    return f;
 }
 
 // f with a replaced by its value, as a tree again.
@@ -51,9 +94,9 @@ Term OhneA(exakt::Rechner& r, const Knoten& f, std::string_view atext) {
     return e ? ParseTerm(*e) : nullptr;
 }
 
-void Wird(Tangentenwert& ziel, const std::optional<std::string>& exakt) {
-    if (exakt && Passt(*exakt, ziel.wert)) {
-        ziel.text = *exakt;
+void Wird(Tangentenwert& ziel, const std::vector<std::string>& formen) {
+    if (const auto e = Kuerzeste(formen, [&](const std::string& f) { return Passt(f, ziel.wert); })) {
+        ziel.text = *e;
         ziel.exakt = true;
     }
 }
@@ -131,6 +174,7 @@ Tangentenergebnis BerechneTangente(const Knoten& f, const Knoten& f1, std::strin
     t.m = Dezimal(m);
     t.b = Dezimal(y0 - m * x0);
     t.normaleSenkrecht = m == 0;
+    if (m != 0) t.nx = Dezimal(-t.b.wert / m);
     if (!t.normaleSenkrecht) {
         t.nm = Dezimal(-1 / m);
         t.nb = Dezimal(y0 + x0 / m);
@@ -143,22 +187,26 @@ Tangentenergebnis BerechneTangente(const Knoten& f, const Knoten& f1, std::strin
             if (!e) return;
             x0s = *e;
         }
-        Wird(t.x0, Vereinfacht(*r, x0s));
+        Wird(t.x0, Formen(*r, x0s));
         const Term fa = OhneA(*r, f, atext);
         const Term f1a = OhneA(*r, f1, atext);
         if (!fa || !f1a) return;
-        Wird(t.y0, Eins(r->Einsetzen(*fa, exakt::Variable::X, x0s)));
-        Wird(t.m, Eins(r->Einsetzen(*f1a, exakt::Variable::X, x0s)));
+        Wird(t.y0, Werte(*r, *fa, x0s));
+        Wird(t.m, Werte(*r, *f1a, x0s));
         if (!t.x0.exakt || !t.y0.exakt || !t.m.exakt) return;
         const std::string X = "(" + t.x0.text + ")", Y = "(" + t.y0.text + ")", M = "(" + t.m.text + ")";
         if (t.m.text == "0") {
+            // The decimal may be noise (cos(pi/2)): the line is horizontal.
+            t.m.wert = 0;
             t.normaleSenkrecht = true;
             t.b = t.y0;
             return;
         }
-        Wird(t.b, Vereinfacht(*r, Y + "-" + M + "*" + X));
-        Wird(t.nm, Vereinfacht(*r, "-1/" + M));
-        Wird(t.nb, Vereinfacht(*r, Y + "+" + X + "/" + M));
+        Wird(t.b, Formen(*r, Y + "-" + M + "*" + X));
+        // Where the tangent meets the x-axis: x0 - y0/m.
+        Wird(t.nx, Formen(*r, X + "-" + Y + "/" + M));
+        Wird(t.nm, Formen(*r, "-1/" + M));
+        Wird(t.nb, Formen(*r, Y + "+" + X + "/" + M));
     });
     return t;
 }
@@ -180,7 +228,7 @@ std::vector<std::string> Tangentenausgabe(const Tangentenergebnis& e, bool tange
         zeilen.push_back("  y\u2248" + Geradentext(ZahlText(e.m.wert), ZahlText(e.b.wert)));
         zeilen.push_back("  y-Achse: (0|" + std::string(e.b.exakt ? "" : "\u2248") + e.b.text + ")");
         if (e.m.wert != 0)
-            zeilen.push_back("  x-Achse: (\u2248" + ZahlText(-e.b.wert / e.m.wert) + "|0)");
+            zeilen.push_back("  x-Achse: (" + std::string(e.nx.exakt ? "" : "\u2248") + e.nx.text + "|0)");
     }
     if (normale) {
         zeilen.push_back(gleichungen[1]);
@@ -201,19 +249,19 @@ Tangentenschar BerechneTangentenschar(exakt::Rechner& r, const Knoten& f, const 
     if (!x0Term || EnthaeltX(x0Term.get())) return s;
     const std::string X = "(" + std::string(x0text) + ")";
     exakt::MitBudget(r, budget, stop, [&] {
-        const auto y0 = Eins(r.Einsetzen(f, exakt::Variable::X, x0text));
-        const auto m0 = Eins(r.Einsetzen(f1, exakt::Variable::X, x0text));
+        const auto y0 = Kuerzeste(Werte(r, f, std::string(x0text)));
+        const auto m0 = Kuerzeste(Werte(r, f1, std::string(x0text)));
         if (!y0 || !m0) return;
-        const auto m = Vereinfacht(r, *m0);
+        const auto m = Kuerzeste(Formen(r, *m0));
         const std::string Y = "(" + *y0 + ")", M = "(" + *m0 + ")";
-        const auto b = Vereinfacht(r, Y + "-" + M + "*" + X);
+        const auto b = Kuerzeste(Formen(r, Y + "-" + M + "*" + X));
         if (!m || !b) return;
         s.m = *m;
         s.b = *b;
         s.normaleSenkrecht = s.m == "0";
         if (!s.normaleSenkrecht) {
-            const auto nm = Vereinfacht(r, "-1/" + M);
-            const auto nb = Vereinfacht(r, Y + "+" + X + "/" + M);
+            const auto nm = Kuerzeste(Formen(r, "-1/" + M));
+            const auto nb = Kuerzeste(Formen(r, Y + "+" + X + "/" + M));
             if (!nm || !nb) return;
             s.nm = *nm;
             s.nb = *nb;

@@ -22,6 +22,7 @@ struct Tangentenwert {
 struct Tangentenergebnis {
     bool definiert = false; // f and f´ defined at x0, and f differentiable there
     Tangentenwert x0, y0, m, b;
+    Tangentenwert nx; // where the tangent meets the x-axis, for m <> 0
     bool normaleSenkrecht = false; // f´(x0) = 0: the normal is x = x0
     Tangentenwert nm, nb;          // the normal's slope and intercept
 };

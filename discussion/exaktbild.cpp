@@ -71,7 +71,7 @@ std::vector<Zeile> Zeilen(const ExakteWerte& w) {
             for (Stueck& s : Stuecke(e)) neu.stuecke.push_back(std::move(s));
         }
         if (l.abgeschnitten) neu.stuecke.push_back({" ...", nullptr});
-        if (l.keine) neu.stuecke.push_back({" keine", nullptr});
+        if (l.leer) neu.stuecke.push_back({l.leer, nullptr});
         for (const Stueck& s : neu.stuecke) {
             if (!s.term) continue;
             neu.oben = std::max(neu.oben, Formelsatz::Oben(s.term.get()));

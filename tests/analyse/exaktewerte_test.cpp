@@ -96,7 +96,10 @@ TEST(ExakteWerte, Lehrbuchfunktionen) {
         {"(2x^2+1)/(3x^2-3)", 0, {"", "", "", "y-Achse: Sy(0|-1/3)", "", "Asymptoten: x=-1 x=1 y=2/3"}},
         {"x*e^(-x)", 0, {"Nullstellen: N(0|0)", "Extrema: H(1|1/e)", "Wendestellen: W(2|2/e^2)", "", "", "Asymptoten: y=0"}},
         {"(x^2-1)*e^x", 0, {"Nullstellen: N(-1|0) N(1|0)", "", "", "y-Achse: Sy(0|-1)", "", ""}},
-        {"ln(x)/x", 0, {"Nullstellen: N(1|0)", "Extrema: H(e|1/e)", "", "y-Achse:", "", "Asymptoten: x=0 y=0"}},
+        {"ln(x)/x", 0, {"Nullstellen: N(1|0)", "Extrema: H(e|1/e)", "", "y-Achse: keiner: f(0) n.def.", "", "Asymptoten: x=0 y=0"}},
+        // f´ = -(2x-1)/(x^2-x)^2: H at 1/2 with f = 1/(1/4-1/2); poles at 0 and 1, f(0) with them.
+        {"1/(x^2-x)", 0, {"Nullstellen:", "Extrema: H(1/2|-4)", "", "y-Achse: keiner: f(0) n.def.",
+                          "L\u00fccken und Pole: Pol(0|VZW) Pol(1|VZW)", "Asymptoten: x=0 x=1 y=0"}},
         {"sqrt(4-x^2)", 0, {"Nullstellen: N(-2|0) N(2|0)", "Extrema: H(0|2)", "Wendestellen:", "y-Achse: Sy(0|2)",
                             "L\u00fccken und Pole: n.def.(-10;-2) n.def.(2;10)", ""}},
         {"sin(x)", 0,
@@ -251,12 +254,13 @@ TEST(ExakteWerte, BudgetUndEscape) {
 }
 
 // " keine" only where the analysis found none; a search line cut short, or
-// one without points, never says it.
+// one without points, never says it. The y-axis without Sy is f(0) undefined.
 TEST(ExakteWerte, KeineOderAbgeschnitten) {
     ExakteWerte w;
     EXPECT_EQ(Exaktzeilentexte(w),
-              (std::vector<std::string>{"Nullstellen:", "Extrema:", "Wendestellen:", "y-Achse:",
-                                        "L\u00fccken und Pole: keine", "Asymptoten: keine"}));
+              (std::vector<std::string>{"Nullstellen:", "Extrema:", "Wendestellen:",
+                                        "y-Achse: keiner: f(0) n.def.", "L\u00fccken und Pole: keine",
+                                        "Asymptoten: keine"}));
     w.abgeschnitten[0] = true;
     w.zeilen[5].push_back({Eintragsform::Gerade, "y", {{"0", true}}, ""});
     const std::vector<std::string> z = Exaktzeilentexte(w);

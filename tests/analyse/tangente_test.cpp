@@ -1,4 +1,5 @@
-// The tangent of a family as terms in a, and an x0 that depends on a.
+// Tangents in the natural exact form, the tangent of a family as terms in a,
+// and an x0 that depends on a.
 #include "analyse/tangente.h"
 
 #include "tests/analyse/hilfen.h"
@@ -7,6 +8,73 @@ namespace kurvilo {
 namespace {
 
 using test::T;
+
+struct Tangentenfall {
+    const char* f;
+    const char* f1;
+    const char* x0;
+    std::vector<std::string> zeilen; // tangent, normal, slope
+};
+
+// Exact forms as a student writes them: sin and cos keep their argument (the
+// engine's simplification would give quotients in tan(1/2)). Each by hand:
+// b = f(x0) - f´(x0)*x0, the normal's b = f(x0) + x0/f´(x0).
+TEST(Tangente, ExakteFormBehaeltDieFunktionen) {
+    const Tangentenfall faelle[] = {
+        {"sin(x)", "cos(x)", "1",
+         {"Tangente: y=cos(1)*x+sin(1)-cos(1)", "Normale: y=-1/cos(1)*x+(sin(1)*cos(1)+1)/cos(1)",
+          "Steigung: cos(1)"}},
+        {"sin(x)", "cos(x)", "-1",
+         {"Tangente: y=cos(1)*x-sin(1)+cos(1)", "Normale: y=-1/cos(1)*x+(-sin(1)*cos(1)-1)/cos(1)",
+          "Steigung: cos(1)"}},
+        {"sin(x)", "cos(x)", "2",
+         {"Tangente: y=cos(2)*x+sin(2)-2*cos(2)", "Normale: y=-1/cos(2)*x+(sin(2)*cos(2)+2)/cos(2)",
+          "Steigung: cos(2)"}},
+        {"sin(x)", "cos(x)", "pi/4",
+         {"Tangente: y=sqrt(2)/2*x+sqrt(2)*(-pi+4)/8", "Normale: y=-sqrt(2)*x+sqrt(2)*(pi+2)/4",
+          "Steigung: sqrt(2)/2"}},
+        // f(1) = sin(1), f´(1) = 2*sin(1)+cos(1).
+        {"x^2*sin(x)", "2*x*sin(x)+x^2*cos(x)", "1",
+         {"Tangente: y=(2*sin(1)+cos(1))*x-sin(1)-cos(1)",
+          "Normale: y=-1/(2*sin(1)+cos(1))*x+(cos(1)*sin(1)+2*sin(1)^2+1)/(2*sin(1)+cos(1))",
+          "Steigung: 2*sin(1)+cos(1)"}},
+        // f(1) = e*cos(1), f´(1) = e*(cos(1)-sin(1)).
+        {"e^x*cos(x)", "e^x*cos(x)-e^x*sin(x)", "1",
+         {"Tangente: y=(cos(1)-sin(1))*e*x+e*sin(1)",
+          "Normale: y=-1/(e*(cos(1)-sin(1)))*x+(-sin(1)*e^2*cos(1)+e^2*cos(1)^2+1)/(e*(cos(1)-sin(1)))",
+          "Steigung: (cos(1)-sin(1))*e"}},
+        {"ln(x)", "1/x", "2",
+         {"Tangente: y=1/2*x+ln(2)-1", "Normale: y=-2*x+ln(2)+4", "Steigung: 1/2"}},
+    };
+    exakt::Rechner* r = exakt::GiacRechner();
+    ASSERT_TRUE(r) << exakt::Ladefehler();
+    for (const Tangentenfall& c : faelle) {
+        SCOPED_TRACE(std::string(c.f) + " bei " + c.x0);
+        const Tangentenergebnis t = BerechneTangente(*T(c.f), *T(c.f1), c.x0, "0", r);
+        ASSERT_TRUE(t.definiert);
+        EXPECT_EQ(Tangentenzeilen(t), c.zeilen);
+    }
+}
+
+// The tangent's intercept with the x-axis is exact where the line is: x^3-a*x
+// at a = -2 and x0 = 1 has y = 5x-2, which meets the axis at 2/5.
+TEST(Tangente, AchsenschnittExakt) {
+    const auto ausgabe = [](exakt::Rechner* r) {
+        return Tangentenausgabe(BerechneTangente(*T("x^3-a*x"), *T("3*x^2-a"), "1", "-2", r), true, false);
+    };
+    exakt::Rechner* r = exakt::GiacRechner();
+    ASSERT_TRUE(r) << exakt::Ladefehler();
+    EXPECT_EQ(ausgabe(r), (std::vector<std::string>{"P(1|3)", "Tangente: y=5*x-2", "  y=5*(x-1)+3",
+                                                    "  y\u22485*x-2", "  y-Achse: (0|-2)",
+                                                    "  x-Achse: (2/5|0)", "Steigung: 5"}));
+    // Without the engine the decimals, marked.
+    EXPECT_EQ(ausgabe(nullptr)[5], "  x-Achse: (\u22480.4|0)");
+    // An exact slope 0 whose decimal is noise (cos(pi/2)): a horizontal line,
+    // no point-slope form and no intercept with the x-axis.
+    EXPECT_EQ(Tangentenausgabe(BerechneTangente(*T("sin(x)"), *T("cos(x)"), "pi/2", "0", r), true, true),
+              (std::vector<std::string>{"P(pi/2|1)", "Tangente: y=1", "  y=1", "  y\u22481",
+                                        "  y-Achse: (0|1)", "Normale: x=pi/2", "Steigung: 0"}));
+}
 
 struct Scharfall {
     const char* name;

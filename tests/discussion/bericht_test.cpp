@@ -429,8 +429,11 @@ TEST(Exaktbild, ZeilenDesAbschnitts) {
     EXPECT_TRUE(steht(a, "Wendestellen:", 7 * 16));
     EXPECT_TRUE(steht(a, "Schnittpunkte von f und g:", 9 * 16));
     EXPECT_TRUE(steht(a, "y-Achse:", 11 * 16));
+    // No entry (f(0) undefined): it says so, as the report's section does.
+    EXPECT_TRUE(steht(a, " keiner: f(0) n.def.", 11 * 16));
     EXPECT_TRUE(steht(a, "Asymptoten:", 13 * 16));
-    EXPECT_NE(ExaktAlsText(a).find("\nWendestellen:\nSchnittpunkte von f und g: S(pi/4|sqrt(2)/2)\ny-Achse:\n"),
+    EXPECT_NE(ExaktAlsText(a).find("\nWendestellen:\nSchnittpunkte von f und g: S(pi/4|sqrt(2)/2)\n"
+                                      "y-Achse: keiner: f(0) n.def.\n"),
               std::string::npos);
 
     // A negative exact value's sign stands glued to it, as in its text;

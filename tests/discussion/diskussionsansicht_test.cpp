@@ -393,7 +393,7 @@ TEST_F(Diskussionsansichtprobe, TangenteUnterDemBericht) {
     EXPECT_EQ(text.Tangente().kopf, "Wendetangente und Normale bei x0=0");
     EXPECT_EQ(text.Tangente().zeilen,
               (std::vector<std::string>{"P(0|0)", "Tangente: y=-3*x", "  y=-3*(x-0)",
-                                        "  y\u2248-3*x", "  y-Achse: (0|0)", "  x-Achse: (\u22480|0)",
+                                        "  y\u2248-3*x", "  y-Achse: (0|0)", "  x-Achse: (0|0)",
                                         "Normale: y=1/3*x", "  y\u22480.33333333333*x",
                                         "  y-Achse: (0|0)", "Steigung: -3"}));
     EXPECT_EQ(text.Bereich().vertikal, ohne + 3 + 10);
