@@ -175,6 +175,13 @@ Entfernung EntferneInstallation(const std::string& verzeichnis,
     };
     const auto ort = [&](const Stelle& s) { return std::make_unique<Ort>(s.wurzel, s.rest); };
 
+    // What is still as written but could not go (a folder without write
+    // permission, a read-only disk) stays recorded, so that uninstalling again
+    // once that is mended finishes the job.
+    std::vector<Protokolleintrag> rest;
+    const auto bleibt = [&](const Protokolleintrag& e) {
+        if (std::find(rest.begin(), rest.end(), e) == rest.end()) rest.push_back(e);
+    };
     bool typdatei = false;
     for (std::size_t i = 0; i < eintraege.size(); ++i) {
         const Protokolleintrag& e = eintraege[i];
@@ -184,40 +191,71 @@ Entfernung EntferneInstallation(const std::string& verzeichnis,
         if (art == Ort::Art::Fehlt) continue;
         // A file changed since (a newer install elsewhere, the user's own
         // edit) is no longer what was written: it stays.
-        if (art != Ort::Art::Datei || o->Pruefsumme() != e.wert || !o->EntferneDatei()) {
+        if (art != Ort::Art::Datei || o->Pruefsumme() != e.wert) {
             behalte(e.pfad, art);
+            continue;
+        }
+        if (!o->EntferneDatei()) {
+            behalte(e.pfad, art);
+            bleibt(e);
             continue;
         }
         bericht.entfernt.push_back(e.pfad);
         typdatei = typdatei || e.pfad == erlaubt.Ablage().Typdatei();
     }
+    const auto bleibtDatei = [&](const std::string& pfad) {
+        return std::any_of(rest.begin(), rest.end(), [&](const Protokolleintrag& r) {
+            return r.art == Art::Datei && r.pfad == pfad;
+        });
+    };
     // A menu keeps an entry whose desktop entry is still there: it is not ours
-    // any more, or it could not go.
+    // any more, or it could not go. An entry of a menu that is gone went with it.
     const auto menue = *erlaubt.Xdg(erlaubt.Gruppendatei());
     for (const Protokolleintrag& e : eintraege) {
-        if (e.art != Art::Menueeintrag || ort(*erlaubt.Xdg(e.wert))->Was() != Ort::Art::Fehlt)
+        if (e.art != Art::Menueeintrag) continue;
+        if (ort(*erlaubt.Xdg(e.wert))->Was() != Ort::Art::Fehlt) {
+            if (bleibtDatei(e.wert)) bleibt(e);
             continue;
-        if (const Ort::Art art = ort(menue)->Was(); art != Ort::Art::Datei)
+        }
+        if (const Ort::Art art = ort(menue)->Was(); art == Ort::Art::Fehlt)
+            continue;
+        else if (art != Ort::Art::Datei)
             behalte(e.pfad, art);
         else if (NimmAusMenue(e.pfad, e.wert))
             bericht.entfernt.push_back(e.pfad + ": " + e.wert);
     }
     // The group goes once its menu includes nothing, with its directory
     // entry; each only while it is exactly what the menu step writes.
-    if (std::any_of(eintraege.begin(), eintraege.end(),
-                    [](const Protokolleintrag& e) { return e.art == Art::Gruppe; })) {
+    const auto gruppe = std::find_if(eintraege.begin(), eintraege.end(),
+                                     [](const Protokolleintrag& e) { return e.art == Art::Gruppe; });
+    if (gruppe != eintraege.end()) {
         const auto m = ort(menue);
+        bool leer = m->Was() == Ort::Art::Fehlt;
         if (m->Was() == Ort::Art::Datei &&
-            m->Pruefsumme() == Summe(LeeresMenue(erlaubt.Ablage(), Kurvilogruppe)) &&
-            m->EntferneDatei()) {
-            bericht.entfernt.push_back(erlaubt.Gruppendatei());
+            m->Pruefsumme() == Summe(LeeresMenue(erlaubt.Ablage(), Kurvilogruppe))) {
+            leer = m->EntferneDatei();
+            if (leer) {
+                bericht.entfernt.push_back(erlaubt.Gruppendatei());
+            } else {
+                behalte(erlaubt.Gruppendatei(), Ort::Art::Datei);
+                bleibt(*gruppe);
+            }
+        }
+        if (leer) {
             const auto v = ort(*erlaubt.Xdg(erlaubt.Verzeichnisdatei()));
             const Ort::Art art = v->Was();
-            if (art == Ort::Art::Datei &&
-                v->Pruefsumme() == Summe(Verzeichniseintrag(Kurvilogruppe)) && v->EntferneDatei())
+            const bool unsere = art == Ort::Art::Datei &&
+                                v->Pruefsumme() == Summe(Verzeichniseintrag(Kurvilogruppe));
+            if (unsere && v->EntferneDatei()) {
                 bericht.entfernt.push_back(erlaubt.Verzeichnisdatei());
-            else if (art != Ort::Art::Fehlt)
+            } else if (art != Ort::Art::Fehlt) {
                 behalte(erlaubt.Verzeichnisdatei(), art);
+                if (unsere) bleibt(*gruppe);
+            }
+        } else if (std::any_of(rest.begin(), rest.end(), [](const Protokolleintrag& r) {
+                       return r.art == Art::Menueeintrag;
+                   })) {
+            bleibt(*gruppe);
         }
     }
     const Stelle typordner = *erlaubt.Xdg(erlaubt.Typordner());
@@ -227,7 +265,15 @@ Entfernung EntferneInstallation(const std::string& verzeichnis,
     // Interim files of an install killed before it put its files in place.
     for (const std::string& name : zwischennamen)
         if (Ort(verzeichnis, name).EntferneName()) bericht.entfernt.push_back(verzeichnis + "/" + name);
-    Ort(verzeichnis, std::string(Protokollname)).EntferneName();
+    // The record goes with the last of what it names; the folders stay in it
+    // beside what is left, each goes once empty.
+    if (rest.empty()) {
+        Ort(verzeichnis, std::string(Protokollname)).EntferneName();
+    } else {
+        for (const Protokolleintrag& e : eintraege)
+            if (e.art == Art::Verzeichnis) bleibt(e);
+        SchreibeProtokoll(verzeichnis, rest);
+    }
     // Directories go deepest first, in the reverse order they were made, and
     // only when empty. A MIME database the installer started holds nothing but
     // what the tool generated once its packages are gone.

@@ -16,7 +16,9 @@ struct Entfernung {
 // Removes what the record of the directory names: the files that are still as
 // written; a menu's entry once its desktop entry is gone; a group's menu and
 // directory entry once the menu includes nothing; then the record itself, and
-// the directories the installer made, once empty.
+// the directories the installer made, once empty. What is still as written
+// but could not go stays in the record (with the directories), for another
+// try.
 //
 // The record is input from the disk. It may name only the program files (by
 // their names in `dateien`) in the directory, the directory and the levels

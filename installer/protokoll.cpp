@@ -114,14 +114,15 @@ std::vector<Protokolleintrag> LiesProtokoll(const std::string& verzeichnis,
     return eintraege;
 }
 
-namespace {
-
-bool Schreibe(const std::string& verzeichnis, const std::vector<Protokolleintrag>& eintraege) {
+bool SchreibeProtokoll(const std::string& verzeichnis,
+                      const std::vector<Protokolleintrag>& eintraege) {
     std::string text = std::string(Kopfzeile) + "\n";
     for (const Protokolleintrag& e : eintraege)
         text += std::string(Artname(e.art)) + "\t" + Maskiert(e.pfad) + "\t" + Maskiert(e.wert) + "\n";
     return SchreibeGanz(Q(Protokolldatei(verzeichnis)), text);
 }
+
+namespace {
 
 // An entry for the file of that name directly in the directory.
 bool NenntDatei(const Protokolleintrag& e, const std::string& verzeichnis, const std::string& name) {
@@ -139,7 +140,7 @@ bool Verzeichne(const std::string& verzeichnis, const std::vector<Protokolleintr
         std::erase_if(eintraege, [&](const Protokolleintrag& alt) { return Gleiches(alt, e); });
         eintraege.push_back(e);
     }
-    return Schreibe(verzeichnis, eintraege);
+    return SchreibeProtokoll(verzeichnis, eintraege);
 }
 
 bool VerzeichneDatei(const std::string& verzeichnis, const std::string& pfad) {
@@ -162,7 +163,7 @@ bool StreicheDatei(const std::string& verzeichnis, const std::string& name) {
             return NenntDatei(e, verzeichnis, name);
         }) == 0)
         return true;
-    return Schreibe(verzeichnis, eintraege);
+    return SchreibeProtokoll(verzeichnis, eintraege);
 }
 
 } // namespace kurvilo::installer

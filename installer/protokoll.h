@@ -36,6 +36,11 @@ std::string_view Artname(Protokolleintrag::Art art);
 std::vector<Protokolleintrag> LiesProtokoll(const std::string& verzeichnis,
                                             std::vector<std::string>* unlesbar = nullptr);
 
+// The record of the directory with exactly these entries, written whole or
+// not at all. False when it cannot be written.
+bool SchreibeProtokoll(const std::string& verzeichnis,
+                       const std::vector<Protokolleintrag>& eintraege);
+
 // Adds the entries to the record of the directory, written whole or not at
 // all. An entry for a file, menu entry or directory already recorded takes the
 // place of the old one. False when the record cannot be written.

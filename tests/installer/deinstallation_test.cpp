@@ -186,6 +186,48 @@ TEST_F(Deinstallationstest, BehaeltGeaendertesUndFremdes) {
     EXPECT_TRUE(Existiert(ablage.Verzeichnisdatei("Mathe")));
 }
 
+// What cannot go for now (a folder no one may write, root included) is named
+// and stays recorded, so that uninstalling again once it can go finishes the
+// job; nothing that went is named as kept.
+TEST_F(Deinstallationstest, NichtEntfernbaresBleibtVerzeichnet) {
+    struct Fall {
+        const char* name;
+        std::function<std::string(const Deinstallationstest&)> ordner, bleibt;
+    };
+    const Fall faelle[] = {
+        {"Zielverzeichnis", [](const auto& t) { return t.ziel_; },
+         [](const auto& t) { return t.Zieldatei(0); }},
+        {"Ordner der Programmeintraege",
+         [](const auto& t) { return fs::path(t.Eintrag()).parent_path().string(); },
+         [](const auto& t) { return t.Eintrag(); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TearDown();
+        SetUp();
+        const auto vorher = Bestand(heim_);
+        Installiere();
+        const std::string ordner = f.ordner(*this), bleibt = f.bleibt(*this);
+        if (!NurLesbar(ordner)) GTEST_SKIP() << "no mount namespace for a read-only folder";
+        Deinstalliere();
+        Beschreibbar(ordner);
+        ASSERT_EQ(ui_.meldungen.size(), 2u);
+        std::string bericht = ui_.meldungen[1].text;
+        const auto behalten = bericht.find("daher behalten:\n");
+        ASSERT_NE(behalten, std::string::npos) << bericht;
+        EXPECT_NE(bericht.find("\n" + bleibt, behalten), std::string::npos) << bericht;
+        EXPECT_TRUE(Existiert(bleibt));
+
+        ui_.meldungen.clear();
+        Deinstalliere();
+        ASSERT_EQ(ui_.meldungen.size(), 2u);
+        bericht = ui_.meldungen[1].text + "\n";
+        EXPECT_NE(bericht.find("\n" + bleibt + "\n"), std::string::npos) << bericht;
+        EXPECT_EQ(bericht.find("behalten"), std::string::npos) << bericht;
+        EXPECT_EQ(Bestand(heim_), vorher);
+    }
+}
+
 TEST_F(Deinstallationstest, OhneProtokollOderOhneJaBleibtAlles) {
     struct Fall {
         const char* name;

@@ -37,6 +37,11 @@ public:
 void SchreibeDatei(const std::string& pfad, const std::string& inhalt, unsigned rechte = 0644);
 std::string LiesDatei(const std::string& pfad);
 bool Existiert(const std::string& pfad);
+// Makes the folder read-only for this test process, root included: it is
+// bound onto itself read-only in a mount namespace of this process only.
+// False where the system allows none. Beschreibbar undoes it.
+bool NurLesbar(const std::string& ordner);
+void Beschreibbar(const std::string& ordner);
 // Every file and directory below the folder, with the files' contents.
 std::map<std::string, std::string> Bestand(const std::string& wurzel);
 // Content of the given length that differs from byte to byte.

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,6 +51,17 @@ void SchreibeDatei(const std::string& pfad, const std::string& inhalt, unsigned 
 std::string LiesDatei(const std::string& pfad) {
     std::ifstream ein(pfad, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(ein), {});
+}
+
+bool NurLesbar(const std::string& ordner) {
+    return ::unshare(CLONE_NEWNS) == 0 &&
+           ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount(ordner.c_str(), ordner.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+           ::mount(nullptr, ordner.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
+void Beschreibbar(const std::string& ordner) {
+    ::umount2(ordner.c_str(), 0);
 }
 
 std::map<std::string, std::string> Bestand(const std::string& wurzel) {
