@@ -29,6 +29,9 @@ public:
     // the picture has them once it is back.
     void SetzeDarstellung(const Darstellung& d);
     bool OrtskurvenLaufen() const { return ortskurvenLaufen_; }
+    // The paint a change asked for, now: a result shown afterwards stays in
+    // the status line instead of the paint's closing "Fertig".
+    void ZeichneAusstehendes() { ZeichneBild(); }
     // Waits for a running computation of the Ortskurven and takes its result.
     void WarteAufOrtskurven();
     // The menu's navigation: Zoom zurück, Zoom vor, Ursprünglicher Ausschnitt.

@@ -77,6 +77,19 @@ std::string Statustext(const std::string& utf8) {
     return Utf8NachCp1252(t);
 }
 
+std::vector<Zusatzgerade> GeradenAus(const Tangentenergebnis& e, bool tangente, bool normale) {
+    std::vector<Zusatzgerade> g;
+    if (!e.definiert) return g;
+    if (tangente) g.push_back({false, e.m.wert, e.b.wert});
+    if (normale)
+        g.push_back(e.normaleSenkrecht ? Zusatzgerade{true, 0, e.x0.wert} : Zusatzgerade{false, e.nm.wert, e.nb.wert});
+    return g;
+}
+
+bool Extremum(char punkt) {
+    return punkt == 'H' || punkt == 'T' || punkt == 'E';
+}
+
 QString Zeilentext(const std::vector<std::string>& zeilen) {
     std::string alles;
     for (const std::string& z : zeilen) alles += z + "\n";
@@ -103,8 +116,14 @@ bool Tangentendialog::Rechne() {
     const GeteilterTerm f = zustand_.funktionsdaten.f;
     // A family's x0 may be a term in a: the inflection point x=a/3.
     const bool mitA = f && EnthaeltA(f.get());
-    if (!t || EnthaeltX(t.get()) || (EnthaeltA(t.get()) && !mitA) || Auswerten(*t, 0, a_) >= undefiniert) {
+    if (!t || EnthaeltX(t.get()) || (EnthaeltA(t.get()) && !mitA)) {
         zustand_.statuszeile.ZeigeFehler("x0 ist kein konstanter Term");
+        Fokus(X0Eingabe);
+        return false;
+    }
+    // 1/0 or ln(-1) is a constant term without a value, as in every number field.
+    if (Auswerten(*t, 0, a_) >= undefiniert) {
+        zustand_.statuszeile.ZeigeFehler("undefinierte Konstante");
         Fokus(X0Eingabe);
         return false;
     }
@@ -115,7 +134,7 @@ bool Tangentendialog::Rechne() {
     }
     Tangentenergebnis e = BerechneTangente(*f, *f1, x0, ATerm(a_), exakt::GiacRechner());
     // The offered extremum's x0, unchanged: its tangent is horizontal.
-    if (const char p = Wahl().punkt; p == 'H' || p == 'T' || p == 'E') AlsWaagerecht(e);
+    if (Extremum(Wahl().punkt)) AlsWaagerecht(e);
     if (!e.definiert) {
         ergebnis_->setPlainText(QString::fromUtf8("Tangente in x0 nicht definiert."));
         zustand_.statuszeile.ZeigeFehler("Tangente in x0 nicht definiert.");
@@ -131,17 +150,15 @@ bool Tangentendialog::Rechne() {
             for (const std::string& z : schar) zeilen_.push_back("  " + z);
         }
     const std::vector<std::string> gleichungen = Tangentenzeilen(e);
-    if (Pruefzustand(TangenteKasten)) geraden_.push_back({false, e.m.wert, e.b.wert});
-    if (Pruefzustand(NormaleKasten))
-        geraden_.push_back(e.normaleSenkrecht ? Zusatzgerade{true, 0, e.x0.wert}
-                                              : Zusatzgerade{false, e.nm.wert, e.nb.wert});
+    geraden_ = GeradenAus(e, Pruefzustand(TangenteKasten), Pruefzustand(NormaleKasten));
     ergebnis_->setPlainText(Zeilentext(zeilen_));
     std::string status;
     for (std::size_t i = 0; i < gleichungen.size(); ++i) {
         if ((i == 0 && !Pruefzustand(TangenteKasten)) || (i == 1 && !Pruefzustand(NormaleKasten))) continue;
         status += (status.empty() ? "" : "   ") + gleichungen[i];
     }
-    zustand_.statuszeile.ZeigeStatus(Statustext(status));
+    gleichungen_ = Statustext(status);
+    zustand_.statuszeile.ZeigeStatus(gleichungen_);
     return true;
 }
 
@@ -181,14 +198,24 @@ void Tangentendialog::Fokussiert(int nummer) {
 }
 
 Dialogergebnis ZeigeTangentendialog(QWidget& eltern, Programmzustand& zustand, double a,
-                                    std::optional<Tangentenangebot> angebot) {
+                                    std::optional<Tangentenangebot> angebot, std::string* gleichungen) {
     Tangentendialog d(eltern, zustand, a, std::move(angebot));
     const Dialogergebnis ergebnis = d.Ausfuehren();
     if (ergebnis != Dialogergebnis::Ok) return ergebnis;
     zustand.darstellung.geraden = d.Geraden();
     zustand.darstellung.tangentenwahl = d.Wahl();
     if (!d.Wahl().tangente && !d.Wahl().normale) zustand.darstellung.tangentenwahl.reset();
+    if (gleichungen) *gleichungen = d.Gleichungen();
     return ergebnis;
+}
+
+std::vector<Zusatzgerade> Tangentengeraden(const Tangentenwahl& w, const Funktionsdaten& d, double a) {
+    if (!d.f) return {};
+    const GeteilterTerm f1 = d.f1 ? d.f1 : GeteilterTerm(Ableiten(*d.f));
+    if (!f1) return {};
+    Tangentenergebnis e = BerechneTangente(*d.f, *f1, w.x0, ATerm(a), nullptr);
+    if (Extremum(w.punkt)) AlsWaagerecht(e);
+    return GeradenAus(e, w.tangente, w.normale);
 }
 
 Steckbriefdialog::Steckbriefdialog(QWidget& eltern, Programmzustand& zustand)
@@ -198,6 +225,8 @@ Steckbriefdialog::Steckbriefdialog(QWidget& eltern, Programmzustand& zustand)
     // Tab goes from the degree to the conditions and on, as the boxes stand.
     bedingungen_->setTabChangesFocus(true);
     setTabOrder(&GradFeld(), bedingungen_);
+    // Its focus reaches Fokussiert (number -1) for the hint.
+    bedingungen_->installEventFilter(this);
     bedingungen_->setPlaceholderText(
         QStringLiteral("z. B. f(0)=1\nH(2|1)\nSteigung 2 bei x=1\npunktsymmetrisch"));
     ergebnis_ = Textfeld(*this, 6, 112, 228, 92, true);
@@ -255,6 +284,8 @@ void Steckbriefdialog::Ereignis(int nummer, Meldung meldung) {
         if (!KannSchliessen()) return;
         FelderLesen();
         Funktionsdaten& d = zustand_.funktionsdaten;
+        // The replaced term stays in the list, as the function dialog keeps it.
+        zustand_.termverlauf.NachVorne(d.termtext);
         d.termtext = term_;
         d.f = GeteilterTerm(ParseTerm(term_));
         zustand_.termverlauf.NachVorne(term_);
@@ -267,6 +298,8 @@ void Steckbriefdialog::Ereignis(int nummer, Meldung meldung) {
 
 void Steckbriefdialog::Fokussiert(int nummer) {
     if (nummer == GradEingabe) zustand_.statuszeile.ZeigeStatus("Grad der gesuchten ganzrationalen Funktion");
+    else if (bedingungen_->hasFocus())
+        zustand_.statuszeile.ZeigeStatus("Eine Bedingung je Zeile: f(2)=1, f\xB4(2)=0, N(3), H(2|1), W(0|0), Sy(0|4)");
     Dialog::Fokussiert(nummer);
 }
 

@@ -39,6 +39,8 @@ public:
 
     // What the discussion view shows after OK.
     Tangentenwahl Wahl() const;
+    // The equations the last computation put into the status line, code page 1252.
+    const std::string& Gleichungen() const { return gleichungen_; }
 
 protected:
     void Einrichten() override;
@@ -55,14 +57,21 @@ private:
     QPlainTextEdit* ergebnis_;
     std::vector<std::string> zeilen_;
     std::vector<Zusatzgerade> geraden_;
+    std::string gleichungen_;
 };
 
-// "Tangente und Normale...": modal; Ok or Abbruch. On OK the status line
-// shows the equations, the graph draws the lines and the discussion view
-// shows them. An offer from the discussion view's entry sets x0 and checks
-// "Tangente" instead of the kept entries.
+// "Tangente und Normale...": modal; Ok or Abbruch. On OK the state has the
+// lines for the graph and the choice for the discussion view, and
+// gleichungen the equations for the status line. An offer from the
+// discussion view's entry sets x0 and checks "Tangente" instead of the kept
+// entries.
 Dialogergebnis ZeigeTangentendialog(QWidget& eltern, Programmzustand& zustand, double a,
-                                    std::optional<Tangentenangebot> angebot = std::nullopt);
+                                    std::optional<Tangentenangebot> angebot = std::nullopt,
+                                    std::string* gleichungen = nullptr);
+
+// The lines the graph draws for the choice w of the tangent dialog at the
+// family's a, in decimals; none where the tangent is undefined there.
+std::vector<Zusatzgerade> Tangentengeraden(const Tangentenwahl& w, const Funktionsdaten& d, double a);
 
 class Steckbriefdialog final : public Dialog {
 public:

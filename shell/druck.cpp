@@ -70,7 +70,9 @@ void SetzeMindestraender(QPagedPaintDevice& geraet) {
 
 std::string Graphkopf(const Funktionsdaten& d) {
     std::string kopf = "f(x) = " + d.termtext;
-    if (d.f && EnthaeltA(d.f.get())) {
+    // The page names what it draws: g as well, before the values of the a of both.
+    if (const Zusatzfunktion* g = FunktionG(d)) kopf += " ; g(x) = " + g->termtext;
+    if (MitA(d)) {
         kopf += " ; a =";
         for (const std::string& a : AEintraege(d)) {
             // Room kept for the dots.

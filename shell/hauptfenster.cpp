@@ -382,6 +382,13 @@ void Hauptfenster::NeuesA() {
     if (!ansicht_) return;
     if (const std::string_view hinweis = ansicht_->BeiNeuemA(); !hinweis.empty())
         statuszeile_->ZeigeStatus(hinweis);
+    // A family's tangent and normal are drawn for the member the box chooses,
+    // as the discussion view works them out for it.
+    const Funktionsdaten& f = zustand_.funktionsdaten;
+    if (const auto& wahl = zustand_.darstellung.tangentenwahl; wahl && EnthaeltA(f.f.get())) {
+        zustand_.darstellung.geraden = Tangentengeraden(*wahl, f, AktuellesA());
+        ansicht_->SetzeDarstellung(zustand_.darstellung);
+    }
     ansicht_->SetzeA(AktuellesA());
     ansicht_->Fokus();
 }
@@ -397,9 +404,15 @@ void Hauptfenster::Funktionseingabe() {
 }
 
 void Hauptfenster::Tangente(std::optional<Tangentenangebot> angebot) {
-    if (ZeigeTangentendialog(*this, zustand_, AktuellesA(), std::move(angebot)) != Dialogergebnis::Ok)
+    std::string gleichungen;
+    if (ZeigeTangentendialog(*this, zustand_, AktuellesA(), std::move(angebot), &gleichungen) !=
+        Dialogergebnis::Ok)
         return;
     if (ansicht_) ansicht_->SetzeDarstellung(zustand_.darstellung);
+    // The graph's paint ends with "Fertig": the lines are drawn first, so that
+    // the equations stay in the status line, as the area tool's result does.
+    if (Graphansicht* graph = Graph()) graph->ZeichneAusstehendes();
+    statuszeile_->ZeigeStatus(gleichungen);
 }
 
 void Hauptfenster::Koordinateneingabe() {

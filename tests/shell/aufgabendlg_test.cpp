@@ -52,6 +52,13 @@ TEST_F(Aufgabendialog, TangenteInDerStatuszeileUndImKasten) {
         Druecke(*d, 1);
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(status.fehler.back(), "x0 ist kein konstanter Term");
+        // A constant without a value is named as every number field names it.
+        for (const char* ohneWert : {"1/0", "ln(-1)"}) {
+            Ersetze(d->X0Feld(), ohneWert);
+            Druecke(*d, 1);
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_EQ(status.fehler.back(), "undefinierte Konstante") << ohneWert;
+        }
         Ersetze(d->X0Feld(), "1/3");
         Druecke(*d, 1);
         EXPECT_EQ(d->Ergebnis(), Dialogergebnis::Ok);
@@ -131,6 +138,24 @@ TEST_F(Aufgabendialog, SteckbriefUebernimmtDenTerm) {
     ASSERT_TRUE(zustand.funktionsdaten.f);
     EXPECT_TRUE(zustand.AbleitungenVeraltet);
     EXPECT_EQ(zustand.aufgaben.bedingungen, "H(2|1)\nN(0)\nf\xB4\xB4(1)=0");
+    // The term list has the new f in front and keeps the one it replaced.
+    const std::vector<std::string> liste = zustand.termverlauf.Eintraege();
+    ASSERT_GE(liste.size(), 2u);
+    EXPECT_EQ(liste[0], "-1/4*x^3+3/4*x^2");
+    EXPECT_EQ(liste[1], "sin(x)");
+}
+
+// The conditions box has a hint of its own, as the degree field has.
+TEST_F(Aufgabendialog, SteckbriefHinweisZuDenBedingungen) {
+    const auto d = Oeffne<Steckbriefdialog>();
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    d->GradFeld().setFocus();
+    QApplication::processEvents();
+    d->Bedingungen().setFocus();
+    QApplication::processEvents();
+    ASSERT_FALSE(status.texte.empty());
+    EXPECT_EQ(status.texte.back(), "Eine Bedingung je Zeile: f(2)=1, f\u00b4(2)=0, N(3), H(2|1), W(0|0), Sy(0|4)");
 }
 
 // A term the function dialog refuses is not taken: the family's range is checked too.

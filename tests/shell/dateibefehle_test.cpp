@@ -602,16 +602,21 @@ TEST(Druckseiten, KopfNenntTermUndA) {
         const char* term;
         double avon, abis, astep;
         const char* kopf;
+        const char* g = nullptr;
     } faelle[] = {
         {"sin(x)", -2, 2, 1.25, "f(x) = sin(x)"},
         {"a*x^2", -2, 2, 1.25, "f(x) = a*x^2 ; a = -2 ; -0.75 ; 0.5 ; 1.75"},
         {"x+a", 0, 1000, 1, nullptr}, // a thousand values: cut, with dots
+        {"x^3-3x", -2, 2, 1.25, "f(x) = x^3-3x ; g(x) = x+2", "x+2"},
+        // The a of g alone makes a family as well.
+        {"x^2", 0, 1, 1, "f(x) = x^2 ; g(x) = a*x ; a = 0 ; 1", "a*x"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.term);
         Funktionsdaten d;
         d.termtext = f.term;
         d.f = test::T(f.term);
+        if (f.g) SetzeG(d, f.g, test::T(f.g));
         d.avon = f.avon;
         d.abis = f.abis;
         d.astep = f.astep;

@@ -217,6 +217,35 @@ TEST_F(Graphbefehle, IntegralBleibtWennDerFokusSpaeterZurueckkommt) {
     }
 }
 
+// OK in the tangent dialog leaves its equations in the status line over the
+// graph's new paint, as the area stays; a family's lines follow the a box.
+TEST_F(Graphbefehle, TangenteBleibtInDerStatuszeileUndFolgtDemA) {
+    test::SetzeFunktion(*fenster, "x^3-a*x^2");
+    Aufgabeneingaben& e = fenster->Zustand().aufgaben;
+    e.tangenteX0 = "a/3";
+    e.tangente = 1;
+    e.normale = 0;
+    Oeffne();
+    MitDialog(212, true);
+    Warte();
+    // a = -2: the inflection point (-2/3|16/27), slope -4/3.
+    EXPECT_EQ(fenster->Status().Text(), "Tangente: y=-4/3*x-8/27   Steigung: -4/3");
+    const auto gerade = [this] {
+        const std::vector<Zusatzgerade>& g = Graph()->Rechnung().Ansicht().geraden;
+        EXPECT_EQ(g, fenster->Zustand().darstellung.geraden) << "the graph draws the state's lines";
+        return g.size() == 1 ? g[0] : Zusatzgerade{true, -1, -1};
+    };
+    EXPECT_NEAR(gerade().m, -4.0 / 3, 1e-12);
+    EXPECT_NEAR(gerade().b, -8.0 / 27, 1e-12);
+    // a = 0.5: (1/6|-1/108), slope -1/12, as the discussion view gives it.
+    fenster->Leiste().WaehleA(2);
+    emit fenster->Leiste().AListe().activated(2);
+    Warte();
+    EXPECT_FALSE(gerade().senkrecht);
+    EXPECT_NEAR(gerade().m, -1.0 / 12, 1e-12);
+    EXPECT_NEAR(gerade().b, 1.0 / 216, 1e-12);
+}
+
 TEST_F(Graphbefehle, BildOhneTangenteInDerZwischenablage) {
     Oeffne();
     fenster->Befehl(0, 108);
