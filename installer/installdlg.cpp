@@ -1,7 +1,6 @@
 #include "installer/installdlg.h"
 
 #include "platform/bitmap.h"
-#include "term/zeichensatz.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -145,7 +144,7 @@ void Installationsdialog::Piep() {
 
 Antwort Installationsdialog::Meldung(std::string_view text, std::string_view titel, Symbol symbol,
                                      Knoepfe knoepfe) {
-    return meldungen_.Zeige(Utf8NachCp1252(text), Utf8NachCp1252(titel), symbol, knoepfe);
+    return meldungen_.Zeige(text, titel, symbol, knoepfe);
 }
 
 Groesse Installationsdialog::Clientgroesse() {

@@ -1,7 +1,5 @@
 #include "platform/meldung.h"
 
-#include "platform/text.h"
-
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -18,7 +16,8 @@ Antwort QtMeldungen::Zeige(std::string_view text, std::string_view titel, Symbol
     case Symbol::Warnung: icon = QMessageBox::Warning; break;
     case Symbol::Stop: icon = QMessageBox::Critical; break;
     }
-    QMessageBox box(icon, AusCp1252(titel), AusCp1252(text), QMessageBox::NoButton,
+    QMessageBox box(icon, QString::fromUtf8(titel.data(), qsizetype(titel.size())),
+                    QString::fromUtf8(text.data(), qsizetype(text.size())), QMessageBox::NoButton,
                     eltern_ ? eltern_ : QApplication::activeWindow());
     switch (knoepfe) {
     case Knoepfe::Ok:

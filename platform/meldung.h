@@ -15,8 +15,9 @@ enum class Antwort { Ok, Ja, Nein };
 class Meldungsdienst {
 public:
     virtual ~Meldungsdienst() = default;
-    // A modal box with text and caption (code page 1252) and the icon; the button
-    // pressed. Closing a Yes/No box any other way answers No.
+    // A modal box with text and caption (UTF-8: the installer's messages name
+    // paths, whose letters code page 1252 mostly lacks) and the icon; the
+    // button pressed. Closing a Yes/No box any other way answers No.
     virtual Antwort Zeige(std::string_view text, std::string_view titel, Symbol symbol,
                           Knoepfe knoepfe) = 0;
     virtual void Warnton() = 0;

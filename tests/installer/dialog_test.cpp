@@ -6,7 +6,7 @@
 #include "installer/menue.h"
 #include "installer/profil.h"
 #include "installer/programmmanager.h"
-#include "term/zeichensatz.h"
+#include "installer/protokoll.h"
 
 #include <QLineEdit>
 #include <QProcess>
@@ -29,7 +29,7 @@ public:
 
     Antwort Zeige(std::string_view text, std::string_view titel, Symbol symbol,
                   Knoepfe knoepfe) override {
-        meldungen.push_back({Cp1252NachUtf8(text), Cp1252NachUtf8(titel), symbol, knoepfe});
+        meldungen.push_back({std::string(text), std::string(titel), symbol, knoepfe});
         return knoepfe == Knoepfe::Ok ? Antwort::Ok : antwort;
     }
     void Warnton() override { ++piepse; }
@@ -123,6 +123,17 @@ TEST_F(Dialogtest, DeinstallierenZeigtSeinenHinweisUndPrueftDasZiel) {
     QTest::mouseClick(knopf, Qt::LeftButton);
     EXPECT_EQ(d.Texte(), std::vector<std::string>{"Ungültiges Zielverzeichnis"});
     EXPECT_TRUE(d.isVisible());
+}
+
+// A box names a path as the file system spells it, whatever its letters.
+TEST_F(Dialogtest, MeldungNenntDenPfadWieErIst) {
+    const std::string ziel = heim_ + "/Математика ∫ €";
+    std::filesystem::create_directories(ziel);
+    ASSERT_TRUE(Verzeichne(ziel, {{Protokolleintrag::Art::Verzeichnis, ziel, ""}}));
+    meldungen_.antwort = Antwort::Nein;
+    dialog_->Feld(IdZiel)->setText(QString::fromStdString(ziel));
+    dialog_->Knopf(IdDeinstallieren)->click();
+    EXPECT_EQ(dialog_->Texte(), std::vector<std::string>{"Kurvilo aus " + ziel + " entfernen?"});
 }
 
 TEST_F(Dialogtest, EscapeFragtVordemSchliessen) {

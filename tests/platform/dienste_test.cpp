@@ -169,13 +169,16 @@ TEST(Fensterbild, HoleDcZeichntInsBildUndBleibtBeimVergroessern) {
     EXPECT_EQ(bild.Bild().pixel(10, 5), qRgb(0, 0, 0));
 }
 
-// Presses the button with the given text of the modal box once it shows.
-void DrueckeImDialog(const QString& text) {
-    QTimer::singleShot(0, [text] {
+// Presses the button with the given text of the modal box once it shows, and
+// notes the box's text.
+void DrueckeImDialog(const QString& text, QString* gesehen = nullptr) {
+    QTimer::singleShot(0, [text, gesehen] {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                if (gesehen) *gesehen = box->text();
                 for (QAbstractButton* k : box->buttons())
                     if (k->text() == text) k->click();
+            }
     });
 }
 
@@ -190,9 +193,13 @@ TEST(Meldung, JaNeinGibtDieAntwortUndOkBestaetigt) {
          {Fall{"&Ja", Knoepfe::JaNein, Antwort::Ja}, Fall{"&Nein", Knoepfe::JaNein, Antwort::Nein},
           Fall{"OK", Knoepfe::Ok, Antwort::Ok}}) {
         SCOPED_TRACE(fall.knopf);
-        DrueckeImDialog(QString::fromLatin1(fall.knopf));
-        EXPECT_EQ(meldungen.Zeige("Wirklich abbrechen", "Frage", Symbol::Frage, fall.knoepfe),
+        // Texts are UTF-8.
+        QString gesehen;
+        DrueckeImDialog(QString::fromLatin1(fall.knopf), &gesehen);
+        EXPECT_EQ(meldungen.Zeige("Kurvilo aus /home/Ярослава entfernen?", "Frage", Symbol::Frage,
+                                  fall.knoepfe),
                   fall.antwort);
+        EXPECT_EQ(gesehen.toStdString(), "Kurvilo aus /home/Ярослава entfernen?");
     }
 }
 
