@@ -5,11 +5,14 @@
 #include "plot/graphfenster.h"
 #include "plot/kurvenstil.h"
 #include "term/auswerten.h"
+#include "term/knoten.h"
 #include "term/parser.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <optional>
 
 namespace kurvilo {
 namespace {
@@ -88,6 +91,34 @@ std::vector<Ortskurvenlinie> Fallback(const Scharergebnis& s, int o) {
                     o < 2 ? std::optional(arten[o]) : std::nullopt);
 }
 
+// The points of kind o as terms in a, where the family's points have a closed
+// form; nullopt where they have none or a term does not read back. A point
+// that does not move with a is no line.
+// With senkrecht, only the points on the vertical line x = senkrecht.
+std::optional<std::vector<Ortskurvenlinie>> Parameterlinien(const Scharergebnis& s, int o,
+                                                            double senkrecht = undefiniert) {
+    const Scharzeile& zeile = s.zeilen[o == 2 ? 2 : 1];
+    if (!zeile.geschlossen) return std::nullopt;
+    const char name = "HTW"[o];
+    std::vector<Ortskurvenlinie> linien;
+    for (const Scharpunkt& p : zeile.punkte) {
+        if (p.name != name) continue;
+        Term x = ParseTerm(p.x), y = ParseTerm(p.y);
+        if (!x || !y) return std::nullopt;
+        if (!EnthaeltA(x.get()) && !EnthaeltA(y.get())) continue;
+        if (Endlich(senkrecht) &&
+            (EnthaeltA(x.get()) ||
+             std::fabs(Auswerten(*x, 0, 0) - senkrecht) > 1E-12 * (1 + std::fabs(senkrecht))))
+            continue;
+        Ortskurvenlinie l;
+        l.xa = std::move(x);
+        l.ya = std::move(y);
+        l.bedingung = p.bedingung;
+        linien.push_back(std::move(l));
+    }
+    return linien;
+}
+
 } // namespace
 
 bool Ortskurvenlinie::Liegt(double x) const {
@@ -120,8 +151,22 @@ Ortskurvenbild Ortskurvenlinien(const Scharergebnis& s, const Koordinaten& k) {
             else
                 geschlossen = false;
         }
-        if (!geschlossen) linien = Fallback(s, o);
-        bild.durchPunkte[o] = !geschlossen;
+        // A vertical line drawn from the points on it, which may reach only
+        // part of it (x=0 of W(0|e^a)).
+        for (std::size_t i = 0; geschlossen && i < linien.size(); ++i) {
+            if (!Endlich(linien[i].senkrecht)) continue;
+            std::optional<std::vector<Ortskurvenlinie>> auf =
+                Parameterlinien(s, o, linien[i].senkrecht);
+            if (!auf || auf->empty()) continue;
+            linien.erase(linien.begin() + i);
+            linien.insert(linien.begin() + i, auf->begin(), auf->end());
+            i += auf->size() - 1;
+        }
+        std::optional<std::vector<Ortskurvenlinie>> parameter;
+        if (!geschlossen) parameter = Parameterlinien(s, o);
+        if (parameter) linien = std::move(*parameter);
+        if (!geschlossen && !parameter) linien = Fallback(s, o);
+        bild.durchPunkte[o] = !geschlossen && !parameter;
         for (Ortskurvenlinie& l : linien) {
             l.art = o;
             bild.linien.push_back(std::move(l));
@@ -169,6 +214,76 @@ namespace {
 
 Stift Ortskurvenstift(bool farbig) {
     return {1, farbig ? Kurvenfarben[0] : Schwarz, false};
+}
+
+using Pixel = std::optional<std::pair<double, double>>;
+
+// The line (x(a)|y(a)) in pixels over a = sinh(t), t in even steps (a near 0
+// as finely as far out, |a| up to beyond the windows' 10^6): each step halved while its
+// ends lie more than two pixels apart (not where both lie beyond the same
+// edge of the window); broken where a point is missing and where the halving
+// ends with the ends still far apart (a jump or a pole). Where the points
+// begin or end within a step, that end is searched for.
+template <class Bis, class Luecke>
+void Parameterlinie(const std::function<Pixel(double)>& punkt, double breite, double hoehe,
+                    Bis&& bis, Luecke&& luecke) {
+    constexpr int Schritte = 1024, Tiefe = 10;
+    constexpr double T = 15;
+    using Stelle = std::pair<double, double>;
+    const auto draussen = [&](const Stelle& p, const Stelle& q) {
+        return (p.first < 0 && q.first < 0) || (p.first > breite && q.first > breite) ||
+               (p.second < 0 && q.second < 0) || (p.second > hoehe && q.second > hoehe);
+    };
+    const auto bei = [&](double t) { return punkt(std::sinh(t)); };
+    const std::function<void(double, Stelle, double, Stelle, int)> teile =
+        [&](double t0, Stelle p0, double t1, Stelle p1, int tiefe) {
+            const double d = std::hypot(p1.first - p0.first, p1.second - p0.second);
+            if (d > 2 && tiefe > 0 && !draussen(p0, p1)) {
+                const double m = (t0 + t1) / 2;
+                const Pixel pm = bei(m);
+                if (pm) {
+                    teile(t0, p0, m, *pm, tiefe - 1);
+                    teile(m, *pm, t1, p1, tiefe - 1);
+                    return;
+                }
+                luecke();
+            } else if (d > 64 && !draussen(p0, p1)) {
+                luecke();
+            }
+            bis(p1.first, p1.second);
+        };
+    // Between t0 without a point and t1 with one: the t of the point nearest t0.
+    const auto rand = [&](double t0, double t1) {
+        for (int i = 0; i < 40; ++i) {
+            const double m = (t0 + t1) / 2;
+            (bei(m) ? t1 : t0) = m;
+        }
+        return t1;
+    };
+    double t0 = -T;
+    Pixel p0 = bei(t0);
+    if (p0) bis(p0->first, p0->second);
+    for (int i = 1; i <= Schritte; ++i) {
+        const double t1 = i == Schritte ? T : -T + 2 * T * i / Schritte;
+        Pixel p1 = bei(t1);
+        if (p0 && !p1) {
+            const double r = rand(t1, t0);
+            if (const Pixel pr = bei(r)) teile(t0, *p0, r, *pr, Tiefe);
+            luecke();
+        } else if (!p0 && p1) {
+            const double r = rand(t0, t1);
+            if (const Pixel pr = bei(r)) {
+                bis(pr->first, pr->second);
+                teile(r, *pr, t1, *p1, Tiefe);
+            } else {
+                bis(p1->first, p1->second);
+            }
+        } else if (p0 && p1) {
+            teile(t0, *p0, t1, *p1, Tiefe);
+        }
+        t0 = t1;
+        p0 = p1;
+    }
 }
 
 } // namespace
@@ -236,6 +351,16 @@ void Graphfenster::ZeichneOrtskurven(Zeichenflaeche& dc) {
                 else
                     da = false;
             }
+            continue;
+        }
+        if (l.xa) {
+            const auto punkt = [&](double a) -> Pixel {
+                if (!BedingungGilt(l.bedingung, a)) return std::nullopt;
+                const double x = Auswerten(*l.xa, 0, a), y = Auswerten(*l.ya, 0, a);
+                if (!Endlich(x) || !Endlich(y)) return std::nullopt;
+                return std::pair((x - k.xlinks) / xProPixel_, (k.yoben - y) * pixelProY_);
+            };
+            Parameterlinie(punkt, breite_, hoehe_, bis, [&] { da = false; });
             continue;
         }
         for (const auto& [x, y] : l.punkte) bis((x - k.xlinks) / xProPixel_, (k.yoben - y) * pixelProY_);

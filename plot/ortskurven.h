@@ -15,8 +15,9 @@
 namespace kurvilo {
 
 // One piece of an Ortskurve: y as a term in x on the part of the x axis its
-// range names, a vertical line x = c, or (without closed form) a line through
-// the members' points in the order of a.
+// range names, a vertical line x = c, the points as terms in a where a was not
+// eliminated, or (without closed form) a line through the members' points in
+// the order of a.
 struct Ortskurvenlinie {
     int art = 0;                      // which locus: an index of Ortskurvennamen
     GeteilterTerm y;                  // y = y(x), evaluated by the program's evaluator
@@ -27,6 +28,9 @@ struct Ortskurvenlinie {
     double grenze = 0;
     bool Liegt(double x) const;
     std::vector<std::pair<double, double>> punkte;    // the fallback
+    // (x(a)|y(a)) for every a where bedingung holds.
+    GeteilterTerm xa, ya;
+    std::string bedingung;
 };
 
 struct Ortskurvenbild {
@@ -46,9 +50,11 @@ struct Ortskurvenbild {
 inline constexpr std::array<std::pair<double, double>, Ortskurvenarten> Ortskurvenstriche = {
     {{6, 4}, {2, 3}, {12, 4}}};
 
-// The lines of a family computed in window k: every kind's closed Ortskurven,
-// and for a kind without closed form its members' points joined from member
-// to member, each point to the nearest of the member before.
+// The lines of a family computed in window k: every kind's closed Ortskurven;
+// for a kind whose points have a closed form but not its Ortskurve, the points
+// as terms in a (also for a vertical Ortskurve, which a point may cover only
+// in part); otherwise its members' points joined from member to member, each
+// point to the nearest of the member before.
 Ortskurvenbild Ortskurvenlinien(const Scharergebnis& s, const Koordinaten& k);
 
 // The same Ortskurven for window k: the closed lines kept, the kinds through

@@ -131,6 +131,14 @@ TEST(Ortskurven, ScharenVonHand) {
         EXPECT_NEAR(p[i].first, soll[i].first, 5E-4);
         EXPECT_NEAR(p[i].second, soll[i].second, 5E-4);
     }
+    // The minima T(-ln(a)/a|(ln(a)+1)/a) for a>0 without an Ortskurve in x:
+    // the points as terms in a, the same in every window.
+    const Ortskurvenbild t = BerechneOrtskurven(Schar("e^(a*x)-x"), Koordinaten{}, 1, {});
+    ASSERT_EQ(t.linien.size(), 1u);
+    EXPECT_TRUE(t.linien[0].xa && t.linien[0].ya);
+    EXPECT_EQ(t.linien[0].art, 1);
+    EXPECT_EQ(t.linien[0].bedingung, "a>0");
+    EXPECT_FALSE(t.Veraltet({-1, 1, 1, -1, 1, 1}));
     // A term without a has no family.
     EXPECT_TRUE(BerechneOrtskurven(Schar("x^2"), Koordinaten{}, 1, {}).linien.empty());
 }
@@ -233,6 +241,61 @@ TEST(Ortskurven, InDerLegende) {
     const std::vector<Legendeneintrag> woanders = g.Legende();
     ASSERT_EQ(woanders.size(), ohne.size() + 1);
     EXPECT_EQ(woanders.back().text, "Ortskurve der Hochpunkte");
+}
+
+// Points with a closed form whose Ortskurve has none: the line (x(a)|y(a))
+// over a>0, on the curve within a pixel and a half, beyond the members'
+// points both ways; a point that does not move is no line. The vertical
+// Ortskurve x=0 of W(0|e^a) only above the x axis.
+TEST(Ortskurven, ParameterlinieUeberA) {
+    Aufbau s("e^(a*x)-x");
+    BerechneAbleitungen(s.F);
+    s.K = {-1, 4, 2, -1, 1, 1}; // 80 pixels per unit across, 100 down
+    Graphfenster& g = s.Oeffne();
+    const Aufzeichnung ohne = Graphbild(g, Schrift::Fest());
+    Scharergebnis schar;
+    schar.zeilen[1].geschlossen = true;
+    schar.zeilen[1].punkte = {{'T', "-ln(a)/a", "(ln(a)+1)/a", "a>0"}, {'H', "0", "1", ""}};
+    schar.zeilen[2].geschlossen = true;
+    schar.zeilen[2].punkte = {{'W', "0", "e^a", ""}};
+    schar.ortskurven[2] = {true, {{"x=0", ""}}, {}, {}};
+    const Ortskurvenbild b = Ortskurvenlinien(schar, s.K);
+    ASSERT_EQ(b.linien.size(), 2u);
+    EXPECT_FALSE(b.durchPunkte[0] || b.durchPunkte[1] || b.durchPunkte[2]);
+    g.SetzeOrtskurven(std::make_shared<const Ortskurvenbild>(b));
+    Darstellung d;
+    d.ortskurven = true;
+    g.SetzeDarstellung(d);
+    const auto alle = Graphbild(g, Schrift::Fest()).Linien();
+    const std::size_t n = ohne.Linien().size();
+    ASSERT_GT(alle.size(), n + 50);
+    std::vector<std::pair<double, double>> kurve;
+    for (double a = 0.2; a <= 2E6; a += a < 5 ? 2E-4 : a * 2E-3) // x from 8 up to 0
+        kurve.emplace_back((-std::log(a) / a + 1) * 80, (2 - (std::log(a) + 1) / a) * 100);
+    double links = 400, rechts = 0, oben = 300;
+    int senkrecht = 0;
+    for (std::size_t i = n; i < alle.size(); ++i) {
+        if (alle[i].von.x == 80 && alle[i].bis.x == 80) {
+            EXPECT_LE(std::max(alle[i].von.y, alle[i].bis.y), 200); // y > 0
+            oben = std::min({oben, double(alle[i].von.y), double(alle[i].bis.y)});
+            ++senkrecht;
+            continue;
+        }
+        for (const auto& p : {alle[i].von, alle[i].bis}) {
+            double naechst = 1E9;
+            for (const auto& [x, y] : kurve)
+                naechst = std::min(naechst, std::hypot(p.x - x, p.y - y));
+            EXPECT_LE(naechst, 1.5) << p.x << "," << p.y;
+            links = std::min(links, double(p.x));
+            rechts = std::max(rechts, double(p.x));
+        }
+    }
+    // x = -1/e at a = e, and the right edge at a near 0.3.
+    EXPECT_NEAR(links, (1 - 1 / std::exp(1.0)) * 80, 2);
+    EXPECT_GE(rechts, 398);
+    // 200 pixels in dashes of 12 and gaps of 4, up to the top edge.
+    EXPECT_GE(senkrecht, 12);
+    EXPECT_LE(oben, 1);
 }
 
 } // namespace
