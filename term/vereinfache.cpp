@@ -9,7 +9,10 @@
 #include "zahltext.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <set>
+#include <unordered_map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -253,6 +256,8 @@ struct Glied {
     bool kernMitKoeffizient = false;
     long kernAtome = 0;
     std::uint64_t kernSorten = 0; // Sorten of the core
+    std::uint64_t kernSchluessel = 0; // Schluessel of the core, in long sums only
+    bool mitSchluessel = false;
     // 1*core stands for core without the factor 1, the form EntferneEinsen
     // leaves: the next MitFaktor would put the 1 back, so it is taken out only
     // when the collection ends.
@@ -268,6 +273,90 @@ std::uint64_t Sorten(const Knoten* t) {
         return Sorten(t->Links.get()) | Sorten(t->Rechts.get());
     if (t->Art == Funktion) return std::uint64_t(1) << (32 + Index(t->Code) % 32);
     return std::uint64_t(1) << (static_cast<unsigned>(t->Art) % 32);
+}
+
+// --- Schluessel ---
+// A hash of a term that Gleichartig finds alike to another only when both have
+// the same one; 0 where no such hash is known. An atom matches another of the
+// same tag, number, function and parts, so the terms' sets of atoms other than
+// numbers (the coefficients may differ) are the same. A part (argument, base,
+// exponent) matches another whose atoms include all of its own and that has as
+// many: with atoms that differ pairwise in both, their sets of atoms are the
+// same; a part with two equal atoms has no hash.
+
+std::uint64_t Mische(std::uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 33;
+    return h | 1; // never 0
+}
+
+std::uint64_t TeilSchluessel(const Knoten* t);
+
+// The atoms' hashes below the sum, product and quotient nodes; false when a slot is empty.
+bool AtomSchluessel(const Knoten* t, std::vector<std::uint64_t>& h, bool zahlen) {
+    if (!t) return false;
+    if (t->Art == Mal || t->Art == Plus || t->Art == Durch)
+        return AtomSchluessel(t->Links.get(), h, zahlen) &&
+               AtomSchluessel(t->Rechts.get(), h, zahlen);
+    const auto art = static_cast<std::uint64_t>(t->Art);
+    switch (t->Art) {
+    case Zahl: {
+        if (!zahlen) return true;
+        const double w = t->Wert == 0 ? 0.0 : t->Wert;
+        std::uint64_t bits;
+        std::memcpy(&bits, &w, sizeof bits);
+        h.push_back(Mische(bits ^ 0x5a));
+        return true;
+    }
+    case Funktion: {
+        const std::uint64_t teil = TeilSchluessel(t->Links.get());
+        if (!teil) return false;
+        h.push_back(Mische(teil * 31 + static_cast<std::uint64_t>(Index(t->Code)) * 7 + art));
+        return true;
+    }
+    case Hoch: {
+        const std::uint64_t basis = TeilSchluessel(t->Links.get());
+        const std::uint64_t exponent = TeilSchluessel(t->Rechts.get());
+        if (!basis || !exponent) return false;
+        h.push_back(Mische(Mische(basis + art) ^ exponent));
+        return true;
+    }
+    case X:
+    case A:
+    case E:
+    case Pi:
+    case Minus:
+    case Mal:
+    case Plus:
+    case Durch:
+    case GanzHoch: h.push_back(Mische(art)); return true;
+    }
+    return false;
+}
+
+std::uint64_t TeilSchluessel(const Knoten* t) {
+    std::vector<std::uint64_t> h;
+    if (!AtomSchluessel(t, h, true)) return 0;
+    std::sort(h.begin(), h.end());
+    if (std::adjacent_find(h.begin(), h.end()) != h.end()) return 0;
+    std::uint64_t summe = h.size();
+    for (const std::uint64_t a : h)
+        summe += a;
+    return Mische(summe);
+}
+
+std::uint64_t Schluessel(const Knoten* t) {
+    std::vector<std::uint64_t> h;
+    if (!AtomSchluessel(t, h, false)) return 0;
+    std::sort(h.begin(), h.end());
+    h.erase(std::unique(h.begin(), h.end()), h.end());
+    std::uint64_t summe = 0x9e37;
+    for (const std::uint64_t a : h)
+        summe = Mische(summe ^ a);
+    return summe;
 }
 
 // Whether Bereinige and EntferneEinsen would leave the subtree unchanged.
@@ -324,11 +413,12 @@ void BestimmeKern(Glied& g) {
     g.kernMitKoeffizient = Zahlfaktor(t) != nullptr;
     g.kernAtome = AnzahlAtome(t);
     g.kernSorten = Sorten(t);
+    g.kernSchluessel = g.mitSchluessel ? Schluessel(t) : 0;
 }
 
 enum class Form { Unbekannt, Kern, MitEins, OhneEins };
 
-Form FormVon(const Glied& g) {
+inline Form FormVon(const Glied& g) {
     const Knoten* c = g.slot->get();
     if (!g.kern || !c || kontext.wortgetreu) return Form::Unbekannt;
     if (c == g.kern) return Form::Kern;
@@ -417,10 +507,24 @@ std::uint64_t SortenVon(const Glied& g) {
     return 0;
 }
 
+// The Schluessel of a term in a known form; 0 when the form is unknown.
+std::uint64_t SchluesselVon(const Glied& g) {
+    if (!g.kernSchluessel) return 0;
+    switch (FormVon(g)) {
+    case Form::Kern:
+    case Form::MitEins: return g.kernSchluessel;
+    case Form::OhneEins:
+    case Form::Unbekannt: break;
+    }
+    return 0;
+}
+
 bool Gleichartig(const Glied& p, const Glied& q) {
     if (!*p.slot || !*q.slot || p.slot->get() == q.slot->get()) return false;
     const std::uint64_t sp = SortenVon(p), sq = SortenVon(q);
     if (sp && sq && sp != sq) return false;
+    const std::uint64_t kp = SchluesselVon(p), kq = SchluesselVon(q);
+    if (kp && kq && kp != kq) return false;
     return GleichartigMitAtomen(*p.slot, *q.slot, false, Atomzahl(p), Atomzahl(q));
 }
 
@@ -555,13 +659,97 @@ void VereinfacheSumme(Term& s) {
     FasseZusammen(s);
 }
 
+namespace {
+
+// One pair of the collection; false when the collection stops there.
+bool Paarschritt(Glied& p, Glied& q) {
+    Schritt schritt;
+    if (!schritt) return false;
+    if (!*p.slot || !*q.slot) return true;
+    MitFaktor(p);
+    MitFaktor(q);
+    if (Gleichartig(p, q)) {
+        Knoten* cp = Zahlfaktor(p.slot->get());
+        Knoten* cq = Zahlfaktor(q.slot->get());
+        if (!cp || !cq) return false;
+        const double summe = cq->Wert + cp->Wert;
+        cp->Wert = summe;
+        q.slot->reset();
+        if (summe == 0) *p.slot = NeueZahl(0);
+        p.kern = nullptr; // a coefficient 1 would now go in EntferneEinsen
+    } else {
+        EntferneEinsen(p);
+        EntferneEinsen(q);
+    }
+    return true;
+}
+
+// A term in the form that MitFaktor and EntferneEinsen leave it in: a pair
+// with it changes nothing unless the two terms are alike.
+bool Ruhend(const Glied& g) {
+    const Form form = FormVon(g);
+    return g.kernMitKoeffizient ? form == Form::Kern : form == Form::MitEins && g.einsWeg;
+}
+
+// The terms of a long sum by what their pairs may do: the resting terms by
+// their Schluessel, the others (and those without a Schluessel) in one group,
+// each group in the sum's order. A resting term meets only its own group and
+// the others; the pairs left out are those that change nothing.
+class Faecher {
+public:
+    explicit Faecher(std::size_t n) : fach_(n, 0), drin_(n, true) {
+        for (std::size_t i = 0; i < n; ++i)
+            offen_.insert(offen_.end(), i);
+    }
+
+    // Files term i anew after a pair changed it.
+    void Setze(std::size_t i, const Glied& g) {
+        const bool drin = *g.slot != nullptr;
+        const std::uint64_t fach = drin && Ruhend(g) ? SchluesselVon(g) : 0;
+        if (drin == drin_[i] && fach == fach_[i]) return;
+        if (drin_[i]) Gruppe(fach_[i]).erase(i);
+        drin_[i] = drin;
+        fach_[i] = fach;
+        if (drin) Gruppe(fach).insert(i);
+    }
+
+    // The first term from j on that a resting term with this Schluessel must meet.
+    std::size_t Naechster(std::size_t j, std::uint64_t schluessel) {
+        const auto o = offen_.lower_bound(j);
+        std::size_t k = o == offen_.end() ? fach_.size() : *o;
+        const auto g = faecher_.find(schluessel);
+        if (g != faecher_.end()) {
+            const auto f = g->second.lower_bound(j);
+            if (f != g->second.end()) k = std::min(k, *f);
+        }
+        return k;
+    }
+
+private:
+    std::set<std::size_t>& Gruppe(std::uint64_t fach) {
+        return fach ? faecher_[fach] : offen_;
+    }
+    std::vector<std::uint64_t> fach_;
+    std::vector<bool> drin_;
+    std::set<std::size_t> offen_;
+    std::unordered_map<std::uint64_t, std::set<std::size_t>> faecher_;
+};
+
+// From this many terms on, the pairs are chosen by Faecher.
+constexpr std::size_t LangeSumme = 8;
+
+} // namespace
+
 void FasseZusammen(Term& s) {
     std::vector<Term*> slots;
     SammleGlieder(s, Plus, slots);
     std::vector<Glied> glieder;
     glieder.reserve(slots.size());
-    for (Term* slot : slots)
+    const bool lang = slots.size() >= LangeSumme && !kontext.wortgetreu;
+    for (Term* slot : slots) {
         glieder.push_back({slot});
+        glieder.back().mitSchluessel = lang;
+    }
     struct Abschluss {
         std::vector<Glied>& glieder;
         ~Abschluss() {
@@ -569,26 +757,25 @@ void FasseZusammen(Term& s) {
                 NimmEinsWeg(g);
         }
     } abschluss{glieder};
-    for (Glied& p : glieder) {
-        for (Glied& q : glieder) {
-            Schritt schritt;
-            if (!schritt) return;
-            if (!*p.slot || !*q.slot) continue;
-            MitFaktor(p);
-            MitFaktor(q);
-            if (Gleichartig(p, q)) {
-                Knoten* cp = Zahlfaktor(p.slot->get());
-                Knoten* cq = Zahlfaktor(q.slot->get());
-                if (!cp || !cq) return;
-                const double summe = cq->Wert + cp->Wert;
-                cp->Wert = summe;
-                q.slot->reset();
-                if (summe == 0) *p.slot = NeueZahl(0);
-                p.kern = nullptr; // a coefficient 1 would now go in EntferneEinsen
-            } else {
-                EntferneEinsen(p);
-                EntferneEinsen(q);
-            }
+    const std::size_t n = glieder.size();
+    if (!lang) {
+        for (Glied& p : glieder)
+            for (Glied& q : glieder)
+                if (!Paarschritt(p, q)) return;
+        return;
+    }
+    Faecher faecher(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        Glied& p = glieder[i];
+        for (std::size_t j = 0; j < n && *p.slot; ++j) {
+            if (Ruhend(p))
+                if (const std::uint64_t schluessel = SchluesselVon(p)) {
+                    j = faecher.Naechster(j, schluessel);
+                    if (j >= n) break;
+                }
+            if (!Paarschritt(p, glieder[j])) return;
+            faecher.Setze(i, p);
+            faecher.Setze(j, glieder[j]);
         }
     }
 }
