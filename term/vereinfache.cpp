@@ -8,6 +8,7 @@
 #include "vereinfache_intern.h"
 #include "zahltext.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -295,8 +296,20 @@ std::uint64_t Mische(std::uint64_t h) {
 
 std::uint64_t TeilSchluessel(const Knoten* t);
 
-// The atoms' hashes below the sum, product and quotient nodes; false when a slot is empty.
-bool AtomSchluessel(const Knoten* t, std::vector<std::uint64_t>& h, bool zahlen) {
+// The hashes of a term's atoms; a term of more atoms has no Schluessel.
+struct Atomliste {
+    std::array<std::uint64_t, 32> h;
+    std::size_t n = 0;
+    bool Dazu(std::uint64_t a) {
+        if (n == h.size()) return false;
+        h[n++] = a;
+        return true;
+    }
+};
+
+// The atoms' hashes below the sum, product and quotient nodes; false when a
+// slot is empty or an atom has no hash.
+bool AtomSchluessel(const Knoten* t, Atomliste& h, bool zahlen) {
     if (!t) return false;
     if (t->Art == Mal || t->Art == Plus || t->Art == Durch)
         return AtomSchluessel(t->Links.get(), h, zahlen) &&
@@ -308,21 +321,16 @@ bool AtomSchluessel(const Knoten* t, std::vector<std::uint64_t>& h, bool zahlen)
         const double w = t->Wert == 0 ? 0.0 : t->Wert;
         std::uint64_t bits;
         std::memcpy(&bits, &w, sizeof bits);
-        h.push_back(Mische(bits ^ 0x5a));
-        return true;
+        return h.Dazu(Mische(bits ^ 0x5a));
     }
     case Funktion: {
         const std::uint64_t teil = TeilSchluessel(t->Links.get());
-        if (!teil) return false;
-        h.push_back(Mische(teil * 31 + static_cast<std::uint64_t>(Index(t->Code)) * 7 + art));
-        return true;
+        return teil && h.Dazu(Mische(teil * 31 + static_cast<std::uint64_t>(Index(t->Code)) * 7 + art));
     }
     case Hoch: {
         const std::uint64_t basis = TeilSchluessel(t->Links.get());
-        const std::uint64_t exponent = TeilSchluessel(t->Rechts.get());
-        if (!basis || !exponent) return false;
-        h.push_back(Mische(Mische(basis + art) ^ exponent));
-        return true;
+        const std::uint64_t exponent = basis ? TeilSchluessel(t->Rechts.get()) : 0;
+        return exponent && h.Dazu(Mische(Mische(basis + art) ^ exponent));
     }
     case X:
     case A:
@@ -332,30 +340,30 @@ bool AtomSchluessel(const Knoten* t, std::vector<std::uint64_t>& h, bool zahlen)
     case Mal:
     case Plus:
     case Durch:
-    case GanzHoch: h.push_back(Mische(art)); return true;
+    case GanzHoch: return h.Dazu(Mische(art));
     }
     return false;
 }
 
 std::uint64_t TeilSchluessel(const Knoten* t) {
-    std::vector<std::uint64_t> h;
+    Atomliste h;
     if (!AtomSchluessel(t, h, true)) return 0;
-    std::sort(h.begin(), h.end());
-    if (std::adjacent_find(h.begin(), h.end()) != h.end()) return 0;
-    std::uint64_t summe = h.size();
-    for (const std::uint64_t a : h)
-        summe += a;
+    std::sort(h.h.begin(), h.h.begin() + h.n);
+    if (std::adjacent_find(h.h.begin(), h.h.begin() + h.n) != h.h.begin() + h.n) return 0;
+    std::uint64_t summe = h.n;
+    for (std::size_t i = 0; i < h.n; ++i)
+        summe += h.h[i];
     return Mische(summe);
 }
 
 std::uint64_t Schluessel(const Knoten* t) {
-    std::vector<std::uint64_t> h;
+    Atomliste h;
     if (!AtomSchluessel(t, h, false)) return 0;
-    std::sort(h.begin(), h.end());
-    h.erase(std::unique(h.begin(), h.end()), h.end());
+    std::sort(h.h.begin(), h.h.begin() + h.n);
+    const auto ende = std::unique(h.h.begin(), h.h.begin() + h.n);
     std::uint64_t summe = 0x9e37;
-    for (const std::uint64_t a : h)
-        summe = Mische(summe ^ a);
+    for (auto i = h.h.begin(); i != ende; ++i)
+        summe = Mische(summe ^ *i);
     return summe;
 }
 
@@ -662,7 +670,7 @@ void VereinfacheSumme(Term& s) {
 namespace {
 
 // One pair of the collection; false when the collection stops there.
-bool Paarschritt(Glied& p, Glied& q) {
+inline bool Paarschritt(Glied& p, Glied& q) {
     Schritt schritt;
     if (!schritt) return false;
     if (!*p.slot || !*q.slot) return true;
@@ -735,8 +743,17 @@ private:
     std::unordered_map<std::uint64_t, std::set<std::size_t>> faecher_;
 };
 
-// From this many terms on, the pairs are chosen by Faecher.
+// From this many terms on, the terms get a Schluessel; from SehrLangeSumme on,
+// the pairs are chosen by Faecher instead of a test of each.
 constexpr std::size_t LangeSumme = 8;
+constexpr std::size_t SehrLangeSumme = 64;
+
+// Two resting terms that cannot be alike: their pair changes nothing.
+bool Verschieden(const Glied& p, const Glied& q) {
+    if (!Ruhend(p) || !Ruhend(q)) return false;
+    if (SortenVon(p) != SortenVon(q)) return true;
+    return p.kernSchluessel && q.kernSchluessel && p.kernSchluessel != q.kernSchluessel;
+}
 
 } // namespace
 
@@ -762,6 +779,12 @@ void FasseZusammen(Term& s) {
         for (Glied& p : glieder)
             for (Glied& q : glieder)
                 if (!Paarschritt(p, q)) return;
+        return;
+    }
+    if (n < SehrLangeSumme) {
+        for (Glied& p : glieder)
+            for (Glied& q : glieder)
+                if (!Verschieden(p, q) && !Paarschritt(p, q)) return;
         return;
     }
     Faecher faecher(n);
