@@ -259,6 +259,7 @@ struct Glied {
     std::uint64_t kernSorten = 0; // Sorten of the core
     std::uint64_t kernSchluessel = 0; // Schluessel of the core, in long sums only
     bool mitSchluessel = false;
+    std::uint64_t ruhendSorten = 0; // the Sorten of the term at rest
     // 1*core stands for core without the factor 1, the form EntferneEinsen
     // leaves: the next MitFaktor would put the 1 back, so it is taken out only
     // when the collection ends.
@@ -422,6 +423,9 @@ void BestimmeKern(Glied& g) {
     g.kernAtome = AnzahlAtome(t);
     g.kernSorten = Sorten(t);
     g.kernSchluessel = g.mitSchluessel ? Schluessel(t) : 0;
+    // the Sorten of 1*core, as SortenVon gives them
+    constexpr std::uint64_t zahl = std::uint64_t(1) << (static_cast<unsigned>(Zahl) % 32);
+    g.ruhendSorten = g.kernMitKoeffizient ? g.kernSorten : g.kernSorten | zahl;
 }
 
 enum class Form { Unbekannt, Kern, MitEins, OhneEins };
@@ -751,7 +755,7 @@ constexpr std::size_t SehrLangeSumme = 64;
 // Two resting terms that cannot be alike: their pair changes nothing.
 bool Verschieden(const Glied& p, const Glied& q) {
     if (!Ruhend(p) || !Ruhend(q)) return false;
-    if (SortenVon(p) != SortenVon(q)) return true;
+    if (p.ruhendSorten != q.ruhendSorten) return true;
     return p.kernSchluessel && q.kernSchluessel && p.kernSchluessel != q.kernSchluessel;
 }
 
