@@ -12,6 +12,7 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace kurvilo {
 namespace {
@@ -132,6 +133,51 @@ TEST(AbleitungEigenschaft, AbkuerzungGibtDieselbenBaeume) {
         }
         kontext.wortgetreu = false;
         EXPECT_EQ(ergebnis[0], ergebnis[1]);
+    }
+}
+
+// Long sums take other paths through the collection of like terms: the same
+// trees as the walk over every pair, also where like terms meet far apart,
+// cancel to 0, or carry no coefficient. The sums are balanced trees, so that
+// two collected halves meet, each with terms like the other's.
+Term Summenbaum(std::vector<Term>& glieder, std::size_t von, std::size_t bis, std::mt19937& zufall) {
+    if (bis - von == 1) return std::move(glieder[von]);
+    const std::size_t mitte = (von + bis) / 2;
+    Term links = Summenbaum(glieder, von, mitte, zufall);
+    Term rechts = Summenbaum(glieder, mitte, bis, zufall);
+    return Paar(zufall() % 4 ? Knotenart::Plus : Knotenart::Minus, std::move(links), std::move(rechts));
+}
+
+TEST(AbleitungEigenschaft, LangeSummenGebenDieBaeumeDerPaarweisenSammlung) {
+    Zufallsterm erzeuger(11);
+    static const char* const gleichartige[] = {"x",      "2*x",   "sin(x)", "3*sin(x)", "x^2",
+                                               "a*x^2",  "-x^2",  "e^x",    "x*e^x",    "1",
+                                               "sqrt(x)", "x/(x+1)"};
+    std::mt19937 zufall(5);
+    for (const int n : {8, 9, 20, 63, 64, 65, 90, 140}) {
+        for (int runde = 0; runde < 3; ++runde) {
+            std::vector<Term> glieder;
+            std::string text;
+            for (int k = 0; k < n; ++k) {
+                const std::string glied = zufall() % 2 ? gleichartige[zufall() % 12] : erzeuger.Neu(2);
+                glieder.push_back(ParseTerm(glied));
+                ASSERT_TRUE(glieder.back()) << glied;
+                text += (k ? ", " : "") + glied;
+            }
+            const Term f = Summenbaum(glieder, 0, glieder.size(), zufall);
+            SCOPED_TRACE(text);
+            std::string ergebnis[2];
+            for (const bool wortgetreu : {false, true}) {
+                kontext.wortgetreu = wortgetreu;
+                const Term v = VereinfachteKopie(*f);
+                const Term f1 = Ableiten(*f);
+                const Term f2 = f1 ? Ableiten(*f1) : nullptr;
+                ergebnis[wortgetreu] =
+                    InfixText(v.get()) + "\n" + InfixText(f1.get()) + "\n" + InfixText(f2.get());
+            }
+            kontext.wortgetreu = false;
+            EXPECT_EQ(ergebnis[0], ergebnis[1]);
+        }
     }
 }
 
