@@ -396,11 +396,20 @@ void Hauptfenster::NeuesA() {
 // After OK the open view shows what was entered: a view left with the old
 // function or window would mislead, and its tools would compute on it.
 void Hauptfenster::Funktionseingabe() {
+    const std::string vorher = zustand_.funktionsdaten.termtext;
     if (ZeigeFunktionsdialog(*this, zustand_) != Dialogergebnis::Ok) return;
-    // The tangent belonged to the previous f.
-    zustand_.darstellung.geraden.clear();
-    zustand_.darstellung.tangentenwahl.reset();
+    Darstellung& d = zustand_.darstellung;
+    // The tangent belongs to f: a new term takes it away; with the same term
+    // (only a's range changed, or OK alone) it stays, at the a then chosen.
+    if (zustand_.funktionsdaten.termtext != vorher) {
+        d.geraden.clear();
+        d.tangentenwahl.reset();
+    }
     Neuaufbau();
+    if (d.tangentenwahl && EnthaeltA(zustand_.funktionsdaten.f.get())) {
+        d.geraden = Tangentengeraden(*d.tangentenwahl, zustand_.funktionsdaten, AktuellesA());
+        if (ansicht_) ansicht_->SetzeDarstellung(d);
+    }
 }
 
 void Hauptfenster::Tangente(std::optional<Tangentenangebot> angebot) {

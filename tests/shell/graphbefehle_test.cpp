@@ -244,6 +244,29 @@ TEST_F(Graphbefehle, TangenteBleibtInDerStatuszeileUndFolgtDemA) {
     EXPECT_FALSE(gerade().senkrecht);
     EXPECT_NEAR(gerade().m, -1.0 / 12, 1e-12);
     EXPECT_NEAR(gerade().b, 1.0 / 216, 1e-12);
+    // OK in the function dialog with the same term keeps the tangent, at the
+    // a the box then shows (its first value, 1, for the range from 1 to 3).
+    fenster->Zustand().funktionsdaten.avon = 1;
+    fenster->Zustand().funktionsdaten.abis = 3;
+    fenster->Zustand().funktionsdaten.astep = 1;
+    MitDialog(101, true);
+    Warte();
+    ASSERT_TRUE(fenster->Zustand().darstellung.tangentenwahl);
+    ASSERT_EQ(fenster->AktuellesA(), 1);
+    // a = 1: (1/3|-2/27), slope -1/3.
+    EXPECT_NEAR(gerade().m, -1.0 / 3, 1e-12);
+    EXPECT_NEAR(gerade().b, 1.0 / 27, 1e-12);
+    // A new term takes it away.
+    test::BeiModalemDialog([] {
+        auto* d = dynamic_cast<Funktionsdialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d);
+        d->TermFeld().setEditText(QStringLiteral("x^2"));
+        d->Element<QPushButton>(1)->click();
+    });
+    fenster->Befehl(101, 0);
+    Warte();
+    EXPECT_FALSE(fenster->Zustand().darstellung.tangentenwahl);
+    EXPECT_TRUE(Graph()->Rechnung().Ansicht().geraden.empty());
 }
 
 TEST_F(Graphbefehle, BildOhneTangenteInDerZwischenablage) {
