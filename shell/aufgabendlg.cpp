@@ -247,8 +247,17 @@ bool Steckbriefdialog::Rechne() {
     }
     std::vector<std::string> bedingungen;
     std::istringstream zeilen(NachCp1252(bedingungen_->toPlainText()));
-    for (std::string z; std::getline(zeilen, z);)
+    for (std::string z; std::getline(zeilen, z);) {
+        // The session keeps each line as a term's text, which it reads back
+        // only up to a term's length.
+        if (z.size() > MaxTermLaenge) {
+            const std::string meldung = "Bedingung l\xE4nger als " + std::to_string(MaxTermLaenge) + " Zeichen";
+            ergebnis_->setPlainText(AusCp1252(meldung));
+            zustand_.statuszeile.ZeigeFehler(meldung);
+            return false;
+        }
         if (z.find_first_not_of(" \t\r") != std::string::npos) bedingungen.push_back(z);
+    }
     const Steckbriefergebnis e = LoeseSteckbrief(grad, bedingungen, exakt::GiacRechner());
     std::vector<std::string> aus;
     if (!e.system.empty()) aus.push_back("Gleichungssystem:");

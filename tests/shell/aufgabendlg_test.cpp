@@ -168,6 +168,13 @@ TEST_F(Aufgabendialog, SteckbriefPrueftWieDerFunktionsdialog) {
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(zustand.funktionsdaten.termtext, "sin(x)");
     EXPECT_FALSE(status.fehler.empty());
+    // A condition the session could not read back is refused, however well it solves.
+    zustand.funktionsdaten.astep = 1;
+    d->Bedingungen().setPlainText(QStringLiteral("N(0)\nf(1)") + QString(300, u' ') + QStringLiteral("=2"));
+    Druecke(*d, 1);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(status.fehler.back(), "Bedingung l\u00e4nger als 255 Zeichen");
+    EXPECT_EQ(zustand.funktionsdaten.termtext, "sin(x)");
 }
 
 } // namespace
