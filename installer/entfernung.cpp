@@ -182,6 +182,19 @@ Entfernung EntferneInstallation(const std::string& verzeichnis,
     const auto bleibt = [&](const Protokolleintrag& e) {
         if (std::find(rest.begin(), rest.end(), e) == rest.end()) rest.push_back(e);
     };
+    // The icons and the session file type serve the desktop entry, and every
+    // install writes them alike: while the entry stays as another install
+    // elsewhere or the user made it, they stay with it.
+    const Menueablage& ablage = erlaubt.Ablage();
+    std::vector<std::string> begleiter = ablage.Symboldateien();
+    begleiter.push_back(ablage.Typdatei());
+    bool eintragBleibt = false;
+    for (std::size_t i = 0; i < eintraege.size(); ++i)
+        if (eintraege[i].art == Art::Datei && eintraege[i].pfad == erlaubt.Eintrag()) {
+            const auto o = ort(stellen[i]);
+            eintragBleibt = o->Was() != Ort::Art::Fehlt &&
+                            (o->Was() != Ort::Art::Datei || o->Pruefsumme() != eintraege[i].wert);
+        }
     bool typdatei = false;
     for (std::size_t i = 0; i < eintraege.size(); ++i) {
         const Protokolleintrag& e = eintraege[i];
@@ -191,7 +204,9 @@ Entfernung EntferneInstallation(const std::string& verzeichnis,
         if (art == Ort::Art::Fehlt) continue;
         // A file changed since (a newer install elsewhere, the user's own
         // edit) is no longer what was written: it stays.
-        if (art != Ort::Art::Datei || o->Pruefsumme() != e.wert) {
+        if (art != Ort::Art::Datei || o->Pruefsumme() != e.wert ||
+            (eintragBleibt &&
+             std::find(begleiter.begin(), begleiter.end(), e.pfad) != begleiter.end())) {
             behalte(e.pfad, art);
             continue;
         }
@@ -201,7 +216,7 @@ Entfernung EntferneInstallation(const std::string& verzeichnis,
             continue;
         }
         bericht.entfernt.push_back(e.pfad);
-        typdatei = typdatei || e.pfad == erlaubt.Ablage().Typdatei();
+        typdatei = typdatei || e.pfad == ablage.Typdatei();
     }
     const auto bleibtDatei = [&](const std::string& pfad) {
         return std::any_of(rest.begin(), rest.end(), [&](const Protokolleintrag& r) {

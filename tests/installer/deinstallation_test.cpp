@@ -38,11 +38,11 @@ public:
         server_.reset();
         Heimtest::TearDown();
     }
-    void Installiere() {
+    void Installiere(const std::string& ziel = "C:\\KURVLO") {
         inst_ = std::make_unique<Installation>(ui_, dde_, *pfade_, dateien_);
         inst_->Einrichten();
         ui_.felder[IdQuelle] = quelle_;
-        ui_.felder[IdZiel] = "C:\\KURVLO";
+        ui_.felder[IdZiel] = ziel;
         inst_->Installieren();
         Zustellen();
         ASSERT_EQ(ui_.Texte().back(), "Kurvilo V2.8 fertig installiert");
@@ -226,6 +226,38 @@ TEST_F(Deinstallationstest, NichtEntfernbaresBleibtVerzeichnet) {
         EXPECT_EQ(bericht.find("behalten"), std::string::npos) << bericht;
         EXPECT_EQ(Bestand(heim_), vorher);
     }
+}
+
+// Installed twice, in two places: the menu entry is the later install's, and
+// the icons and the file type it shows stay with it when the earlier one goes.
+// (The folders the earlier one made outlive both: the later record does not
+// name them.)
+TEST_F(Deinstallationstest, ZweiteInstallationBehaeltIhrenEintrag) {
+    const Menueablage ablage = Menueablage::AusUmgebung();
+    Installiere();
+    Installiere("C:\\ZWEITE");
+    const std::string eintrag = LiesDatei(Eintrag());
+    Deinstalliere();
+    ASSERT_EQ(ui_.meldungen.size(), 2u);
+    const std::string bericht = ui_.meldungen[1].text + "\n";
+    const auto behalten = bericht.find("daher behalten:\n");
+    ASSERT_NE(behalten, std::string::npos) << bericht;
+    std::vector<std::string> geteilt = ablage.Symboldateien();
+    geteilt.push_back(ablage.Typdatei());
+    for (const std::string& pfad : geteilt) {
+        EXPECT_TRUE(Existiert(pfad)) << pfad;
+        EXPECT_NE(bericht.find("\n" + pfad + "\n", behalten), std::string::npos) << bericht;
+    }
+    EXPECT_EQ(LiesDatei(Eintrag()), eintrag);
+    EXPECT_FALSE(Existiert(Zieldatei(0)));
+
+    ui_.meldungen.clear();
+    Deinstalliere("C:\\ZWEITE");
+    ASSERT_EQ(ui_.meldungen.size(), 2u);
+    EXPECT_EQ(ui_.meldungen[1].text.find("behalten"), std::string::npos) << ui_.meldungen[1].text;
+    geteilt.insert(geteilt.end(), {Eintrag(), ablage.Gruppendatei("Mathe"), Heimpfad("ZWEITE")});
+    for (const std::string& pfad : geteilt)
+        EXPECT_FALSE(Existiert(pfad)) << pfad;
 }
 
 TEST_F(Deinstallationstest, OhneProtokollOderOhneJaBleibtAlles) {
