@@ -3,8 +3,10 @@
 #include "vereinfache.h"
 #include "vereinfache_intern.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace kurvilo {
 namespace {
@@ -20,6 +22,92 @@ Term AbtrennenAusSumme(Term& s, const Knoten* t) {
     if (s->Art != Plus) return nullptr;
     if (Term gefunden = AbtrennenAusSumme(s->Links, t)) return gefunden;
     return AbtrennenAusSumme(s->Rechts, t);
+}
+
+// Grad without its rewriting: false where Grad would rewrite a negative power
+// of x below a product, or the degree is no number.
+bool GradOhneUmbau(const Knoten* s, double& grad) {
+    grad = 0;
+    if (!s) return true;
+    switch (s->Art) {
+    case Mal: {
+        double d1 = 0, d2 = 0;
+        if (!GradOhneUmbau(s->Links.get(), d1) || !GradOhneUmbau(s->Rechts.get(), d2)) return false;
+        if (d1 < 0 || d2 < 0) return false;
+        grad = d1 + d2;
+        break;
+    }
+    case X: grad = 1; break;
+    case Hoch:
+        if (s->Links && s->Links->Art == X && s->Rechts && s->Rechts->Art == Zahl)
+            grad = s->Rechts->Wert;
+        break;
+    case Zahl:
+    case A:
+    case E:
+    case Pi:
+    case Plus:
+    case Minus:
+    case Durch:
+    case GanzHoch:
+    case Funktion: break;
+    }
+    return !std::isnan(grad);
+}
+
+void SammleSummanden(Term& s, std::vector<Term*>& glieder) {
+    if (!s) return;
+    if (s->Art != Plus) {
+        glieder.push_back(&s);
+        return;
+    }
+    SammleSummanden(s->Links, glieder);
+    SammleSummanden(s->Rechts, glieder);
+}
+
+// From this many terms on SortiereSumme tries SortiereRuhigeSumme.
+constexpr std::size_t LangeSumme = 8;
+
+Term SortiereAb(Term& s, bool ganz);
+
+// The chain of SortiereSumme at once, once its first NiedrigstesGlied has
+// rewritten the terms: where Grad changes none of them any more, taking the
+// lowest term again and again (the later one on equal degrees) is a stable
+// sort falling in the degree. nullptr, with s unchanged, where a term would
+// still change.
+Term SortiereRuhigeSumme(Term& s) {
+    std::vector<Term*> glieder;
+    SammleSummanden(s, glieder);
+    if (glieder.size() < LangeSumme) return nullptr;
+    std::vector<std::pair<double, Term*>> nachGrad;
+    nachGrad.reserve(glieder.size());
+    for (Term* g : glieder) {
+        double grad = 0;
+        if (!GradOhneUmbau(g->get(), grad)) return nullptr;
+        nachGrad.push_back({grad, g});
+    }
+    std::stable_sort(nachGrad.begin(), nachGrad.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    Term kette;
+    for (auto& [grad, slot] : nachGrad) {
+        Schritt schritt;
+        if (!schritt) return kette;
+        Term t = std::move(*slot);
+        Knotenart op = Plus;
+        if (Knoten* c = Zahlfaktor(t.get()); c && c->Wert < 0) {
+            c->Wert = -c->Wert;
+            op = Minus;
+        }
+        if (!kette) {
+            if (op == Plus) {
+                kette = std::move(t);
+                continue;
+            }
+            kette = NeueZahl(0);
+        }
+        kette = Paar(op, std::move(kette), std::move(t));
+    }
+    return kette;
 }
 
 } // namespace
@@ -74,14 +162,23 @@ void KoeffizientNachVorn(Knoten* t, Knoten* c) {
 }
 
 Term SortiereSumme(Term& s) {
+    return SortiereAb(s, true);
+}
+
+namespace {
+
+// SortiereSumme; ganz for the whole sum, not the rest after its lowest terms.
+Term SortiereAb(Term& s, bool ganz) {
     Schritt schritt;
     if (!schritt) return nullptr;
     Term* niedrigstes = NiedrigstesGlied(s);
     if (!niedrigstes) return nullptr;
+    if (ganz && !kontext.wortgetreu)
+        if (Term kette = SortiereRuhigeSumme(s)) return kette;
     Term t = Abtrennen(s, niedrigstes->get());
     if (!t) return nullptr;
     Knoten* c = Zahlfaktor(t.get());
-    Term rest = SortiereSumme(s);
+    Term rest = SortiereAb(s, false);
     Knotenart op = Plus;
     if (c && c->Wert < 0) {
         c->Wert = -c->Wert;
@@ -96,6 +193,8 @@ Term SortiereSumme(Term& s) {
     kette->Rechts = std::move(t);
     return kette;
 }
+
+} // namespace
 
 Term* NiedrigstesGlied(Term& s) {
     Schritt schritt;
