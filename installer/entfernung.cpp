@@ -232,12 +232,20 @@ Entfernung EntferneInstallation(const std::string& verzeichnis,
             if (bleibtDatei(e.wert)) bleibt(e);
             continue;
         }
-        if (const Ort::Art art = ort(menue)->Was(); art == Ort::Art::Fehlt)
-            continue;
-        else if (art != Ort::Art::Datei)
+        const Ort::Art art = ort(menue)->Was();
+        if (art == Ort::Art::Fehlt) continue;
+        if (art != Ort::Art::Datei) {
             behalte(e.pfad, art);
-        else if (NimmAusMenue(e.pfad, e.wert))
-            bericht.entfernt.push_back(e.pfad + ": " + e.wert);
+            continue;
+        }
+        switch (NimmAusMenue(e.pfad, e.wert)) {
+        case Herausnahme::Entfernt: bericht.entfernt.push_back(e.pfad + ": " + e.wert); break;
+        case Herausnahme::NichtEnthalten: break;
+        case Herausnahme::Fehlgeschlagen:
+            behalte(e.pfad + ": " + e.wert, art);
+            bleibt(e);
+            break;
+        }
     }
     // The group goes once its menu includes nothing, with its directory
     // entry; each only while it is exactly what the menu step writes.

@@ -323,11 +323,11 @@ bool FuegeEintragHinzu(const Menueablage& ablage, std::string_view gruppe,
            Verzeichne(verzeichnis, geschrieben);
 }
 
-bool NimmAusMenue(const std::string& menuedatei, const std::string& eintragsdatei) {
+Herausnahme NimmAusMenue(const std::string& menuedatei, const std::string& eintragsdatei) {
     Menueinhalt menue = LiesMenue(menuedatei);
     if (menue.name.isEmpty() || menue.eintraege.removeAll(Q(Dateiname(eintragsdatei))) == 0)
-        return false;
-    return SchreibeMenue(menuedatei, menue);
+        return Herausnahme::NichtEnthalten;
+    return SchreibeMenue(menuedatei, menue) ? Herausnahme::Entfernt : Herausnahme::Fehlgeschlagen;
 }
 
 bool AktualisiereTypdatenbank(const std::string& verzeichnis) {

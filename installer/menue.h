@@ -71,8 +71,10 @@ bool ErstelleGruppe(const Menueablage& ablage, std::string_view gruppe);
 bool FuegeEintragHinzu(const Menueablage& ablage, std::string_view gruppe,
                        std::string_view programm, std::string_view name);
 
-// Takes the desktop entry out of the group's menu; true when it was in it.
-bool NimmAusMenue(const std::string& menuedatei, const std::string& eintragsdatei);
+// Takes the desktop entry out of the group's menu: done, it was not in it
+// (or the file is no menu), or the menu could not be written.
+enum class Herausnahme { Entfernt, NichtEnthalten, Fehlgeschlagen };
+Herausnahme NimmAusMenue(const std::string& menuedatei, const std::string& eintragsdatei);
 // The group's directory entry, and its menu file once it includes nothing,
 // as ErstelleGruppe and NimmAusMenue write them: uninstalling removes these
 // files only while they are exactly that.

@@ -200,6 +200,11 @@ TEST_F(Deinstallationstest, NichtEntfernbaresBleibtVerzeichnet) {
         {"Ordner der Programmeintraege",
          [](const auto& t) { return fs::path(t.Eintrag()).parent_path().string(); },
          [](const auto& t) { return t.Eintrag(); }},
+        {"Ordner des Gruppenmenues",
+         [](const auto&) {
+             return fs::path(Menueablage::AusUmgebung().Gruppendatei("Mathe")).parent_path().string();
+         },
+         [](const auto&) { return Menueablage::AusUmgebung().Gruppendatei("Mathe"); }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
