@@ -752,13 +752,6 @@ private:
 constexpr std::size_t LangeSumme = 8;
 constexpr std::size_t SehrLangeSumme = 64;
 
-// Two resting terms that cannot be alike: their pair changes nothing.
-bool Verschieden(const Glied& p, const Glied& q) {
-    if (!Ruhend(p) || !Ruhend(q)) return false;
-    if (p.ruhendSorten != q.ruhendSorten) return true;
-    return p.kernSchluessel && q.kernSchluessel && p.kernSchluessel != q.kernSchluessel;
-}
-
 } // namespace
 
 void FasseZusammen(Term& s) {
@@ -786,9 +779,31 @@ void FasseZusammen(Term& s) {
         return;
     }
     if (n < SehrLangeSumme) {
-        for (Glied& p : glieder)
-            for (Glied& q : glieder)
-                if (!Verschieden(p, q) && !Paarschritt(p, q)) return;
+        // Two resting terms of other kinds or Schluessel cannot be alike: their
+        // pair changes nothing. Each term's state, renewed after each of its pairs.
+        struct Stand {
+            bool ruhend;
+            std::uint64_t sorten, schluessel;
+        };
+        const auto stand = [](const Glied& g) {
+            return Stand{Ruhend(g), g.ruhendSorten, g.kernSchluessel};
+        };
+        std::vector<Stand> staende;
+        staende.reserve(n);
+        for (const Glied& g : glieder)
+            staende.push_back(stand(g));
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = 0; j < n; ++j) {
+                const Stand& p = staende[i];
+                const Stand& q = staende[j];
+                if (p.ruhend && q.ruhend &&
+                    (p.sorten != q.sorten ||
+                     (p.schluessel && q.schluessel && p.schluessel != q.schluessel)))
+                    continue;
+                if (!Paarschritt(glieder[i], glieder[j])) return;
+                staende[i] = stand(glieder[i]);
+                staende[j] = stand(glieder[j]);
+            }
         return;
     }
     Faecher faecher(n);
