@@ -111,6 +111,7 @@ Tangentendialog::Tangentendialog(QWidget& eltern, Programmzustand& zustand, doub
 bool Tangentendialog::Rechne() {
     zeilen_.clear();
     geraden_.clear();
+    gerechnet_.reset();
     const std::string x0 = Text(X0Eingabe, 63);
     const Term t = ParseTerm(x0);
     const GeteilterTerm f = zustand_.funktionsdaten.f;
@@ -159,6 +160,7 @@ bool Tangentendialog::Rechne() {
     }
     gleichungen_ = Statustext(status);
     zustand_.statuszeile.ZeigeStatus(gleichungen_);
+    gerechnet_ = Wahl();
     return true;
 }
 
@@ -176,7 +178,7 @@ Tangentenwahl Tangentendialog::Wahl() const {
 }
 
 bool Tangentendialog::KannSchliessen() {
-    return Rechne();
+    return (gerechnet_ && *gerechnet_ == Wahl()) || Rechne();
 }
 
 void Tangentendialog::Ereignis(int nummer, Meldung meldung) {

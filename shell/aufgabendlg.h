@@ -58,6 +58,9 @@ private:
     std::vector<std::string> zeilen_;
     std::vector<Zusatzgerade> geraden_;
     std::string gleichungen_;
+    // The entries the lines above were computed for: OK does not compute them
+    // again, which for a family can take the exact engine seconds.
+    std::optional<Tangentenwahl> gerechnet_;
 };
 
 // "Tangente und Normale...": modal; Ok or Abbruch. On OK the state has the

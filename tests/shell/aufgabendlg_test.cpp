@@ -12,6 +12,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace kurvilo {
@@ -106,6 +107,30 @@ TEST_F(Aufgabendialog, TangenteEinerScharAlsTermInA) {
     zustand.funktionsdaten.f = GeteilterTerm(ParseTerm("x^3"));
     Druecke(*d, 104);
     EXPECT_EQ(status.fehler.back(), "x0 ist kein konstanter Term");
+}
+
+// OK after Rechnen with the same entries keeps what was computed (for a
+// family the engine may take seconds); a changed entry is computed again.
+TEST_F(Aufgabendialog, OkNachRechnenRechnetNurGeaendertes) {
+    zustand.funktionsdaten.termtext = "x^2";
+    zustand.funktionsdaten.f = GeteilterTerm(ParseTerm("x^2"));
+    zustand.aufgaben.tangente = 1;
+    zustand.aufgaben.normale = 0;
+    const char* tangente = "Tangente: y=2*x-1   Steigung: 2";
+    {
+        const auto d = Oeffne<Tangentendialog>(0.0);
+        Druecke(*d, 104);
+        Druecke(*d, 1);
+        EXPECT_EQ(d->Ergebnis(), Dialogergebnis::Ok);
+        EXPECT_EQ(std::count(status.texte.begin(), status.texte.end(), tangente), 1);
+    }
+    const auto d = Oeffne<Tangentendialog>(0.0);
+    Druecke(*d, 104);
+    Druecke(*d, 103); // "Normale" as well
+    Druecke(*d, 1);
+    EXPECT_EQ(d->Ergebnis(), Dialogergebnis::Ok);
+    ASSERT_EQ(d->Geraden().size(), 2u);
+    EXPECT_EQ(status.texte.back(), "Tangente: y=2*x-1   Normale: y=-1/2*x+3/2   Steigung: 2");
 }
 
 TEST_F(Aufgabendialog, SteckbriefUebernimmtDenTerm) {
