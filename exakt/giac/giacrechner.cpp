@@ -9,7 +9,6 @@
 
 #include <giac/config.h>
 #include <giac/giac.h>
-#include <mpfr.h>
 
 #include <algorithm>
 #include <atomic>
@@ -19,8 +18,15 @@
 #include <deque>
 #include <iostream>
 #include <mutex>
+#include <cstring>
+#include <elf.h>
+#include <link.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sstream>
 #include <streambuf>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace kurvilo::exakt {
 namespace {
@@ -305,41 +311,136 @@ private:
 
 // ---- silence and interruption ----
 
-class Nullpuffer : public std::streambuf {
-protected:
-    int overflow(int c) override { return traits_type::not_eof(c); }
-    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
-};
+// True on a thread while it is inside a call.
+thread_local bool imMotor = false;
 
-// Giac writes notes and warnings to the standard streams; while it works they
-// go nowhere. The batch program writes nothing while it waits for an answer.
-class Stille {
+// Giac writes notes and warnings to the standard streams; what it writes during
+// a call goes nowhere. The streams' buffers are wrapped once, for good, rather
+// than swapped for each call: other threads of the program write to the same
+// streams while the engine works (a stopped run does not wait for its call).
+class Stummpuffer final : public std::streambuf {
 public:
-    Stille()
-        : cout_(std::cout.rdbuf(&puffer_)), cerr_(std::cerr.rdbuf(&puffer_)),
-          clog_(std::clog.rdbuf(&puffer_)) {}
-    ~Stille() {
-        std::cout.rdbuf(cout_);
-        std::cerr.rdbuf(cerr_);
-        std::clog.rdbuf(clog_);
+    explicit Stummpuffer(std::streambuf* ziel) : ziel_(ziel) {}
+
+protected:
+    int overflow(int c) override {
+        if (imMotor || traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        return ziel_->sputc(traits_type::to_char_type(c));
     }
-    Stille(const Stille&) = delete;
-    Stille& operator=(const Stille&) = delete;
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        return imMotor ? n : ziel_->sputn(s, n);
+    }
+    int sync() override { return imMotor ? 0 : ziel_->pubsync(); }
 
 private:
-    Nullpuffer puffer_;
-    std::streambuf* cout_;
-    std::streambuf* cerr_;
-    std::streambuf* clog_;
+    std::streambuf* ziel_;
 };
+
+// Done while the library is being opened, before any call; the buffers are
+// never freed, the streams use them to the end of the process.
+void MacheStumm() {
+    for (std::ostream* s : {&std::cout, &std::cerr, &std::clog}) s->rdbuf(new Stummpuffer(s->rdbuf()));
+}
+
+// Giac's stop flags are plain volatile bools that Giac itself raises from a
+// signal handler and reads without synchronisation. A stop from another
+// thread therefore does not write them there, which would race with Giac's
+// reads: it sends haltsignal to the thread in the call, and the handler,
+// running in that thread, raises them, just as Giac's own interrupt does.
+// haltGewuenscht (lock-free, so safe in the handler) makes a signal that
+// arrives late, after its call has ended, do nothing.
+const int haltsignal = SIGRTMIN + 3;
+std::atomic<bool> haltGewuenscht{false};
+
+void Haltempfang(int) {
+    if (haltGewuenscht.load()) {
+        giac::ctrl_c = true;
+        giac::interrupted = true;
+    }
+}
+
+void EmpfangeHalt() {
+    struct sigaction aktion {};
+    aktion.sa_handler = Haltempfang;
+    aktion.sa_flags = SA_RESTART;
+    sigemptyset(&aktion.sa_mask);
+    sigaction(haltsignal, &aktion, nullptr);
+}
+
+// The thread in the call receives haltsignal whatever mask it inherited.
+void OeffneFuerHalt() {
+    sigset_t s;
+    sigemptyset(&s);
+    sigaddset(&s, haltsignal);
+    pthread_sigmask(SIG_UNBLOCK, &s, nullptr);
+}
+
+// ---- PARI's own functions ----
+
+// PARI (Giac calls it for factorisations over algebraic numbers, for example
+// the denominator x^4+1) calls its own exported functions through its
+// procedure linkage table, so the process's global scope comes first: a
+// library the programs load for Qt defines a function of the same name
+// (libbsd's strtoi, which PARI's parser calls for every integer it reads).
+// PARI then works on garbage, prints "not enough memory" and the answer is
+// lost. Here every such call is bound to PARI's own function, once, before the
+// first call, as linking PARI with -Bsymbolic would.
+int BindeAnPari(dl_phdr_info* info, size_t, void*) {
+    const char* name = info->dlpi_name;
+    const char* datei = name ? std::strrchr(name, '/') : nullptr;
+    if (!datei || std::strncmp(datei, "/libpari", 8) != 0) return 0;
+    const ElfW(Addr) basis = info->dlpi_addr;
+    const ElfW(Dyn)* dyn = nullptr;
+    ElfW(Addr) schutzVon = 0, schutzBis = 0; // the part made read-only after loading
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+        const ElfW(Phdr)& p = info->dlpi_phdr[i];
+        if (p.p_type == PT_DYNAMIC) dyn = reinterpret_cast<const ElfW(Dyn)*>(basis + p.p_vaddr);
+        if (p.p_type == PT_GNU_RELRO) {
+            schutzVon = basis + p.p_vaddr;
+            schutzBis = schutzVon + p.p_memsz;
+        }
+    }
+    if (!dyn) return 1;
+    // The loader has made the table addresses absolute; a file's own are offsets.
+    const auto Adresse = [&](ElfW(Addr) a) { return a < basis ? a + basis : a; };
+    const ElfW(Sym)* symbole = nullptr;
+    const ElfW(Rela)* tabellen[2] = {nullptr, nullptr};
+    std::size_t groessen[2] = {0, 0};
+    for (const ElfW(Dyn)* d = dyn; d->d_tag != DT_NULL; ++d) {
+        switch (d->d_tag) {
+        case DT_SYMTAB: symbole = reinterpret_cast<const ElfW(Sym)*>(Adresse(d->d_un.d_ptr)); break;
+        case DT_JMPREL: tabellen[0] = reinterpret_cast<const ElfW(Rela)*>(Adresse(d->d_un.d_ptr)); break;
+        case DT_PLTRELSZ: groessen[0] = d->d_un.d_val; break;
+        case DT_RELA: tabellen[1] = reinterpret_cast<const ElfW(Rela)*>(Adresse(d->d_un.d_ptr)); break;
+        case DT_RELASZ: groessen[1] = d->d_un.d_val; break;
+        default: break;
+        }
+    }
+    if (!symbole) return 1;
+    const long seite = sysconf(_SC_PAGESIZE);
+    for (int t = 0; t < 2; ++t) {
+        if (!tabellen[t]) continue;
+        for (std::size_t i = 0; i < groessen[t] / sizeof(ElfW(Rela)); ++i) {
+            const ElfW(Rela)& r = tabellen[t][i];
+            const auto art = ELF64_R_TYPE(r.r_info);
+            if (art != R_X86_64_JUMP_SLOT && art != R_X86_64_GLOB_DAT) continue;
+            const ElfW(Sym)& s = symbole[ELF64_R_SYM(r.r_info)];
+            if (s.st_shndx == SHN_UNDEF || ELF64_ST_TYPE(s.st_info) != STT_FUNC) continue;
+            auto* platz = reinterpret_cast<ElfW(Addr)*>(basis + r.r_offset);
+            const ElfW(Addr) eigen = basis + s.st_value;
+            if (*platz == eigen) continue;
+            const ElfW(Addr) p = reinterpret_cast<ElfW(Addr)>(platz);
+            const bool geschuetzt = p >= schutzVon && p < schutzBis;
+            void* anfang = reinterpret_cast<void*>(p & ~static_cast<ElfW(Addr)>(seite - 1));
+            if (geschuetzt && mprotect(anfang, seite, PROT_READ | PROT_WRITE) != 0) continue;
+            *platz = eigen;
+            if (geschuetzt) mprotect(anfang, seite, PROT_READ);
+        }
+    }
+    return 1;
+}
 
 struct Unterbrochen {};
-
-// MPFR keeps constants per thread; the budget's worker threads are short-lived.
-struct Threadende {
-    ~Threadende() { mpfr_free_cache(); }
-};
-thread_local Threadende threadende;
 
 class GiacRechner final : public Rechner {
 public:
@@ -507,12 +608,9 @@ public:
     void Unterbrechen(Rechenlauf& lauf) override {
         std::lock_guard<std::mutex> sperre(zustand_);
         lauf.halt = true;
-        // Giac's flag is global: it is raised only while lauf's own call is in
-        // the engine, and lowered before the next call goes in.
-        if (imMotor_ == &lauf) {
-            giac::ctrl_c = true;
-            giac::interrupted = true;
-        }
+        // Giac's flags are global: they are raised only while lauf's own call
+        // is in the engine, and lowered before the next call goes in.
+        if (imMotor_ == &lauf && !haltGewuenscht.exchange(true)) pthread_kill(motorfaden_, haltsignal);
         frei_.notify_all();
     }
 
@@ -525,6 +623,7 @@ private:
     bool belegt_ = false;
     std::deque<const void*> schlange_; // the calls waiting, first in first
     const Rechenlauf* imMotor_ = nullptr;
+    pthread_t motorfaden_{}; // the thread in the call
     std::unique_ptr<giac::context> ctx_;
 
     static thread_local Rechenlauf* gebunden;
@@ -553,17 +652,19 @@ private:
             r_.schlange_.pop_front();
             r_.belegt_ = true;
             r_.imMotor_ = gebunden;
-            giac::ctrl_c = false;
-            giac::interrupted = false;
+            r_.motorfaden_ = pthread_self();
+            OeffneFuerHalt();
+            Senke();
+            imMotor = true;
             drin_ = true;
         }
         ~Eintritt() {
             if (!drin_) return;
             std::lock_guard<std::mutex> sperre(r_.zustand_);
+            imMotor = false;
             r_.belegt_ = false;
             r_.imMotor_ = nullptr;
-            giac::ctrl_c = false;
-            giac::interrupted = false;
+            Senke();
             r_.frei_.notify_all();
         }
         Eintritt(const Eintritt&) = delete;
@@ -571,6 +672,13 @@ private:
         bool Drin() const { return drin_; }
 
     private:
+        // In this order: a late signal then finds nothing to raise.
+        static void Senke() {
+            haltGewuenscht = false;
+            giac::ctrl_c = false;
+            giac::interrupted = false;
+        }
+
         GiacRechner& r_;
         bool drin_ = false;
     };
@@ -579,24 +687,25 @@ private:
     Antwort Rufe(F&& f) {
         const Eintritt eintritt(*this);
         if (!eintritt.Drin()) return Antwort{Status::Unterbrochen, {}};
-        Stille stille;
-        (void)&threadende; // constructs it in this thread, so that its end frees the cache
+        Antwort a;
         try {
             if (!ctx_) {
                 ctx_ = std::make_unique<giac::context>();
                 giac::debug_infolevel = 0;
                 giac::all_trig_sol(true, ctx_.get());
             }
-            Antwort a = f();
-            if (Angehalten()) return Antwort{Status::Unterbrochen, {}};
-            return a;
+            a = f();
+            if (Angehalten()) a = Antwort{Status::Unterbrochen, {}};
         } catch (const Unterbrochen&) {
-            return Antwort{Status::Unterbrochen, {}};
-        } catch (const std::exception&) {
-            return Antwort{Angehalten() ? Status::Unterbrochen : Status::Fehler, {}};
+            a = Antwort{Status::Unterbrochen, {}};
         } catch (...) {
-            return Antwort{Angehalten() ? Status::Unterbrochen : Status::Fehler, {}};
+            a = Antwort{Angehalten() ? Status::Unterbrochen : Status::Fehler, {}};
         }
+        // Giac switches modes of the context for parts of its work (complex
+        // numbers, in solve) and sets them back at the end; cut off or failed,
+        // it leaves them switched, and later answers would come out complex.
+        if (a.status == Status::Unterbrochen || a.status == Status::Fehler) ctx_.reset();
+        return a;
     }
 
     giac::gen Werte(const std::string& eingabe) {
@@ -687,6 +796,11 @@ extern "C" __attribute__((visibility("default"))) kurvilo::exakt::Rechner*
 kurvilo_exakt_rechner(int version) {
     if (version != kurvilo::exakt::Schnittstellenversion) return nullptr;
     // Never destroyed: Giac's own globals may be gone when the process ends.
-    static kurvilo::exakt::GiacRechner* rechner = new kurvilo::exakt::GiacRechner;
+    static kurvilo::exakt::GiacRechner* rechner = [] {
+        kurvilo::exakt::MacheStumm();
+        kurvilo::exakt::EmpfangeHalt();
+        dl_iterate_phdr(kurvilo::exakt::BindeAnPari, nullptr);
+        return new kurvilo::exakt::GiacRechner;
+    }();
     return rechner;
 }

@@ -283,5 +283,21 @@ TEST(Budget, WartenderLaufGibtAuf) {
     EXPECT_EQ(langeAntwort.status, Status::Ok);
 }
 
+// A call cut off anywhere in its work leaves the engine as it was: Giac's
+// solve switches to complex numbers for parts of its work, and the next
+// factorisation is still the real one.
+TEST(Budget, AbgeschnitteneRechnungVerstelltNichts) {
+    Rechner& r = Giac();
+    const Term f = T("ln(sin(x)+2)^3/(x^4+1)");
+    const Term f1 = T("(3*cos(x)*ln(sin(x)+2)^2*(x^4+1)/(sin(x)+2)-4*x^3*ln(sin(x)+2)^3)/(x^4+1)^2");
+    for (int ms = 1; ms <= 60; ms += 2) {
+        MitBudget(r, std::chrono::milliseconds(ms), {}, [&] { r.Loese({f1.get(), nullptr}, Variable::X, Bereich{-10, 10}); });
+        Antwort a;
+        MitBudget(r, std::chrono::hours(1), {}, [&] { a = r.Faktorisiere(*f); });
+        ASSERT_EQ(a.status, Status::Ok) << ms;
+        EXPECT_EQ(a.terme.at(0), "ln(sin(x)+2)^3/((x^2-sqrt(2)*x+1)*(x^2+sqrt(2)*x+1))") << ms;
+    }
+}
+
 } // namespace
 } // namespace kurvilo::exakt
