@@ -497,7 +497,7 @@ public:
     }
 
     Antwort Vereinfache(const Knoten& t) override {
-        return Rufe([&] { return Einzeln(Werte("simplify(" + Eingabe(&t) + ")")); });
+        return Rufe([&] { return Vereinfacht(Eingabe(&t)); });
     }
 
     Antwort Faktorisiere(const Knoten& t) override {
@@ -509,7 +509,7 @@ public:
             const std::optional<std::string> w = AusProgramm(wert);
             if (!w) return Antwort{Status::Fehler, {}};
             const Antwort s =
-                Einzeln(Werte("simplify(subst(" + Eingabe(&t) + "," + Name(v) + ",(" + *w + ")))"));
+                Vereinfacht("subst(" + Eingabe(&t) + "," + Name(v) + ",(" + *w + "))");
             if (s.status != Status::Ok) return s;
             // The product form where it is shorter: 2*(sqrt(2)+1)*e^(-sqrt(2)-1).
             const std::optional<std::string> p = AusProgramm(s.terme[0]);
@@ -732,6 +732,16 @@ private:
             if (s != "x" && s != "a") return false;
         }
         return true;
+    }
+
+    // Giac's simplify answers some terms with radicals nested in radicals by a
+    // root object (rootof, when it solves through PARI); the rational normal
+    // form keeps the radicals the program writes.
+    Antwort Vereinfacht(const std::string& eingabe) {
+        const Antwort a = Einzeln(Werte("simplify(" + eingabe + ")"));
+        if (a.status != Status::KeineForm) return a;
+        const Antwort n = Einzeln(Werte("ratnormal(" + eingabe + ")"));
+        return n.status == Status::Ok ? n : a;
     }
 
     Antwort Einzeln(const giac::gen& g) {

@@ -139,6 +139,10 @@ TEST(Rechner, FaktorEinsetzenLinearElimination) {
     EXPECT_EQ(r.Faktorisiere(*T("3x^2-3")).terme.at(0), "3*(x-1)*(x+1)");
     EXPECT_EQ(r.Einsetzen(*T("x^3-3x"), Variable::X, "-1").terme.at(0), "2");
     EXPECT_EQ(r.Einsetzen(*T("x*e^(-x)"), Variable::X, "1").terme.at(0), "1/e");
+    // Radicals in radicals, which Giac's simplify answers by a root object.
+    EXPECT_EQ(r.Einsetzen(*T("13800x^22+12240x^14-2520x^6"), Variable::X, "((2*sqrt(166)-17)/25)^(1/8)")
+                  .terme.at(0),
+              "-768*(((2*sqrt(166)-17)/25)^(1/4))^3*(17*sqrt(166)-332)/25");
 
     // u + v = 3, a*u - v = 1.
     const Term eins = T("1"), minus = T("-1"), a = T("a"), drei = T("3");
