@@ -317,9 +317,13 @@ Ende MitBudget(Rechner& r, std::chrono::milliseconds budget, std::stop_token sto
 #endif
 #if defined(__SANITIZE_ADDRESS__)
 // Giac keeps its identifiers and cached expressions for the life of the
-// process; the leak check would count them at every exit.
+// process; the leak check would count them at every exit. A call cut off by a
+// stop loses the numbers GMP gave it (Giac frees them at the end of its work,
+// which the stop's exception skips); their stack ends in GMP, which has no
+// frame pointers, so only GMP's name matches them. Nothing of the program's
+// own allocates through GMP.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libgiac.so\n";
+    return "leak:libgiac.so\nleak:libgmp.so\n";
 }
 // Without print_suppressions=0 the list of suppressions used would end every
 // program's standard error, which the command-line tests compare. The engine's

@@ -7,6 +7,7 @@
 #include "analyse/kurvenanalyse.h"
 #include "analyse/schnitt.h"
 #include "analyse/suche.h"
+#include "exakt/lader.h"
 #include "model/ableitungen.h"
 #include "term/auswerten.h"
 #include "term/parser.h"
@@ -72,16 +73,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         schnitt = Schnittpunkte(*daten.f, *g->baum, k, 10, a, still, nie).punkte;
     const ExakteWerte w = BerechneExakt(*r, daten, k, a, e, *an, std::chrono::milliseconds(300), {},
                                         nullptr, schnitt ? &*schnitt : nullptr);
-    // The values are checked outside the budget (on this thread, bound to no
-    // run): a slow check is no finding.
-    for (const auto& zeile : w.zeilen)
-        for (const Exakteintrag& eintrag : zeile)
-            for (const Exaktwert& wert : eintrag.werte)
-                if (wert.exakt) Pruefe(*r, wert.text);
-    if (w.schnitt)
-        for (const Exakteintrag& eintrag : *w.schnitt)
-            for (const Exaktwert& wert : eintrag.werte)
-                if (wert.exakt) Pruefe(*r, wert.text);
+    // The values are checked under a budget of their own, far above what a
+    // check takes: a call of the pass the engine goes on with after its stop
+    // (factorisations do not look at it) holds the engine, and a check that
+    // waits for it is no finding, it answers Unterbrochen and is left out.
+    exakt::MitBudget(*r, exakt::Standardbudget, {}, [&] {
+        for (const auto& zeile : w.zeilen)
+            for (const Exakteintrag& eintrag : zeile)
+                for (const Exaktwert& wert : eintrag.werte)
+                    if (wert.exakt) Pruefe(*r, wert.text);
+        if (w.schnitt)
+            for (const Exakteintrag& eintrag : *w.schnitt)
+                for (const Exaktwert& wert : eintrag.werte)
+                    if (wert.exakt) Pruefe(*r, wert.text);
+    });
     (void)Exaktzeilentexte(w);
     return 0;
 }

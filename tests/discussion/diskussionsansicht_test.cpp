@@ -311,16 +311,23 @@ TEST_F(Diskussionsansichtprobe, ExakteWerteUnterDemBericht) {
     EXPECT_NE(text.Exakt().werte->ende, exakt::Ende::Budget);
 }
 
-// The engine can take seconds to notice a stop (on this term it goes on in a
-// numeric solver whose every error sleeps). A new a and closing the view stop
-// the pass without waiting for it; its late answer is dropped.
-TEST_F(Diskussionsansichtprobe, GestoppteExakteRechnungWirdNichtAbgewartet) {
+// A term whose exact pass goes through PARI (the factorisation of x^4+1) and
+// whose engine work takes the whole budget.
+Funktionsdaten MitPari() {
     const std::string term = "ln(sin(x)+2)^3/(x^4+1)";
     Funktionsdaten d;
     d.termtext = term;
     d.f = ParseTerm(term);
     d.f1 = Ableiten(*d.f);
     d.f2 = Ableiten(*d.f1);
+    return d;
+}
+
+// The engine can take seconds to notice a stop (on this term it goes on in a
+// numeric solver whose every error sleeps). A new a and closing the view stop
+// the pass without waiting for it; its late answer is dropped.
+TEST_F(Diskussionsansichtprobe, GestoppteExakteRechnungWirdNichtAbgewartet) {
+    const Funktionsdaten d = MitPari();
     const auto InDerRechnung = [] {
         // Well inside the engine's work, which takes its whole budget here.
         QElapsedTimer uhr;
@@ -367,12 +374,7 @@ std::string Fehlerausgabe(const std::function<void()>& f) {
 // batch program, whose libraries define other functions of PARI's names, and
 // nothing is written to the standard error on the way.
 TEST_F(Diskussionsansichtprobe, ExakteRechnungUeberPariVerliertNichts) {
-    const std::string term = "ln(sin(x)+2)^3/(x^4+1)";
-    Funktionsdaten d;
-    d.termtext = term;
-    d.f = ParseTerm(term);
-    d.f1 = Ableiten(*d.f);
-    d.f2 = Ableiten(*d.f1);
+    const Funktionsdaten d = MitPari();
     auto fenster = Zeige(d);
     Disktext& text = fenster->Text();
     const std::string fehler = Fehlerausgabe([&] {
