@@ -205,10 +205,12 @@ Term Ableitung(const Knoten& t) {
 
 namespace {
 
-// The copies of f's parts kept while its derivative is taken.
+// The copies of f's parts, and of the parts built on the way, kept while its
+// derivative is taken.
 class Kopienspeicher {
 public:
-    explicit Kopienspeicher(const Knoten& f) : vorher_(kontext.kopien) {
+    explicit Kopienspeicher(const Knoten& f)
+        : vorher_(kontext.kopien), vorherInhalt_(kontext.inhaltskopien) {
         std::vector<const Knoten*> offen = {&f};
         while (!offen.empty()) {
             const Knoten* t = offen.back();
@@ -218,14 +220,20 @@ public:
                 if (kind) offen.push_back(kind);
         }
         kontext.kopien = &kopien_;
+        kontext.inhaltskopien = &inhaltskopien_;
     }
-    ~Kopienspeicher() { kontext.kopien = vorher_; }
+    ~Kopienspeicher() {
+        kontext.kopien = vorher_;
+        kontext.inhaltskopien = vorherInhalt_;
+    }
     Kopienspeicher(const Kopienspeicher&) = delete;
     Kopienspeicher& operator=(const Kopienspeicher&) = delete;
 
 private:
     std::unordered_map<const Knoten*, Term> kopien_;
     std::unordered_map<const Knoten*, Term>* vorher_;
+    Termkontext::Inhaltskopien inhaltskopien_;
+    Termkontext::Inhaltskopien* vorherInhalt_;
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "zahltext.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -238,7 +239,9 @@ void VereinfacheSchritte(Term& s, bool kinderFertig) {
     case Minus:
     case GanzHoch: break;
     }
-    if (summe || kontext.wortgetreu)
+    // VereinfacheSumme ends with Nullregeln itself.
+    if (summe) return;
+    if (kontext.wortgetreu)
         Nullregeln(s);
     else
         NullregelnWurzel(s);
@@ -410,14 +413,7 @@ bool IstFixerKern(const Knoten* t) {
     return FixpunktIn(t, true);
 }
 
-void BestimmeKern(Glied& g) {
-    g.kern = nullptr;
-    Knoten* c = g.slot->get();
-    if (!c) return;
-    Knoten* t = c;
-    if (c->Art == Mal && c->Rechts && (!c->Links || IstZahl(c->Links.get(), 1)))
-        t = c->Rechts.get();
-    if (!IstFixerKern(t)) return;
+void SetzeKern(Glied& g, Knoten* t) {
     g.kern = t;
     g.kernMitKoeffizient = Zahlfaktor(t) != nullptr;
     g.kernAtome = AnzahlAtome(t);
@@ -426,6 +422,29 @@ void BestimmeKern(Glied& g) {
     // the Sorten of 1*core, as SortenVon gives them
     constexpr std::uint64_t zahl = std::uint64_t(1) << (static_cast<unsigned>(Zahl) % 32);
     g.ruhendSorten = g.kernMitKoeffizient ? g.kernSorten : g.kernSorten | zahl;
+}
+
+void BestimmeKern(Glied& g) {
+    g.kern = nullptr;
+    Knoten* c = g.slot->get();
+    if (!c) return;
+    Knoten* t = c;
+    if (c->Art == Mal && c->Rechts && (!c->Links || IstZahl(c->Links.get(), 1)))
+        t = c->Rechts.get();
+    if (IstFixerKern(t)) SetzeKern(g, t);
+}
+
+// MitFaktor and BestimmeKern for a term that is a fixed core itself, with one
+// walk: Nullregeln leaves such a term unchanged. False, and nothing done, for
+// any other term.
+bool MitFaktorAmKern(Glied& g) {
+    Knoten* c = g.slot->get();
+    if (!IstFixerKern(c)) return false;
+    // A fixed core has no factor 1 below a product, so it is its own core
+    // also behind the factor 1 put in front.
+    if (!Zahlfaktor(c)) *g.slot = Paar(Mal, NeueZahl(1), std::move(*g.slot));
+    SetzeKern(g, c);
+    return true;
 }
 
 enum class Form { Unbekannt, Kern, MitEins, OhneEins };
@@ -459,6 +478,7 @@ void MitFaktor(Glied& g) {
         return;
     }
     case Form::Unbekannt:
+        if (!kontext.wortgetreu && MitFaktorAmKern(g)) return;
         MitFaktor(*g.slot);
         BestimmeKern(g);
         return;
@@ -506,6 +526,28 @@ void NimmEinsWeg(Glied& g) {
     if (!g.einsWeg) return;
     g.einsWeg = false;
     (*g.slot)->Links.reset();
+}
+
+// Bereinige over the sum whose terms are the glieder, in the same order; a
+// term in a known form has a fixed core, below which Bereinige finds nothing.
+void BereinigeGeruest(Term& s, const std::vector<Glied>& glieder, std::size_t& naechstes) {
+    Schritt schritt;
+    if (!schritt) return;
+    if (naechstes < glieder.size() && &s == glieder[naechstes].slot) {
+        if (FormVon(glieder[naechstes++]) != Form::Unbekannt)
+            BereinigeKnoten(s);
+        else
+            Bereinige(s);
+        return;
+    }
+    if (!s) return;
+    if (s->Art != Plus) {
+        Bereinige(s);
+        return;
+    }
+    BereinigeGeruest(s->Links, glieder, naechstes);
+    BereinigeGeruest(s->Rechts, glieder, naechstes);
+    BereinigeKnoten(s);
 }
 
 // The kinds of a term in a known form; 0 when the form is unknown.
@@ -599,6 +641,56 @@ Term KopiereVereinfacht(const Knoten* t) {
     return KopiereGezaehlt(t, true);
 }
 
+namespace {
+
+// A hash of the content, counting its nodes.
+std::uint64_t Inhaltswert(const Knoten* t, long& knoten) {
+    Schritt schritt;
+    if (!schritt || !t) return 0x9E3779B97F4A7C15u;
+    ++knoten;
+    std::uint64_t h = static_cast<unsigned char>(t->Art) * 0x100000001B3u;
+    h ^= std::bit_cast<std::uint64_t>(t->Wert) + 0x9E3779B97F4A7C15u + (h << 6) + (h >> 2);
+    h ^= static_cast<std::uint64_t>(t->Code) << 17;
+    h = (h ^ Inhaltswert(t->Links.get(), knoten)) * 0xFF51AFD7ED558CCDu;
+    h = (h ^ (Inhaltswert(t->Rechts.get(), knoten) >> 1)) * 0xC4CEB9FE1A85EC53u;
+    return h ^ (h >> 29);
+}
+
+// Equal content: the same tags, functions and number bits everywhere.
+bool GleicherInhalt(const Knoten* a, const Knoten* b) {
+    Schritt schritt;
+    if (!schritt) return false;
+    if (!a || !b) return !a && !b;
+    return a->Art == b->Art && a->Code == b->Code &&
+           std::bit_cast<std::uint64_t>(a->Wert) == std::bit_cast<std::uint64_t>(b->Wert) &&
+           GleicherInhalt(a->Links.get(), b->Links.get()) &&
+           GleicherInhalt(a->Rechts.get(), b->Rechts.get());
+}
+
+// Nodes the copies of one derivative may hold: their memory stays small beside
+// the trees the work bound allows.
+constexpr long MaxInhaltsknoten = 2'000'000;
+
+} // namespace
+
+Term KopiereVereinfachtNachInhalt(const Knoten* t) {
+    Termkontext::Inhaltskopien* speicher = kontext.inhaltskopien;
+    if (!speicher || !t || kontext.wortgetreu) return KopiereVereinfacht(t);
+    long knoten = 0;
+    const std::uint64_t wert = Inhaltswert(t, knoten);
+    auto [von, bis] = speicher->eintraege.equal_range(wert);
+    for (; von != bis; ++von)
+        if (GleicherInhalt(von->second.quelle.get(), t))
+            return KopiereGezaehlt(von->second.ergebnis.get(), false);
+    Term kopie = KopiereVereinfacht(t);
+    if (Erschoepft() || speicher->knoten + 2 * knoten > MaxInhaltsknoten) return kopie;
+    Term quelle = KopiereGezaehlt(t, false);
+    Term ergebnis = KopiereGezaehlt(kopie.get(), false);
+    speicher->knoten += 2 * knoten;
+    speicher->eintraege.emplace(wert, Termkontext::Inhaltskopie{std::move(quelle), std::move(ergebnis)});
+    return kopie;
+}
+
 Term VereinfachteKopie(const Knoten& t) {
     Arbeitsgrenze grenze;
     Term kopie = KopiereVereinfacht(&t);
@@ -660,7 +752,10 @@ void EntferneEinsen(Term& s, bool imProdukt) {
 // --- Sums ------------------------------------------------------------------------
 
 void VereinfacheSumme(Term& s) {
-    if (!s->Links || !s->Rechts) return;
+    if (!s->Links || !s->Rechts) {
+        Nullregeln(s);
+        return;
+    }
     Knoten& l = *s->Links;
     Knoten& r = *s->Rechts;
     if (l.Art == Durch && r.Art == Durch && GleicherTerm(l.Rechts.get(), r.Rechts.get())) {
@@ -764,18 +859,30 @@ void FasseZusammen(Term& s) {
         glieder.push_back({slot});
         glieder.back().mitSchluessel = lang;
     }
+    // The collection leaves empty slots and factors 1 behind: Nullregeln over
+    // the sum at the end, which skips the fixed cores after a full pass.
     struct Abschluss {
+        Term& s;
         std::vector<Glied>& glieder;
+        bool vollstaendig = false;
         ~Abschluss() {
             for (Glied& g : glieder)
                 NimmEinsWeg(g);
+            if (!vollstaendig || kontext.wortgetreu) {
+                Nullregeln(s);
+                return;
+            }
+            std::size_t naechstes = 0;
+            BereinigeGeruest(s, glieder, naechstes);
+            NullregelnWurzel(s);
         }
-    } abschluss{glieder};
+    } abschluss{s, glieder};
     const std::size_t n = glieder.size();
     if (!lang) {
         for (Glied& p : glieder)
             for (Glied& q : glieder)
                 if (!Paarschritt(p, q)) return;
+        abschluss.vollstaendig = true;
         return;
     }
     if (n < SehrLangeSumme) {
@@ -804,6 +911,7 @@ void FasseZusammen(Term& s) {
                 staende[i] = stand(glieder[i]);
                 staende[j] = stand(glieder[j]);
             }
+        abschluss.vollstaendig = true;
         return;
     }
     Faecher faecher(n);
@@ -820,6 +928,7 @@ void FasseZusammen(Term& s) {
             faecher.Setze(j, glieder[j]);
         }
     }
+    abschluss.vollstaendig = true;
 }
 
 void MitFaktor(Term& s) {
@@ -1034,7 +1143,7 @@ void Verteile(Term& s) {
     const Knotenart innen = links->Art;
     Term r2 = std::move(links->Rechts);
     links->Art = op;
-    links->Rechts = KopiereVereinfacht(q.get());
+    links->Rechts = KopiereVereinfachtNachInhalt(q.get());
     wurzel.Art = innen;
     wurzel.Links = std::move(links);
     VereinfacheOben(wurzel.Links);
@@ -1046,7 +1155,7 @@ Term Produktkette(const Knoten& t, int n) {
     Schritt schritt;
     if (!schritt) return NeueZahl(1);
     if (n <= 0) return NeueZahl(1);
-    if (n == 1) return KopiereVereinfacht(&t);
+    if (n == 1) return KopiereVereinfachtNachInhalt(&t);
     Term links = Produktkette(t, n / 2 + n % 2);
     Term rechts = Produktkette(t, n / 2);
     return Paar(Mal, std::move(links), std::move(rechts));

@@ -51,6 +51,20 @@ struct Termkontext {
     // copy the same parts again and again, and a copy depends on nothing but
     // the part; the term stays unchanged meanwhile.
     std::unordered_map<const Knoten*, Term>* kopien = nullptr;
+    // While a derivative is taken: the simplified copies that the distributive
+    // law and the expansion of powers make of parts built on the way, by the
+    // part's content. Such a part is copied once for every term it multiplies,
+    // and each copy would pass the simplifier anew; a copy depends on nothing
+    // but the content.
+    struct Inhaltskopie {
+        Term quelle;
+        Term ergebnis;
+    };
+    struct Inhaltskopien {
+        std::unordered_multimap<std::uint64_t, Inhaltskopie> eintraege;
+        long knoten = 0; // nodes held, kept below a bound
+    };
+    Inhaltskopien* inhaltskopien = nullptr;
 };
 extern Termkontext kontext;
 
@@ -148,6 +162,9 @@ inline bool IstNull(const Term& k) {
 void VereinfacheOben(Term& s);
 // KopiereUndVereinfache(t), each copied node simplified with VereinfacheOben.
 Term KopiereVereinfacht(const Knoten* t);
+// The same, taken from kontext.inhaltskopien when a part of the same content
+// was copied before.
+Term KopiereVereinfachtNachInhalt(const Knoten* t);
 void NormiereVorzeichen(Term& s);
 void Bereinige(Term& s);
 void Nullregeln(Term& s);
