@@ -269,15 +269,93 @@ struct Glied {
     bool einsWeg = false;
 };
 
-// The kinds of the atoms below the sum, product and quotient nodes, a bit for
-// each tag and each function: terms that Gleichartig finds alike have the same
-// kinds, since every atom of one must meet an atom of the same kind in the other.
+// The kinds of the atoms below the sum, product and quotient nodes, one of 64
+// bits for each kind: terms that Gleichartig finds alike have the same kinds,
+// since every atom of one must meet an atom of the same kind in the other.
+// The kind of an atom is what Vorkommen demands of its match: the tag; for a
+// function its code and the number of atoms of its argument; for a power the
+// same of base and exponent, and a number or leaf there as itself. Beside it,
+// for each atom of a function's argument (or a power's base or exponent) the
+// pair of the function and that atom's own kind: an argument's atoms all occur
+// in the matching argument, so both terms have the same such pairs.
+std::uint64_t Mische(std::uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 33;
+    return h | 1; // never 0
+}
+
+std::uint64_t Bit(std::uint64_t h) {
+    return std::uint64_t(1) << (Mische(h) >> 58);
+}
+
+std::uint64_t Zahlsorte(const Knoten* t) {
+    return std::bit_cast<std::uint64_t>(t->Wert == 0 ? 0.0 : t->Wert);
+}
+
+// The kind of an atom without its parts: numbers by their value.
+std::uint64_t Blattsorte(const Knoten* t) {
+    const std::uint64_t art = static_cast<std::uint64_t>(t->Art) << 56;
+    if (t->Art == Zahl) return art ^ Zahlsorte(t);
+    if (t->Art == Funktion) return art ^ static_cast<std::uint64_t>(Index(t->Code));
+    return art;
+}
+
+// The kind of a function's argument, a power's base or exponent, as
+// GleicheTeile demands of its match: the number of atoms, and a single atom as
+// Vorkommen demands it.
+// Beyond a few atoms only the number counts, and that only up to a bound:
+// equal numbers stay equal, and a large part is not walked again and again.
+constexpr long TeilatomeEinzeln = 16;
+
+// AnzahlAtome(t), but at most bis.
+long AtomeBis(const Knoten* t, long bis) {
+    if (!t || bis <= 0) return 0;
+    if (t->Art == Mal || t->Art == Plus || t->Art == Durch) {
+        const long links = AtomeBis(t->Links.get(), bis);
+        return links + AtomeBis(t->Rechts.get(), bis - links);
+    }
+    return 1;
+}
+
+std::uint64_t Teilsorte(const Knoten* t) {
+    Schritt schritt;
+    if (!schritt || !t) return 0;
+    if (t->Art == Mal || t->Art == Plus || t->Art == Durch)
+        return static_cast<std::uint64_t>(AtomeBis(t, TeilatomeEinzeln + 1)) * 0x9E3779B97F4A7C15u;
+    std::uint64_t h = Blattsorte(t);
+    if (t->Art == Funktion) h ^= Mische(Teilsorte(t->Links.get()));
+    if (t->Art == Hoch) h ^= Mische(Teilsorte(t->Links.get())) ^ Mische(Teilsorte(t->Rechts.get()) + 1);
+    return h;
+}
+
+// The pairs of the atoms of a part with the function or power it belongs to.
+std::uint64_t TeilatomeIn(const Knoten* t, std::uint64_t zu) {
+    if (!t) return 0;
+    if (t->Art == Mal || t->Art == Plus || t->Art == Durch)
+        return TeilatomeIn(t->Links.get(), zu) | TeilatomeIn(t->Rechts.get(), zu);
+    return Bit(zu * 0x9E3779B97F4A7C15u ^ Blattsorte(t));
+}
+
+std::uint64_t Teilatome(const Knoten* t, std::uint64_t zu) {
+    return AtomeBis(t, TeilatomeEinzeln + 1) <= TeilatomeEinzeln ? TeilatomeIn(t, zu) : 0;
+}
+
 std::uint64_t Sorten(const Knoten* t) {
     if (!t) return 0;
     if (t->Art == Mal || t->Art == Plus || t->Art == Durch)
         return Sorten(t->Links.get()) | Sorten(t->Rechts.get());
-    if (t->Art == Funktion) return std::uint64_t(1) << (32 + Index(t->Code) % 32);
-    return std::uint64_t(1) << (static_cast<unsigned>(t->Art) % 32);
+    const std::uint64_t art = static_cast<std::uint64_t>(t->Art) << 56;
+    if (t->Art == Funktion) {
+        const std::uint64_t zu = art ^ static_cast<std::uint64_t>(Index(t->Code));
+        return Bit(zu ^ Teilsorte(t->Links.get())) | Teilatome(t->Links.get(), zu);
+    }
+    if (t->Art == Hoch)
+        return Bit(art ^ Teilsorte(t->Links.get()) ^ Mische(Teilsorte(t->Rechts.get()))) |
+               Teilatome(t->Links.get(), art) | Teilatome(t->Rechts.get(), art + 1);
+    return Bit(art);
 }
 
 // --- Schluessel ---
@@ -288,15 +366,6 @@ std::uint64_t Sorten(const Knoten* t) {
 // exponent) matches another whose atoms include all of its own and that has as
 // many: with atoms that differ pairwise in both, their sets of atoms are the
 // same; a part with two equal atoms has no hash.
-
-std::uint64_t Mische(std::uint64_t h) {
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdULL;
-    h ^= h >> 33;
-    h *= 0xc4ceb9fe1a85ec53ULL;
-    h ^= h >> 33;
-    return h | 1; // never 0
-}
 
 std::uint64_t TeilSchluessel(const Knoten* t);
 
@@ -420,7 +489,7 @@ void SetzeKern(Glied& g, Knoten* t) {
     g.kernSorten = Sorten(t);
     g.kernSchluessel = g.mitSchluessel ? Schluessel(t) : 0;
     // the Sorten of 1*core, as SortenVon gives them
-    constexpr std::uint64_t zahl = std::uint64_t(1) << (static_cast<unsigned>(Zahl) % 32);
+    static const std::uint64_t zahl = Sorten(NeueZahl(1).get());
     g.ruhendSorten = g.kernMitKoeffizient ? g.kernSorten : g.kernSorten | zahl;
 }
 
@@ -1039,6 +1108,20 @@ bool VerschmelzeFaktoren(Term& s) {
         else
             faktoren.push_back({slot, slot, nullptr});
     }
+    // The atoms and kinds of each base, for Gleichartig, once per base.
+    struct Basis {
+        long atome = -1;
+        std::uint64_t sorten = 0;
+    };
+    std::vector<Basis> basen(faktoren.size());
+    auto kenne = [&](std::size_t k) -> const Basis& {
+        Basis& b = basen[k];
+        if (b.atome < 0) {
+            b.atome = AnzahlAtome(faktoren[k].basis->get());
+            b.sorten = Sorten(faktoren[k].basis->get());
+        }
+        return b;
+    };
     for (std::size_t i = 0; i < faktoren.size(); ++i) {
         for (std::size_t j = 0; j < faktoren.size(); ++j) {
             Schritt schritt;
@@ -1052,7 +1135,18 @@ bool VerschmelzeFaktoren(Term& s) {
                 f2.slot->reset();
                 return true;
             }
-            if (!Gleichartig(*f1.basis, *f2.basis, true)) continue;
+            if (kontext.wortgetreu) {
+                if (!Gleichartig(*f1.basis, *f2.basis, true)) continue;
+            } else {
+                const Term& b1 = *f1.basis;
+                const Term& b2 = *f2.basis;
+                if (!b1 || !b2 || b1.get() == b2.get()) continue;
+                const Basis& k1 = kenne(i);
+                const Basis& k2 = kenne(j);
+                if (k1.sorten != k2.sorten ||
+                    !GleichartigMitAtomen(b1, b2, true, k1.atome, k2.atome))
+                    continue;
+            }
             Term e1 = f1.exponent ? std::move(*f1.exponent) : NeueZahl(1);
             Term e2 = f2.exponent ? std::move(*f2.exponent) : NeueZahl(1);
             Term summe = Paar(Plus, std::move(e1), std::move(e2));
