@@ -48,7 +48,10 @@ const Testterm Terme[] = {
     {"(x+1)^5", "(x+1)^5"},
     {"x^x", "x^x"},
     {"tan(x)/x", "tan(x)/x"},
+    // continued fractions of depth 3, 4 and 5
+    {"1/(1+1/(1+x))", "1/(1+1/(1+x))"},
     {"1/(1+1/(1+1/(1+x)))", "1/(1+1/(1+1/(1+x)))"},
+    {"1/(1+1/(1+1/(1+1/(1+x))))", "1/(1+1/(1+1/(1+1/(1+x))))"},
 };
 
 // Families of growing size n: a sum or product of n members, or n nested sines.

@@ -109,7 +109,7 @@ TEST_F(Hauptfensterdiskussion, EineFrischeAnsichtDerselbenFunktionFolgtDemAFeld)
 
 TEST_F(Hauptfensterdiskussion, DerHinweisAufEineFehlendeAbleitungUeberdauertDieSuche) {
     // A tower whose second derivative is past the work bound.
-    Funktion("x^x^x^x^x^x^x^x^x^x");
+    Funktion("x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x^x");
     fenster->Befehl(202, 0);
     Warte();
     ASSERT_TRUE(Ansicht());

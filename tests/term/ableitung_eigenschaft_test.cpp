@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -117,8 +118,17 @@ TEST(AbleitungEigenschaft, StimmtMitDemDifferenzenquotientenUeberein) {
 // must give the trees of the walks.
 TEST(AbleitungEigenschaft, AbkuerzungGibtDieselbenBaeume) {
     Zufallsterm erzeuger(7);
-    for (int i = 0; i < 300; ++i) {
-        const std::string text = erzeuger.Neu(4);
+    // Besides the random terms, the long sums and products the shortcuts are for.
+    const char* const gebaut[] = {
+        "1/(1+1/(1+x))",
+        "x/(a+x/(1+1/(x+e^x)))",
+        "(x+1)*(x+2)*(x+3)*(x+4)*(x+5)*(x+6)",
+        "sin(x+1)*sin(x+2)*cos(x+3)*sin(2*x+1)*sin(x+1)",
+        "sin(sin(sin(sin(sin(sin(x))))))",
+        "(x^2+1)^3*(x+2)^2/(sqrt(x)+3)",
+    };
+    for (std::size_t i = 0; i < std::size(gebaut) + 300; ++i) {
+        const std::string text = i < std::size(gebaut) ? std::string(gebaut[i]) : erzeuger.Neu(4);
         SCOPED_TRACE(text);
         const Term f = ParseTerm(text);
         ASSERT_TRUE(f);

@@ -154,6 +154,9 @@ TEST(Ableiten, Arbeitsgrenze) {
     std::string klammern = "x";
     for (int i = 0; i < 100; ++i)
         klammern = "(" + klammern + ")";
+    std::string schachtelung = "x";
+    for (int i = 0; i < 32; ++i)
+        schachtelung = "sin(" + schachtelung + ")";
 
     struct Fall {
         std::string f;
@@ -162,6 +165,9 @@ TEST(Ableiten, Arbeitsgrenze) {
     const Fall faelle[] = {
         {turm, false, false},
         {"x^x^x^x^x^x", true, true},
+        {"x^x^x^x^x^x^x^x^x^x", true, true},
+        {schachtelung, true, true},
+        {"1/(1+1/(1+1/(1+x)))", true, true},
         {sinus, true, false},
         {produkt, true, true},
         {quotient, true, true},
