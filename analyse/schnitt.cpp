@@ -18,7 +18,7 @@ Term Differenzterm(const Knoten& f, const Knoten& g) {
 
 bool GleichBisAufRauschen(const Knoten& d, double x, double a) {
     const double w = Auswerten(d, x, a);
-    return w == 0 || IstRauschen(w, d, x, a);
+    return w == 0 || IstRauschen(w, d, x, a, Unterlauf::Beachten);
 }
 
 bool UeberallGleich(const Knoten& d, const Koordinaten& k, int p, double a) {

@@ -23,7 +23,8 @@ struct Schnittergebnis {
 Term Differenzterm(const Knoten& f, const Knoten& g);
 
 // d = f - g is 0 at x: exactly or within its rounding noise (f and g the
-// same function computed two ways). False where d is undefined.
+// same function computed two ways), a part in the subnormal range with the
+// coarser rounding there. False where d is undefined.
 bool GleichBisAufRauschen(const Knoten& d, double x, double a);
 
 // f = g at every point of the scan over k with precision p where both are

@@ -45,17 +45,26 @@ struct Suche {
     // zeros. By Nullregel::BisAufRauschen noise of f or f´ is 0 there where it
     // is small on the window's scale or the cancellation of a difference's two
     // sides (f and g far off the window); not the noise the slope makes of the
-    // last doubles before a pole (tan(x)), which is neither. f´´ carries the
-    // noise of its own cancellations, which its rules already weigh. Halving
-    // takes the values as they are: a steep crossing's noise may pass tol.
+    // last doubles before a pole (tan(x)), which is neither. Parts in the
+    // subnormal range carry its coarser rounding; where it leaves f too few
+    // digits to be told from 0 on the window's scale (ln(e^x) - x far left),
+    // f has no scan value: neither a crossing nor a run of zeros starts there.
+    // f´´ carries the noise of its own cancellations, which its rules already
+    // weigh. Halving takes the values as they are: a steep crossing's noise
+    // may pass tol.
     double Scanwert(int i, double x) const {
         const double w = Wert(i, x);
-        return w != 0 && i < 2 && regel == Nullregel::BisAufRauschen && Nullwert(i, x, w) ? 0 : w;
+        if (w == 0 || i >= 2 || regel != Nullregel::BisAufRauschen) return w;
+        if (i == 0 && w != undefiniert) {
+            const double unterlauf = Unterlaufrauschen(*F[0], x, a);
+            if (unterlauf > tol && std::fabs(w) <= unterlauf) return undefiniert;
+        }
+        return Nullwert(i, x, w) ? 0 : w;
     }
 
     bool Nullwert(int i, double x, double w) const {
         const Knoten& t = *F[i];
-        if (!IstRauschen(w, t, x, a)) return false;
+        if (!IstRauschen(w, t, x, a, Unterlauf::Beachten)) return false;
         if (std::fabs(w) < tol) return true;
         if (t.Art != Knotenart::Minus) return false;
         const double l = Auswerten(*t.Links, x, a), r = Auswerten(*t.Rechts, x, a);

@@ -3,6 +3,7 @@
 #include "auswerten.h"
 #include "rechenregeln.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -15,9 +16,16 @@ struct Wertgroesse {
 
 constexpr Wertgroesse Undefiniert{undefiniert, undefiniert};
 
+// The size a result's rounding is measured by: below the normal range a
+// double's spacing no longer shrinks with it (a result rounded to 0 too).
+double Betrag(double w, Unterlauf u) {
+    const double b = std::fabs(w);
+    return u == Unterlauf::Beachten ? std::max(b, std::numeric_limits<double>::min()) : b;
+}
+
 // One walk: the value by the evaluator's own rules from the children's values,
 // and beside it the noise scale.
-Wertgroesse Groesse(const Knoten& t, double x, double a) {
+Wertgroesse Groesse(const Knoten& t, double x, double a, Unterlauf u) {
     switch (t.Art) {
     case Knotenart::Zahl:
     case Knotenart::E:
@@ -30,7 +38,7 @@ Wertgroesse Groesse(const Knoten& t, double x, double a) {
     case Knotenart::Durch:
     case Knotenart::Hoch:
     case Knotenart::GanzHoch: {
-        const Wertgroesse l = Groesse(*t.Links, x, a), r = Groesse(*t.Rechts, x, a);
+        const Wertgroesse l = Groesse(*t.Links, x, a, u), r = Groesse(*t.Rechts, x, a, u);
         double w = undefiniert;
         switch (t.Art) {
         case Knotenart::Plus: w = regel::Summe(l.w, r.w); break;
@@ -47,7 +55,7 @@ Wertgroesse Groesse(const Knoten& t, double x, double a) {
         case Knotenart::Funktion: break;
         }
         if (w == undefiniert) return Undefiniert;
-        const double betrag = std::fabs(w);
+        const double betrag = Betrag(w, u);
         switch (t.Art) {
         case Knotenart::Plus:
         case Knotenart::Minus: return {w, l.m + r.m + betrag};
@@ -70,17 +78,25 @@ Wertgroesse Groesse(const Knoten& t, double x, double a) {
         return {w, betrag};
     }
     case Knotenart::Funktion: {
-        const Wertgroesse u = Groesse(*t.Links, x, a);
+        const Wertgroesse v = Groesse(*t.Links, x, a, u);
         const Elementarfunktion f = Eintrag(t.Code).Auswertung;
-        const double w = regel::Funktionswert(f, u.w);
+        const double w = regel::Funktionswert(f, v.w);
         if (w == undefiniert) return Undefiniert;
         // The function's slope from a central difference; a step or a domain
         // end within it only leaves the argument's noise out.
-        const double d = 1E-6 * (std::fabs(u.w) + 1E-6);
-        const double links = f(u.w - d), rechts = f(u.w + d);
+        const double d = 1E-6 * (std::fabs(v.w) + 1E-6);
+        const double links = f(v.w - d), rechts = f(v.w + d);
+        // Near a domain end at 0 (ln of a subnormal) a step away from 0 by
+        // the argument itself stays inside. The slope may pass the range of
+        // doubles there, its product with the argument's noise does not.
+        if (u == Unterlauf::Beachten && (links == undefiniert || rechts == undefiniert) && v.w != 0) {
+            const double weiter = f(2 * v.w);
+            if (weiter != undefiniert)
+                return {w, std::fabs(weiter - w) * (v.m / std::fabs(v.w)) + Betrag(w, u)};
+        }
         const double steigung =
             links == undefiniert || rechts == undefiniert ? 0 : (rechts - links) / (2 * d);
-        return {w, std::fabs(steigung) * u.m + std::fabs(w)};
+        return {w, std::fabs(steigung) * v.m + Betrag(w, u)};
     }
     }
     return Undefiniert;
@@ -88,16 +104,24 @@ Wertgroesse Groesse(const Knoten& t, double x, double a) {
 
 } // namespace
 
-double Rundungsgroesse(const Knoten& t, double x, double a) {
-    return Groesse(t, x, a).m;
+double Rundungsgroesse(const Knoten& t, double x, double a, Unterlauf u) {
+    return Groesse(t, x, a, u).m;
 }
 
-bool IstRauschen(double w, const Knoten& t, double x, double a) {
+// Every operation rounds once; sixteen times the first-order bound leaves
+// room for the evaluator's own library functions.
+constexpr double Rauschfaktor = 16 * std::numeric_limits<double>::epsilon();
+
+bool IstRauschen(double w, const Knoten& t, double x, double a, Unterlauf u) {
     if (w == undefiniert) return false;
-    const double m = Rundungsgroesse(t, x, a);
-    // Every operation rounds once; sixteen times the first-order bound leaves
-    // room for the evaluator's own library functions.
-    return m != undefiniert && std::fabs(w) <= 16 * std::numeric_limits<double>::epsilon() * m;
+    const double m = Rundungsgroesse(t, x, a, u);
+    return m != undefiniert && std::fabs(w) <= Rauschfaktor * m;
+}
+
+double Unterlaufrauschen(const Knoten& t, double x, double a) {
+    const double m = Rundungsgroesse(t, x, a), mit = Rundungsgroesse(t, x, a, Unterlauf::Beachten);
+    if (m == undefiniert || mit == undefiniert) return undefiniert;
+    return std::max(0.0, Rauschfaktor * (mit - m));
 }
 
 } // namespace kurvilo

@@ -78,6 +78,38 @@ TEST(CliSchnitt, GleichAufZweiWegenGerechnet) {
     PruefeFaelle(faelle);
 }
 
+// Far left e^x is subnormal: its few digits let ln(e^x) drift off x, which
+// once listed points scattered over -745 < x < -718. Where the drift leaves d
+// nothing to tell from 0 on the window's scale there is no point; equal
+// elsewhere counts as equal, and a real crossing there stays.
+TEST(CliSchnitt, SubnormaleWerteFernLinks) {
+    for (const char* p : {"1", "6"})
+        for (const auto& [links, rechts] : {std::pair{"-800", "-700"}, {"-760", "-700"}, {"-1000", "10"}}) {
+            SCOPED_TRACE(std::string(links) + " ; " + rechts + " ; " + p);
+            const Lauf l = StarteCli({"schnitt", "ln(e^x)", "x", "--koord", links, rechts, "10", "-10", "100", "1",
+                                      "--genauigkeit", p});
+            EXPECT_EQ(l.ausgabe, " \n");
+        }
+    const CliFall faelle[] = {
+        {"parallel", {"schnitt", "ln(e^x)", "x+1", "--koord", "-800", "10", "10", "-10", "100", "1"}, 0, " \n",
+         "Fertig"},
+        // 2x + 1480 = 0; y is ln(e^-740) as the doubles give it.
+        {"crossing", {"schnitt", "ln(e^x)", "-x-1480", "--koord", "-800", "10", "10", "-10", "100", "1"}, 0,
+         " S(-740|-739.997) \n", "Fertig"},
+        // Equal for x < 0: one point, where the doubles can first tell.
+        {"equal on a stretch", {"schnitt", "ln(e^x)", "(x-abs(x))/2", "--koord", "-800", "10", "10", "-10", "100", "1"},
+         0, " S(-728.8|-728.8) \n", "Fertig"},
+        {"report", {"diskussion", "x", "--g", "ln(e^x)", "--koord", "-800", "-700", "10", "-10", "10", "1"}, 0,
+         "Funktionsdiskussion von f(x) im Bereich ] -800 ; -700 [\n\n"
+         "Nullstellen | f(x)=0\n\n \n\n\n"
+         "Extrema | f´(x)=0 , f´´(x)<>0\n\n \n\n\n"
+         "Wendestellen | f´´(x)=0 , f´´´(x)<>0\n\n \n\n\n"
+         "Schnittpunkte von f und g | f(x)=g(x)\n\n \n",
+         "Fertig"},
+    };
+    PruefeFaelle(faelle);
+}
+
 // --g: the column g(x) after f´´(x), the section of the intersections, the
 // area between f and g; without it every output stays as it was.
 TEST(CliG, SpalteAbschnittUndFlaeche) {
