@@ -2,8 +2,8 @@
 # Runs a libFuzzer binary for a bounded time:
 #     fuzz/run.sh BINARY SECONDS [KORPUS DICT MAXLEN]
 # (by default the term corpus, its dictionary and 255 bytes).
-# Fails on any crash, sanitizer report, leak or hang; a failing input is kept
-# in fuzz-artefakte/ beside the binary's directory.
+# Fails on any crash, sanitizer report, leak or hang; a failing input and the
+# run's whole log are kept in fuzz-artefakte/ beside the binary's directory.
 set -euo pipefail
 if [ $# -ne 2 ] && [ $# -ne 5 ]; then
   echo "Aufruf: fuzz/run.sh BINARY SEKUNDEN [KORPUS WOERTERBUCH MAXLAENGE]" >&2
@@ -31,7 +31,9 @@ timeout --signal=KILL $((seconds + 120)) "$binary" "$work" \
 
 if [ "$status" -ne 0 ] || grep -qE 'runtime error|ERROR: (Address|Leak|Undefined|Memory)Sanitizer|ERROR: libFuzzer|SUMMARY: ' "$log"; then
   tail -n 80 "$log" >&2
-  echo "fuzz: Fehler (Status $status); Eingaben in $artefakte" >&2
+  kept=$artefakte/$(basename "$binary")-$(date -u +%Y%m%dT%H%M%S)-$$.log
+  cp "$log" "$kept"
+  echo "fuzz: Fehler (Status $status); Eingaben in $artefakte, Protokoll $kept" >&2
   exit 1
 fi
 runs=$(grep -oE 'stat::number_of_executed_units: *[0-9]+' "$log" | grep -oE '[0-9]+$' || echo '?')

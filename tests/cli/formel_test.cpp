@@ -1,15 +1,14 @@
 // kurvlo-cli formel: the typeset picture of a term or of a derivative.
 #include "lauf.h"
+#include "tests/gemeinsam/eigenerordner.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace kurvilo::test {
 namespace {
 
 TEST(CliFormel, SchreibtSvgUndPngMitDemNamenDesGrades) {
-    const auto ordner = std::filesystem::temp_directory_path();
+    const EigenerOrdner ordner;
     const struct {
         const char* name;
         std::vector<std::string> argumente;
@@ -30,7 +29,6 @@ TEST(CliFormel, SchreibtSvgUndPngMitDemNamenDesGrades) {
         EXPECT_EQ(lauf.exitCode, 0) << lauf.fehler;
         EXPECT_EQ(lauf.ausgabe, "");
         EXPECT_NE(Inhalt(pfad).find(f.enthaelt), std::string::npos);
-        std::filesystem::remove(pfad);
     }
 }
 

@@ -1,18 +1,20 @@
 // kurvlo-cli graph: the picture file and the refused calls.
 #include "lauf.h"
+#include "tests/gemeinsam/eigenerordner.h"
 #include "tests/gemeinsam/volleplatte.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/mount.h>
 
 namespace kurvilo::test {
 namespace {
 
 TEST(CliGraph, SchreibtSvgUndPng) {
-    const auto ordner = std::filesystem::temp_directory_path();
-    const auto svg = ordner / "kurvilo_graph_test.svg";
-    const auto png = ordner / "kurvilo_graph_test.png";
+    const EigenerOrdner ordner;
+    const auto svg = ordner / "g.svg";
+    const auto png = ordner / "g.png";
     const Lauf a = StarteCli({"graph", "sin(a*x)", "--bild", svg.string(), "--a-bereich", "-2", "2",
                               "1.25", "--groesse", "400", "300"});
     EXPECT_EQ(a.exitCode, 0) << a.fehler;
@@ -28,17 +30,12 @@ TEST(CliGraph, SchreibtSvgUndPng) {
                               "2", "--koord", "-5", "5", "10", "-2", "1", "1"});
     EXPECT_EQ(b.exitCode, 0) << b.fehler;
     EXPECT_EQ(Inhalt(png).substr(1, 3), "PNG");
-    std::filesystem::remove(svg);
-    std::filesystem::remove(png);
 }
 
 // On a full disk a picture is written whole or not at all: an earlier picture
 // at the name stays, and no partial file is left beside it.
 TEST(CliBilder, VollePlatteLaesstNichtsHalbes) {
-    const std::filesystem::path ordner =
-        std::filesystem::temp_directory_path() / "kurvilo_volle_platte_test";
-    std::filesystem::remove_all(ordner);
-    std::filesystem::create_directories(ordner);
+    const EigenerOrdner ordner;
     struct Fall {
         const char* name;
         std::vector<std::string> argumente; // the file name follows
@@ -67,12 +64,11 @@ TEST(CliBilder, VollePlatteLaesstNichtsHalbes) {
         EXPECT_EQ(std::filesystem::exists(pfad), f.vorher);
         EXPECT_EQ(Inhalt(pfad), alt);
         std::size_t dateien = 0;
-        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(ordner))
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(ordner.pfad()))
             ++dateien;
         EXPECT_EQ(dateien, f.vorher ? 1u : 0u);
         std::filesystem::remove(pfad);
     }
-    std::filesystem::remove_all(ordner);
 }
 
 TEST(CliGraph, Fehler) {
@@ -117,9 +113,7 @@ TEST(CliGraph, Fehler) {
 // A picture that cannot be written names the cause, in the same words for
 // both picture subcommands.
 TEST(CliBilder, SchreibfehlerNenntDenGrund) {
-    const std::filesystem::path ordner =
-        std::filesystem::temp_directory_path() / "kurvilo_schreibgrund_test";
-    std::filesystem::remove_all(ordner);
+    const EigenerOrdner ordner;
     std::filesystem::create_directories(ordner / "ordner.svg");
     const std::string voll = VollerOrdner((ordner / "voll").string());
     struct Fall {
@@ -145,12 +139,15 @@ TEST(CliBilder, SchreibfehlerNenntDenGrund) {
                           f.grund + "\n");
         }
     }
+    // Unmounted, the full disk's folder goes with the others.
+    if (!voll.empty()) ::umount2(voll.c_str(), MNT_DETACH);
     if (voll.empty()) GTEST_SKIP() << "no file system of its own for the full disk";
 }
 
 // A family whose members all draw the same line is as large as one member.
 TEST(CliGraph, GleicheGliederEinmal) {
-    const auto svg = std::filesystem::temp_directory_path() / "kurvilo_graph_flach.svg";
+    const EigenerOrdner ordner;
+    const auto svg = ordner / "g.svg";
     std::size_t groesse[2] = {};
     const char* bis[2] = {"1", "4096"};
     for (int i = 0; i < 2; ++i) {
@@ -160,7 +157,6 @@ TEST(CliGraph, GleicheGliederEinmal) {
         groesse[i] = Inhalt(svg).size();
     }
     EXPECT_EQ(groesse[1], groesse[0]);
-    std::filesystem::remove(svg);
 }
 
 } // namespace

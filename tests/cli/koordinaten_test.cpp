@@ -1,6 +1,7 @@
 // --koord in every view subcommand: the coordinate dialog's checks, in its
 // order and with its messages, whichever view the window is for.
 #include "lauf.h"
+#include "tests/gemeinsam/eigenerordner.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,8 @@ namespace kurvilo::test {
 namespace {
 
 TEST(CliKoordinaten, JedeAnsichtPrueftWieDerDialog) {
-    const std::string bild =
-        (std::filesystem::temp_directory_path() / "kurvilo_koordinaten_test.svg").string();
+    const EigenerOrdner ordner;
+    const std::string bild = (ordner / "k.svg").string();
     const std::vector<std::vector<std::string>> ansichten = {
 #ifndef KURVILO_OHNE_BILDER
         {"graph", "x", "--bild", bild},
@@ -61,7 +62,6 @@ TEST(CliKoordinaten, JedeAnsichtPrueftWieDerDialog) {
             }
         }
     }
-    std::filesystem::remove(bild);
 }
 
 } // namespace

@@ -9,10 +9,12 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <atomic>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <xcb/xcb.h>
@@ -37,21 +39,43 @@ class Verwalter {
 public:
     explicit Verwalter(bool antwortet) : antwortet_(antwortet) {
         c_ = xcb_connect(nullptr, nullptr);
+        verwalter_ = Atom(c_, "CLIPBOARD_MANAGER");
         fenster_ = xcb_generate_id(c_);
         xcb_create_window(c_, XCB_COPY_FROM_PARENT, fenster_,
                           xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-        xcb_set_selection_owner(c_, fenster_, Atom(c_, "CLIPBOARD_MANAGER"), XCB_CURRENT_TIME);
-        xcb_flush(c_);
+        xcb_set_selection_owner(c_, fenster_, verwalter_, XCB_CURRENT_TIME);
+        // The server takes the requests of two connections in no set order:
+        // only the answer to a request after it shows that the program, on
+        // its own connection, finds this manager.
+        EXPECT_EQ(Besitzer(), fenster_);
         arbeit_ = std::thread([this] { Laufe(); });
     }
     ~Verwalter() {
         halt_ = true;
         arbeit_.join();
+        // Given up before the connection goes, which the server notices later.
+        xcb_set_selection_owner(c_, XCB_NONE, verwalter_, XCB_CURRENT_TIME);
+        EXPECT_EQ(Besitzer(), xcb_window_t(XCB_NONE));
         xcb_disconnect(c_);
     }
-    std::atomic<bool> gefragt{false};
-    std::string png; // what it took, once gefragt and answered
+    // Whether the program's SAVE_TARGETS came, however long the server took
+    // to pass it on (the program's own wait may end before); the minute only
+    // keeps a program that never asks from hanging the test.
+    bool Gefragt() {
+        std::unique_lock sperre(m_);
+        return signal_.wait_for(sperre, std::chrono::minutes(1), [this] { return gefragt_; });
+    }
+    bool SchonGefragt() {
+        const std::lock_guard sperre(m_);
+        return gefragt_;
+    }
+    // What it took; read after its answer, which reached the program through
+    // the server and so orders nothing between the threads.
+    std::string Png() {
+        const std::lock_guard sperre(m_);
+        return png_;
+    }
 
 private:
     void Laufe() {
@@ -68,7 +92,11 @@ private:
             if ((e->response_type & 0x7f) != XCB_SELECTION_REQUEST) continue;
             const auto anfrage = *reinterpret_cast<xcb_selection_request_event_t*>(e.get());
             if (anfrage.target != sichern) continue;
-            gefragt = true;
+            {
+                const std::lock_guard sperre(m_);
+                gefragt_ = true;
+            }
+            signal_.notify_all();
             if (!antwortet_) continue;
             xcb_convert_selection(c_, fenster_, ablage, bild, eigenschaft, XCB_CURRENT_TIME);
             xcb_flush(c_);
@@ -80,9 +108,11 @@ private:
                 xcb_get_property_reply(
                     c_, xcb_get_property(c_, 1, fenster_, eigenschaft, XCB_ATOM_ANY, 0, 1 << 24), nullptr),
                 &std::free);
-            if (daten)
-                png.assign(static_cast<const char*>(xcb_get_property_value(daten.get())),
-                           std::size_t(xcb_get_property_value_length(daten.get())));
+            if (daten) {
+                const std::lock_guard sperre(m_);
+                png_.assign(static_cast<const char*>(xcb_get_property_value(daten.get())),
+                            std::size_t(xcb_get_property_value_length(daten.get())));
+            }
             xcb_set_selection_owner(c_, fenster_, ablage, XCB_CURRENT_TIME);
             xcb_selection_notify_event_t fertig{};
             fertig.response_type = XCB_SELECTION_NOTIFY;
@@ -97,9 +127,21 @@ private:
         }
     }
 
+    xcb_window_t Besitzer() const {
+        const Antwort<xcb_get_selection_owner_reply_t> b(
+            xcb_get_selection_owner_reply(c_, xcb_get_selection_owner(c_, verwalter_), nullptr),
+            &std::free);
+        return b ? b->owner : XCB_NONE;
+    }
+
     bool antwortet_;
     xcb_connection_t* c_ = nullptr;
     xcb_window_t fenster_ = 0;
+    xcb_atom_t verwalter_ = XCB_NONE;
+    std::mutex m_;
+    std::condition_variable signal_;
+    bool gefragt_ = false;
+    std::string png_;
     std::atomic<bool> halt_{false};
     std::thread arbeit_;
 };
@@ -123,8 +165,8 @@ TEST(Ablageuebergabe, DerVerwalterNimmtDasBildUndDasProgrammHaeltNichtsMehr) {
         QGuiApplication::clipboard()->mimeData()->data(QString::fromLatin1(MimePng));
     Verwalter verwalter(true);
     EXPECT_TRUE(UebergibZwischenablage(std::chrono::seconds(20)));
-    EXPECT_TRUE(verwalter.gefragt);
-    EXPECT_EQ(verwalter.png, eigenesPng.toStdString());
+    EXPECT_TRUE(verwalter.SchonGefragt());
+    EXPECT_EQ(verwalter.Png(), eigenesPng.toStdString());
     EXPECT_FALSE(QGuiApplication::clipboard()->ownsClipboard());
 }
 
@@ -135,7 +177,7 @@ TEST(Ablageuebergabe, EinStummerVerwalterHaeltDasEndeNichtAuf) {
     ASSERT_TRUE(TextInZwischenablage("x^2"));
     Verwalter verwalter(false);
     EXPECT_FALSE(UebergibZwischenablage(std::chrono::milliseconds(300)));
-    EXPECT_TRUE(verwalter.gefragt);
+    EXPECT_TRUE(verwalter.Gefragt());
     EXPECT_FALSE(QGuiApplication::clipboard()->ownsClipboard());
 }
 
@@ -148,7 +190,7 @@ TEST(Ablageuebergabe, EineTextauswahlWirdOhneFrageLosgelassen) {
     ASSERT_TRUE(QGuiApplication::clipboard()->ownsSelection());
     Verwalter verwalter(false);
     EXPECT_FALSE(UebergibZwischenablage(std::chrono::seconds(20)));
-    EXPECT_FALSE(verwalter.gefragt);
+    EXPECT_FALSE(verwalter.SchonGefragt());
     EXPECT_FALSE(QGuiApplication::clipboard()->ownsSelection());
 }
 
