@@ -2,7 +2,8 @@
 // the search and the analysis find their points, the engine its exact values.
 // Besides the sanitizers it checks that every exact value the pass keeps reads
 // back as a term whose value, by the program's evaluator, agrees with Giac's
-// own at 30 digits. An input "f;g" also takes the intersections of f and g.
+// own at 30 digits, as far as doubles resolve it. An input "f;g" also takes
+// the intersections of f and g.
 #include "analyse/exaktewerte.h"
 #include "analyse/kurvenanalyse.h"
 #include "analyse/schnitt.h"
@@ -17,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace {
@@ -32,6 +34,49 @@ std::string Eintrag(const Kurvenpunkt& p) {
     return "P(" + ZahlText(p.x) + "|" + ZahlText(p.y) + ") ";
 }
 
+// A copy of a term whose numbers and intermediate results are each moved by a
+// few units in the last place, up or down as the bits say: what rounding in
+// doubles may do to them. Pi moves by what the program's 3.14159265359 lacks.
+Term Verschoben(const Knoten* t, std::uint32_t& bits) {
+    if (!t) return nullptr;
+    Term k = NeuerKnoten(t->Art);
+    k->Wert = t->Wert;
+    k->Code = t->Code;
+    k->Links = Verschoben(t->Links.get(), bits);
+    // A whole power's exponent stays the number node it must be.
+    k->Rechts = t->Art == Knotenart::GanzHoch ? KopiereTerm(t->Rechts.get())
+                                              : Verschoben(t->Rechts.get(), bits);
+    if (t->Art == Knotenart::X || t->Art == Knotenart::A) return k;
+    bits = bits * 1664525u + 1013904223u;
+    double weg = 8 * std::numeric_limits<double>::epsilon();
+    if (t->Art == Knotenart::Pi) weg += 2 * std::fabs(t->Wert / M_PI - 1);
+    const double faktor = bits >> 31 ? 1 + weg : 1 - weg;
+    if (t->Art == Knotenart::Zahl || t->Art == Knotenart::Pi || t->Art == Knotenart::E) {
+        k->Wert *= faktor;
+        return k;
+    }
+    Term mal = NeuerKnoten(Knotenart::Mal);
+    mal->Links = std::move(k);
+    mal->Rechts = NeueZahl(faktor);
+    return mal;
+}
+
+// How far the evaluator's value of a term moves under such roundings: what
+// evaluating it in doubles can resolve at all. 2/ln(50000000000002/50000000000001),
+// exact and right, is off by a per mille in doubles, the quotient's rounding
+// being all the logarithm sees.
+double Spielraum(const Knoten& t, double eigen) {
+    double weite = 0;
+    for (std::uint32_t muster = 1; muster <= 6; ++muster) {
+        std::uint32_t bits = muster;
+        const Term kopie = Verschoben(&t, bits);
+        const double v = Auswerten(*kopie, 0, 0);
+        if (v == undefiniert) return std::numeric_limits<double>::infinity();
+        weite = std::max(weite, std::fabs(v - eigen));
+    }
+    return weite;
+}
+
 void Pruefe(exakt::Rechner& r, const std::string& term) {
     const Term t = ParseTerm(term);
     if (!t) __builtin_trap(); // an exact value the program cannot read
@@ -40,7 +85,9 @@ void Pruefe(exakt::Rechner& r, const std::string& term) {
     if (giac.status != exakt::Status::Ok || eigen == undefiniert) return;
     const double genau = std::strtod(giac.terme[0].c_str(), nullptr);
     if (!std::isfinite(genau) || std::fabs(genau) > 1E15) return;
-    if (std::fabs(eigen - genau) > 1E-8 * std::max(1.0, std::fabs(genau))) __builtin_trap();
+    const double abstand = std::fabs(eigen - genau);
+    if (abstand > 1E-8 * std::max(1.0, std::fabs(genau)) && abstand > 16 * Spielraum(*t, eigen))
+        __builtin_trap();
 }
 
 } // namespace

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Runs a libFuzzer binary for a bounded time:
-#     fuzz/run.sh BINARY SECONDS [KORPUS DICT MAXLEN]
-# (by default the term corpus, its dictionary and 255 bytes).
+#     fuzz/run.sh BINARY SECONDS [KORPUS DICT MAXLEN [FRIST]]
+# (by default the term corpus, its dictionary, 255 bytes and 10 s for one
+# input before it counts as a hang).
 # Fails on any crash, sanitizer report, leak or hang; a failing input and the
 # run's whole log are kept in fuzz-artefakte/ beside the binary's directory.
 set -euo pipefail
-if [ $# -ne 2 ] && [ $# -ne 5 ]; then
-  echo "Aufruf: fuzz/run.sh BINARY SEKUNDEN [KORPUS WOERTERBUCH MAXLAENGE]" >&2
+if [ $# -ne 2 ] && [ $# -ne 5 ] && [ $# -ne 6 ]; then
+  echo "Aufruf: fuzz/run.sh BINARY SEKUNDEN [KORPUS WOERTERBUCH MAXLAENGE [FRIST]]" >&2
   exit 2
 fi
 binary=$1
@@ -15,6 +16,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 korpus=${3:-$here/korpus}
 dict=${4:-$here/term.dict}
 maxlen=${5:-255}
+frist=${6:-10}
 artefakte=$(cd "$(dirname "$binary")/.." && pwd)/fuzz-artefakte
 mkdir -p "$artefakte"
 work=$(mktemp -d)
@@ -24,8 +26,8 @@ log=$work/fuzz.log
 
 status=0
 # The outer timeout catches a hang that libFuzzer's own -timeout would miss.
-timeout --signal=KILL $((seconds + 120)) "$binary" "$work" \
-  -max_total_time="$seconds" -max_len="$maxlen" -timeout=10 -rss_limit_mb=2048 \
+timeout --signal=KILL $((seconds + frist + 120)) "$binary" "$work" \
+  -max_total_time="$seconds" -max_len="$maxlen" -timeout="$frist" -rss_limit_mb=2048 \
   -dict="$dict" -artifact_prefix="$artefakte/" -print_final_stats=1 \
   >"$log" 2>&1 || status=$?
 

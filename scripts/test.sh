@@ -40,5 +40,9 @@ if [ -f fuzz/CMakeLists.txt ]; then
   fuzz/run.sh build-fuzz/bin/fuzz_sitzung "${KURVILO_FUZZ_SECONDS:-60}" \
     fuzz/sitzung-korpus fuzz/sitzung.dict 4096
   echo "== fuzzing the exact values"
-  fuzz/run.sh build-fuzz/bin/fuzz_exakt "${KURVILO_FUZZ_SECONDS:-60}"
+  # One input may take the engine long past its budget (Giac finishes some
+  # work it was told to stop, and its error path sleeps a millisecond for
+  # each error), so a hang is only what runs for two minutes.
+  fuzz/run.sh build-fuzz/bin/fuzz_exakt "${KURVILO_FUZZ_SECONDS:-60}" \
+    fuzz/korpus fuzz/term.dict 255 120
 fi
