@@ -92,6 +92,14 @@ void Pruefe(exakt::Rechner& r, const std::string& term) {
 
 } // namespace
 
+// Freed memory waits in the sanitizer's quarantine before it is used again;
+// with its 256 MB the big integers that NTL grows by reallocation for Giac's
+// factorisations held 2.3 GB for one input (x*415440*x*4154-4000^213087),
+// beyond the fuzzer's memory limit. 16 MB hold 0.4 GB.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=16";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > MaxTermLaenge) return 0;
     exakt::Rechner* r = exakt::GiacRechner();
