@@ -40,9 +40,9 @@ if [ -f fuzz/CMakeLists.txt ]; then
   fuzz/run.sh build-fuzz/bin/fuzz_sitzung "${KURVILO_FUZZ_SECONDS:-60}" \
     fuzz/sitzung-korpus fuzz/sitzung.dict 4096
   echo "== fuzzing the exact values"
-  # One input may take the engine long past its budget (Giac finishes some
-  # work it was told to stop, and its error path sleeps a millisecond for
-  # each error), so a hang is only what runs for two minutes.
+  # One input holds the budgets of its pass and of its checks (2.3 s), besides
+  # the numeric discussion under the sanitizers, on a machine that may be
+  # loaded: a hang is what runs for a minute.
   fuzz/run.sh build-fuzz/bin/fuzz_exakt "${KURVILO_FUZZ_SECONDS:-60}" \
-    fuzz/korpus fuzz/term.dict 255 120
+    fuzz/korpus fuzz/term.dict 255 60
 fi
