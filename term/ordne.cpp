@@ -75,10 +75,18 @@ Term SortiereAb(Term& s, bool ganz);
 // lowest term again and again (the later one on equal degrees) is a stable
 // sort falling in the degree. nullptr, with s unchanged, where a term would
 // still change.
+// Whether the sum has at least n terms.
+bool HatGlieder(const Knoten* s, std::size_t& n) {
+    if (!s || n == 0) return n == 0;
+    if (s->Art != Plus) return --n == 0;
+    return HatGlieder(s->Links.get(), n) || HatGlieder(s->Rechts.get(), n);
+}
+
 Term SortiereRuhigeSumme(Term& s) {
+    std::size_t mindestens = LangeSumme;
+    if (!HatGlieder(s.get(), mindestens)) return nullptr;
     std::vector<Term*> glieder;
     SammleSummanden(s, glieder);
-    if (glieder.size() < LangeSumme) return nullptr;
     std::vector<std::pair<double, Term*>> nachGrad;
     nachGrad.reserve(glieder.size());
     for (Term* g : glieder) {

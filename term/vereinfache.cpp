@@ -487,7 +487,8 @@ void SetzeKern(Glied& g, Knoten* t) {
     g.kernMitKoeffizient = Zahlfaktor(t) != nullptr;
     g.kernAtome = AnzahlAtome(t);
     g.kernSorten = Sorten(t);
-    g.kernSchluessel = g.mitSchluessel ? Schluessel(t) : 0;
+    if (!g.mitSchluessel) return;
+    g.kernSchluessel = Schluessel(t);
     // the Sorten of 1*core, as SortenVon gives them
     static const std::uint64_t zahl = Sorten(NeueZahl(1).get());
     g.ruhendSorten = g.kernMitKoeffizient ? g.kernSorten : g.kernSorten | zahl;
