@@ -406,15 +406,11 @@ void Hauptfenster::Funktionseingabe() {
         d.tangentenwahl.reset();
     }
     Neuaufbau();
-    if (d.tangentenwahl && EnthaeltA(zustand_.funktionsdaten.f.get())) {
-        d.geraden = Tangentengeraden(*d.tangentenwahl, zustand_.funktionsdaten, AktuellesA());
-        if (ansicht_) ansicht_->SetzeDarstellung(d);
-    }
 }
 
 void Hauptfenster::Tangente(std::optional<Tangentenangebot> angebot) {
     std::string gleichungen;
-    if (ZeigeTangentendialog(*this, zustand_, AktuellesA(), std::move(angebot), &gleichungen) !=
+    if (ZeigeTangentendialog(*this, zustand_, AFuerTangente(), std::move(angebot), &gleichungen) !=
         Dialogergebnis::Ok)
         return;
     if (ansicht_) ansicht_->SetzeDarstellung(zustand_.darstellung);
@@ -466,6 +462,10 @@ void Hauptfenster::Funktionsuebersicht() {
 
 void Hauptfenster::OeffneAnsicht(Modus modus) {
     BerechneAbleitungen();
+    // A family's tangent and normal are drawn for the a the view starts at.
+    Darstellung& darstellung = zustand_.darstellung;
+    if (darstellung.tangentenwahl && EnthaeltA(zustand_.funktionsdaten.f.get()))
+        darstellung.geraden = Tangentengeraden(*darstellung.tangentenwahl, zustand_.funktionsdaten, AktuellesA());
     if (Graph()) leiste_->PlotwerkzeugeAus();
     ansicht_.reset();
     switch (modus) {
@@ -595,6 +595,19 @@ std::optional<double> Hauptfenster::GemerktesA() const {
 
 double Hauptfenster::AktuellesA() const {
     return AusAEintrag(leiste_->GewaehltesA());
+}
+
+// Before a view has filled the a box for the current function, the a its
+// first view will start at, so that the dialog's lines and equations are
+// those of the member that view shows.
+double Hauptfenster::AFuerTangente() const {
+    const std::vector<std::string> eintraege = AEintraege(zustand_.funktionsdaten);
+    if ((leiste_->AListe().count() > 0 && !zustand_.AbleitungenVeraltet) || eintraege.empty())
+        return AktuellesA();
+    if (const std::optional<double> gemerkt = GemerktesA())
+        for (const std::string& e : eintraege)
+            if (AusAEintrag(e) == *gemerkt) return *gemerkt;
+    return AusAEintrag(eintraege.front());
 }
 
 Groesse Hauptfenster::Geraetepixel(Groesse pixel) const {

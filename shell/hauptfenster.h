@@ -60,6 +60,8 @@ public:
     void BerechneAbleitungen();
     void FuelleAListe();
     double AktuellesA() const override;
+    // The a the tangent dialog works at: the a box's, or the first view's.
+    double AFuerTangente() const;
     // An a chosen for the current function while no view shows it (a session
     // opened without a view): the a box starts there when it is next filled,
     // and the session keeps it. A new function forgets it.

@@ -225,10 +225,13 @@ TEST_F(Graphbefehle, TangenteBleibtInDerStatuszeileUndFolgtDemA) {
     e.tangenteX0 = "a/3";
     e.tangente = 1;
     e.normale = 0;
+    // Before any view: at the a the first view starts at, a = -2, the
+    // inflection point (-2/3|16/27), slope -4/3.
+    MitDialog(212, true);
+    EXPECT_EQ(fenster->Status().Text(), "Tangente: y=-4/3*x-8/27   Steigung: -4/3");
     Oeffne();
     MitDialog(212, true);
     Warte();
-    // a = -2: the inflection point (-2/3|16/27), slope -4/3.
     EXPECT_EQ(fenster->Status().Text(), "Tangente: y=-4/3*x-8/27   Steigung: -4/3");
     const auto gerade = [this] {
         const std::vector<Zusatzgerade>& g = Graph()->Rechnung().Ansicht().geraden;
