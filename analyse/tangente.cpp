@@ -94,6 +94,18 @@ Term OhneA(exakt::Rechner& r, const Knoten& f, std::string_view atext) {
     return e ? ParseTerm(*e) : nullptr;
 }
 
+// The normal's intercept y0 + x0/m as a student writes it, the quotient
+// simplified on its own (sin(1)+1/cos(1)), beside the engine's forms of the
+// whole, which bring it on one fraction bar.
+std::vector<std::string> MitNormalenabschnitt(exakt::Rechner& r, std::vector<std::string> formen,
+                                              const std::string& y0, const std::string& x0,
+                                              const std::string& m) {
+    const auto q = Kuerzeste(Formen(r, "(" + x0 + ")/(" + m + ")"));
+    if (!q || y0 == "0" || *q == "0") return formen;
+    formen.push_back(y0 + ((*q)[0] == '-' ? "" : "+") + *q);
+    return formen;
+}
+
 void Wird(Tangentenwert& ziel, const std::vector<std::string>& formen) {
     if (const auto e = Kuerzeste(formen, [&](const std::string& f) { return Passt(f, ziel.wert); })) {
         ziel.text = *e;
@@ -206,7 +218,8 @@ Tangentenergebnis BerechneTangente(const Knoten& f, const Knoten& f1, std::strin
         // Where the tangent meets the x-axis: x0 - y0/m.
         Wird(t.nx, Formen(*r, X + "-" + Y + "/" + M));
         Wird(t.nm, Formen(*r, "-1/" + M));
-        Wird(t.nb, Formen(*r, Y + "+" + X + "/" + M));
+        Wird(t.nb, MitNormalenabschnitt(*r, Formen(*r, Y + "+" + X + "/" + M), t.y0.text, t.x0.text,
+                                        t.m.text));
     });
     return t;
 }

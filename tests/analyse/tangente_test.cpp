@@ -17,18 +17,19 @@ struct Tangentenfall {
 };
 
 // Exact forms as a student writes them: sin and cos keep their argument (the
-// engine's simplification would give quotients in tan(1/2)). Each by hand:
-// b = f(x0) - f´(x0)*x0, the normal's b = f(x0) + x0/f´(x0).
+// engine's simplification would give quotients in tan(1/2)), the normal's
+// intercept f(x0) + x0/f´(x0) stays a sum, its quotient simplified, where
+// that is shorter than one fraction. Each by hand: b = f(x0) - f´(x0)*x0.
 TEST(Tangente, ExakteFormBehaeltDieFunktionen) {
     const Tangentenfall faelle[] = {
         {"sin(x)", "cos(x)", "1",
-         {"Tangente: y=cos(1)*x+sin(1)-cos(1)", "Normale: y=-1/cos(1)*x+(sin(1)*cos(1)+1)/cos(1)",
+         {"Tangente: y=cos(1)*x+sin(1)-cos(1)", "Normale: y=-1/cos(1)*x+sin(1)+1/cos(1)",
           "Steigung: cos(1)"}},
         {"sin(x)", "cos(x)", "-1",
-         {"Tangente: y=cos(1)*x-sin(1)+cos(1)", "Normale: y=-1/cos(1)*x+(-sin(1)*cos(1)-1)/cos(1)",
+         {"Tangente: y=cos(1)*x-sin(1)+cos(1)", "Normale: y=-1/cos(1)*x-sin(1)-1/cos(1)",
           "Steigung: cos(1)"}},
         {"sin(x)", "cos(x)", "2",
-         {"Tangente: y=cos(2)*x+sin(2)-2*cos(2)", "Normale: y=-1/cos(2)*x+(sin(2)*cos(2)+2)/cos(2)",
+         {"Tangente: y=cos(2)*x+sin(2)-2*cos(2)", "Normale: y=-1/cos(2)*x+sin(2)+2/cos(2)",
           "Steigung: cos(2)"}},
         {"sin(x)", "cos(x)", "pi/4",
          {"Tangente: y=sqrt(2)/2*x+sqrt(2)*(-pi+4)/8", "Normale: y=-sqrt(2)*x+sqrt(2)*(pi+2)/4",
@@ -36,13 +37,16 @@ TEST(Tangente, ExakteFormBehaeltDieFunktionen) {
         // f(1) = sin(1), f´(1) = 2*sin(1)+cos(1).
         {"x^2*sin(x)", "2*x*sin(x)+x^2*cos(x)", "1",
          {"Tangente: y=(2*sin(1)+cos(1))*x-sin(1)-cos(1)",
-          "Normale: y=-1/(2*sin(1)+cos(1))*x+(cos(1)*sin(1)+2*sin(1)^2+1)/(2*sin(1)+cos(1))",
+          "Normale: y=-1/(2*sin(1)+cos(1))*x+sin(1)+1/(2*sin(1)+cos(1))",
           "Steigung: 2*sin(1)+cos(1)"}},
         // f(1) = e*cos(1), f´(1) = e*(cos(1)-sin(1)).
         {"e^x*cos(x)", "e^x*cos(x)-e^x*sin(x)", "1",
          {"Tangente: y=(cos(1)-sin(1))*e*x+e*sin(1)",
-          "Normale: y=-1/(e*(cos(1)-sin(1)))*x+(-sin(1)*e^2*cos(1)+e^2*cos(1)^2+1)/(e*(cos(1)-sin(1)))",
+          "Normale: y=-1/(e*(cos(1)-sin(1)))*x+cos(1)*e+1/(e*(cos(1)-sin(1)))",
           "Steigung: (cos(1)-sin(1))*e"}},
+        {"sin(x)", "cos(x)", "1/3",
+         {"Tangente: y=cos(1/3)*x+(3*sin(1/3)-cos(1/3))/3", "Normale: y=-1/cos(1/3)*x+sin(1/3)+1/(3*cos(1/3))",
+          "Steigung: cos(1/3)"}},
         {"ln(x)", "1/x", "2",
          {"Tangente: y=1/2*x+ln(2)-1", "Normale: y=-2*x+ln(2)+4", "Steigung: 1/2"}},
     };

@@ -27,11 +27,12 @@ TEST(CliAufgaben, Tangente) {
          "Tangente: y=sqrt(2)/2*x+sqrt(2)*(-pi+4)/8\nNormale: y=-sqrt(2)*x+sqrt(2)*(pi+2)/4\n"
          "Steigung: sqrt(2)/2\n",
          ""},
-        // 1/(4 ln 2 + 4) is one sum below the line, in one pair of parentheses.
+        // 1/(4 ln 2 + 4) is one sum below the line, in one pair of parentheses;
+        // the normal's intercept 4 + 2/(4 ln 2 + 4) keeps f(2) apart.
         {"logarithms",
          {"tangente", "x^x", "2"},
          0,
-         "Tangente: y=(4*ln(2)+4)*x-8*ln(2)-4\nNormale: y=-1/(4*ln(2)+4)*x+(8*ln(2)+9)/(2*ln(2)+2)\n"
+         "Tangente: y=(4*ln(2)+4)*x-8*ln(2)-4\nNormale: y=-1/(4*ln(2)+4)*x+4+1/(2*ln(2)+2)\n"
          "Steigung: 4*ln(2)+4\n",
          ""},
         {"horizontal tangent, vertical normal",
