@@ -24,24 +24,16 @@ Term AbtrennenAusSumme(Term& s, const Knoten* t) {
     return AbtrennenAusSumme(s->Rechts, t);
 }
 
-// Grad without its rewriting: false where Grad would rewrite a negative power
-// of x below a product, or the degree is no number.
-bool GradOhneUmbau(const Knoten* s, double& grad) {
-    grad = 0;
-    if (!s) return true;
+// The degree of a node as a factor, without looking into products (Grad's
+// part): 1 for x, c for x^c, else 0.
+double GradOhneProdukt(const Knoten* s) {
     switch (s->Art) {
-    case Mal: {
-        double d1 = 0, d2 = 0;
-        if (!GradOhneUmbau(s->Links.get(), d1) || !GradOhneUmbau(s->Rechts.get(), d2)) return false;
-        if (d1 < 0 || d2 < 0) return false;
-        grad = d1 + d2;
-        break;
-    }
-    case X: grad = 1; break;
+    case X: return 1;
     case Hoch:
         if (s->Links && s->Links->Art == X && s->Rechts && s->Rechts->Art == Zahl)
-            grad = s->Rechts->Wert;
-        break;
+            return s->Rechts->Wert;
+        return 0;
+    case Mal:
     case Zahl:
     case A:
     case E:
@@ -50,7 +42,23 @@ bool GradOhneUmbau(const Knoten* s, double& grad) {
     case Minus:
     case Durch:
     case GanzHoch:
-    case Funktion: break;
+    case Funktion: return 0;
+    }
+    return 0;
+}
+
+// Grad without its rewriting: false where Grad would rewrite a negative power
+// of x below a product, or the degree is no number.
+bool GradOhneUmbau(const Knoten* s, double& grad) {
+    grad = 0;
+    if (!s) return true;
+    if (s->Art == Mal) {
+        double d1 = 0, d2 = 0;
+        if (!GradOhneUmbau(s->Links.get(), d1) || !GradOhneUmbau(s->Rechts.get(), d2)) return false;
+        if (d1 < 0 || d2 < 0) return false;
+        grad = d1 + d2;
+    } else {
+        grad = GradOhneProdukt(s);
     }
     return !std::isnan(grad);
 }
@@ -223,8 +231,7 @@ Term* NiedrigstesGlied(Term& s) {
 double Grad(Term& s) {
     Schritt schritt;
     if (!schritt || !s) return 0;
-    switch (s->Art) {
-    case Mal: {
+    if (s->Art == Mal) {
         const double d1 = Grad(s->Links);
         const double d2 = Grad(s->Rechts);
         // x^(-n) becomes 1/x^n; the simplifier then makes c*(1/x^n) into c/x^n.
@@ -239,22 +246,7 @@ double Grad(Term& s) {
         if (d1 < 0 || d2 < 0) Vereinfache(s);
         return std::fabs(d1) + std::fabs(d2);
     }
-    case X: return 1;
-    case Hoch:
-        if (s->Links && s->Links->Art == X && s->Rechts && s->Rechts->Art == Zahl)
-            return s->Rechts->Wert;
-        return 0;
-    case Zahl:
-    case A:
-    case E:
-    case Pi:
-    case Plus:
-    case Minus:
-    case Durch:
-    case GanzHoch:
-    case Funktion: return 0;
-    }
-    return 0;
+    return GradOhneProdukt(s.get());
 }
 
 Term Abtrennen(Term& s, const Knoten* t) {
