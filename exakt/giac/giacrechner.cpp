@@ -15,16 +15,17 @@
 #include <charconv>
 #include <cmath>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <iostream>
 #include <mutex>
-#include <cstring>
+#include <sstream>
+#include <streambuf>
+
 #include <elf.h>
 #include <link.h>
 #include <pthread.h>
 #include <signal.h>
-#include <sstream>
-#include <streambuf>
 #include <sys/mman.h>
 #include <unistd.h>
 
