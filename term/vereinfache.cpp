@@ -205,6 +205,7 @@ void NullregelnWurzel(Term& s) {
 void VereinfacheSchritte(Term& s, bool kinderFertig) {
     Schritt schritt;
     if (!schritt || !s) return;
+    ++kontext.schritte;
     const Knotenart art = s->Art;
     const bool rechtsNeu = art == Minus || art == Hoch || art == GanzHoch;
     if (kinderFertig) {
@@ -482,13 +483,20 @@ bool IstFixerKern(const Knoten* t) {
     return FixpunktIn(t, true);
 }
 
-void SetzeKern(Glied& g, Knoten* t) {
+// With bekannt, what was found of the same core before.
+void SetzeKern(Glied& g, Knoten* t, const Termkontext::Kern* bekannt = nullptr) {
     g.kern = t;
-    g.kernMitKoeffizient = Zahlfaktor(t) != nullptr;
-    g.kernAtome = AnzahlAtome(t);
-    g.kernSorten = Sorten(t);
+    if (bekannt) {
+        g.kernMitKoeffizient = bekannt->mitKoeffizient;
+        g.kernAtome = bekannt->atome;
+        g.kernSorten = bekannt->sorten;
+    } else {
+        g.kernMitKoeffizient = Zahlfaktor(t) != nullptr;
+        g.kernAtome = AnzahlAtome(t);
+        g.kernSorten = Sorten(t);
+    }
     if (!g.mitSchluessel) return;
-    g.kernSchluessel = Schluessel(t);
+    g.kernSchluessel = bekannt && bekannt->schluessel ? bekannt->schluessel : Schluessel(t);
     // the Sorten of 1*core, as SortenVon gives them
     static const std::uint64_t zahl = Sorten(NeueZahl(1).get());
     g.ruhendSorten = g.kernMitKoeffizient ? g.kernSorten : g.kernSorten | zahl;
@@ -596,6 +604,26 @@ void NimmEinsWeg(Glied& g) {
     if (!g.einsWeg) return;
     g.einsWeg = false;
     (*g.slot)->Links.reset();
+}
+
+// The cores the distributive law handed on, when they are for this sum: no
+// step has begun between its last part and this collection, and the cores
+// are the left part's terms as its own collection left them.
+void UebernimmKerne(const Term& s, std::vector<Glied>& glieder) {
+    Termkontext::Kerne uebergabe = std::move(kontext.verteilt);
+    kontext.verteilt = {};
+    if (kontext.wortgetreu || uebergabe.wurzel != s.get() ||
+        uebergabe.schritt + 1 != kontext.schritte)
+        return;
+    std::size_t k = 0;
+    for (Glied& g : glieder) {
+        // The left part's terms come first, in their order.
+        if (k == uebergabe.kerne.size()) break;
+        const Termkontext::Kern& kern = uebergabe.kerne[k];
+        if (g.slot->get() != kern.kern) continue;
+        SetzeKern(g, kern.kern, &kern);
+        ++k;
+    }
 }
 
 // Bereinige over the sum whose terms are the glieder, in the same order; a
@@ -938,6 +966,9 @@ void FasseZusammen(Term& s) {
         ~Abschluss() {
             for (Glied& g : glieder)
                 NimmEinsWeg(g);
+            Termkontext::Kerne& bericht = kontext.letzteSammlung;
+            bericht.wurzel = nullptr;
+            bericht.kerne.clear();
             if (!vollstaendig || kontext.wortgetreu) {
                 Nullregeln(s);
                 return;
@@ -945,8 +976,16 @@ void FasseZusammen(Term& s) {
             std::size_t naechstes = 0;
             BereinigeGeruest(s, glieder, naechstes);
             NullregelnWurzel(s);
+            for (const Glied& g : glieder)
+                if (FormVon(g) == Form::Kern)
+                    bericht.kerne.push_back(
+                        {g.slot->get(), g.kernMitKoeffizient, g.kernAtome, g.kernSorten,
+                         g.kernSchluessel});
+            bericht.wurzel = s.get();
+            bericht.schritt = kontext.schritte;
         }
     } abschluss{s, glieder};
+    UebernimmKerne(s, glieder);
     const std::size_t n = glieder.size();
     if (!lang) {
         for (Glied& p : glieder)
@@ -1230,6 +1269,27 @@ void VereinfachePotenz(Term& s) {
     }
 }
 
+namespace {
+
+// The cores of the left part of a distribution, when its collection was the
+// last step in it and they are its terms still.
+Termkontext::Kerne LinkeKerne(Term& links) {
+    Termkontext::Kerne bericht = std::move(kontext.letzteSammlung);
+    kontext.letzteSammlung = {};
+    if (kontext.wortgetreu || !links || links->Art != Plus || bericht.wurzel != links.get() ||
+        bericht.schritt != kontext.schritte)
+        return {};
+    std::vector<Term*> slots;
+    SammleGlieder(links, Plus, slots);
+    std::size_t k = 0;
+    for (const Term* slot : slots)
+        if (k < bericht.kerne.size() && slot->get() == bericht.kerne[k].kern) ++k;
+    if (k != bericht.kerne.size()) return {};
+    return bericht;
+}
+
+} // namespace
+
 void Verteile(Term& s) {
     Knoten& wurzel = *s;
     const Knotenart op = wurzel.Art;
@@ -1242,8 +1302,14 @@ void Verteile(Term& s) {
     wurzel.Art = innen;
     wurzel.Links = std::move(links);
     VereinfacheOben(wurzel.Links);
+    Termkontext::Kerne linkeKerne = LinkeKerne(wurzel.Links);
     wurzel.Rechts = Paar(op, std::move(r2), std::move(q));
     VereinfacheOben(wurzel.Rechts);
+    if (!linkeKerne.kerne.empty()) {
+        linkeKerne.wurzel = &wurzel;
+        linkeKerne.schritt = kontext.schritte;
+        kontext.verteilt = std::move(linkeKerne);
+    }
 }
 
 Term Produktkette(const Knoten& t, int n) {

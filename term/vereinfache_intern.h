@@ -65,6 +65,25 @@ struct Termkontext {
         long knoten = 0; // nodes held, kept below a bound
     };
     Inhaltskopien* inhaltskopien = nullptr;
+    // The simplification steps begun so far, and the fixed cores of a sum's
+    // terms as its collection left them: the distributive law hands those of
+    // the distributed left part on to the collection of the whole sum, which
+    // follows at once, instead of having them walked again.
+    unsigned long schritte = 0;
+    struct Kern {
+        Knoten* kern;
+        bool mitKoeffizient;
+        long atome;
+        std::uint64_t sorten;
+        std::uint64_t schluessel; // 0 when not known
+    };
+    struct Kerne {
+        const Knoten* wurzel = nullptr; // the sum's root
+        unsigned long schritt = 0;      // schritte when they were noted
+        std::vector<Kern> kerne;
+    };
+    Kerne letzteSammlung; // the latest collection's
+    Kerne verteilt;       // for the next collection, that of the distributed sum
 };
 extern Termkontext kontext;
 
