@@ -5,6 +5,7 @@
 #include "term/zeichensatz.h"
 #include "term/zahltext.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -283,6 +284,25 @@ Tangentenschar BerechneTangentenschar(exakt::Rechner& r, const Knoten& f, const 
             const exakt::Antwort null = r.Loese({mt.get(), nullptr}, exakt::Variable::A, std::nullopt);
             if (null.status == exakt::Status::Ok) s.waagerecht = null.terme;
             else if (null.status != exakt::Status::KeineForm) return;
+            // Without a range the engine leaves out solutions in families
+            // (a*cos(a) = 0 at every pi/2+k*pi); where a range shows one more,
+            // the normal's exceptions cannot be listed.
+            const exakt::Antwort probe = r.Loese({mt.get(), nullptr}, exakt::Variable::A, exakt::Bereich{-10, 10});
+            if (probe.status == exakt::Status::Ok) {
+                const auto zahl = [](const std::string& t) {
+                    const Term k = ParseTerm(t);
+                    return k ? Auswerten(*k, 0, 0) : undefiniert;
+                };
+                for (const std::string& l : probe.terme) {
+                    const double w = zahl(l);
+                    const bool gelistet = std::any_of(s.waagerecht.begin(), s.waagerecht.end(), [&](const std::string& g) {
+                        return std::fabs(zahl(g) - w) <= 1e-9 * (1 + std::fabs(w));
+                    });
+                    s.normaleOffen = s.normaleOffen || !Definiert(w) || !gelistet;
+                }
+            } else if (probe.status != exakt::Status::KeineForm) {
+                return;
+            }
         }
         s.geschlossen = true;
     });
@@ -316,7 +336,7 @@ std::vector<std::string> Tangentenscharzeilen(const Tangentenschar& s, std::stri
     std::vector<std::string> z;
     if (!s.geschlossen) return z;
     if (tangente) z.push_back("Tangente: y=" + Geradentext(s.m, s.b));
-    if (normale) {
+    if (normale && !s.normaleOffen) {
         const std::string senkrecht = "x=" + std::string(x0text);
         if (s.normaleSenkrecht) {
             z.push_back("Normale: " + senkrecht);

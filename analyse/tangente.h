@@ -61,6 +61,7 @@ struct Tangentenschar {
     std::string m, b, nm, nb; // terms in a of the program's syntax
     bool normaleSenkrecht = false; // f´(x0) = 0 for every a
     std::vector<std::string> waagerecht; // a = … where f´(x0) = 0
+    bool normaleOffen = false; // f´(x0) = 0 at a family of a (cos(a) = 0): no normal's line
 };
 
 // Every term is checked against the decimals at a few members; what does not
@@ -69,7 +70,8 @@ Tangentenschar BerechneTangentenschar(exakt::Rechner& r, const Knoten& f, const 
                                       std::string_view x0text, std::chrono::milliseconds budget,
                                       std::stop_token stop = {});
 // "Tangente: y=(2-a)*x-1" and "Normale: y=… für a<>2 ; x=1 für a=2" as the
-// lines are chosen; empty when the family is open. UTF-8.
+// lines are chosen, the normal's only where its exceptions are listed; empty
+// when the family is open. UTF-8.
 std::vector<std::string> Tangentenscharzeilen(const Tangentenschar& s, std::string_view x0text,
                                               bool tangente, bool normale);
 

@@ -103,6 +103,9 @@ TEST(Tangentenschar, TermeInA) {
           "Normale: y=3/a^2*x+(-2*a^4-27)/(27*a) f\u00fcr a<>0 ; x=a/3 f\u00fcr a=0"}},
         // f´(0) = 0 for every a: a horizontal tangent y = a, the normal x = 0.
         {"horizontal for every a", "x^2+a", "2*x", "0", {"Tangente: y=a", "Normale: x=0"}},
+        // f´(1) = a*cos(a) is 0 at 0 and at every pi/2+k*pi: exceptions without
+        // end, so no normal's line rather than one that names only a = 0.
+        {"exceptions in a family", "sin(a*x)", "a*cos(a*x)", "1", {"Tangente: y=a*cos(a)*x+sin(a)-a*cos(a)"}},
     };
     exakt::Rechner* r = exakt::GiacRechner();
     ASSERT_TRUE(r) << exakt::Ladefehler();
