@@ -400,10 +400,16 @@ public:
 
 } // namespace
 
-Scharergebnis NumerischeSchar(const Funktionsdaten& daten, const Koordinaten& k, int p) {
+Scharergebnis NumerischeSchar(const Funktionsdaten& daten, const Koordinaten& k, int p,
+                              std::stop_token stop) {
     Scharergebnis s;
     const int n = Scharglieder(daten);
     for (int m = 0; m < n && daten.f; ++m) {
+        if (stop.stop_requested()) {
+            s.ende = exakt::Ende::Abgebrochen;
+            s.alleGlieder = false;
+            break;
+        }
         const double a = Scharwert(daten, m);
         OhneStatus status;
         KeinAbbruch nie;
@@ -427,7 +433,8 @@ Scharergebnis NumerischeSchar(const Funktionsdaten& daten, const Koordinaten& k,
 
 Scharergebnis BerechneSchar(exakt::Rechner& r, const Funktionsdaten& daten, const Koordinaten& k,
                             int p, std::chrono::milliseconds budget, std::stop_token stop) {
-    Scharergebnis s = NumerischeSchar(daten, k, p);
+    Scharergebnis s = NumerischeSchar(daten, k, p, stop);
+    if (!s.alleGlieder) return s;
     Scharergebnis fertig = s;
     s.ende = exakt::MitBudget(r, budget, stop, [&] {
         Scharlauf lauf(r, daten, k, p, s);
@@ -459,7 +466,7 @@ std::array<std::string, 6> Scharzeilentexte(const Scharergebnis& s) {
         const Scharzeile& zeile = s.zeilen[z];
         t[z] = std::string(namen[z]) + ":";
         if (!zeile.geschlossen) {
-            t[z] += Keine(zeile);
+            t[z] += Keine(zeile) + (s.alleGlieder ? "" : " ...");
             continue;
         }
         for (std::size_t i = 0; i < zeile.punkte.size(); ++i) {
@@ -477,6 +484,7 @@ std::array<std::string, 6> Scharzeilentexte(const Scharergebnis& s) {
             if (!zeile.punkte.empty()) z += " ;";
             for (const auto& [x, y] : zeile.punkte)
                 z += " (" + ZahlText(x) + "|" + (y != undefiniert ? ZahlText(y) : "y") + ")";
+            if (!s.alleGlieder) z += " ...";
             continue;
         }
         for (std::size_t i = 0; i < zeile.kurven.size(); ++i) {

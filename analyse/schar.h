@@ -55,17 +55,23 @@ struct Scharergebnis {
     std::array<Scharzeile, 3> zeilen; // zeros, extrema, inflection points
     std::array<Ortskurvenzeile, Ortskurvenarten> ortskurven;
     exakt::Ende ende = exakt::Ende::Fertig;
+    // False where a stop ended the members' search early: the lines hold
+    // the members done before it, ende is Abgebrochen.
+    bool alleGlieder = true;
 };
 
 // Exact work of a family may take more than one discussion's.
 inline constexpr std::chrono::milliseconds Scharbudget{6000};
 
 // The members' numeric points only, every line without closed form (what is
-// shown when the engine is missing or before it answers).
-Scharergebnis NumerischeSchar(const Funktionsdaten& daten, const Koordinaten& k, int p);
+// shown when the engine is missing or before it answers). stop is looked at
+// before each member: a family may have tens of thousands.
+Scharergebnis NumerischeSchar(const Funktionsdaten& daten, const Koordinaten& k, int p,
+                              std::stop_token stop = {});
 
 // The family of daten.f over the members avon, avon + astep, … (daten needs
-// f1 and f2); the engine runs under the budget on a worker thread.
+// f1 and f2); the engine runs under the budget on a worker thread, and not
+// at all when stop ended the members' search.
 Scharergebnis BerechneSchar(exakt::Rechner& r, const Funktionsdaten& daten, const Koordinaten& k,
                             int p, std::chrono::milliseconds budget, std::stop_token stop);
 
@@ -74,7 +80,8 @@ bool BedingungGilt(const std::string& bedingung, double a);
 
 // The six lines "Nullstellen: N(0|0) ; N(sqrt(a)|0) für a>0 ; …" and
 // "Ortskurve der Hochpunkte: y=-2*x^3 für x<0", UTF-8; a closed line without
-// points says " keine", one whose points stay put "W(0|0) für alle a".
+// points says " keine", one whose points stay put "W(0|0) für alle a"; the
+// lines of a members' search a stop cut short end in " ...".
 std::array<std::string, 6> Scharzeilentexte(const Scharergebnis& s);
 
 } // namespace kurvilo

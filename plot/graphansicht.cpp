@@ -77,9 +77,8 @@ void Graphansicht::StarteOrtskurven() {
 void Graphansicht::OrtskurvenFolgen() {
     const Ortskurvenbild* da = g_.Ortskurven();
     if (!g_.Ansicht().ortskurven || ortskurvenLaufen_ || !da || !da->Veraltet(g_.Koord())) return;
-    Rechne([alt = *da](const Funktionsdaten& daten, const Koordinaten& k, int p, std::stop_token) {
-        return OrtskurvenImFenster(alt, daten, k, p);
-    });
+    Rechne([alt = *da](const Funktionsdaten& daten, const Koordinaten& k, int p,
+                       std::stop_token stop) { return OrtskurvenImFenster(alt, daten, k, p, stop); });
 }
 
 template <class Arbeit>

@@ -84,8 +84,9 @@ std::vector<Ortskurvenlinie> Fallback(const std::vector<Gliedpunkte>& glieder,
 }
 
 // The fallback of kind o: maxima and minima among the extrema, or the
-// inflection points.
+// inflection points; none from a search a stop cut short.
 std::vector<Ortskurvenlinie> Fallback(const Scharergebnis& s, int o) {
+    if (!s.alleGlieder) return {};
     constexpr Punktart arten[] = {Punktart::Hochpunkt, Punktart::Tiefpunkt};
     return Fallback(s.zeilen[o == 2 ? 2 : 1].glieder,
                     o < 2 ? std::optional(arten[o]) : std::nullopt);
@@ -176,12 +177,13 @@ Ortskurvenbild Ortskurvenlinien(const Scharergebnis& s, const Koordinaten& k) {
 }
 
 Ortskurvenbild OrtskurvenImFenster(const Ortskurvenbild& alt, const Funktionsdaten& daten,
-                                   const Koordinaten& k, int p) {
+                                   const Koordinaten& k, int p, std::stop_token stop) {
     Ortskurvenbild bild = alt;
     bild.fenster = k;
     if (!alt.Veraltet(k)) return bild;
     std::erase_if(bild.linien, [&](const Ortskurvenlinie& l) { return alt.durchPunkte[l.art]; });
-    const Scharergebnis s = NumerischeSchar(daten, k, p);
+    const Scharergebnis s = NumerischeSchar(daten, k, p, stop);
+    if (!s.alleGlieder) bild.ende = exakt::Ende::Abgebrochen;
     for (int o = 0; o < Ortskurvenarten; ++o) {
         if (!alt.durchPunkte[o]) continue;
         for (Ortskurvenlinie& l : Fallback(s, o)) {
@@ -201,7 +203,8 @@ Ortskurvenbild BerechneOrtskurven(const Funktionsdaten& daten, const Koordinaten
     if (!daten.f || !daten.f1 || !daten.f2 || !EnthaeltA(daten.f.get())) return {};
     exakt::Rechner* r = exakt::GiacRechner();
     Ortskurvenbild bild = Ortskurvenlinien(
-        r ? BerechneSchar(*r, daten, k, p, Scharbudget, stop) : NumerischeSchar(daten, k, p), k);
+        r ? BerechneSchar(*r, daten, k, p, Scharbudget, stop) : NumerischeSchar(daten, k, p, stop),
+        k);
     if (stop.stop_requested()) bild.ende = exakt::Ende::Abgebrochen;
     return bild;
 }

@@ -58,9 +58,10 @@ inline constexpr std::array<std::pair<double, double>, Ortskurvenarten> Ortskurv
 Ortskurvenbild Ortskurvenlinien(const Scharergebnis& s, const Koordinaten& k);
 
 // The same Ortskurven for window k: the closed lines kept, the kinds through
-// points found again by the numeric search in k (no engine involved).
+// points found again by the numeric search in k (no engine involved). A stop
+// leaves those kinds without lines in k, and the result Abgebrochen.
 Ortskurvenbild OrtskurvenImFenster(const Ortskurvenbild& alt, const Funktionsdaten& daten,
-                                   const Koordinaten& k, int p);
+                                   const Koordinaten& k, int p, std::stop_token stop = {});
 
 // The family of daten.f (f´ and f´´ needed) with the engine under its budget,
 // or the members' points only where the engine is missing; stop cancels it.

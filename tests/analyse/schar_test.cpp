@@ -3,6 +3,7 @@
 // answers miss the numeric points, which the members' check must refuse.
 #include "analyse/schar.h"
 #include "model/ableitungen.h"
+#include "model/schar.h"
 #include "tests/gemeinsam/hilfen.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +152,29 @@ TEST(Schar, AbgebrochenNichtKeine) {
     const auto zeilen = Scharzeilentexte(
         BerechneSchar(Giac(), Schar("x^3-a*x"), Koordinaten{}, 1, Scharbudget, escape.get_token()));
     for (int o = 3; o < 6; ++o) EXPECT_TRUE(zeilen[o].find("keine geschlossene Form") != std::string::npos) << zeilen[o];
+}
+
+// A stop ends the members' search before the next member: with the
+// largest family none of its 32768 members is searched, and each line says
+// it is cut short. Unstopped, every member is.
+TEST(Schar, HaltBeendetDieGliedersuche) {
+    Funktionsdaten d = Schar("e^(a*x)-x");
+    d.avon = -1;
+    d.astep = 1E-4;
+    d.abis = 5;
+    ASSERT_EQ(Scharglieder(d), MaxScharglieder);
+    std::stop_source escape;
+    escape.request_stop();
+    const Scharergebnis s = NumerischeSchar(d, Koordinaten{}, 1, escape.get_token());
+    EXPECT_FALSE(s.alleGlieder);
+    EXPECT_EQ(s.ende, exakt::Ende::Abgebrochen);
+    for (const Scharzeile& z : s.zeilen) EXPECT_TRUE(z.glieder.empty());
+    for (const std::string& z : Scharzeilentexte(s)) EXPECT_TRUE(z.ends_with(" keine geschlossene Form ...")) << z;
+
+    d.abis = -1 + 3 * d.astep;
+    const Scharergebnis alle = NumerischeSchar(d, Koordinaten{}, 1, std::stop_source().get_token());
+    EXPECT_TRUE(alle.alleGlieder);
+    for (const Scharzeile& z : alle.zeilen) EXPECT_EQ(z.glieder.size(), 4u);
 }
 
 // The zeros of x^2-a^2 are -a and a; terms that miss a member's zero, add

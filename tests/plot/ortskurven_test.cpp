@@ -143,6 +143,27 @@ TEST(Ortskurven, ScharenVonHand) {
     EXPECT_TRUE(BerechneOrtskurven(Schar("x^2"), Koordinaten{}, 1, {}).linien.empty());
 }
 
+// A stop in the members' search leaves no line through part of the
+// members; in another window it ends the search there, with the window taken
+// as done, so the next paint does not start it again.
+TEST(Ortskurven, HaltInDerGliedersuche) {
+    std::stop_source escape;
+    escape.request_stop();
+    const Funktionsdaten d = Schar("e^x-a*x^2");
+    const Ortskurvenbild b = BerechneOrtskurven(d, Koordinaten{}, 1, escape.get_token());
+    EXPECT_EQ(b.ende, exakt::Ende::Abgebrochen);
+    EXPECT_FALSE(Fallbacklinie(b, 0));
+
+    const Ortskurvenbild ganz = BerechneOrtskurven(d, Koordinaten{}, 1, {});
+    ASSERT_TRUE(Fallbacklinie(ganz, 0));
+    const Koordinaten weit{-1, 3, 3, -1, 1, 1};
+    const Ortskurvenbild dort = OrtskurvenImFenster(ganz, d, weit, 1, escape.get_token());
+    EXPECT_EQ(dort.ende, exakt::Ende::Abgebrochen);
+    EXPECT_FALSE(Fallbacklinie(dort, 0));
+    EXPECT_FALSE(dort.Veraltet(weit));
+    EXPECT_TRUE(Fallbacklinie(OrtskurvenImFenster(ganz, d, weit, 1), 0));
+}
+
 // x^3-a*x in the window -2..2 x -4..4 (100 pixels per unit across, 37.5 down):
 // the maxima's locus y=-2x^3 left of the y axis, and a line through two
 // members' points of the minima.
