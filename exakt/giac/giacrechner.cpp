@@ -693,6 +693,9 @@ private:
             if (!ctx_) {
                 ctx_ = std::make_unique<giac::context>();
                 giac::debug_infolevel = 0;
+                // Giac's own threads (the real roots' isolation) would meet the
+                // stop's exception where nothing catches it: the process would end.
+                giac::threads = 1;
                 giac::all_trig_sol(true, ctx_.get());
             }
             a = f();

@@ -303,5 +303,20 @@ TEST(Budget, AbgeschnitteneRechnungVerstelltNichts) {
     }
 }
 
+// Giac isolates the real roots of a large polynomial in threads of its own; a
+// stop that reached them there threw where nothing catches it and ended the
+// whole process (a fuzzer's term). Cut off anywhere in that search, the
+// process lives on and the engine answers again.
+TEST(Budget, StoppInDerWurzelsucheBeendetNichts) {
+    Rechner& r = Giac();
+    const Term f = T("1/(002)-(-x11110x^000110x^0001/(x283691^6-0.011)11311111111*111113111111111131111111111"
+                     "/(x283691^6-0.011)11311111111*111113111111111131111111111111)");
+    for (int ms : {5, 20, 50, 100, 200, 300, 500})
+        MitBudget(r, std::chrono::milliseconds(ms), {},
+                  [&] { r.Loese({f.get(), nullptr}, Variable::X, Bereich{-10, 10}); });
+    EXPECT_EQ(MitBudget(r, Standardbudget, {}, [&] { EXPECT_EQ(r.Vereinfache(*T("x+x")).status, Status::Ok); }),
+              Ende::Fertig);
+}
+
 } // namespace
 } // namespace kurvilo::exakt
