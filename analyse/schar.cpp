@@ -392,6 +392,38 @@ std::string Keine(const Scharzeile& z) {
     return t;
 }
 
+// Whether the fixed point p lies on the curve k, within k's range.
+bool AufKurve(const Scharpunkt& p, const Ortskurve& k) {
+    const std::optional<Loesung> px = Lies(p.x), py = Lies(p.y);
+    if (!px || !py) return false;
+    const double x = px->Wert(0, 0), y = py->Wert(0, 0);
+    if (!Endlich(x) || !Endlich(y)) return false;
+    const auto gleich = [](double u, double v) {
+        return Endlich(u) && std::fabs(u - v) <= 1E-9 * std::max(1.0, std::fabs(v));
+    };
+    const std::string& b = k.bereich;
+    if (!b.empty()) {
+        const std::size_t n = b.find_first_not_of("<>=", 1);
+        if (b[0] != 'x' || n == 1 || n == std::string::npos) return false;
+        const std::string vergleich = b.substr(1, n - 1);
+        const std::optional<Loesung> c = Lies(b.substr(n));
+        if (!c) return false;
+        const double g = c->Wert(0, 0);
+        if (!Endlich(g)) return false;
+        const bool liegt = vergleich == "<"    ? x < g && !gleich(x, g)
+                           : vergleich == ">"  ? x > g && !gleich(x, g)
+                           : vergleich == "<=" ? x <= g || gleich(x, g)
+                           : vergleich == ">=" ? x >= g || gleich(x, g)
+                           : vergleich == "<>" && !gleich(x, g);
+        if (!liegt) return false;
+    }
+    const bool senkrecht = k.gleichung.rfind("x=", 0) == 0;
+    if (!senkrecht && k.gleichung.rfind("y=", 0) != 0) return false;
+    const std::optional<Loesung> t = Lies(k.gleichung.substr(2));
+    if (!t) return false;
+    return senkrecht ? gleich(t->Wert(0, 0), x) : gleich(t->Wert(x, 0), y);
+}
+
 class OhneStatus final : public Statusausgabe {
 public:
     void ZeigeStatus(std::string_view) override {}
@@ -487,18 +519,22 @@ std::array<std::string, 6> Scharzeilentexte(const Scharergebnis& s) {
             if (!s.alleGlieder) z += " ...";
             continue;
         }
-        for (std::size_t i = 0; i < zeile.kurven.size(); ++i) {
-            z += (i ? " ; " : " ") + zeile.kurven[i].gleichung;
-            if (!zeile.kurven[i].bereich.empty()) z += " f\u00fcr " + zeile.kurven[i].bereich;
+        std::string teile;
+        for (const Ortskurve& k : zeile.kurven) {
+            teile += " ; " + k.gleichung;
+            if (!k.bereich.empty()) teile += " f\u00fcr " + k.bereich;
         }
-        if (!zeile.kurven.empty()) continue;
+        // A point that stays put is no curve but belongs to the line all the
+        // same, unless a curve passes through it.
+        for (const Scharpunkt& p : zeile.fest) {
+            if (std::any_of(zeile.kurven.begin(), zeile.kurven.end(),
+                            [&](const Ortskurve& k) { return AufKurve(p, k); }))
+                continue;
+            teile += std::string(" ; ") + p.name + "(" + p.x + "|" + p.y + ") f\u00fcr " +
+                     (p.bedingung.empty() ? "alle a" : p.bedingung);
+        }
         // An empty line would read as not worked out: say what was found.
-        for (std::size_t i = 0; i < zeile.fest.size(); ++i) {
-            const Scharpunkt& p = zeile.fest[i];
-            z += std::string(i ? " ; " : " ") + p.name + "(" + p.x + "|" + p.y + ") f\u00fcr " +
-                 (p.bedingung.empty() ? "alle a" : p.bedingung);
-        }
-        if (zeile.fest.empty()) z += " keine";
+        z += teile.empty() ? " keine" : teile.substr(2);
     }
     return t;
 }

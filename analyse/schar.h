@@ -80,8 +80,9 @@ bool BedingungGilt(const std::string& bedingung, double a);
 
 // The six lines "Nullstellen: N(0|0) ; N(sqrt(a)|0) für a>0 ; …" and
 // "Ortskurve der Hochpunkte: y=-2*x^3 für x<0", UTF-8; a closed line without
-// points says " keine", one whose points stay put "W(0|0) für alle a"; the
-// lines of a members' search a stop cut short end in " ...".
+// points says " keine"; a point that stays put and lies on none of the
+// curves follows them, "y=3/(4*x) für x<>0 ; W(0|0) für a<>0", or alone
+// "W(0|0) für alle a"; the lines of a members' search a stop cut short end in " ...".
 std::array<std::string, 6> Scharzeilentexte(const Scharergebnis& s);
 
 } // namespace kurvilo

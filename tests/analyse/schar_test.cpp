@@ -46,13 +46,31 @@ TEST(Schar, Lehrbuchscharen) {
           "H(-sqrt(3)*sqrt(a)/3|2*a*sqrt(3)*sqrt(a)/9) f\u00fcr a>0",
           "Wendestellen: W(0|0)", "Ortskurve der Hochpunkte: y=-2*x^3 f\u00fcr x<0",
           "Ortskurve der Tiefpunkte: y=-2*x^3 f\u00fcr x>0", "Ortskurve der Wendepunkte: W(0|0) f\u00fcr alle a"}},
-        // x=0 changes its kind with the sign of a; the fixed point has no locus.
+        // x=0 changes its kind with the sign of a; the point that stays put
+        // follows the moving points' curve, which does not pass through it.
         {"x^3-a*x^2",
          {"Nullstellen: N(0|0) ; N(a|0)",
           "Extrema: H(0|0) f\u00fcr a>0 ; T(0|0) f\u00fcr a<0 ; H(2*a/3|-4*a^3/27) f\u00fcr a<0 ; "
           "T(2*a/3|-4*a^3/27) f\u00fcr a>0",
-          "Wendestellen: W(a/3|-2*a^3/27)", "Ortskurve der Hochpunkte: y=-x^3/2 f\u00fcr x<0",
-          "Ortskurve der Tiefpunkte: y=-x^3/2 f\u00fcr x>0", "Ortskurve der Wendepunkte: y=-2*x^3"}},
+          "Wendestellen: W(a/3|-2*a^3/27)",
+          "Ortskurve der Hochpunkte: y=-x^3/2 f\u00fcr x<0 ; H(0|0) f\u00fcr a>0",
+          "Ortskurve der Tiefpunkte: y=-x^3/2 f\u00fcr x>0 ; T(0|0) f\u00fcr a<0",
+          "Ortskurve der Wendepunkte: y=-2*x^3"}},
+        {"x/(x^2+a)",
+         {"Nullstellen: N(0|0) f\u00fcr a<>0",
+          "Extrema: T(-sqrt(a)|-1/(2*sqrt(a))) f\u00fcr a>0 ; H(sqrt(a)|1/(2*sqrt(a))) f\u00fcr a>0",
+          "Wendestellen: W(0|0) f\u00fcr a<>0 ; W(-sqrt(3)*sqrt(a)|-sqrt(3)/(4*sqrt(a))) f\u00fcr a>0 ; "
+          "W(sqrt(3)*sqrt(a)|sqrt(3)/(4*sqrt(a))) f\u00fcr a>0",
+          "Ortskurve der Hochpunkte: y=1/(2*x) f\u00fcr x>0", "Ortskurve der Tiefpunkte: y=1/(2*x) f\u00fcr x<0",
+          "Ortskurve der Wendepunkte: y=3/(4*x) f\u00fcr x<>0 ; W(0|0) f\u00fcr a<>0"}},
+        // T(0|0) for a<=0 lies on y=-x^4 and is not named again.
+        {"x^4-a*x^2",
+         {"Nullstellen: N(0|0) ; N(-sqrt(a)|0) f\u00fcr a>=0 ; N(sqrt(a)|0) f\u00fcr a>=0",
+          "Extrema: H(0|0) f\u00fcr a>0 ; T(0|0) f\u00fcr a<=0 ; T(-sqrt(2)*sqrt(a)/2|-a^2/4) f\u00fcr a>=0 ; "
+          "T(sqrt(2)*sqrt(a)/2|-a^2/4) f\u00fcr a>=0",
+          "Wendestellen: W(sqrt(6)*sqrt(a)/6|-5*a^2/36) f\u00fcr a>0 ; W(-sqrt(6)*sqrt(a)/6|-5*a^2/36) f\u00fcr a>0",
+          "Ortskurve der Hochpunkte: H(0|0) f\u00fcr a>0", "Ortskurve der Tiefpunkte: y=-x^4",
+          "Ortskurve der Wendepunkte: y=-5*x^4 f\u00fcr x<>0"}},
         {"a*x^2+x",
          {"Nullstellen: N(0|0) ; N(-1/a|0) f\u00fcr a<>0",
           "Extrema: H(-1/(2*a)|-1/(4*a)) f\u00fcr a<0 ; T(-1/(2*a)|-1/(4*a)) f\u00fcr a>0",
