@@ -271,12 +271,15 @@ private:
     // other than 0 ("x>1", "x<=-1/2"): on each side of a = 0 its condition
     // allows, x(a) is monotonic over the samples and runs from a finite limit
     // to an infinite one (the engine's limits at 0 and at infinity); both
-    // sides give the same half-line. Else nullopt, and the signs' range stays.
+    // sides give the same half-line. Where they give the two halves beside one
+    // end, every x but that one ("x<>0": x = -2/a reaches 0 only at a = ∞).
+    // Else nullopt, and the signs' range stays.
     std::optional<std::string> Reichweite(const Loesung& x, const std::string& bedingung,
                                           const std::vector<double>& as) {
         std::optional<std::string> text;
         double c = 0;
         int richtung = 0; // +1: x > c, -1: x < c
+        bool luecke = false; // one side x < c, the other x > c
         for (const int seite : {-1, 1}) {
             if (!Gilt(bedingung, seite)) continue;
             std::vector<double> werte;
@@ -306,8 +309,14 @@ private:
                     return (v - g) * r <= 0;
                 }))
                 return std::nullopt;
-            if (text && (r != richtung || !Gleich(g, c))) return std::nullopt;
+            if (text && !Gleich(g, c)) return std::nullopt;
+            if (text && r != richtung) luecke = true;
             if (!text) text = endlich.wert, c = g, richtung = r;
+        }
+        if (luecke) {
+            const double x0 = Gilt(bedingung, 0) ? x.Wert(0, 0) : undefiniert;
+            if (Endlich(x0) && Gleich(x0, c)) return std::nullopt;
+            return "x<>" + *text;
         }
         if (!text || Gleich(c, 0)) return std::nullopt;
         bool mit = false; // a = 0 reaches the end itself
@@ -342,11 +351,17 @@ private:
         return gleich ? v.terme.front() : y;
     }
 
-    // One curve per equation: the halves x<c and x>c of one are x<>c; two
-    // ranges with other ends than 0 that are no halves stay apart.
+    // One curve per equation: the halves x<c and x>c of one are x<>c, ranges
+    // of signs join (x<0 and x<>0 are x<>0); two ranges with other ends than
+    // 0 that are no halves stay apart.
     static void Fuege(Ortskurve k, std::vector<Ortskurve>& kurven) {
-        const auto nurZeichen = [](const std::string& b) {
-            return b.empty() || b == "x<0" || b == "x>0" || b == "x<=0" || b == "x>=0" || b == "x<>0";
+        // The signs of x a range allows: 1 x<0, 2 x=0, 4 x>0; 0 for another range.
+        static const char* const zeichen[] = {"", "x<0", "", "x<=0", "x>0", "x<>0", "x>=0", ""};
+        const auto seiten = [](const std::string& b) {
+            if (b.empty()) return 7;
+            for (int i = 1; i < 7; ++i)
+                if (*zeichen[i] && b == zeichen[i]) return i;
+            return 0;
         };
         // c of "x<c" (seite '<') or "x>c" (seite '>'), else empty.
         const auto ende = [](const std::string& b, char seite) {
@@ -365,7 +380,11 @@ private:
                 v.bereich = "x<>" + c;
                 return;
             }
-            if (k.bereich.empty() || (nurZeichen(v.bereich) && nurZeichen(k.bereich))) {
+            if (seiten(v.bereich) && seiten(k.bereich)) {
+                v.bereich = zeichen[seiten(v.bereich) | seiten(k.bereich)];
+                return;
+            }
+            if (k.bereich.empty()) {
                 v.bereich = "";
                 return;
             }

@@ -71,6 +71,13 @@ TEST(Schar, Lehrbuchscharen) {
           "Wendestellen: W(sqrt(6)*sqrt(a)/6|-5*a^2/36) f\u00fcr a>0 ; W(-sqrt(6)*sqrt(a)/6|-5*a^2/36) f\u00fcr a>0",
           "Ortskurve der Hochpunkte: H(0|0) f\u00fcr a>0", "Ortskurve der Tiefpunkte: y=-x^4",
           "Ortskurve der Wendepunkte: y=-5*x^4 f\u00fcr x<>0"}},
+        // W(-a/2|-a^4/16) would reach x=0 at a=0 only, where it is none: the
+        // curve leaves x=0 out, and W(0|0) follows it.
+        {"x^4+a*x^3",
+         {"Nullstellen: N(0|0) ; N(-a|0)", "Extrema: T(0|0) f\u00fcr a=0 ; T(-3*a/4|-27*a^4/256)",
+          "Wendestellen: W(0|0) f\u00fcr a<>0 ; W(-a/2|-a^4/16) f\u00fcr a<>0",
+          "Ortskurve der Hochpunkte: keine", "Ortskurve der Tiefpunkte: y=-x^4/3",
+          "Ortskurve der Wendepunkte: y=-x^4 f\u00fcr x<>0 ; W(0|0) f\u00fcr a<>0"}},
         {"a*x^2+x",
          {"Nullstellen: N(0|0) ; N(-1/a|0) f\u00fcr a<>0",
           "Extrema: H(-1/(2*a)|-1/(4*a)) f\u00fcr a<0 ; T(-1/(2*a)|-1/(4*a)) f\u00fcr a>0",
@@ -84,7 +91,7 @@ TEST(Schar, Lehrbuchscharen) {
          {"Nullstellen: N(0|0)",
           "Extrema: H(-1/a|-1/(a*e)) f\u00fcr a<0 ; T(-1/a|-1/(a*e)) f\u00fcr a>0",
           "Wendestellen: W(-2/a|-2/(a*e^2)) f\u00fcr a<>0", "Ortskurve der Hochpunkte: y=x/e f\u00fcr x>0",
-          "Ortskurve der Tiefpunkte: y=x/e f\u00fcr x<0", "Ortskurve der Wendepunkte: y=x/e^2"}},
+          "Ortskurve der Tiefpunkte: y=x/e f\u00fcr x<0", "Ortskurve der Wendepunkte: y=x/e^2 f\u00fcr x<>0"}},
         // The two minima's halves make one locus.
         {"a*x^4-x^2",
          {"Nullstellen: N(0|0) ; N(1/sqrt(a)|0) f\u00fcr a>0 ; N(-1/sqrt(a)|0) f\u00fcr a>0",
@@ -98,7 +105,7 @@ TEST(Schar, Lehrbuchscharen) {
          {"Nullstellen: N(1/a|0) f\u00fcr a<>0", "Extrema: H(e/a|a/e) f\u00fcr a>0 ; T(e/a|a/e) f\u00fcr a<0",
           "Wendestellen: W(e^(3/2)/a|3*a/(2*e^(3/2))) f\u00fcr a<>0",
           "Ortskurve der Hochpunkte: y=1/x f\u00fcr x>0", "Ortskurve der Tiefpunkte: y=1/x f\u00fcr x<0",
-          "Ortskurve der Wendepunkte: y=3/(2*x)"}},
+          "Ortskurve der Wendepunkte: y=3/(2*x) f\u00fcr x<>0"}},
         // Points only for a>0 (maximum) and a<0 (inflection), where the root is real.
         {"sqrt(a-x)*x",
          {"Nullstellen: N(a|0) ; N(0|0) f\u00fcr a>=0", "Extrema: H(2*a/3|2*a*sqrt(3)*sqrt(a)/9) f\u00fcr a>0",
