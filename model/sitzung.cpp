@@ -79,6 +79,8 @@ constexpr std::string_view SchluesselTangente = "tangente";
 constexpr std::string_view SchluesselNormale = "normale";
 constexpr std::string_view SchluesselGrad = "steckbriefGrad";
 constexpr std::string_view SchluesselBedingung = "bedingung";
+// The integral dialog's "zwischen f und g", written only when checked.
+constexpr std::string_view SchluesselZwischenFundG = "zwischenFundG";
 
 // The shortest text that reads back as the same double.
 std::string Zahl(double v) {
@@ -258,6 +260,7 @@ std::string SchreibeSitzung(const Sitzung& s) {
     if (e.normale != vorgabe.normale)
         aus += std::string(SchluesselNormale) + '=' + std::to_string(e.normale) + '\n';
     if (e.grad != vorgabe.grad) aus += std::string(SchluesselGrad) + '=' + e.grad + '\n';
+    if (s.integralgrenzen.zwischenFundG) aus += std::string(SchluesselZwischenFundG) + "=1\n";
     // Every line, empty ones and one after a last line break included, so
     // that the conditions read back are the same text.
     for (std::size_t von = 0; !e.bedingungen.empty();) {
@@ -340,7 +343,7 @@ Sitzungslesung LiesSitzung(std::string_view text) {
             continue;
         }
         if (name == SchluesselX0 || name == SchluesselTangente || name == SchluesselNormale ||
-            name == SchluesselGrad) {
+            name == SchluesselGrad || name == SchluesselZwischenFundG) {
             if (!gelesen.insert(name).second) return Fehler(ort + "steht mehr als einmal in der Datei");
             Aufgabeneingaben& e = s.aufgaben;
             if (name == SchluesselX0) {
@@ -352,7 +355,8 @@ Sitzungslesung LiesSitzung(std::string_view text) {
                 e.grad = std::string(wert);
             } else {
                 if (wert != "0" && wert != "1") return Fehler(ort + "erwartet 0 oder 1");
-                (name == SchluesselTangente ? e.tangente : e.normale) = wert == "1";
+                if (name == SchluesselZwischenFundG) s.integralgrenzen.zwischenFundG = wert == "1";
+                else (name == SchluesselTangente ? e.tangente : e.normale) = wert == "1";
             }
             continue;
         }

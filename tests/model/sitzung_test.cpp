@@ -43,6 +43,7 @@ TEST(Sitzung, JedesFeldKommtZurueck) {
     EXPECT_TRUE(r.darstellung.ortskurven);
     EXPECT_EQ(r.integralgrenzen.untereGrenze, -4);
     EXPECT_EQ(r.integralgrenzen.obereGrenze, 5.75);
+    EXPECT_TRUE(r.integralgrenzen.zwischenFundG);
     EXPECT_EQ(r.verlauf, s.verlauf);
     EXPECT_EQ(r.ansicht, s.ansicht);
     EXPECT_EQ(r.aufgaben, s.aufgaben);
@@ -83,7 +84,7 @@ TEST(Sitzung, ZahlenBitFuerBitUndUmlauteAlsUtf8) {
 TEST(Sitzung, OhneGKeineZeileLeeresGKeinG) {
     EXPECT_EQ(SchreibeSitzung(Sitzung{}).find("\ng="), std::string::npos);
     // The dialogs' entries at their defaults add no line either.
-    for (const char* schluessel : {"\ntangente", "\nnormale", "\nsteckbriefGrad", "\nbedingung"})
+    for (const char* schluessel : {"\ntangente", "\nnormale", "\nsteckbriefGrad", "\nbedingung", "\nzwischenFundG"})
         EXPECT_EQ(SchreibeSitzung(Sitzung{}).find(schluessel), std::string::npos) << schluessel;
     const Sitzungslesung l = LiesSitzung("Kurvilo-Sitzung 1\ng=\n");
     ASSERT_TRUE(l.sitzung) << l.fehler;
@@ -134,6 +135,8 @@ TEST(Sitzung, SchlechteDateienMitIhrerMeldung) {
         {"Grad ausserhalb", kopf + "steckbriefGrad=7\n", "von 1 bis 6"},
         {"Normale nicht 0 oder 1", kopf + "normale=2\n", "erwartet 0 oder 1"},
         {"x0 zweimal", kopf + "tangenteX0=1\ntangenteX0=2\n", "mehr als einmal"},
+        {"zwischen f und g", kopf + "zwischenFundG=ja\n", "zwischenFundG: erwartet 0 oder 1"},
+        {"zwischen f und g zweimal", kopf + "zwischenFundG=1\nzwischenFundG=0\n", "mehr als einmal"},
         {"zu gross", kopf + std::string(MaxSitzungsGroesse, '#'), "zu groß"},
         {"ohne Gleichheitszeichen", kopf + "term sin(x)\n", "Zeile 2: kein Eintrag"},
         {"doppelt", kopf + "avon=1\navon=2\n", "Zeile 3: avon: steht mehr als einmal"},
