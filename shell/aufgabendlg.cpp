@@ -5,6 +5,7 @@
 #include "analyse/steckbrief.h"
 #include "analyse/tangente.h"
 #include "model/pruefung.h"
+#include "platform/langearbeit.h"
 #include "platform/text.h"
 #include "term/ableitung.h"
 #include "term/auswerten.h"
@@ -12,9 +13,14 @@
 #include "term/zahltext.h"
 #include "term/zeichensatz.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
+#include <functional>
+#include <future>
 #include <sstream>
+#include <stop_token>
+#include <thread>
 
 namespace kurvilo {
 namespace {
@@ -54,7 +60,7 @@ const Dialogvorlage& Steckbriefvorlage() {
         {
             {-1, Steuerart::Text, "&Grad (1 bis 6):", 0, 6, 10, 60, 9},
             {GradEingabe, Steuerart::Eingabe, "", stil::AutoHScroll, 70, 8, 30, 12},
-            {-1, Steuerart::Text, "Bedingungen, eine je Zeile:", 0, 6, 26, 150, 9},
+            {BedingungenText, Steuerart::Text, "B&edingungen, eine je Zeile:", 0, 6, 26, 150, 9},
             {RechnenKnopf, Steuerart::Knopf, "&Rechnen", 0, 6, 94, 60, 14},
             {KnopfOk, Steuerart::Knopf, "\xDC" "&bernehmen", 0, 30, 210, 60, 14},
             {KnopfAbbruch, Steuerart::Knopf, "&Abbruch", 0, 150, 210, 60, 14},
@@ -66,6 +72,8 @@ QPlainTextEdit* Textfeld(Dialog& d, int x, int y, int breite, int hoehe, bool nu
     auto* feld = new QPlainTextEdit(&d);
     feld->setGeometry(EinheitenInPixel(d.Basis(), x, y, breite, hoehe));
     feld->setReadOnly(nurLesen);
+    // A result box is read by eye and copied after a click: Tab passes it by.
+    if (nurLesen) feld->setFocusPolicy(Qt::ClickFocus);
     feld->setLineWrapMode(QPlainTextEdit::NoWrap);
     return feld;
 }
@@ -86,8 +94,30 @@ std::vector<Zusatzgerade> GeradenAus(const Tangentenergebnis& e, bool tangente, 
     return g;
 }
 
+constexpr std::size_t MaxBedingungenLaenge = 10000;
+
 bool Extremum(char punkt) {
     return punkt == 'H' || punkt == 'T' || punkt == 'E';
+}
+
+// The engine may work for its whole budget: it runs on a thread of its own
+// while the window stays painted, and Escape requests the stop.
+void Unterbrechbar(Abbruchabfrage& abbruch, std::stop_source& stop, const std::function<void()>& arbeit) {
+    // An Escape typed with the key that started the work may wait already.
+    if (abbruch.EscapeGedrueckt()) stop.request_stop();
+    std::promise<void> fertig;
+    std::future<void> ergebnis = fertig.get_future();
+    std::jthread lauf([&] {
+        try {
+            arbeit();
+            fertig.set_value();
+        } catch (...) {
+            fertig.set_exception(std::current_exception());
+        }
+    });
+    while (ergebnis.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+        if (abbruch.EscapeGedrueckt()) stop.request_stop();
+    ergebnis.get();
 }
 
 QString Zeilentext(const std::vector<std::string>& zeilen) {
@@ -133,7 +163,19 @@ bool Tangentendialog::Rechne() {
         zustand_.statuszeile.ZeigeFehler("Ableitung zu umfangreich");
         return false;
     }
-    Tangentenergebnis e = BerechneTangente(*f, *f1, x0, ATerm(a_), exakt::GiacRechner());
+    std::optional<LangeArbeit> eigene;
+    Abbruchabfrage& abbruch = abbruch_ ? *abbruch_ : eigene.emplace();
+    std::stop_source stop;
+    Tangentenergebnis e;
+    std::optional<Tangentenschar> schar;
+    Unterbrechbar(abbruch, stop, [&] {
+        e = BerechneTangente(*f, *f1, x0, ATerm(a_), exakt::GiacRechner(), exakt::Standardbudget,
+                             stop.get_token());
+        if (EnthaeltA(f.get()) && !stop.stop_requested())
+            if (exakt::Rechner* r = exakt::GiacRechner())
+                schar = BerechneTangentenschar(*r, *f, *f1, x0, exakt::Standardbudget, stop.get_token());
+    });
+    abgebrochen_ = stop.stop_requested();
     // The offered extremum's x0, unchanged: its tangent is horizontal.
     if (Extremum(Wahl().punkt)) AlsWaagerecht(e);
     if (!e.definiert) {
@@ -142,14 +184,12 @@ bool Tangentendialog::Rechne() {
         return false;
     }
     zeilen_ = Tangentenausgabe(e, Pruefzustand(TangenteKasten), Pruefzustand(NormaleKasten));
-    if (EnthaeltA(f.get()))
-        if (exakt::Rechner* r = exakt::GiacRechner()) {
-            const auto schar = Tangentenscharzeilen(
-                BerechneTangentenschar(*r, *f, *f1, x0, exakt::Standardbudget), x0,
-                Pruefzustand(TangenteKasten), Pruefzustand(NormaleKasten));
-            if (!schar.empty()) zeilen_.push_back("Als Term in a:");
-            for (const std::string& z : schar) zeilen_.push_back("  " + z);
-        }
+    if (schar && !abgebrochen_) {
+        const auto terme =
+            Tangentenscharzeilen(*schar, x0, Pruefzustand(TangenteKasten), Pruefzustand(NormaleKasten));
+        if (!terme.empty()) zeilen_.push_back("Als Term in a:");
+        for (const std::string& z : terme) zeilen_.push_back("  " + z);
+    }
     const std::vector<std::string> gleichungen = Tangentenzeilen(e);
     geraden_ = GeradenAus(e, Pruefzustand(TangenteKasten), Pruefzustand(NormaleKasten));
     ergebnis_->setPlainText(Zeilentext(zeilen_));
@@ -178,7 +218,10 @@ Tangentenwahl Tangentendialog::Wahl() const {
 }
 
 bool Tangentendialog::KannSchliessen() {
-    return (gerechnet_ && *gerechnet_ == Wahl()) || Rechne();
+    if (gerechnet_ && *gerechnet_ == Wahl()) return true;
+    // Escape during OK's computation keeps the dialog open with the decimals;
+    // a second OK takes them.
+    return Rechne() && !abgebrochen_;
 }
 
 void Tangentendialog::Ereignis(int nummer, Meldung meldung) {
@@ -227,6 +270,8 @@ Steckbriefdialog::Steckbriefdialog(QWidget& eltern, Programmzustand& zustand)
     // Tab goes from the degree to the conditions and on, as the boxes stand.
     bedingungen_->setTabChangesFocus(true);
     setTabOrder(&GradFeld(), bedingungen_);
+    // The label's mnemonic goes to the box, which the template does not hold.
+    Element<QLabel>(BedingungenText)->setBuddy(bedingungen_);
     // Its focus reaches Fokussiert (number -1) for the hint.
     bedingungen_->installEventFilter(this);
     bedingungen_->setPlaceholderText(
@@ -247,8 +292,18 @@ bool Steckbriefdialog::Rechne() {
         Fokus(GradEingabe);
         return false;
     }
+    const std::string alle = NachCp1252(bedingungen_->toPlainText());
+    // The session writes each line as a key of its own and reads back a file
+    // only up to its size: so many characters keep it far below that.
+    if (alle.size() > MaxBedingungenLaenge) {
+        const std::string meldung =
+            "Bedingungen zusammen l\xE4nger als " + std::to_string(MaxBedingungenLaenge) + " Zeichen";
+        ergebnis_->setPlainText(AusCp1252(meldung));
+        zustand_.statuszeile.ZeigeFehler(meldung);
+        return false;
+    }
     std::vector<std::string> bedingungen;
-    std::istringstream zeilen(NachCp1252(bedingungen_->toPlainText()));
+    std::istringstream zeilen(alle);
     for (std::string z; std::getline(zeilen, z);) {
         // The session keeps each line as a term's text, which it reads back
         // only up to a term's length.

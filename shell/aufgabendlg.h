@@ -6,6 +6,7 @@
 #include "programmzustand.h"
 
 #include "platform/dialog.h"
+#include "platform/dienste.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -41,6 +42,8 @@ public:
     Tangentenwahl Wahl() const;
     // The equations the last computation put into the status line, code page 1252.
     const std::string& Gleichungen() const { return gleichungen_; }
+    // Where Escape is polled while the engine works; without one, a LangeArbeit.
+    void SetzeAbbruch(Abbruchabfrage* abbruch) { abbruch_ = abbruch; }
 
 protected:
     void Einrichten() override;
@@ -61,6 +64,8 @@ private:
     // The entries the lines above were computed for: OK does not compute them
     // again, which for a family can take the exact engine seconds.
     std::optional<Tangentenwahl> gerechnet_;
+    Abbruchabfrage* abbruch_ = nullptr;
+    bool abgebrochen_ = false; // the last computation was stopped by Escape
 };
 
 // "Tangente und Normale...": modal; Ok or Abbruch. On OK the state has the
@@ -79,7 +84,7 @@ std::vector<Zusatzgerade> Tangentengeraden(const Tangentenwahl& w, const Funktio
 class Steckbriefdialog final : public Dialog {
 public:
     // The controls the dialog addresses, by their numbers in the template.
-    enum Steuer : int { GradEingabe = 101, RechnenKnopf = 104 };
+    enum Steuer : int { GradEingabe = 101, RechnenKnopf = 104, BedingungenText = 105 };
 
     Steckbriefdialog(QWidget& eltern, Programmzustand& zustand);
 

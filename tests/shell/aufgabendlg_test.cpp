@@ -109,6 +109,33 @@ TEST_F(Aufgabendialog, TangenteEinerScharAlsTermInA) {
     EXPECT_EQ(status.fehler.back(), "x0 ist kein konstanter Term");
 }
 
+// Escape while the engine works stops it: the lines in decimals and no terms
+// in a. OK then keeps the dialog open, a second OK takes the decimals.
+TEST_F(Aufgabendialog, EscapeBeendetDieExakteRechnung) {
+    struct SofortEscape final : Abbruchabfrage {
+        int abfragen = 0;
+        bool EscapeGedrueckt() override { return ++abfragen == 1; }
+    } escape;
+    zustand.funktionsdaten.termtext = "x^3-a*x^2";
+    zustand.funktionsdaten.f = GeteilterTerm(ParseTerm("x^3-a*x^2"));
+    zustand.aufgaben.normale = 0;
+    const auto d = Oeffne<Tangentendialog>(3.0);
+    d->SetzeAbbruch(&escape);
+    Ersetze(d->X0Feld(), "a/3");
+    Druecke(*d, 1);
+    EXPECT_TRUE(d->isVisible());
+    const std::string kasten = d->Ausgabe().toPlainText().toStdString();
+    EXPECT_EQ(kasten.find("Tangente: y=-3*x+1\n"), std::string::npos) << kasten;
+    EXPECT_EQ(kasten.find("Als Term in a"), std::string::npos) << kasten;
+    EXPECT_NE(kasten.find("Tangente: y\u2248-3*x+1"), std::string::npos) << kasten;
+    const int abfragen = escape.abfragen;
+    Druecke(*d, 1);
+    EXPECT_EQ(d->Ergebnis(), Dialogergebnis::Ok);
+    EXPECT_EQ(escape.abfragen, abfragen) << "the second OK computes nothing";
+    ASSERT_EQ(d->Geraden().size(), 1u);
+    EXPECT_DOUBLE_EQ(d->Geraden()[0].m, -3);
+}
+
 // OK after Rechnen with the same entries keeps what was computed (for a
 // family the engine may take seconds); a changed entry is computed again.
 TEST_F(Aufgabendialog, OkNachRechnenRechnetNurGeaendertes) {
@@ -183,6 +210,28 @@ TEST_F(Aufgabendialog, SteckbriefHinweisZuDenBedingungen) {
     EXPECT_EQ(status.texte.back(), "Eine Bedingung je Zeile: f(2)=1, f\u00b4(2)=0, N(3), H(2|1), W(0|0), Sy(0|4)");
 }
 
+// Tab passes the read-only result box by; the conditions' label leads to
+// their box with its mnemonic.
+TEST_F(Aufgabendialog, TabstoppsUndKuerzel) {
+    zustand.funktionsdaten.f = GeteilterTerm(ParseTerm("x^2"));
+    {
+        const auto d = Oeffne<Tangentendialog>(0.0);
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+        d->X0Feld().setFocus();
+        for (int i = 0; i < 8; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_NE(QApplication::focusWidget(), &d->Ausgabe()) << "Tab " << i + 1;
+        }
+    }
+    const auto d = Oeffne<Steckbriefdialog>();
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    d->GradFeld().setFocus();
+    QTest::keyClick(&d->GradFeld(), Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), &d->Bedingungen());
+}
+
 // A term the function dialog refuses is not taken: the family's range is checked too.
 TEST_F(Aufgabendialog, SteckbriefPrueftWieDerFunktionsdialog) {
     zustand.funktionsdaten.astep = 0;
@@ -200,6 +249,12 @@ TEST_F(Aufgabendialog, SteckbriefPrueftWieDerFunktionsdialog) {
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(status.fehler.back(), "Bedingung l\u00e4nger als 255 Zeichen");
     EXPECT_EQ(zustand.funktionsdaten.termtext, "sin(x)");
+    // So are so many lines that the session would grow past what it reads.
+    d->Bedingungen().setPlainText(QStringLiteral("N(0)\n").repeated(2001) + QStringLiteral("f(1)=2"));
+    Druecke(*d, 1);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(status.fehler.back(), "Bedingungen zusammen l\u00e4nger als 10000 Zeichen");
+    EXPECT_EQ(zustand.aufgaben.bedingungen, "");
 }
 
 } // namespace
