@@ -973,14 +973,19 @@ void FasseZusammen(Term& s) {
                 Nullregeln(s);
                 return;
             }
+            // Noted before the walk, which frees the sum nodes that hold the
+            // slots; a core takes the place of its emptied product.
+            for (const Glied& g : glieder) {
+                const Form form = FormVon(g);
+                if (form == Form::Kern || form == Form::OhneEins)
+                    bericht.kerne.push_back({form == Form::Kern ? g.slot->get()
+                                                                : (*g.slot)->Rechts.get(),
+                                             g.kernMitKoeffizient, g.kernAtome, g.kernSorten,
+                                             g.kernSchluessel});
+            }
             std::size_t naechstes = 0;
             BereinigeGeruest(s, glieder, naechstes);
             NullregelnWurzel(s);
-            for (const Glied& g : glieder)
-                if (FormVon(g) == Form::Kern)
-                    bericht.kerne.push_back(
-                        {g.slot->get(), g.kernMitKoeffizient, g.kernAtome, g.kernSorten,
-                         g.kernSchluessel});
             bericht.wurzel = s.get();
             bericht.schritt = kontext.schritte;
         }
