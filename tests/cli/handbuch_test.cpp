@@ -1,6 +1,7 @@
-// The manual page and the program's own list of subcommands: every subcommand
+// The manual pages and the program's own list of subcommands: every subcommand
 // and every option that "kurvlo-cli --help" names has its place in
-// linux/man/kurvlo-cli.1, so that a new one cannot go undocumented.
+// linux/man/kurvlo-cli.1, and in the English page a section of its own that
+// names its options, so that a new one cannot go undocumented.
 #include "lauf.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,8 @@ bool Beschrieben(const std::string& seite, const std::string& option) {
 TEST(CliAufruf, HandbuchNenntJedenBefehlUndJedeOption) {
     const std::string seite = Inhalt(KURVILO_HANDBUCH);
     ASSERT_FALSE(seite.empty()) << KURVILO_HANDBUCH;
+    const std::string englisch = Inhalt(KURVILO_HANDBUCH_EN);
+    ASSERT_FALSE(englisch.empty()) << KURVILO_HANDBUCH_EN;
     const Lauf hilfe = StarteCli({"--help"});
     std::istringstream zeilen(hilfe.ausgabe);
     std::set<std::string> befehle;
@@ -63,6 +66,12 @@ TEST(CliAufruf, HandbuchNenntJedenBefehlUndJedeOption) {
         befehle.insert(befehl);
         EXPECT_NE(seite.find("\n.SS " + befehl + "\n"), std::string::npos)
             << "kurvlo-cli.1 hat keinen Abschnitt für " << befehl;
+        const auto anfang = englisch.find("\n.SS " + befehl + "\n");
+        EXPECT_NE(anfang, std::string::npos) << "en/kurvlo-cli.1 hat keinen Abschnitt für " << befehl;
+        const std::string abschnitt =
+            anfang == std::string::npos
+                ? std::string()
+                : englisch.substr(anfang, englisch.find("\n.S", anfang + 1) - anfang);
         // Options as the list writes them: "[--koord", "--bild", "[--roh]".
         for (std::string wort; woerter >> wort;) {
             const auto anfang = wort.find("--");
@@ -70,6 +79,8 @@ TEST(CliAufruf, HandbuchNenntJedenBefehlUndJedeOption) {
             const std::string option = wort.substr(anfang, wort.find_first_of("]|", anfang) - anfang);
             EXPECT_TRUE(Beschrieben(seite, option))
                 << "kurvlo-cli.1 beschreibt " << option << " (" << befehl << ") nicht";
+            EXPECT_NE(abschnitt.find(Roff(option)), std::string::npos)
+                << "en/kurvlo-cli.1 nennt " << option << " bei " << befehl << " nicht";
         }
     }
     EXPECT_GE(befehle.size(), 10u) << hilfe.ausgabe;
