@@ -5,6 +5,7 @@
 // program cannot type (root objects, decimals, functions it lacks, complex
 // numbers) makes the answer KeineForm.
 #include "exakt/rechner.h"
+#include "term/auswerten.h"
 #include "term/parser.h"
 
 #include <giac/config.h>
@@ -56,7 +57,7 @@ std::string Bruchtext(double v) {
     return aus + ")";
 }
 
-std::string Eingabe(const Knoten* t);
+std::string Giactext(const Knoten* t);
 
 // The row's notation with u for the argument.
 std::string Funktionseingabe(Funktionsart art, const std::string& u) {
@@ -80,7 +81,7 @@ std::optional<std::string> EigenerName(const std::string& giacname) {
     return std::nullopt;
 }
 
-std::string Eingabe(const Knoten* t) {
+std::string Giactext(const Knoten* t) {
     if (!t) return "0";
     switch (t->Art) {
     case Knotenart::Zahl: return Bruchtext(t->Wert);
@@ -92,14 +93,89 @@ std::string Eingabe(const Knoten* t) {
     case Knotenart::Minus:
     case Knotenart::Mal:
     case Knotenart::Durch:
-        return "(" + Eingabe(t->Links.get()) + ")" + static_cast<char>(t->Art) + "(" +
-               Eingabe(t->Rechts.get()) + ")";
+        return "(" + Giactext(t->Links.get()) + ")" + static_cast<char>(t->Art) + "(" +
+               Giactext(t->Rechts.get()) + ")";
     case Knotenart::Hoch:
     case Knotenart::GanzHoch:
-        return "(" + Eingabe(t->Links.get()) + ")^(" + Eingabe(t->Rechts.get()) + ")";
-    case Knotenart::Funktion: return Funktionseingabe(t->Code, Eingabe(t->Links.get()));
+        return "(" + Giactext(t->Links.get()) + ")^(" + Giactext(t->Rechts.get()) + ")";
+    case Knotenart::Funktion: return Funktionseingabe(t->Code, Giactext(t->Links.get()));
     }
     return "0";
+}
+
+// A term whose exact form would be huge: Giac computes 91^401998 or expands
+// (x+1)^100000 in full, for minutes and gigabytes, without looking at a stop.
+// Such a term has no form the program could show, so it never goes to Giac.
+struct ZuGross {};
+
+bool Konstant(const Knoten* t) {
+    if (!t) return true;
+    if (t->Art == Knotenart::X || t->Art == Knotenart::A) return false;
+    return Konstant(t->Links.get()) && Konstant(t->Rechts.get());
+}
+
+// An estimate, from above, of what the term's exact form holds written out:
+// the digits of its numbers and the degree of its expansion in x, a, e and pi.
+// It grows with the exponents, not with the size of the tree: the program's
+// derivatives repeat subterms by the hundred, which Giac handles in their
+// normal form. x and a weigh what a value put in for them weighs.
+struct Umfang {
+    double stellen = 0;
+    double grad = 0;
+    double Summe() const { return stellen + grad; }
+};
+
+Umfang UmfangVon(const Knoten* t, const Umfang& variable = {0, 1}) {
+    if (!t) return {};
+    const auto teil = [&](const Knoten* k) { return UmfangVon(k, variable); };
+    switch (t->Art) {
+    case Knotenart::X:
+    case Knotenart::A: return variable;
+    case Knotenart::E:
+    case Knotenart::Pi: return {0, 1};
+    case Knotenart::Zahl: {
+        const double v = std::fabs(t->Wert);
+        if (v == std::floor(v) && v < 0x1p53) return {std::log10(std::max(1.0, v)), 0};
+        const std::string bruch = Bruchtext(t->Wert);
+        return {static_cast<double>(std::count_if(bruch.begin(), bruch.end(), [](char c) { return c >= '0' && c <= '9'; })), 0};
+    }
+    case Knotenart::Plus:
+    case Knotenart::Minus: {
+        const Umfang l = teil(t->Links.get()), r = teil(t->Rechts.get());
+        return {l.stellen + r.stellen, std::max(l.grad, r.grad)};
+    }
+    case Knotenart::Hoch:
+    case Knotenart::GanzHoch: {
+        const Umfang l = teil(t->Links.get()), r = teil(t->Rechts.get());
+        if (!Konstant(t->Rechts.get())) return {l.stellen + r.stellen, l.grad + r.grad};
+        // undefiniert also stands for a power beyond the doubles: 3^4^5.
+        const double n = std::fabs(Auswerten(*t->Rechts, 0, 0));
+        if (n >= undefiniert || !std::isfinite(n)) return {HUGE_VAL, HUGE_VAL};
+        const double mal = std::max(1.0, n);
+        return {l.stellen * mal + r.stellen, l.grad * mal};
+    }
+    case Knotenart::Funktion: return teil(t->Links.get());
+    default: {
+        const Umfang l = teil(t->Links.get()), r = teil(t->Rechts.get());
+        return {l.stellen + r.stellen, l.grad + r.grad};
+    }
+    }
+}
+
+// Far above every term of school and its derivatives (2^1000, (x+1)^100), far
+// below where Giac takes seconds and gigabytes (91^401998, (x+1)^100000).
+constexpr double Umfanggrenze = 10000;
+
+// Beyond what the text itself holds: a term as long as its exact form is no
+// harder for Giac than its reading.
+bool ZuGrossFuerText(const Umfang& u, std::size_t textlaenge) {
+    return u.Summe() > Umfanggrenze + static_cast<double>(textlaenge);
+}
+
+std::string Eingabe(const Knoten* t) {
+    std::string text = Giactext(t);
+    if (ZuGrossFuerText(UmfangVon(t), text.size())) throw ZuGross{};
+    return text;
 }
 
 // ---- Giac's answer in the program's syntax ----
@@ -507,10 +583,14 @@ public:
 
     Antwort Einsetzen(const Knoten& t, Variable v, std::string_view wert) override {
         return Rufe([&] {
-            const std::optional<std::string> w = AusProgramm(wert);
-            if (!w) return Antwort{Status::Fehler, {}};
-            const Antwort s =
-                Vereinfacht("subst(" + Eingabe(&t) + "," + Name(v) + ",(" + *w + "))");
+            const Term wertbaum = ParseTerm(std::string(wert));
+            if (!wertbaum) return Antwort{Status::Fehler, {}};
+            const std::string w = Eingabe(wertbaum.get());
+            const std::string eingabe = Eingabe(&t);
+            // x^9000 at 91 is as huge as 91^9000.
+            if (ZuGrossFuerText(UmfangVon(&t, UmfangVon(wertbaum.get())), eingabe.size() + w.size()))
+                return Antwort{Status::KeineForm, {}};
+            const Antwort s = Vereinfacht("subst(" + eingabe + "," + Name(v) + ",(" + w + "))");
             if (s.status != Status::Ok) return s;
             // The product form where it is shorter: 2*(sqrt(2)+1)*e^(-sqrt(2)-1).
             const std::optional<std::string> p = AusProgramm(s.terme[0]);
@@ -702,6 +782,8 @@ private:
             if (Angehalten()) a = Antwort{Status::Unterbrochen, {}};
         } catch (const Unterbrochen&) {
             a = Antwort{Status::Unterbrochen, {}};
+        } catch (const ZuGross&) {
+            a = Antwort{Status::KeineForm, {}};
         } catch (...) {
             a = Antwort{Angehalten() ? Status::Unterbrochen : Status::Fehler, {}};
         }

@@ -170,6 +170,58 @@ TEST(Uebersetzung, GrosseZahlHatKeineForm) {
     EXPECT_EQ(Giac().Vereinfache(*T("10^14")).terme.at(0), "100000000000000");
 }
 
+// Terms whose exact form would be huge never reach Giac, which would work on
+// them for minutes and gigabytes without looking at a stop (91^401998 took
+// 54 s and 2.3 GB); big but ordinary ones keep their exact answer. The size
+// is judged from the term, so one that cancels down (2^40000/2^39999) is
+// refused as well: what shows that Giac was not asked.
+TEST(Uebersetzung, RiesigeFormGehtNichtZumRechner) {
+    Rechner& r = Giac();
+    const char* riesig[] = {
+        "91^401998",      "x^2+50x+91^401998", "2^3^4^5",         "(x+1)^100000",
+        "0.5^100000",     "(2x+3)^4^5^6",      "sin(x)+e^(10^7)", "1/(x-7^99999)",
+        "(x^2+1)^(10^5/3)", "10^300^10",         "2^40000/2^39999",
+    };
+    for (const char* text : riesig) {
+        SCOPED_TRACE(text);
+        const Term t = T(text);
+        EXPECT_EQ(r.Vereinfache(*t).status, Status::KeineForm);
+        EXPECT_EQ(r.Faktorisiere(*t).status, Status::KeineForm);
+        EXPECT_EQ(r.Loese({t.get(), nullptr}, Variable::X, std::nullopt).status, Status::KeineForm);
+        EXPECT_EQ(r.Numerisch(text, 30).status, Status::KeineForm);
+    }
+    // A small term with a value put in that makes it huge.
+    EXPECT_EQ(r.Einsetzen(*T("x^9000+1"), Variable::X, "91").status, Status::KeineForm);
+    EXPECT_EQ(r.Einsetzen(*T("x^6000-x^6000+x"), Variable::X, "7^5").status, Status::KeineForm);
+
+    struct Fall {
+        const char* term;
+        const char* soll;
+    } gross[] = {
+        {"2^100/2^98", "4"},
+        {"3^1000/3^999+x", "x+3"},
+        {"(1/2)^3000*2^3001", "2"},
+        {"(x+1)^10/(x+1)^9", "x+1"},
+        {"1^1000000", "1"},
+    };
+    for (const Fall& f : gross) {
+        SCOPED_TRACE(f.term);
+        const Antwort a = r.Vereinfache(*T(f.term));
+        ASSERT_EQ(a.status, Status::Ok);
+        EXPECT_EQ(a.terme.at(0), f.soll);
+    }
+    EXPECT_EQ(r.Faktorisiere(*T("x^2+2x+1")).terme.at(0), "(x+1)^2");
+    const Antwort zehn = r.Faktorisiere(*T("(x+1)^10"));
+    ASSERT_EQ(zehn.status, Status::Ok);
+    EXPECT_EQ(zehn.terme.at(0), "(x+1)^10");
+    const Antwort l = r.Loese({T("(x+1)^10").get(), T("1024").get()}, Variable::X, std::nullopt);
+    ASSERT_EQ(l.status, Status::Ok);
+    EXPECT_EQ(l.terme, (std::vector<std::string>{"-3", "1"}));
+    const Antwort e = r.Einsetzen(*T("x^1000/2^998"), Variable::X, "2");
+    ASSERT_EQ(e.status, Status::Ok);
+    EXPECT_EQ(e.terme.at(0), "4");
+}
+
 // The reduced form of the augmented matrix, entries exact: a pivot 1 per
 // independent row, a zero row where a row depends on others, a row 0 | 1
 // where they contradict each other.
