@@ -187,7 +187,8 @@ std::string Hinweis(const Pruefung& p, const std::vector<double>& c, int grad) {
 } // namespace
 
 Steckbriefergebnis LoeseSteckbrief(int grad, const std::vector<std::string>& bedingungen,
-                                   exakt::Rechner* r, std::chrono::milliseconds budget) {
+                                   exakt::Rechner* r, std::chrono::milliseconds budget,
+                                   std::stop_token stop) {
     Steckbriefergebnis e;
     std::vector<Zeile> zeilen;
     std::vector<Pruefung> pruefungen;
@@ -229,7 +230,7 @@ Steckbriefergebnis LoeseSteckbrief(int grad, const std::vector<std::string>& bed
         rechts.push_back(baeume.back().get());
     }
     exakt::Antwort stufe;
-    const exakt::Ende ende = exakt::MitBudget(*r, budget, {}, [&] {
+    const exakt::Ende ende = exakt::MitBudget(*r, budget, stop, [&] {
         for (std::size_t i = 0; i < texte.size(); ++i) {
             for (std::string& t : texte[i]) t = Einfach(*r, t);
             e.system.push_back(Gleichungstext(texte[i], Einfach(*r, rechtsTexte[i]), grad));
@@ -238,8 +239,9 @@ Steckbriefergebnis LoeseSteckbrief(int grad, const std::vector<std::string>& bed
     });
     if (ende != exakt::Ende::Fertig || stufe.status != exakt::Status::Ok ||
         stufe.terme.size() != zeilen.size() * (n + 1)) {
-        e.fehler = ende == exakt::Ende::Fertig ? "Das Gleichungssystem wurde nicht exakt gel\xF6st."
-                                               : "Das Gleichungssystem: Zeit \xFC" "berschritten.";
+        e.fehler = ende == exakt::Ende::Fertig  ? "Das Gleichungssystem wurde nicht exakt gel\xF6st."
+                   : ende == exakt::Ende::Budget ? "Das Gleichungssystem: Zeit \xFC" "berschritten."
+                                                 : "Das Gleichungssystem: Rechnung abgebrochen.";
         return e;
     }
     std::vector<std::string> loesung(n, "0");

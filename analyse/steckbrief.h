@@ -5,6 +5,7 @@
 
 #include "exakt/lader.h"
 
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,8 @@ struct Steckbriefergebnis {
 // punktsymmetrisch, achsensymmetrisch. grad 1 to SteckbriefMaxGrad.
 Steckbriefergebnis LoeseSteckbrief(int grad, const std::vector<std::string>& bedingungen,
                                    exakt::Rechner* r,
-                                   std::chrono::milliseconds budget = std::chrono::milliseconds(5000));
+                                   std::chrono::milliseconds budget = std::chrono::milliseconds(5000),
+                                   std::stop_token stop = {});
 
 // The message for every status but Eindeutig, code page 1252.
 std::string Steckbriefmeldung(const Steckbriefergebnis& e);

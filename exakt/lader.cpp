@@ -281,6 +281,8 @@ std::string Ladefehler() {
 
 Ende MitBudget(Rechner& r, std::chrono::milliseconds budget, std::stop_token stop,
                const std::function<void()>& arbeit) {
+    // Stopped before it starts (Escape already pressed), it does not start.
+    if (stop.stop_requested()) return Ende::Abgebrochen;
     std::mutex m;
     std::condition_variable_any fertigSignal;
     bool fertig = false;

@@ -315,7 +315,14 @@ bool Steckbriefdialog::Rechne() {
         }
         if (z.find_first_not_of(" \t\r") != std::string::npos) bedingungen.push_back(z);
     }
-    const Steckbriefergebnis e = LoeseSteckbrief(grad, bedingungen, exakt::GiacRechner());
+    std::optional<LangeArbeit> eigene;
+    Abbruchabfrage& abbruch = abbruch_ ? *abbruch_ : eigene.emplace();
+    std::stop_source stop;
+    Steckbriefergebnis e;
+    Unterbrechbar(abbruch, stop, [&] {
+        e = LoeseSteckbrief(grad, bedingungen, exakt::GiacRechner(), std::chrono::milliseconds(5000),
+                            stop.get_token());
+    });
     std::vector<std::string> aus;
     if (!e.system.empty()) aus.push_back("Gleichungssystem:");
     for (const std::string& z : e.system) aus.push_back("  " + z);

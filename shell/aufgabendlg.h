@@ -93,6 +93,8 @@ public:
     QPlainTextEdit& Ausgabe() const { return *ergebnis_; }
     // The term found by the last computation, code page 1252; empty when none.
     const std::string& Term() const { return term_; }
+    // Where Escape is polled while the engine works; without one, a LangeArbeit.
+    void SetzeAbbruch(Abbruchabfrage* abbruch) { abbruch_ = abbruch; }
 
 protected:
     bool KannSchliessen() override;
@@ -106,6 +108,7 @@ private:
     QPlainTextEdit* bedingungen_;
     QPlainTextEdit* ergebnis_;
     std::string term_;
+    Abbruchabfrage* abbruch_ = nullptr;
 };
 
 // "Funktion aus Bedingungen...": modal; 1 Übernehmen (the term is f, through

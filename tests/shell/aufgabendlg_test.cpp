@@ -20,6 +20,13 @@ namespace {
 
 using test::Mitschrift;
 
+// Escape at the first poll, before the engine starts, so that no answer can
+// come before the stop.
+struct SofortEscape final : Abbruchabfrage {
+    int abfragen = 0;
+    bool EscapeGedrueckt() override { return ++abfragen == 1; }
+};
+
 class Aufgabendialog : public ::testing::Test {
 protected:
     Aufgabendialog() { eltern.resize(600, 400); }
@@ -112,10 +119,7 @@ TEST_F(Aufgabendialog, TangenteEinerScharAlsTermInA) {
 // Escape while the engine works stops it: the lines in decimals and no terms
 // in a. OK then keeps the dialog open, a second OK takes the decimals.
 TEST_F(Aufgabendialog, EscapeBeendetDieExakteRechnung) {
-    struct SofortEscape final : Abbruchabfrage {
-        int abfragen = 0;
-        bool EscapeGedrueckt() override { return ++abfragen == 1; }
-    } escape;
+    SofortEscape escape;
     zustand.funktionsdaten.termtext = "x^3-a*x^2";
     zustand.funktionsdaten.f = GeteilterTerm(ParseTerm("x^3-a*x^2"));
     zustand.aufgaben.normale = 0;
@@ -230,6 +234,22 @@ TEST_F(Aufgabendialog, TabstoppsUndKuerzel) {
     d->GradFeld().setFocus();
     QTest::keyClick(&d->GradFeld(), Qt::Key_E, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), &d->Bedingungen());
+}
+
+// Escape stops the conditions' system too: nothing to take, the dialog stays
+// open and solves it the next time.
+TEST_F(Aufgabendialog, EscapeBeendetDasGleichungssystem) {
+    SofortEscape escape;
+    const auto d = Oeffne<Steckbriefdialog>();
+    d->SetzeAbbruch(&escape);
+    Ersetze(d->GradFeld(), "2");
+    d->Bedingungen().setPlainText(QStringLiteral("N(0)\nN(2)\nf(1)=1"));
+    Druecke(*d, 1);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(status.fehler.back(), "Das Gleichungssystem: Rechnung abgebrochen.");
+    EXPECT_EQ(d->Term(), "");
+    Druecke(*d, 104);
+    EXPECT_EQ(d->Term(), "-x^2+2*x");
 }
 
 // A term the function dialog refuses is not taken: the family's range is checked too.
