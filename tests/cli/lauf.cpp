@@ -67,12 +67,16 @@ Lauf StarteCli(const std::vector<std::string>& argumente, std::size_t dateigrenz
     }
     Lauf lauf;
     int status = 0;
-    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    // A call that takes most of the time ctest gives the whole test (longer in
+    // the sanitizer build, where a call past the work bound took over a minute
+    // on a loaded machine) has hung: named here before ctest stops the test.
+    const auto frist = std::chrono::seconds(KURVILO_TESTFRIST) * 3 / 4;
+    const auto ende = std::chrono::steady_clock::now() + frist;
     while (waitpid(kind, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > ende) {
             kill(kind, SIGKILL);
             waitpid(kind, &status, 0);
-            ADD_FAILURE() << "kurvlo-cli lief länger als 60 s";
+            ADD_FAILURE() << "kurvlo-cli lief länger als " << frist.count() << " s";
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
