@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 
 #include <memory>
+#include "platform/poolfaeden.h"
 
 namespace kurvilo::cli {
 namespace {
@@ -73,6 +74,7 @@ const Befehl formel{
             }
         }
 
+        const Poolfaedenende poolende;
         const auto anwendung = Anwendung();
         const Formelbild bild = ZeichneFormelbild(terme[grad].get(), grad, Schrift::System());
         return SchreibeBild(*datei, format == Format::Svg ? AlsSvg(bild.bild) : AlsPng(bild.bild));

@@ -9,6 +9,7 @@
 #include "plot/graphbild.h"
 
 #include <QGuiApplication>
+#include "platform/poolfaeden.h"
 
 namespace kurvilo::cli {
 namespace {
@@ -78,6 +79,7 @@ int Graph(const Argumente& eingabe) {
     int argc = 1;
     char name[] = "kurvlo-cli";
     char* argv[] = {name, nullptr};
+    const Poolfaedenende poolende;
     QGuiApplication anwendung(argc, argv);
 
     Fehlerausgabe status;

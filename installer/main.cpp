@@ -9,8 +9,10 @@
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
+#include "platform/poolfaeden.h"
 
 int main(int argc, char** argv) {
+    const kurvilo::Poolfaedenende poolende;
     QApplication app(argc, argv);
     // The program's icon, as its menu entry shows it; "Logo" stays the dialog's picture.
     QIcon symbol;

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string_view>
+#include "platform/poolfaeden.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ bool Auskunft(int argc, char** argv, int& rc) {
 
 int main(int argc, char** argv) {
     if (int rc = 0; Auskunft(argc, argv, rc)) return rc;
+    const kurvilo::Poolfaedenende poolende;
     QApplication programm(argc, argv);
     kurvilo::BenenneAnwendung();
     // kurvlo [DATEI.kurv]; Qt has taken its own options already.

@@ -9,6 +9,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "platform/poolfaeden.h"
 
 namespace kurvilo::installer::test {
 
@@ -121,6 +122,7 @@ int main(int argc, char** argv) {
     setenv("XDG_DATA_HOME", (muster + "/.local/share").c_str(), 1);
     setenv("XDG_CACHE_HOME", (muster + "/.cache").c_str(), 1);
 
+    const kurvilo::Poolfaedenende poolende;
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     const int ergebnis = RUN_ALL_TESTS();

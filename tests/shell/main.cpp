@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "platform/poolfaeden.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     // programs run side by side and leave the user's own alone.
     QTemporaryDir einstellungen;
     qputenv("XDG_CONFIG_HOME", einstellungen.path().toLocal8Bit());
+    const kurvilo::Poolfaedenende poolende;
     QApplication programm(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
