@@ -5,6 +5,7 @@
 
 #include "term/parser.h"
 #include "tests/gemeinsam/hilfen.h"
+#include "tests/shell/dialogprobe.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -27,28 +28,7 @@ struct SofortEscape final : Abbruchabfrage {
     bool EscapeGedrueckt() override { return ++abfragen == 1; }
 };
 
-class Aufgabendialog : public ::testing::Test {
-protected:
-    Aufgabendialog() { eltern.resize(600, 400); }
-
-    template <class D, class... Weitere>
-    std::unique_ptr<D> Oeffne(Weitere... weitere) {
-        auto d = std::make_unique<D>(eltern, zustand, weitere...);
-        d->ZeigeNichtmodal();
-        QApplication::processEvents();
-        return d;
-    }
-    static void Druecke(Dialog& d, int nummer) { QTest::mouseClick(d.Element(nummer), Qt::LeftButton); }
-    static void Ersetze(QLineEdit& feld, const char* text) {
-        feld.selectAll();
-        QTest::keyClick(&feld, Qt::Key_Delete);
-        QTest::keyClicks(&feld, QString::fromUtf8(text));
-    }
-
-    QWidget eltern;
-    Mitschrift status;
-    Programmzustand zustand{status};
-};
+class Aufgabendialog : public test::Dialogprobe {};
 
 TEST_F(Aufgabendialog, TangenteInDerStatuszeileUndImKasten) {
     zustand.funktionsdaten.termtext = "x^2";

@@ -13,6 +13,7 @@
 #include "term/zeichensatz.h"
 #include "tests/gemeinsam/hauptfenster.h"
 #include "tests/gemeinsam/hilfen.h"
+#include "tests/shell/dialogprobe.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -43,31 +44,12 @@ std::string Infix(const Knoten* t) {
     return InfixText(t);
 }
 
-class Eingabedialog : public ::testing::Test {
+class Eingabedialog : public test::Dialogprobe {
 protected:
-    Eingabedialog() { eltern.resize(600, 400); }
-
-    std::unique_ptr<Funktionsdialog> Oeffne() {
-        auto d = std::make_unique<Funktionsdialog>(eltern, zustand);
-        d->ZeigeNichtmodal();
-        QApplication::processEvents();
-        return d;
-    }
+    std::unique_ptr<Funktionsdialog> Oeffne() { return Dialogprobe::Oeffne<Funktionsdialog>(); }
     static void Tippe(QComboBox& box, const char* text) {
         QTest::keyClicks(box.lineEdit(), QString::fromUtf8(text));
     }
-    static void Druecke(kurvilo::Dialog& d, int nummer) {
-        QTest::mouseClick(d.Element(nummer), Qt::LeftButton);
-    }
-    static void Ersetze(QLineEdit& feld, const char* text) {
-        feld.selectAll();
-        QTest::keyClick(&feld, Qt::Key_Delete);
-        QTest::keyClicks(&feld, QString::fromUtf8(text));
-    }
-
-    QWidget eltern;
-    Mitschrift status;
-    Programmzustand zustand{status};
 };
 
 TEST_F(Eingabedialog, VorschauFolgtNurGueltigenTermen) {
