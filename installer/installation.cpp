@@ -142,6 +142,12 @@ void Installation::Installieren() {
     lauf_.clear();
     groesse_.clear();
     std::vector<std::string> quellpfad;
+    // A stop before anything is written: the message, and the status line cleared.
+    const auto stoppe = [&](const std::string& text) {
+        Hinweis(text);
+        ui_.SetzeText(IdStatus, " ");
+        kopiert_ = false;
+    };
     const std::vector<std::string> alle = AlleDateien();
     for (std::size_t i = 0; i < alle.size(); ++i) {
         const std::string pfad = pfade_.Suche(alle[i], quellort);
@@ -151,10 +157,8 @@ void Installation::Installieren() {
         const std::int64_t laenge = datei == HFILE_ERROR ? -1 : dateien_.Laenge(datei);
         if (datei != HFILE_ERROR) dateien_.Schliesse(datei);
         if (laenge < 0) {
-            Hinweis(pfad.empty() ? "Datei " + alle[i] + " nicht gefunden"
-                                 : "Datei " + alle[i] + " kann nicht gelesen werden");
-            ui_.SetzeText(IdStatus, " ");
-            kopiert_ = false;
+            stoppe(pfad.empty() ? "Datei " + alle[i] + " nicht gefunden"
+                                : "Datei " + alle[i] + " kann nicht gelesen werden");
             return;
         }
         lauf_.push_back(alle[i]);
@@ -180,9 +184,7 @@ void Installation::Installieren() {
     // Creating a target file removes what stood at its name: were this the
     // source directory, the files would be lost before they are read.
     if (GleichesVerzeichnis(quellort, zielort)) {
-        Hinweis("Quell- und Zielverzeichnis sind gleich");
-        ui_.SetzeText(IdStatus, " ");
-        kopiert_ = false;
+        stoppe("Quell- und Zielverzeichnis sind gleich");
         return;
     }
 
@@ -196,11 +198,9 @@ void Installation::Installieren() {
         const Altdatei alt = PruefeAltdatei(zielort, name);
         if (alt == Altdatei::Verzeichnet) veraltet.push_back(name);
         if (alt != Altdatei::Fremd) continue;
-        Hinweis("Datei " + name +
-                " im Zielverzeichnis stammt nicht von einer Installation; das neue Programm "
-                "würde sie laden");
-        ui_.SetzeText(IdStatus, " ");
-        kopiert_ = false;
+        stoppe("Datei " + name +
+               " im Zielverzeichnis stammt nicht von einer Installation; das neue Programm "
+               "würde sie laden");
         return;
     }
 
@@ -208,7 +208,7 @@ void Installation::Installieren() {
     kopiertGesamt_ = 0;
     // What a killed install left under the interim names is no part of this
     // run, also of a file this run does not bring.
-    for (const std::string& name : AlleDateien())
+    for (const std::string& name : alle)
         dateien_.Loesche(zielort + "/" + Zwischenname(name));
     const auto fehlschlag = [&](std::size_t bis) {
         RaeumeAuf(zielort, bis);

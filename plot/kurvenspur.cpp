@@ -8,14 +8,6 @@ using runden::Runde16;
 
 double Kurvenspur::Zeile(double px) {
     ++auswertungen_;
-    if (vorrat_.werte) {
-        const double halbe = px * 2;
-        if (halbe > -65536 && halbe < 65536 && halbe == static_cast<int>(halbe)) {
-            const long k = long(halbe) - vorrat_.erste;
-            if (k >= 0 && k < long(vorrat_.vorhanden->size()) && (*vorrat_.vorhanden)[std::size_t(k)])
-                return vorrat_.werte[k];
-        }
-    }
     return Zeilenwert(p_, raster_, px, a_);
 }
 

@@ -30,26 +30,17 @@ inline double Zeilenwert(const Termprogramm* p, const Zeilenraster& z, double px
     return (z.yoben - w) * z.pixelProY;
 }
 
-// Rows of a curve computed ahead at half columns erste, erste + 1, ... where
-// vorhanden is set.
-struct Vorratszeilen {
-    int erste = 0;
-    const std::vector<char>* vorhanden = nullptr;
-    const double* werte = nullptr;
-};
-
 class Kurvenspur {
 public:
     // p may be null (no such curve: nothing is drawn); hoehe: the picture's
     // rows, a row y is inside when -1 < y <= hoehe.
-    Kurvenspur(const Termprogramm* p, const Zeilenraster& raster, int hoehe, double a,
-               Vorratszeilen vorrat = {})
-        : p_(p), raster_(raster), hoehe_(hoehe), a_(a), vorrat_(vorrat) {}
+    Kurvenspur(const Termprogramm* p, const Zeilenraster& raster, int hoehe, double a)
+        : p_(p), raster_(raster), hoehe_(hoehe), a_(a) {}
 
     // Traces along the columns stellen onto dc, asking abbruch after each
     // piece between two samples; true when it answered yes (the rest is left).
     bool Zeichne(Zeichenflaeche& dc, const std::vector<int>& stellen, Abbruchabfrage& abbruch);
-    // The evaluations so far, those taken from the rows ahead included.
+    // The evaluations so far.
     long Auswertungen() const { return auswertungen_; }
 
 private:
@@ -63,7 +54,6 @@ private:
     Zeilenraster raster_;
     int hoehe_;
     double a_;
-    Vorratszeilen vorrat_;
     long auswertungen_ = 0;
 };
 

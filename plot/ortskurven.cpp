@@ -294,12 +294,10 @@ void Parameterlinie(const std::function<Pixel(double)>& punkt, double breite, do
 std::vector<Legendeneintrag> Graphfenster::OrtskurvenLegende() const {
     std::vector<Legendeneintrag> e;
     if (!darstellung_.ortskurven || !ortskurven_) return e;
-    const bool veraltet = ortskurven_->Veraltet(koord_);
     for (int o = 0; o < Ortskurvenarten; ++o) {
-        if (std::none_of(ortskurven_->linien.begin(), ortskurven_->linien.end(),
-                         [&](const Ortskurvenlinie& l) {
-                             return l.art == o && !(veraltet && ortskurven_->durchPunkte[o]);
-                         }))
+        if (!ortskurven_->Gezeigt(o, koord_) ||
+            std::none_of(ortskurven_->linien.begin(), ortskurven_->linien.end(),
+                         [&](const Ortskurvenlinie& l) { return l.art == o; }))
             continue;
         const auto [strich, luecke] = Ortskurvenstriche[o];
         e.push_back({Ortskurvenstift(darstellung_.farbigeKurven),
@@ -320,10 +318,8 @@ void Graphfenster::ZeichneOrtskurven(Zeichenflaeche& dc) {
         const int c = static_cast<int>(std::lround(x)), r = static_cast<int>(std::lround(y));
         ziehen ? z.LineTo(c, r) : z.MoveTo(c, r);
     };
-    // Points of another window wait for the view to find them in this one.
-    const bool veraltet = ortskurven_->Veraltet(k);
     for (const Ortskurvenlinie& l : ortskurven_->linien) {
-        if (veraltet && ortskurven_->durchPunkte[l.art]) continue;
+        if (!ortskurven_->Gezeigt(l.art, k)) continue;
         const auto [lang, luecke] = Ortskurvenstriche[l.art];
         Strichelflaeche strich(dc, lang, luecke);
         bool da = false; // (px, py) is the line's last point

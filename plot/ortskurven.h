@@ -5,6 +5,7 @@
 
 #include "analyse/schar.h"
 #include "model/zustand.h"
+#include "plot/kurvenstil.h"
 #include "term/werte.h"
 
 #include <array>
@@ -42,13 +43,16 @@ struct Ortskurvenbild {
     Koordinaten fenster;
     // Whether lines through points belong to another window than k.
     bool Veraltet(const Koordinaten& k) const;
+    // Whether the lines of kind art are drawn in window k: those through
+    // points of another window wait for the points of this one.
+    bool Gezeigt(int art, const Koordinaten& k) const { return !(durchPunkte[art] && Veraltet(k)); }
 };
 
 // The dashes and gaps of each kind's lines, in pixels, so that the legend
 // tells them apart: the maxima's as the asymptotes', the minima's dotted, the
 // inflection points' long.
 inline constexpr std::array<std::pair<double, double>, Ortskurvenarten> Ortskurvenstriche = {
-    {{6, 4}, {2, 3}, {12, 4}}};
+    {{Strich, Strichluecke}, {2, 3}, {12, 4}}};
 
 // The lines of a family computed in window k: every kind's closed Ortskurven;
 // for a kind whose points have a closed form but not its Ortskurve, the points

@@ -53,13 +53,6 @@ Vorausrechnung::Vorausrechnung(std::vector<Aufgabe> aufgaben,
                                int helfer)
     : aufgaben_(std::move(aufgaben)), raster_(raster), hoehe_(hoehe), stellen_(stellen) {
     if (stellen.empty() || aufgaben_.empty()) return;
-    const auto [kleinste, groesste] = std::minmax_element(stellen.begin(), stellen.end());
-    erste_ = 2 * *kleinste;
-    vorhanden_.assign(std::size_t(2 * (*groesste - *kleinste) + 1), 0);
-    for (std::size_t j = 0; j < stellen.size(); ++j) {
-        vorhanden_[std::size_t(2 * stellen[j] - erste_)] = 1;
-        if (j > 0) vorhanden_[std::size_t(stellen[j - 1] + stellen[j] - erste_)] = 1;
-    }
     helfer = std::clamp(helfer, 0, int(aufgaben_.size()));
     // The drawn task, one ahead for each worker, and one more for each so
     // that a worker finds work while the drawing takes the next one.
@@ -95,7 +88,6 @@ void Vorausrechnung::Halte() {
 void Vorausrechnung::Arbeite(int helfer) {
     const auto& programme = programme_[std::size_t(helfer)];
     const int ring = int(spuren_.size());
-    std::vector<double> zeilen(vorhanden_.size());
     for (;;) {
         int n;
         {
@@ -108,12 +100,9 @@ void Vorausrechnung::Arbeite(int helfer) {
         }
         const Aufgabe& auf = aufgaben_[std::size_t(n)];
         const Termprogramm* p = programme[std::size_t(auf.kurve)].get();
-        for (std::size_t k = 0; k < vorhanden_.size(); ++k) {
-            if (vorhanden_[k]) zeilen[k] = Zeilenwert(p, raster_, (erste_ + long(k)) * 0.5, auf.a);
-        }
         Spuraufnahme& spur = spuren_[std::size_t(n % ring)];
         Aufnehmer aufnehmer(spur, halt_);
-        Kurvenspur verfolgung(p, raster_, hoehe_, auf.a, {erste_, &vorhanden_, zeilen.data()});
+        Kurvenspur verfolgung(p, raster_, hoehe_, auf.a);
         verfolgung.Zeichne(aufnehmer, stellen_, aufnehmer);
         spur.auswertungen_ = verfolgung.Auswertungen();
         {

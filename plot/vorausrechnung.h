@@ -48,8 +48,8 @@ public:
         int kurve; // index into the programs
         double a;
     };
-    // stellen: the whole columns a trace samples, in order; the half columns
-    // between neighbours are computed ahead too. hoehe: the picture's rows.
+    // stellen: the whole columns a trace samples, in order. hoehe: the
+    // picture's rows.
     // The programs are copied here, so the workers share nothing with the
     // caller's.
     Vorausrechnung(std::vector<Aufgabe> aufgaben, const std::array<const Termprogramm*, Kurvenplaetze>& programme,
@@ -75,8 +75,6 @@ private:
     Zeilenraster raster_;
     int hoehe_ = 0;
     std::vector<int> stellen_;
-    int erste_ = 0; // the first half column
-    std::vector<char> vorhanden_;
     // The traces of the task being drawn and of those traced ahead, a ring of
     // a few tasks: memory stays that of a few curves, however large the family.
     std::vector<Spuraufnahme> spuren_;

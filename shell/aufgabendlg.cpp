@@ -292,27 +292,24 @@ bool Steckbriefdialog::Rechne() {
         Fokus(GradEingabe);
         return false;
     }
-    const std::string alle = NachCp1252(bedingungen_->toPlainText());
-    // The session writes each line as a key of its own and reads back a file
-    // only up to its size: so many characters keep it far below that.
-    if (alle.size() > MaxBedingungenLaenge) {
-        const std::string meldung =
-            "Bedingungen zusammen l\xE4nger als " + std::to_string(MaxBedingungenLaenge) + " Zeichen";
+    const auto melde = [&](const std::string& meldung) {
         ergebnis_->setPlainText(AusCp1252(meldung));
         zustand_.statuszeile.ZeigeFehler(meldung);
         return false;
-    }
+    };
+    const std::string alle = NachCp1252(bedingungen_->toPlainText());
+    // The session writes each line as a key of its own and reads back a file
+    // only up to its size: so many characters keep it far below that.
+    if (alle.size() > MaxBedingungenLaenge)
+        return melde("Bedingungen zusammen l\xE4nger als " + std::to_string(MaxBedingungenLaenge) +
+                     " Zeichen");
     std::vector<std::string> bedingungen;
     std::istringstream zeilen(alle);
     for (std::string z; std::getline(zeilen, z);) {
         // The session keeps each line as a term's text, which it reads back
         // only up to a term's length.
-        if (z.size() > MaxTermLaenge) {
-            const std::string meldung = "Bedingung l\xE4nger als " + std::to_string(MaxTermLaenge) + " Zeichen";
-            ergebnis_->setPlainText(AusCp1252(meldung));
-            zustand_.statuszeile.ZeigeFehler(meldung);
-            return false;
-        }
+        if (z.size() > MaxTermLaenge)
+            return melde("Bedingung l\xE4nger als " + std::to_string(MaxTermLaenge) + " Zeichen");
         if (z.find_first_not_of(" \t\r") != std::string::npos) bedingungen.push_back(z);
     }
     std::optional<LangeArbeit> eigene;

@@ -378,17 +378,20 @@ void Hauptfenster::Werkzeugwahl(int werkzeug) {
     if (const auto w = WerkzeugMitNummer(werkzeug)) Graph()->SetzeWerkzeug(*w);
 }
 
+// A family's tangent and normal are drawn for the current a.
+bool Hauptfenster::GeradenZumA() {
+    Darstellung& darstellung = zustand_.darstellung;
+    if (!darstellung.tangentenwahl || !EnthaeltA(zustand_.funktionsdaten.f.get())) return false;
+    darstellung.geraden = Tangentengeraden(*darstellung.tangentenwahl, zustand_.funktionsdaten, AktuellesA());
+    return true;
+}
+
 void Hauptfenster::NeuesA() {
     if (!ansicht_) return;
     if (const std::string_view hinweis = ansicht_->BeiNeuemA(); !hinweis.empty())
         statuszeile_->ZeigeStatus(hinweis);
-    // A family's tangent and normal are drawn for the member the box chooses,
-    // as the discussion view works them out for it.
-    const Funktionsdaten& f = zustand_.funktionsdaten;
-    if (const auto& wahl = zustand_.darstellung.tangentenwahl; wahl && EnthaeltA(f.f.get())) {
-        zustand_.darstellung.geraden = Tangentengeraden(*wahl, f, AktuellesA());
-        ansicht_->SetzeDarstellung(zustand_.darstellung);
-    }
+    // As the discussion view works them out for the member the box chooses.
+    if (GeradenZumA()) ansicht_->SetzeDarstellung(zustand_.darstellung);
     ansicht_->SetzeA(AktuellesA());
     ansicht_->Fokus();
 }
@@ -462,10 +465,7 @@ void Hauptfenster::Funktionsuebersicht() {
 
 void Hauptfenster::OeffneAnsicht(Modus modus) {
     BerechneAbleitungen();
-    // A family's tangent and normal are drawn for the a the view starts at.
-    Darstellung& darstellung = zustand_.darstellung;
-    if (darstellung.tangentenwahl && EnthaeltA(zustand_.funktionsdaten.f.get()))
-        darstellung.geraden = Tangentengeraden(*darstellung.tangentenwahl, zustand_.funktionsdaten, AktuellesA());
+    GeradenZumA(); // for the a the view starts at
     if (Graph()) leiste_->PlotwerkzeugeAus();
     ansicht_.reset();
     switch (modus) {

@@ -97,6 +97,7 @@ private:
     void Funktionseingabe();               // 101
     void Koordinateneingabe();             // 102
     void Neuaufbau(); // the open view afresh from the state
+    bool GeradenZumA(); // a family's tangent lines for the current a; false without
     void Funktionsgraph();                 // 201
     void Funktionsdiskussion();            // 202
     void Wertetabelle();                   // 203

@@ -11,7 +11,6 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <set>
 #include <unordered_map>
@@ -392,10 +391,7 @@ bool AtomSchluessel(const Knoten* t, Atomliste& h, bool zahlen) {
     switch (t->Art) {
     case Zahl: {
         if (!zahlen) return true;
-        const double w = t->Wert == 0 ? 0.0 : t->Wert;
-        std::uint64_t bits;
-        std::memcpy(&bits, &w, sizeof bits);
-        return h.Dazu(Mische(bits ^ 0x5a));
+        return h.Dazu(Mische(Zahlsorte(t) ^ 0x5a));
     }
     case Funktion: {
         const std::uint64_t teil = TeilSchluessel(t->Links.get());

@@ -176,12 +176,7 @@ TEST_F(Eingabedialog, FehlgeschlagenesOkMeldetEinmalUndAendertNichts) {
 
 // The dialog of g: the same term checks and preview; an empty field removes g.
 TEST_F(Eingabedialog, FunktionGSetzenPruefenUndEntfernen) {
-    const auto oeffneG = [this] {
-        auto d = std::make_unique<FunktionGDialog>(eltern, zustand);
-        d->ZeigeNichtmodal();
-        QApplication::processEvents();
-        return d;
-    };
+    const auto oeffneG = [this] { return Dialogprobe::Oeffne<FunktionGDialog>(); };
     {
         const auto d = oeffneG();
         EXPECT_EQ(d->TermFeld().currentText(), "");
@@ -341,12 +336,7 @@ TEST(Funktionsuebersicht, NamenUndBedeutungen) {
 
 class Koordinaten_ : public Eingabedialog {
 protected:
-    std::unique_ptr<Koordinatendialog> OeffneK() {
-        auto d = std::make_unique<Koordinatendialog>(eltern, zustand);
-        d->ZeigeNichtmodal();
-        QApplication::processEvents();
-        return d;
-    }
+    std::unique_ptr<Koordinatendialog> OeffneK() { return Dialogprobe::Oeffne<Koordinatendialog>(); }
 };
 
 TEST_F(Koordinaten_, FelderAusDemZustandUndZurueck) {
